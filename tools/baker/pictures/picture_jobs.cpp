@@ -1,0 +1,140 @@
+#include "tools/baker/pictures/picture_jobs.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "tools/baker/pictures/image.h"
+#include "tools/baker/pictures/sheet.h"
+#include "tools/baker/pictures/shelves.h"
+
+namespace baker {
+namespace {
+
+constexpr int PageSide = 2048;
+// Edge pixels repeated round each sprite, so that neither filtering nor the first mip levels reach a neighbour.
+constexpr int Margin = 4;
+
+struct Sprite {
+    Picture picture;
+    int x = 0;
+    int y = 0;
+};
+
+struct Page {
+    Shelves shelves{PageSide};
+    std::vector<Sprite> sprites;
+};
+
+// Sprites keep the order of their sheet, which is the order of an animation's frames.
+std::vector<Page> Pack(const std::vector<Picture>& pictures) {
+    std::vector<Page> pages;
+    for (const Picture& picture : pictures) {
+        const int width = picture.width + 2 * Margin;
+        const int height = picture.height + 2 * Margin;
+        if (std::max(width, height) > PageSide)
+            picture.origin.Fail("too large for an atlas page: lower its scale or make it a texture");
+        if (pages.empty() || pages.back().shelves.Next(width).y + height > PageSide)
+            pages.emplace_back();
+        const auto spot = pages.back().shelves.Add(width, height);
+        pages.back().sprites.push_back({picture, spot.x + Margin, spot.y + Margin});
+    }
+    return pages;
+}
+
+Image Draw(const Picture& picture) try {
+    return Image::FromSvg(picture.svg, picture.width, picture.height);
+} catch (const std::runtime_error& error) {
+    picture.origin.Fail(error.what());
+}
+
+std::string DrawPage(const Page& page) {
+    Image image(page.shelves.Width(), page.shelves.Height());
+    for (const Sprite& sprite : page.sprites)
+        image.Paste(Draw(sprite.picture), sprite.x, sprite.y, Margin);
+    return image.ToPng();
+}
+
+class Planner {
+public:
+    void AddSheet(const std::string& name, std::vector<Picture> pictures) {
+        std::vector<Picture> sprites;
+        for (Picture& picture : pictures) {
+            if (picture.texture.empty())
+                sprites.push_back(std::move(picture));
+            else
+                AddTexture(picture);
+        }
+        int number = 0;
+        for (const Page& page : Pack(sprites))
+            AddPage(fmt::format("Atlas/{}_{}", name, number++), page);
+    }
+
+    std::vector<Job> Finish(const Location& origin) {
+        m_jobs.push_back(TextJob("Pictures.xml", origin, Serialise(m_index, pugi::format_indent)));
+        return std::move(m_jobs);
+    }
+
+private:
+    pugi::xml_node AddFileRow(const char* kind, const std::string& path, int width, int height) {
+        auto row = m_root.append_child(kind);
+        row.append_attribute("path") = path.c_str();
+        row.append_attribute("width") = width;
+        row.append_attribute("height") = height;
+        return row;
+    }
+
+    void AddTexture(const Picture& picture) {
+        AddFileRow("Texture", picture.texture, picture.width, picture.height).append_attribute("scale") = picture.scale;
+        m_jobs.push_back(
+            {picture.texture + ".png", picture.origin, picture.svg, [picture] { return Draw(picture).ToPng(); }});
+    }
+
+    void AddPage(const std::string& path, const Page& page) {
+        const auto row = AddFileRow("Page", path, page.shelves.Width(), page.shelves.Height());
+        std::string ingredients;
+        for (const Sprite& sprite : page.sprites) {
+            ingredients += sprite.picture.svg;
+            for (const auto& name : sprite.picture.names)
+                AddSpriteRow(row, name, sprite);
+        }
+        m_jobs.push_back(
+            {path + ".png", page.sprites[0].picture.origin, std::move(ingredients), [page] { return DrawPage(page); }});
+    }
+
+    void AddSpriteRow(pugi::xml_node page, const std::string& name, const Sprite& sprite) {
+        const Picture& picture = sprite.picture;
+        if (const auto [first, added] = m_names.emplace(name, picture.origin); !added)
+            picture.origin.Fail("the sprite \"" + name + "\" is already defined at " + first->second.Text());
+        auto row = page.append_child("Sprite");
+        row.append_attribute("name") = name.c_str();
+        row.append_attribute("x") = sprite.x;
+        row.append_attribute("y") = sprite.y;
+        row.append_attribute("width") = picture.width;
+        row.append_attribute("height") = picture.height;
+        row.append_attribute("scale") = picture.scale;
+        constexpr std::array Sides{"left", "top", "right", "bottom"};
+        for (size_t side = 0; side < Sides.size(); ++side) {
+            if (picture.border[side] > 0)
+                row.append_attribute(Sides[side]) = picture.border[side];
+        }
+    }
+
+    pugi::xml_document m_index;
+    pugi::xml_node m_root = m_index.append_child("Pictures");
+    std::map<std::string, Location> m_names;
+    std::vector<Job> m_jobs;
+};
+
+}  // namespace
+
+std::vector<Job> PlanPictures(const std::filesystem::path& artFolder) {
+    Planner planner;
+    for (const auto& file : FilesUnder(artFolder, ".svg")) {
+        const std::string name = SheetName(artFolder, file);
+        planner.AddSheet(name, ReadSheet(artFolder, name));
+    }
+    return planner.Finish({artFolder.string()});
+}
+
+}  // namespace baker
