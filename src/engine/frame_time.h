@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/types.h"
+
+// Time as of the start of the current frame, in seconds, taken from Clock::Current().
+class FrameTime {
+public:
+    // A longer gap between two frames counts as this much, so that animations do not jump after a stall.
+    static constexpr f32 MaxDelta = 1.0f / 3;
+
+    static f32 Delta() { return ms_Delta; }
+    // The sum of all deltas.
+    static f64 Now() { return static_cast<f64>(ms_NowMs) / 1000; }
+    // The same, with stalls counted in full.
+    static f64 RealNow() { return static_cast<f64>(ms_RealNowMs) / 1000; }
+    static u64 Count() { return ms_Count; }
+
+private:
+    friend class Engine;
+
+    static void Advance();
+
+    static inline f32 ms_Delta = 0;
+    static inline u64 ms_NowMs = 0;
+    static inline u64 ms_RealNowMs = 0;
+    static inline u64 ms_Count = 0;
+    static inline u32 ms_LastTick = 0;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "base/types.h"
+#include "base/vector_math.h"
+
+// The keys that the game and its text fields know. The last four are the system's editing shortcuts.
+enum class Key : u8 {
+    Escape,
+    Enter,
+    Tab,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    SelectAll,
+    Copy,
+    Cut,
+    Paste
+};
+
+// One thing done at the keyboard.
+struct KeyEvent {
+    enum class Kind : u8 { Key, Text };
+
+    Kind Type = Kind::Key;
+    Key Pressed = Key::Escape;
+    bool Shift = false;
+    bool Repeat = false;
+    std::string Text;
+};
+
+// The pointer and the keyboard as of this frame. Positions are screen pixels from the bottom left.
+class Input {
+public:
+    static Vec2 PointerPosition();
+    static bool IsPointerHeld();
+    // Never both in one frame: a quicker click is spread over two.
+    static bool PointerWentDown();
+    static bool PointerWentUp();
+    // Notches turned in this frame; positive away from the player.
+    static f32 Wheel();
+
+    // Not true for the repeats of a held key.
+    static bool KeyWentDown(Key key);
+    // Keys, repeats and typed text, in the order in which they came.
+    static std::span<const KeyEvent> KeyEvents();
+
+    // Text arrives between these two. The field's corners tell an input method where to put its candidates.
+    static void BeginTextInput(Vec2 fieldMin, Vec2 fieldMax);
+    static void EndTextInput();
+    static bool IsTakingText();
+    // What an input method is composing and has not yet committed.
+    static const std::string& Composition();
+
+    // With no window the clipboard is the program's own.
+    static std::string Clipboard();
+    static void SetClipboard(const std::string& text);
+
+    // What the main loop, or a test, reports. It shows from the next frame on.
+    static void FeedPointerMove(Vec2 position);
+    static void FeedPointerButton(Vec2 position, bool held);
+    static void FeedWheel(f32 notches);
+    static void FeedKey(Key key, bool shift = false, bool repeat = false);
+    static void FeedText(std::string text);
+    static void FeedComposition(std::string text);
+
+private:
+    friend class Engine;
+
+    static void BeginFrame();
+    static void Reset();
+};

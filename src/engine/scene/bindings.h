@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/resources/text_value.h"
+#include "engine/scene/clone_map.h"
+#include "engine/scene/node.h"
+
+// What a component offers to prefabs, by name:
+//
+//   void RewardRow::Bind(Bindings& bindings) {
+//       BIND_FIELD(m_Icon);      // <Sprite bind="m_Icon"/>; a Ref to a node or a component, or a vector of them
+//       BIND_FIELD(DelayTime);   // <Script class="RewardRow" DelayTime="0.5"/>; anything that ParseValue reads
+//       BIND_HANDLER(OnClaim);   // <Button click="OnClaim"/>; takes nothing, or the clicked Node&
+//   }
+//   REGISTER_SCRIPT(RewardRow);  // <Node script="RewardRow">
+//
+// Bound fields are also what a clone takes over from its source.
+class Bindings {
+public:
+    // How to treat one type of field.
+    struct FieldType {
+        bool (*SetFromNode)(void* field, Node& node);             // Null for values. Appends to a vector.
+        bool (*SetFromText)(void* field, std::string_view text);  // Null for references.
+        void (*Copy)(void* field, const void* source, const CloneMap& map);
+    };
+    struct BoundField {
+        std::string_view Name;
+        void* Address;
+        const FieldType* Type;
+    };
+    struct BoundHandler {
+        std::string_view Name;
+        std::function<void(Node&)> Call;
+    };
+
+    explicit Bindings(Component& component) { component.Bind(*this); }
+
+    // Names are literals: they are not copied.
+    template <class T>
+    void Field(std::string_view name, T& field) {
+        m_Fields.push_back({name, &field, &Access<T>::Type});
+    }
+    template <class T, class Method>
+    void Handler(std::string_view name, T* self, Method method) {
+        m_Handlers.push_back({name, [self, method]([[maybe_unused]] Node& sender) {
+                                  if constexpr (std::is_invocable_v<Method, T*>)
+                                      (self->*method)();
+                                  else if constexpr (std::is_invocable_v<Method, T*, Node&>)
+                                      (self->*method)(sender);
+                                  else
+                                      (self->*method)(&sender);
+                              }});
+    }
+
+    const std::vector<BoundField>& Fields() const { return m_Fields; }
+    const BoundField* FindField(std::string_view name) const;
+    const BoundHandler* FindHandler(std::string_view name) const;
+
+private:
+    template <class T>
+    struct Access {
+        static bool SetFromText(void* field, std::string_view text) {
+            return ParseValue(text, *static_cast<T*>(field));
+        }
+        static void Copy(void* field, const void* source, const CloneMap&) {
+            *static_cast<T*>(field) = *static_cast<const T*>(source);
+        }
+        static constexpr FieldType Type{nullptr, SetFromText, Copy};
+    };
+
+    template <class T>
+    struct Access<Ref<T>> {
+        static bool SetFromNode(void* field, Node& node) {
+            Ref<T>& reference = *static_cast<Ref<T>*>(field);
+            if constexpr (std::is_same_v<T, Node>)
+                reference = &node;
+            else
+                reference = node.Get<T>();
+            return static_cast<bool>(reference);
+        }
+        static void Copy(void* field, const void* source, const CloneMap& map) {
+            map.Redirect(*static_cast<Ref<T>*>(field) = *static_cast<const Ref<T>*>(source));
+        }
+        static constexpr FieldType Type{SetFromNode, nullptr, Copy};
+    };
+
+    template <class T>
+    struct Access<std::vector<Ref<T>>> {
+        using List = std::vector<Ref<T>>;
+        static bool SetFromNode(void* field, Node& node) {
+            return Access<Ref<T>>::SetFromNode(&static_cast<List*>(field)->emplace_back(), node);
+        }
+        static void Copy(void* field, const void* source, const CloneMap& map) {
+            for (Ref<T>& reference : *static_cast<List*>(field) = *static_cast<const List*>(source))
+                map.Redirect(reference);
+        }
+        static constexpr FieldType Type{SetFromNode, nullptr, Copy};
+    };
+
+    std::vector<BoundField> m_Fields;
+    std::vector<BoundHandler> m_Handlers;
+};
+
+#define BIND_FIELD(field) bindings.Field(#field, field)
+#define BIND_HANDLER(method) bindings.Handler(#method, this, &std::remove_pointer_t<decltype(this)>::method)
+
+// The nearest component, from this node upward, that has a handler of that name; or null.
+Component* FindHandlerOwner(const Node& node, std::string_view handler);
+// Calls that handler with the sender. Widgets keep only the name, so a cloned row calls its own script.
+void CallHandler(Node& sender, std::string_view handler);
+
+// Makes a component class known to prefabs under its name.
+class ScriptClass {
+public:
+    using Attach = Component& (*)(Node&);
+
+    ScriptClass(std::string_view name, Attach attach);
+    static Attach Find(std::string_view name);
+};
+
+#define REGISTER_SCRIPT(Class) \
+    static const ScriptClass ScriptClassOf##Class(#Class, [](Node& node) -> Component& { return node.Add<Class>(); })
