@@ -1,0 +1,42 @@
+// Merges sorted items into few draw calls without changing the picture. An item joins the earliest batch that has its
+// texture and is not below anything the item overlaps; overlap is judged on a coarse grid over the viewport. So icons
+// and labels that alternate down a list still take two calls.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+struct Batch {
+    Texture* texture;
+    Texture* overlay;
+    bool shaded;
+    bool solid;
+    std::optional<Rect> scissor;
+    u32 firstIndex = 0;
+    u32 indexCount = 0;
+};
+
+class Batcher {
+public:
+    // The list must be sorted.
+    void Merge(const DrawList& list);
+
+    std::span<const Batch> Batches() const { return m_Batches; }
+    std::span<const u32> Indices() const { return m_Indices; }
+
+private:
+    static constexpr int Columns = 96;
+    static constexpr int Rows = 54;
+
+    u32 Assign(const DrawItem& item, const Rect& viewport);
+    u32 Join(const DrawItem& item, u32 earliest);
+    void GatherIndices(const DrawList& list);
+
+    std::array<u32, Columns * Rows> m_TopBatch{};
+    std::vector<Batch> m_Batches;
+    std::vector<u32> m_BatchOfItem;
+    std::vector<u32> m_Indices;
+};

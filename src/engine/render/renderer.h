@@ -1,0 +1,35 @@
+// Turns the scene into a picture, in the render phase of every frame. docs/rendering.md explains the order and the
+// batching. All of it also works with no display: nothing is drawn then, and what is read back is black.
+#pragma once
+
+#include "engine/render/image.h"
+#include "engine/render/rect.h"
+
+class Camera;
+class Texture;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int items = 0;
+    int triangles = 0;
+};
+
+namespace Renderer {
+
+// Draws every shown camera into the game's screen in the window. While the display is not drawing, only the cameras'
+// image effects run.
+void DrawFrame();
+// Draws a camera into its `Target` now, even one that is disabled.
+void DrawOffScreen(Camera& camera);
+// Waits until the device has really drawn what it was given; for measurements.
+void Finish();
+
+// Draws the scene as it stands and reads it back, whole or a rectangle of screen pixels.
+Image Screenshot();
+Image Screenshot(const Rect& part);
+Image ReadPixels(Texture& texture);
+
+// Puts a frame together and counts it, without drawing it.
+FrameStats MeasureFrame();
+
+}  // namespace Renderer
