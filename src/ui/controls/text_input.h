@@ -1,0 +1,68 @@
+// A box to type into. A press gives it the keyboard; Enter, a press elsewhere or hiding it takes that away.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/pointer/hit_area.h"
+#include "ui/text/edit_buffer.h"
+
+class CaretLabel;
+struct KeyEvent;
+
+class TextInput : public HitArea {
+public:
+    static Ref<TextInput> Focused() { return ms_Focused; }
+
+    std::string Text() const { return m_Buffer.Text(); }
+    // The limit and the validation hold for this text too.
+    void SetText(std::string_view text);
+
+    // In UTF-16 units; 0 is no limit.
+    void SetLimit(size_t limit) { m_Buffer.Limit = limit; }
+    void SetValidation(Validation validation) { m_Buffer.Accepts = validation; }
+    void SetMultiline(bool multiline) { m_Buffer.Multiline = multiline; }
+    // A masked text shows as dots and cannot be copied.
+    void SetMasked(bool masked);
+    bool IsMasked() const { return m_Masked; }
+
+    bool HasFocus() const { return ms_Focused == this; }
+    void Focus();
+    void Blur();
+
+    // Told every change, whoever makes it.
+    Listeners<> Changed;
+    // Told of Enter.
+    Listeners<> Submitted;
+    // The script handlers that a layout's change="..." and submit="..." name.
+    std::string ChangeHandler;
+    std::string SubmitHandler;
+
+    Ref<CaretLabel> Display;
+    Ref<Node> Hint;       // Shown while there is no text.
+    Ref<Node> FocusMark;  // Shown while the box has the keyboard.
+
+protected:
+    bool KeepsDrags() const override { return true; }
+    void OnPress(Vec2 point) override;
+    void OnDrag(Vec2 point) override;
+    void OnCreate() override { Refresh(); }
+    void OnHide() override { Blur(); }
+    void OnCloned(const CloneMap& map) override;
+
+private:
+    void OnUpdate(f32 delta) override;
+    void HandleKey(const KeyEvent& event);
+    void FocusNext();
+    size_t IndexAt(Vec2 point) const;
+    void Refresh();
+    // Refreshes, and tells the listeners if the text is no longer `before`.
+    void FinishEdit(const std::u32string& before);
+
+    static inline Ref<TextInput> ms_Focused;
+
+    EditBuffer m_Buffer;
+    std::string m_Composition;
+    bool m_Masked = false;
+    u64 m_FocusFrame = 0;
+};
