@@ -5,6 +5,7 @@
 
 using CarRoleInfo = BettingRoleInfo;
 using CarUserGlobelInfo = BettingGoldInfo;
+
 struct CL_Cmd_CarRoleJoinTable : ToServer<CMD_CL_CarRoleJoinTable> {};
 
 struct LC_Cmd_CarRoleJoinTable : ToClient<CMD_LC_CarRoleJoinTable> {

@@ -5,6 +5,7 @@
 
 using DialRoleInfo = BettingRoleInfo;
 using DialUserGlobelInfo = BettingGoldInfo;
+
 struct CL_Cmd_DialRoleJoinTable : ToServer<CMD_CL_DialRoleJoinTable> {};
 
 struct LC_Cmd_DialRoleJoinTable : ToClient<CMD_LC_DialRoleJoinTable> {

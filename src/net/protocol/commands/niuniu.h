@@ -5,6 +5,7 @@
 
 using NiuNiuRoleInfo = BettingRoleInfo;
 using NiuNiuUserGlobelInfo = BettingGoldInfo;
+
 struct CL_Cmd_RoleJoinTable : ToServer<CMD_CL_RoleJoinTable> {};
 
 struct LC_Cmd_RoleJoinTable : ToClient<CMD_LC_RoleJoinTable> {
