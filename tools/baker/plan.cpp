@@ -39,7 +39,7 @@ Job JoinStrings(const fs::path& folder) {
 
 bool IsCopiedThrough(const fs::path& relative) {
     const fs::path top = *relative.begin();
-    return top != "art" && top != "sounds" && top != "strings" && top != "CMakeLists.txt";
+    return top != "art" && top != "sounds" && top != "strings" && top != "sea" && top != "CMakeLists.txt";
 }
 
 Job Copy(const fs::path& file, const fs::path& relative) {
