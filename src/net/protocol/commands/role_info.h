@@ -45,7 +45,7 @@ struct tagRoleInfo {
     i64 GetMonthCardRewardTime{};
     int256 RateValue;  // The unlocked cannon rates.
     u8 CashSum{};
-    u8 benefitCount{};  // How often relief gold was taken.
+    u8 benefitCount{};  // How often relief gold was taken today.
     u32 benefitTime{};
     u32 TotalUseMedal{};
     u32 ParticularStates{};
