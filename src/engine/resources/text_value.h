@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "base/vector_math.h"
 
 // How values are written in prefabs and in the settings file. Each form answers false for text that is not such a
@@ -28,14 +29,11 @@ bool ParseValue(std::string_view text, T& value) {
     return number.has_value();
 }
 
-// The pieces of a text between runs of white space.
-std::vector<std::string_view> SplitWords(std::string_view text);
-
 // A list of one-word values, separated by blanks.
 template <class T>
 bool ParseValue(std::string_view text, std::vector<T>& values) {
     values.clear();
-    for (std::string_view word : SplitWords(text)) {
+    for (const std::string& word : SplitWords(text)) {
         T value{};
         if (!ParseValue(word, value))
             return false;

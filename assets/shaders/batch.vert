@@ -1,0 +1,30 @@
+// Positions arrive in clip space already. SHADED and OVERLAY are defined for the batches that need them.
+layout(location = 0) in vec4 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec2 a_overlayUv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 a_glowAndGrey;
+layout(location = 5) in vec4 a_overlayAmounts;
+
+out vec2 v_uv;
+out vec4 v_color;
+#ifdef SHADED
+flat out vec4 v_glowAndGrey;
+#endif
+#ifdef OVERLAY
+out vec2 v_overlayUv;
+flat out vec3 v_overlayAmounts;
+#endif
+
+void main() {
+    gl_Position = a_position;
+    v_uv = a_uv;
+    v_color = a_color;
+#ifdef SHADED
+    v_glowAndGrey = a_glowAndGrey;
+#endif
+#ifdef OVERLAY
+    v_overlayUv = a_overlayUv;
+    v_overlayAmounts = a_overlayAmounts.xyz;
+#endif
+}

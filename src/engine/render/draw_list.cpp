@@ -1,0 +1,181 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+u32 ToByte(f32 channel) {
+    return channel > 0 ? u32(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+}
+
+u32 Pack(f32 first, f32 second, f32 third, f32 fourth) {
+    return ToByte(first) | ToByte(second) << 8 | ToByte(third) << 16 | ToByte(fourth) << 24;
+}
+
+// With premultiplied colours, light that only adds is simply a colour that covers nothing.
+u32 PackPremultiplied(const Color& color, f32 additive) {
+    return Pack(color.r * color.a, color.g * color.a, color.b * color.a, color.a * (1 - additive));
+}
+
+void RepeatIfOutside(Texture& texture, std::span<const Vertex> vertices) {
+    constexpr f32 reach = 0.501f;
+    for (const Vertex& vertex : vertices) {
+        texture.RepeatsX |= std::abs(vertex.uv.x - 0.5f) > reach;
+        texture.RepeatsY |= std::abs(vertex.uv.y - 0.5f) > reach;
+    }
+}
+
+void ApplyOverlay(const Overlay& overlay, std::span<DeviceVertex> vertices) {
+    const u32 amounts = Pack(overlay.add, overlay.blend, overlay.dissolve, 0);
+    for (DeviceVertex& vertex : vertices) {
+        vertex.overlayUv = overlay.picture->uv.At((vertex.uv - overlay.under.Min()) / overlay.under.Size());
+        vertex.overlayAmounts = amounts;
+    }
+}
+
+}  // namespace
+
+void DrawList::Begin(const Mat4& cameraToWorld, const Mat4& worldToClip, const Rect& viewport) {
+    m_CameraToWorld = cameraToWorld;
+    m_WorldToClip = worldToClip;
+    m_Viewport = viewport;
+    m_Items.clear();
+    m_Vertices.clear();
+    m_Indices.clear();
+    SetTransform(Mat4(1));
+    SetState({});
+}
+
+void DrawList::Sort() {
+    std::sort(m_Items.begin(), m_Items.end(), [](const DrawItem& a, const DrawItem& b) {
+        const auto order = a.order <=> b.order;
+        return order == 0 ? a.firstIndex < b.firstIndex : order < 0;
+    });
+}
+
+void DrawList::SetTransform(const Mat4& localToWorld) {
+    m_Transform = localToWorld;
+    m_ToClip = m_WorldToClip * localToWorld;
+}
+
+void DrawList::SetState(const DrawState& state) {
+    m_State = state;
+    m_Scissor.reset();
+    if (state.clip) {
+        const auto corner = [&](Vec2 world) {
+            return glm::round(ToPixels(m_WorldToClip * Vec4(world, m_Transform[3].z, 1)));
+        };
+        m_Scissor = Rect::FromCorners(corner(state.clip->Min()), corner(state.clip->Max())).Intersection(m_Viewport);
+    }
+}
+
+Vec2 DrawList::ToPixels(const Vec4& clip) const {
+    return m_Viewport.At({clip.x / clip.w * 0.5f + 0.5f, clip.y / clip.w * 0.5f + 0.5f});
+}
+
+f32 DrawList::PixelsPerUnit() const {
+    const Vec2 toPixels = m_Viewport.Size() * 0.5f / std::max(m_ToClip[3].w, 1e-6f);
+    return std::max(glm::length(Vec2(m_ToClip[0]) * toPixels), glm::length(Vec2(m_ToClip[1]) * toPixels));
+}
+
+bool DrawList::MaySee(f32 radius) const {
+    const Vec4 reach = (glm::abs(m_ToClip[0]) + glm::abs(m_ToClip[1]) + glm::abs(m_ToClip[2])) * radius;
+    const Vec4& center = m_ToClip[3];
+    const f32 limit = center.w + reach.w;
+    return std::abs(center.x) - reach.x <= limit && std::abs(center.y) - reach.y <= limit;
+}
+
+void DrawList::AddRect(const Brush& brush, const Rect& rect, const Rect& uv, Color color) {
+    const auto corner = [&](f32 x, f32 y) { return Vertex{Vec3(rect.At({x, y}), 0), uv.At({x, y}), color}; };
+    AddQuad(brush, std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+}
+
+void DrawList::AddQuads(const Brush& brush, std::span<const Vertex> corners) {
+    const u32 quads = u32(corners.size() / 4);
+    const u32 first = u32(m_Vertices.size());
+    if (!AddItem(brush, corners, quads * 6))
+        return;
+    for (u32 at = first; at < first + quads * 4; at += 4)
+        m_Indices.insert(m_Indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+}
+
+void DrawList::AddTriangles(const Brush& brush, std::span<const Vertex> vertices, std::span<const u16> indices) {
+    const u32 first = u32(m_Vertices.size());
+    if (!AddItem(brush, vertices, indices.size()))
+        return;
+    for (const u16 index : indices)
+        m_Indices.push_back(first + index);
+}
+
+// Adds the vertices and their item, unless none of it would show. The caller then adds the indices.
+bool DrawList::AddItem(const Brush& brush, std::span<const Vertex> vertices, size_t indexCount) {
+    if (indexCount == 0)
+        return false;
+    const bool grey = brush.grey || m_State.grey;
+    const size_t first = m_Vertices.size();
+    m_Vertices.resize(first + vertices.size());
+    const std::span<DeviceVertex> added = std::span(m_Vertices).subspan(first);
+
+    u32 anyBits = 0, everyBit = ~0u;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& vertex = vertices[i];
+        DeviceVertex& out = added[i];
+        out.position = m_ToClip * Vec4(vertex.position, 1);
+        out.uv = vertex.uv;
+        if (i > 0 && vertex.color == vertices[i - 1].color) {
+            out.color = added[i - 1].color;
+            out.glowAndGrey = added[i - 1].glowAndGrey;
+            continue;
+        }
+        const Color color = vertex.color * m_State.tint;
+        const f32 glow = brush.glow.a * color.a;
+        out.color = PackPremultiplied(color, brush.additive);
+        out.glowAndGrey = Pack(brush.glow.r * glow, brush.glow.g * glow, brush.glow.b * glow, grey);
+        anyBits |= out.color | (out.glowAndGrey & 0xffffff);
+        everyBit &= out.color;
+    }
+
+    const bool overlaid = brush.overlay.picture && *brush.overlay.picture;
+    DrawItem item{.order = m_State.order,
+                  .texture = brush.texture ? brush.texture : Texture::White().get(),
+                  .overlay = overlaid ? brush.overlay.picture->texture.get() : nullptr,
+                  .shaded = grey || brush.glow.a > 0,
+                  .solid = everyBit >> 24 == 255 && !overlaid,
+                  .firstIndex = u32(m_Indices.size()),
+                  .indexCount = u32(indexCount)};
+    if (anyBits == 0 || !Place(item, added)) {
+        m_Vertices.resize(first);
+        return false;
+    }
+    if (overlaid)
+        ApplyOverlay(brush.overlay, added);
+    RepeatIfOutside(*item.texture, vertices);
+    m_Items.push_back(item);
+    return true;
+}
+
+// Works out the bounds and the scissor; false when the item is out of sight.
+bool DrawList::Place(DrawItem& item, std::span<const DeviceVertex> vertices) const {
+    Vec2 min(std::numeric_limits<f32>::max()), max = -min;
+    size_t behind = 0;
+    for (const DeviceVertex& vertex : vertices) {
+        if (!(vertex.position.w > 0)) {
+            ++behind;
+            continue;
+        }
+        const Vec2 pixel = ToPixels(vertex.position);
+        min = {std::min(min.x, pixel.x), std::min(min.y, pixel.y)};
+        max = {std::max(max.x, pixel.x), std::max(max.y, pixel.y)};
+    }
+    if (behind == vertices.size() || min.x > max.x || min.y > max.y)
+        return false;
+
+    item.bounds = behind > 0 ? m_Viewport : Rect::FromCorners(min, max).Intersection(m_Viewport);
+    if (m_Scissor && !m_Scissor->Contains(item.bounds)) {
+        item.scissor = m_Scissor;
+        item.bounds = item.bounds.Intersection(*m_Scissor);
+    }
+    return !item.bounds.IsEmpty();
+}

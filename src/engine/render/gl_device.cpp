@@ -1,0 +1,136 @@
+#include "engine/render/gl_device.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl_program.h"
+
+namespace {
+
+const void* ByteOffset(size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+}
+
+void DescribeVertices() {
+    GLuint location = 0;
+    const auto attribute = [&](GLint count, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(DeviceVertex), ByteOffset(offset));
+    };
+    attribute(4, GL_FLOAT, offsetof(DeviceVertex, position));
+    attribute(2, GL_FLOAT, offsetof(DeviceVertex, uv));
+    attribute(2, GL_FLOAT, offsetof(DeviceVertex, overlayUv));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, color));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, glowAndGrey));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, overlayAmounts));
+}
+
+void SetEnabled(GLenum feature, bool enabled) {
+    enabled ? glEnable(feature) : glDisable(feature);
+}
+
+}  // namespace
+
+GlDevice::GlDevice()
+    : m_PlainProgram(BuildGlProgram("batch.vert", "batch.frag")),
+      m_ShadedProgram(BuildGlProgram("batch.vert", "batch.frag", "#define SHADED")),
+      m_OverlayProgram(BuildGlProgram("batch.vert", "batch.frag", "#define SHADED\n#define OVERLAY")),
+      m_ShrinkProgram(BuildGlProgram("filter.vert", "blur.frag", "#define SHRINK")),
+      m_BlurProgram(BuildGlProgram("filter.vert", "blur.frag")) {
+    glUseProgram(m_OverlayProgram);
+    glUniform1i(glGetUniformLocation(m_OverlayProgram, "u_overlay"), 1);
+
+    glGenVertexArrays(1, &m_VertexArray);
+    glGenBuffers(1, &m_VertexBuffer);
+    glGenBuffers(1, &m_IndexBuffer);
+    glBindVertexArray(m_VertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
+    DescribeVertices();
+
+    glGenFramebuffers(1, &m_DrawFramebuffer);
+    glGenFramebuffers(1, &m_ReadFramebuffer);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+// No texture stands for the window.
+void GlDevice::Attach(u32 bindingPoint, u32 framebuffer, Texture* texture) {
+    const GLuint name = texture ? Bind(*texture, 0).name : 0;
+    glBindFramebuffer(bindingPoint, texture ? framebuffer : 0);
+    if (texture)
+        glFramebufferTexture2D(bindingPoint, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+}
+
+void GlDevice::SetTarget(const Target& target) {
+    m_Target = target;
+    Attach(GL_DRAW_FRAMEBUFFER, m_DrawFramebuffer, target.texture);
+}
+
+void GlDevice::SetScissor(const std::optional<Rect>& area) {
+    SetEnabled(GL_SCISSOR_TEST, area.has_value());
+    if (area)
+        glScissor(GLint(m_Target.origin.x + area->x), GLint(m_Target.origin.y + area->y), GLint(area->width),
+                  GLint(area->height));
+}
+
+void GlDevice::Clear(Color color, const std::optional<Rect>& area) {
+    SetScissor(area);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::Draw(const DrawList& list, const Batcher& batcher) {
+    if (batcher.Batches().empty())
+        return;
+    const Rect& area = list.Viewport();
+    glViewport(GLint(m_Target.origin.x + area.x), GLint(m_Target.origin.y + area.y), GLint(area.width),
+               GLint(area.height));
+    glBindVertexArray(m_VertexArray);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batcher.Indices().size_bytes()), batcher.Indices().data(),
+                 GL_STREAM_DRAW);
+    for (const Batch& batch : batcher.Batches())
+        DrawBatch(batch);
+}
+
+void GlDevice::DrawBatch(const Batch& batch) {
+    if (batch.overlay)
+        Bind(*batch.overlay, 1);
+    const bool opaque = Bind(*batch.texture, 0).opaque;
+    SetEnabled(GL_BLEND, !(opaque && batch.solid));
+    SetScissor(batch.scissor);
+    glUseProgram(batch.overlay ? m_OverlayProgram : batch.shaded ? m_ShadedProgram : m_PlainProgram);
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                   ByteOffset(batch.firstIndex * sizeof(u32)));
+}
+
+void GlDevice::Finish() {
+    glFinish();
+}
+
+void GlDevice::CopyFromTarget(const Rect& area, Texture& destination) {
+    Attach(GL_READ_FRAMEBUFFER, m_ReadFramebuffer, m_Target.texture);
+    Attach(GL_DRAW_FRAMEBUFFER, m_DrawFramebuffer, &destination);
+    SetScissor({});
+    const glm::ivec2 min = m_Target.origin + area.Min();
+    const glm::ivec2 max = m_Target.origin + area.Max();
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, 0, 0, destination.Width(), destination.Height(), GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    SetTarget(m_Target);
+}
+
+void GlDevice::Filter(FilterPass pass, Vec2 step, Texture& source, Texture& destination) {
+    Attach(GL_DRAW_FRAMEBUFFER, m_DrawFramebuffer, &destination);
+    Bind(source, 0);
+    const GLuint program = pass == FilterPass::Shrink ? m_ShrinkProgram : m_BlurProgram;
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "u_step"), step.x, step.y);
+    glViewport(0, 0, destination.Width(), destination.Height());
+    SetScissor({});
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    SetTarget(m_Target);
+}

@@ -1,0 +1,106 @@
+// `Image` to and from PNG and JPEG.
+
+#include <algorithm>
+#include <limits>
+
+#include <SDL_image.h>
+
+#include "engine/render/image.h"
+#include "engine/render/sdl_surface.h"
+
+namespace {
+
+struct FileHeader {
+    const char* type;
+    u32 width;
+    u32 height;
+};
+
+u32 BigEndian(ByteView bytes) {
+    u32 value = 0;
+    for (const u8 byte : bytes)
+        value = value << 8 | byte;
+    return value;
+}
+
+std::optional<FileHeader> ReadPngHeader(ByteView file) {
+    constexpr std::string_view start{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+    if (file.size() < 24 || !AsText(file).starts_with(start))
+        return std::nullopt;
+    return FileHeader{"PNG", BigEndian(file.subspan(16, 4)), BigEndian(file.subspan(20, 4))};
+}
+
+// Walks the segments up to the one that starts the frame.
+std::optional<FileHeader> ReadJpegHeader(ByteView file) {
+    if (!AsText(file).starts_with("\xff\xd8"))
+        return std::nullopt;
+    for (size_t at = 2; at + 9 <= file.size() && file[at] == 0xff;) {
+        const u8 marker = file[at + 1];
+        if (marker >= 0xc0 && marker <= 0xc2)
+            return FileHeader{"JPG", BigEndian(file.subspan(at + 7, 2)), BigEndian(file.subspan(at + 5, 2))};
+        // A decoder reads no length after these, so they could hide a second frame from this walk.
+        if (marker <= 0x01 || (marker >= 0xd0 && marker <= 0xda))
+            break;
+        at += marker == 0xff ? 1 : 2 + BigEndian(file.subspan(at + 2, 2));
+    }
+    return std::nullopt;
+}
+
+template <class Save>
+Bytes Encode(const Image& image, Save save) {
+    if (image.IsEmpty())
+        return {};
+    const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<u8*>(image.Row(0)), image.Width(), image.Height(), 32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32)};
+    Bytes file;
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &file;
+    stream.seek = [](SDL_RWops* self, Sint64, int) {
+        return Sint64(static_cast<Bytes*>(self->hidden.unknown.data1)->size());
+    };
+    stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        auto& bytes = *static_cast<Bytes*>(self->hidden.unknown.data1);
+        bytes.insert(bytes.end(), static_cast<const u8*>(data), static_cast<const u8*>(data) + size * count);
+        return count;
+    };
+    return surface && save(surface.get(), &stream) == 0 ? file : Bytes{};
+}
+
+}  // namespace
+
+std::optional<Image> Image::Decode(ByteView file, int maxSide) {
+    auto header = ReadPngHeader(file);
+    if (!header)
+        header = ReadJpegHeader(file);
+    if (!header || std::max(header->width, header->height) > u32(maxSide) ||
+        file.size() > std::numeric_limits<int>::max())
+        return std::nullopt;
+
+    Surface surface{IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1, header->type)};
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return std::nullopt;
+
+    Image image(surface->w, surface->h);
+    for (int y = 0; y < image.Height(); ++y)
+        std::copy_n(static_cast<const u8*>(surface->pixels) + size_t(y) * surface->pitch, surface->w * 4, image.Row(y));
+    return image;
+}
+
+Bytes Image::EncodePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+Bytes Image::EncodeJpeg(int quality) const {
+    return Encode(*this,
+                  [=](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+}
+
+std::optional<Bytes> Image::EncodeJpegWithin(size_t maxBytes) const {
+    for (const int quality : {90, 75, 60, 45, 30, 15}) {
+        if (Bytes file = EncodeJpeg(quality); !file.empty() && file.size() <= maxBytes)
+            return file;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,80 @@
+#include "engine/render/picture_mesh.h"
+
+#include "base/numbers.h"
+
+namespace {
+
+// A cell smaller than this on the screen shows no more of a curve, and a software driver pays for every triangle.
+constexpr f32 SmallestCellPixels = 12;
+
+Mat4 FacingCamera(const Mat4& toWorld, const Mat4& cameraToWorld) {
+    const auto axis = [&](int i) { return cameraToWorld[i] * glm::length(toWorld[i]); };
+    return {axis(0), axis(1), axis(2), toWorld[3]};
+}
+
+glm::ivec2 CellsFor(std::span<const Bend> bends, Vec2 pixels) {
+    glm::ivec2 cells(1);
+    for (const Bend& bend : bends)
+        cells = glm::max(cells, bend.Cells());
+    const auto useful = [](f32 length) { return std::max(4, Truncate<int>(length / SmallestCellPixels)); };
+    return glm::min(cells, {useful(pixels.x), useful(pixels.y)});
+}
+
+}  // namespace
+
+void PictureMesh::ShowFrame(f32 fraction) {
+    if (!Frames.empty())
+        Paint.MainTex = *Frames[std::min(size_t(Clamp01(fraction) * f32(Frames.size())), Frames.size() - 1)];
+}
+
+void PictureMesh::OnShow() {
+    m_FrameClock = 0;
+}
+
+void PictureMesh::OnUpdate(f32 delta) {
+    // Wrapping at 12 cycles keeps bends seamless whose beats are halves, thirds or quarters.
+    if (PhaseRate != 0)
+        Phase = std::fmod(Phase + PhaseRate * delta, 12.0f);
+    if (Scroll != Vec2(0))
+        Paint.Offset = glm::fract(Paint.Offset + Scroll * delta);
+    if (FrameRate > 0 && !Frames.empty()) {
+        m_FrameClock = glm::fract(m_FrameClock + delta * FrameRate / f32(Frames.size()));
+        ShowFrame(m_FrameClock);
+    }
+}
+
+void PictureMesh::Draw(DrawList& list) {
+    if (Upright)
+        list.SetTransform(FacingCamera(list.Transform(), list.CameraToWorld()));
+    const Rect rect = Rect::FromCorners(-Pivot * Size, (1.0f - Pivot) * Size);
+    if (Bends.empty() || BendStrength == 0)
+        list.AddRect(Paint.MakeBrush(), rect, Paint.Uv(), Paint.VertexColor());
+    else if (list.MaySee(glm::length(rect.Center()) + glm::length(Size)))
+        DrawBent(list, rect);
+}
+
+void PictureMesh::DrawBent(DrawList& list, const Rect& rect) const {
+    static std::vector<Vertex> vertices;
+    static std::vector<u16> indices;
+    vertices.clear();
+    indices.clear();
+
+    const glm::ivec2 cells = CellsFor(Bends, Size * list.PixelsPerUnit());
+    const Rect uv = Paint.Uv();
+    const Color color = Paint.VertexColor();
+    for (int row = 0; row <= cells.y; ++row) {
+        for (int column = 0; column <= cells.x; ++column) {
+            const Vec2 point = Vec2(column, row) / Vec2(cells);
+            Vec2 shift(0);
+            for (const Bend& bend : Bends)
+                shift += bend.Shift(point, Phase);
+            if (row > 0 && column > 0) {
+                const u16 here = u16(vertices.size());
+                const u16 below = u16(here - cells.x - 1);
+                indices.insert(indices.end(), {u16(below - 1), u16(here - 1), here, u16(below - 1), here, below});
+            }
+            vertices.push_back({Vec3(rect.At(point + shift * BendStrength), 0), uv.At(point), color});
+        }
+    }
+    list.AddTriangles(Paint.MakeBrush(), vertices, indices);
+}
