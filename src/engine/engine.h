@@ -29,4 +29,7 @@ public:
     static bool IsQuitRequested();
     // Tells every component, destroys all nodes, and ends all routines and jobs. The engine can then be used afresh.
     static void Shutdown();
+
+private:
+    static void EndFrame();
 };

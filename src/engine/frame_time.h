@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/types.h"
 
 // Time as of the start of the current frame, in seconds, taken from Clock::Current().
@@ -24,5 +26,5 @@ private:
     static inline u64 ms_NowMs = 0;
     static inline u64 ms_RealNowMs = 0;
     static inline u64 ms_Count = 0;
-    static inline u32 ms_LastTick = 0;
+    static inline std::optional<u32> ms_LastTick;
 };

@@ -83,6 +83,7 @@ private:
     std::unique_ptr<Component> (*m_MakeClone)(const Component&) = nullptr;
     bool m_Enabled = true;
     bool m_Created = false;
+    bool m_Creating = false;
     bool m_Shown = false;
     bool m_Started = false;
     bool m_Finished = false;

@@ -100,8 +100,9 @@ public:
     void SetWorldRotation(const Quat& rotation);
     // Exact as long as no ancestor is both turned and scaled unevenly.
     Vec3 WorldScale() const;
+    void SetWorldScale(const Vec3& scale);
     Vec3 ToWorld(const Vec3& localPoint) const { return Vec3(WorldMatrix() * Vec4(localPoint, 1)); }
-    // Under a scale of zero every point maps to the origin.
+    // An axis that is scaled to zero reads as 0.
     Vec3 ToLocal(const Vec3& worldPoint) const;
     const Mat4& WorldMatrix() const {
         if (m_Moved)
@@ -147,7 +148,7 @@ private:
     void AttachTo(Node* parent);
     void Adopt(std::unique_ptr<Component> component);
     void Discard(Component& component);
-    void Wake();
+    void Wake(Node* parent);
     void RefreshActive();
     void RefreshActiveFlags();
     void MarkMoved();
