@@ -21,10 +21,10 @@ bool quitRequested = false;
 }  // namespace
 
 void FrameTime::Advance() {
-    constexpr u32 MaxDeltaMs = static_cast<u32>(MaxDelta * 1000);
-    const u32 tick = Clock::Current().TickMs();
-    const u32 elapsed = ms_LastTick ? tick - *ms_LastTick : 0;
-    const u32 counted = std::min(elapsed, MaxDeltaMs);
+    constexpr i64 MaxDeltaMs = static_cast<i64>(MaxDelta * 1000);
+    const i64 tick = Clock::Current().TickMs();
+    const i64 elapsed = ms_LastTick ? tick - *ms_LastTick : 0;
+    const i64 counted = std::min(elapsed, MaxDeltaMs);
     ms_LastTick = tick;
     ms_Delta = static_cast<f32>(counted) / 1000;
     ms_NowMs += counted;

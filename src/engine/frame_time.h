@@ -23,8 +23,8 @@ private:
     static void Advance();
 
     static inline f32 ms_Delta = 0;
-    static inline u64 ms_NowMs = 0;
-    static inline u64 ms_RealNowMs = 0;
+    static inline i64 ms_NowMs = 0;
+    static inline i64 ms_RealNowMs = 0;
     static inline u64 ms_Count = 0;
-    static inline std::optional<u32> ms_LastTick;
+    static inline std::optional<i64> ms_LastTick;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/callback.h"
+#include "base/vector_math.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component.h"
 
@@ -39,6 +40,8 @@ public:
     // Told of every sound as it starts, with the volume at which it is heard.
     static inline Listeners<const SoundClip&, f32> Played;
 
+    ~SoundSource() override;
+
     // Replaces what is playing, and starts from the beginning.
     void Play(std::shared_ptr<SoundClip> clip, bool loop = false);
     void Stop();
@@ -53,9 +56,6 @@ public:
     // From 0 to 1. It applies at once, also to one-shots that are sounding.
     f32 Volume() const { return m_Volume; }
     void SetVolume(f32 volume);
-
-protected:
-    void OnDestroy() override;
 
 private:
     std::shared_ptr<SoundClip> m_Clip;

@@ -13,6 +13,16 @@
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
+namespace HttpStatus {
+constexpr int Ok = 200;
+constexpr int PartialContent = 206;
+constexpr int FirstError = 400;
+constexpr int RangeNotSatisfiable = 416;
+
+// Empty for a status that is no error.
+std::string ErrorOf(int status);
+}  // namespace HttpStatus
+
 // What to ask for. The address may be http, https (the certificate is checked) or file.
 struct HttpQuery {
     std::string Url;
@@ -83,7 +93,7 @@ public:
     // Blocks, so it is for jobs. Fails early when the job is cancelled.
     static HttpResponse Perform(const HttpQuery& query);
 
-    // Null brings the real one back.
+    // Null brings the real one back. Files are read the same way with any.
     static void SetBackend(HttpBackend* backend);
 
 private:

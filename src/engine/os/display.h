@@ -29,6 +29,9 @@ struct DisplayOptions {
 // is called nothing is drawn, and the screen is 1280 x 720.
 class Display {
 public:
+    static constexpr int MinWidth = 320;
+    static constexpr int MinHeight = 180;
+
     // Throws std::runtime_error, with a line for the player, when there is no display or no GL.
     static void Open(const DisplayOptions& options);
     static void Close();
@@ -45,8 +48,10 @@ public:
     static Vec2 Size() { return {Width(), Height()}; }
     static PixelArea Screen();
     static PixelArea WholeWindow();
-    // The window's size in pixels, as the system reports it; with no window, the size to pretend.
+    // With no window: the size to pretend.
     static void SetWindowSize(int width, int height);
+    // Takes the size from the window.
+    static void MeasureWindow();
 
     // Honoured only when the options allow it.
     static void SetFullScreen(bool fullScreen);

@@ -35,7 +35,7 @@ Bytes ResourceFile::ReadBytes() const {
     auto content = ReadFile(File);
     if (!content)
         ContentError("{} cannot be read", File.string());
-    return content ? Bytes(content->begin(), content->end()) : Bytes();
+    return std::move(content).value_or(Bytes());
 }
 
 std::string ResourceFile::ReadText() const {

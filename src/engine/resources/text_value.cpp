@@ -38,14 +38,3 @@ bool ParseValue(std::string_view text, Vec3& value) {
 bool ParseValue(std::string_view text, Vec4& value) {
     return ParseVector(text, value, 4);
 }
-
-std::vector<std::string_view> SplitWords(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    std::vector<std::string_view> words;
-    for (size_t begin = text.find_first_not_of(Blanks); begin != text.npos;) {
-        const size_t end = text.find_first_of(Blanks, begin);
-        words.push_back(text.substr(begin, end - begin));
-        begin = text.find_first_not_of(Blanks, end);
-    }
-    return words;
-}

@@ -53,7 +53,7 @@ public:
 
 protected:
     // For classes that are CopiedWhole.
-    Component(const Component& other) : Referable(), m_Enabled(other.m_Enabled) {}
+    Component(const Component& other) : Referable(other), m_Enabled(other.m_Enabled) {}
 
     virtual void OnCreate() {}
     virtual void OnShow() {}

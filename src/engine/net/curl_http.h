@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/net/http.h"
+
+// The real network, through libcurl.
+HttpBackend& CurlHttp();
