@@ -34,3 +34,11 @@ function(morvane_library name)
         target_precompile_headers(${name} REUSE_FROM morvane_precompiled)
     endif()
 endfunction()
+
+# Scripts, prefab words and settings announce themselves from static objects that nothing refers to, so a program
+# takes these libraries whole.
+function(morvane_link_whole program)
+    foreach(tier engine ui core net config platform models screens app)
+        set_property(TARGET ${program} PROPERTY LINK_LIBRARY_OVERRIDE_morvane_${tier} WHOLE_ARCHIVE)
+    endforeach()
+endfunction()

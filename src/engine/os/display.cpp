@@ -66,9 +66,9 @@ void Display::Open(const DisplayOptions& options) {
     StartVideo(options.Offscreen);
     AskForGles3();
     display.AllowFullScreen = options.AllowFullScreen;
-    display.Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.Width, options.Height,
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    display.Window =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                         options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (display.Window)
         display.Context = SDL_GL_CreateContext(display.Window);
     if (!display.Context)
