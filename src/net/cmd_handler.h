@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/ref.h"
-#include "net/protocol/net_cmd.h"
+#include "net/protocol/net_cmd_base.h"
 #include "net/transport/net_client.h"
 
 class ICmdHandler {

@@ -29,7 +29,9 @@ void CloseQuietly(const std::shared_ptr<INetClient>& client) {
     }
 }
 
-u8 ByteOrZero(ByteView bytes, std::size_t offset) { return offset < bytes.size() ? bytes[offset] : 0; }
+u8 ByteOrZero(ByteView bytes, std::size_t offset) {
+    return offset < bytes.size() ? bytes[offset] : 0;
+}
 
 }  // namespace
 
@@ -40,9 +42,13 @@ NetServices::~NetServices() {
     CloseQuietly(m_TCPClient);
 }
 
-void NetServices::GlobalInit() { SetCmdHandler(nullptr); }
+void NetServices::GlobalInit() {
+    SetCmdHandler(nullptr);
+}
 
-void NetServices::ClearCmd() { m_CmdList.Clear(); }
+void NetServices::ClearCmd() {
+    m_CmdList.Clear();
+}
 
 void NetServices::ClearCmdAndHandler() {
     SetCmdHandler(nullptr);
@@ -95,17 +101,21 @@ void NetServices::Disconnect() {
     }
 }
 
-void NetServices::SendPack(SendCmdPack pack) {
+void NetServices::Send(const NetCmdBase& command) {
     // Our own reference keeps the client alive should a full queue log the player off.
     const auto client = TcpClient();
-    if (pack.Cmd->CmdType != 0 && client && client->IsConnected()) {
-        client->Send(std::move(pack));
+    if (command.CmdType != 0 && client && client->IsConnected()) {
+        client->Send(SendCmdPack(command));
     }
 }
 
-void NetServices::SendQueueOverflowed() { NotBuiltYet("LogicManager::LogOff"); }
+void NetServices::SendQueueOverflowed() {
+    NotBuiltYet("LogicManager::LogOff");
+}
 
-bool NetServices::HasSpace() const { return m_CmdList.HasSpace(); }
+bool NetServices::HasSpace() const {
+    return m_CmdList.HasSpace();
+}
 
 bool NetServices::Handle(ByteView command) {
     auto decoded = NetCmdHelper::ByteToCmd(command);
@@ -114,7 +124,7 @@ bool NetServices::Handle(ByteView command) {
         m_Undecodable.push_back({ByteOrZero(command, MainCmdOffset), ByteOrZero(command, SubCmdOffset)});
         return false;
     }
-    if (decoded->GetCmdType() != NetCmdType::CMD_HEARTBEAT) {
+    if (decoded->GetCmdType() != CMD_HEARTBEAT) {
         m_CmdList.AddItem({std::move(decoded), Utility::GetTickCount()});
     }
     return true;

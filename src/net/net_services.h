@@ -43,16 +43,8 @@ public:
     bool IsConnected() const;
     std::shared_ptr<INetClient> TcpClient() const;
 
-    // Sends a record whose command type is set. Without a connection it is dropped.
-    template <class Record>
-    void Send(Record command) {
-        SendPack(MakeSendCmdPack(std::move(command)));
-    }
-    template <class Record>
-    void Send(NetCmdType type, Record command) {
-        command.SetCmdType(type);
-        Send(std::move(command));
-    }
+    // Sends a copy of the record under the number that it carries. Without a connection it is dropped.
+    void Send(const NetCmdBase& command);
 
     bool HasSpace() const override;
     bool Handle(ByteView command) override;
@@ -65,7 +57,6 @@ private:
         u8 subCmd;
     };
 
-    void SendPack(SendCmdPack pack);
     void ReportUndecodable();
     void Dispatch(const NetCmdPack& pack);
 

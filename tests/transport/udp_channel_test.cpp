@@ -18,8 +18,12 @@ using UdpBench = Bench<UdpChannel>;
 const Bytes LeaveTable{0x04, 0x00, 0x03, 0x02};
 const Bytes KeepAlive{0xFF, 0xFF, 0xFF, 0xFF};
 
-Bytes Answer(u8 id, u8 top = 0x80) { return {id, 0, 0, top}; }
-Bytes Data(u8 id, const Bytes& command) { return Joined({{id, 0, 0, 0}, command}); }
+Bytes Answer(u8 id, u8 top = 0x80) {
+    return {id, 0, 0, top};
+}
+Bytes Data(u8 id, const Bytes& command) {
+    return Joined({{id, 0, 0, 0}, command});
+}
 
 TEST(GateHandshake, TheMessagesHaveTheirBytes) {
     const Bytes hello{0xFF, 0xFF, 0xFF, 0x8F, 0x04, 0x03, 0x02, 0xC1, 0x08, 0x07, 0x06, 0xC5, 127, 0, 0, 1, 0x90, 0x1F};
@@ -182,7 +186,9 @@ TEST(UdpChannel, TenThousandCommandsEachWayCrossABadLineOnceAndInOrder) {
     EXPECT_TRUE(client.port.delivered == downward);
 }
 
-Bytes Batch(u8 firstId, u8 count, const Bytes& commands) { return Data(firstId, Joined({{count}, commands})); }
+Bytes Batch(u8 firstId, u8 count, const Bytes& commands) {
+    return Data(firstId, Joined({{count}, commands}));
+}
 
 TEST(BatchedUdpChannel, DeliversWhatIsNewInABatchAndNamesTheNextId) {
     std::atomic<u32> mask = AnswerBit;

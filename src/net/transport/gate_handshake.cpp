@@ -32,7 +32,9 @@ std::optional<GateTicket> ReadTicket(ByteView bytes, std::size_t size, u32 check
 
 }  // namespace
 
-bool GateTicket::Matches(const GateTicket& other) const { return (((a ^ other.a) | (b ^ other.b)) & ~TicketMark) == 0; }
+bool GateTicket::Matches(const GateTicket& other) const {
+    return (((a ^ other.a) | (b ^ other.b)) & ~TicketMark) == 0;
+}
 
 Bytes GateReply::Encode() const {
     Bytes bytes = StartMessage(ReplySize, ClientSetting::CONNECT_RESULT, ticket);

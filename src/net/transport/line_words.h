@@ -11,10 +11,18 @@ constexpr u32 PingWord = 0x8FFFFFFF;
 // Set in a word that acknowledges a command, clear in one that numbers a command.
 constexpr u32 AnswerBit = 0x80000000;
 
-constexpr bool IsHeartbeat(u32 word) { return word == HeartbeatWord || word == PingWord; }
-constexpr bool IS_ANSWER(u32 word) { return (word & AnswerBit) != 0; }
-constexpr u32 SET_ANSWER(u32 id, u32 mask = AnswerBit) { return id | mask; }
-constexpr u32 RESET_ANSWER(u32 word) { return word & ~AnswerBit; }
+constexpr bool IsHeartbeat(u32 word) {
+    return word == HeartbeatWord || word == PingWord;
+}
+constexpr bool IS_ANSWER(u32 word) {
+    return (word & AnswerBit) != 0;
+}
+constexpr u32 SET_ANSWER(u32 id, u32 mask = AnswerBit) {
+    return id | mask;
+}
+constexpr u32 RESET_ANSWER(u32 word) {
+    return word & ~AnswerBit;
+}
 
 // The caller has checked that the word lies within the bytes.
 template <class Word>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/types.h"
-#include "net/protocol/net_cmd.h"
+#include "net/protocol/net_cmd_base.h"
 
 enum class NetState { NET_DISCONNECT, NET_CONNECTED, NET_ERROR };
 

@@ -9,7 +9,9 @@
 SocketClient::SocketClient(INetHandler& handler, u32 sendSlots)
     : INetClient(handler), m_SendList(sendSlots), m_Port(handler, m_SendList) {}
 
-SocketClient::~SocketClient() { Close(); }
+SocketClient::~SocketClient() {
+    Close();
+}
 
 bool SocketClient::Connect(const std::string& ip, int port, u32 newip, u16 newport, bool bThread) {
     auto socket = Dial({ip, port, newip, newport}, m_Stop.get_token());

@@ -74,7 +74,9 @@ bool StopAndWaitChannel::SendCommandInFlight(u32 now) {
     return true;
 }
 
-void StopAndWaitChannel::SendWord(u32 word, u32 now) { Transmit(WordBytes(word), now); }
+void StopAndWaitChannel::SendWord(u32 word, u32 now) {
+    Transmit(WordBytes(word), now);
+}
 
 bool StopAndWaitChannel::Transmit(ByteView datagram, u32 now) {
     if (!CountsAsSent(m_Link.Send(datagram), datagram.size())) {

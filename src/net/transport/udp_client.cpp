@@ -110,9 +110,13 @@ NewUDPClient::NewUDPClient(INetHandler& handler)
                  {.helloInterval = 50, .confirmations = 4, .confirmationPause = 10, .logsConfirmationErrors = false}) {}
 
 // The thread reads the mask, so it has to end before the mask does.
-NewUDPClient::~NewUDPClient() { Close(); }
+NewUDPClient::~NewUDPClient() {
+    Close();
+}
 
-void NewUDPClient::JoinScene(bool atTable) { m_InSceneMask = atTable ? AnswerBit | InSceneBit : AnswerBit; }
+void NewUDPClient::JoinScene(bool atTable) {
+    m_InSceneMask = atTable ? AnswerBit | InSceneBit : AnswerBit;
+}
 
 std::unique_ptr<Channel> NewUDPClient::MakeChannel(Link& link, CommandPort& port, u32 now) {
     return std::make_unique<BatchedUdpChannel>(link, port, now, m_InSceneMask);

@@ -1,0 +1,94 @@
+#include "sandbox/features/logon.h"
+
+#include "base/byte_stream.h"
+#include "base/digest.h"
+#include "sandbox/features/calendar.h"
+
+namespace sandbox {
+
+SANDBOX_FEATURE(Logon);
+
+Logon::Logon(Sandbox& sandbox) : Feature(sandbox) {
+    On(&Logon::LogonWithAccount);
+    On(&Logon::EnterGame);
+    On(&Logon::Reconnect);
+}
+
+u32 Logon::NewSecretId() {
+    return ByteReader(SecureRandomBytes(sizeof(u32))).Read<u32>() | 1;
+}
+
+void Logon::LogonWithAccount(Session& session, const CL_Cmd_AccountLogon& request) {
+    Account* account = m_Sandbox.Accounts().FindByAccountName(request.AccountName);
+    const PasswordDigests digests{request.PasswordCrc1, request.PasswordCrc2, request.PasswordCrc3};
+    if (account && account->credentials.digests == digests)
+        SendToGate(session, *account, Kind::Account);
+    else
+        Refuse(session, Kind::Account);
+}
+
+void Logon::SendToGate(Session& session, Account& account, Kind kind) {
+    LC_Cmd_AccountOnlyID answer;
+    answer.dwUserID = account.Id();
+    answer.dwOnlyID = account.credentials.onlyId = NewSecretId();
+    answer.GateIp = answer.GameIp = Options::HostOnTheWire;
+    answer.GatePort = answer.GamePort = m_Sandbox.Setup().GatePort();
+    answer.LogonTypeID = ToUnderlying(kind);
+    Send(session, answer);
+}
+
+void Logon::Refuse(Session& session, Kind kind) {
+    LC_Cmd_AccountOnlyID answer;
+    answer.LogonTypeID = ToUnderlying(kind);
+    Send(session, answer);
+}
+
+void Logon::EnterGame(Session& session, const CL_Cmd_AccountOnlyID& request) {
+    Account* account = m_Sandbox.Accounts().Find(request.dwUserID);
+    if (session.server != Server::Game || !account || request.dwOnlyID == 0 ||
+        request.dwOnlyID != account->credentials.onlyId)
+        return Send(session, LC_Cmd_AccountOnlyIDFailed());
+
+    account->credentials.onlyId = 0;
+    account->credentials.reconnectId = NewSecretId();
+    Admit(session, *account);
+    SendRecord(*account);
+    Welcome(*account);
+}
+
+// The id stays the same, so that a reconnect whose answer was lost can be tried again.
+void Logon::Reconnect(Session& session, const CL_Cmd_ResetLogonGameServer& request) {
+    Account* account = m_Sandbox.Accounts().Find(request.UserID);
+    if (session.server != Server::Game || !account || request.RandID == 0 ||
+        request.RandID != account->credentials.reconnectId)
+        return Send(session, LC_Cmd_ResetLogonGameServer());
+
+    if (account->session != &session)
+        m_Sandbox.CutLine(*account);  // We may not have noticed yet that the old line is dead.
+    Admit(session, *account);
+    const auto resumes = [&](const auto& feature) { return feature->OnReconnect(*account); };
+    if (std::ranges::none_of(m_Sandbox.Features(), resumes))
+        SendRecord(*account);
+    Welcome(*account);
+}
+
+void Logon::Admit(Session& session, Account& account) {
+    Get<Calendar>().CatchUp(account);
+    m_Sandbox.Attach(session, account);
+    m_Sandbox.Accounts().Save();
+}
+
+void Logon::SendRecord(const Account& account) {
+    LC_Cmd_AccountOnlyIDSuccess success;
+    success.RandID = account.credentials.reconnectId;
+    success.OperateIP = Options::HostOnTheWire;
+    success.RoleInfo = account.role;
+    Send(account, success);
+}
+
+void Logon::Welcome(Account& account) {
+    Get<Calendar>().SendClock(account);
+    m_Sandbox.Notify(&Feature::OnLogon, account);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,91 @@
+#include "sandbox/features/web_logon.h"
+
+#include "base/digest.h"
+#include "sandbox/features/logon.h"
+
+namespace sandbox {
+namespace {
+
+constexpr std::size_t SecretLength = 20;
+// The recharges that lead to the next VIP level. The head bar divides by this, so it is never 0.
+constexpr i64 VipStep = 100;
+
+std::string NewSecret() {
+    return SecureRandomText(SecretLength, "abcdefghijklmnopqrstuvwxyz0123456789");
+}
+
+std::string DigestOf(const Account& account, std::string_view password) {
+    return Md5Hex(std::to_string(account.Id()) + ":" + std::string(password));
+}
+
+}  // namespace
+
+SANDBOX_FEATURE(WebLogon);
+
+WebLogon::WebLogon(Sandbox& sandbox) : Feature(sandbox) {
+    OnWeb(Code, &WebLogon::Answer);
+}
+
+WebReply WebLogon::Answer(const Json& parameters) {
+    const std::string kind = parameters["type"].Text();
+    if (kind == GuestKind)
+        return LogonAsGuest();
+    if (kind == AccountKind)
+        return LogonWithPassword(parameters["thirdkey"].Text(), parameters["password"].Text());
+    return WebReply::Refused("This way of logging on is not available.");
+}
+
+WebReply WebLogon::LogonAsGuest() {
+    Account& account = m_Sandbox.CreateAccount();
+    account.role.IsCanResetAccount = true;
+    Credentials& credentials = account.credentials;
+    credentials.webUserName = credentials.accountName = "guest_" + std::to_string(account.role.GameID);
+    credentials.digests = {Logon::NewSecretId(), Logon::NewSecretId(), Logon::NewSecretId()};
+    const std::string password = NewSecret();
+    SetPassword(account, password);
+    return Accept(account, password);
+}
+
+WebReply WebLogon::LogonWithPassword(std::string_view userName, std::string_view password) {
+    Account* account = FindIf(m_Sandbox.Accounts().All(), [&](const Account& candidate) {
+        return candidate.credentials.webUserName == userName &&
+               candidate.credentials.webPasswordDigest == DigestOf(candidate, password);
+    });
+    return account ? Accept(*account, password) : WebReply::Refused("The account name or the password is wrong.");
+}
+
+void WebLogon::SetPassword(Account& account, std::string_view password) {
+    account.credentials.webPasswordDigest = DigestOf(account, password);
+}
+
+Json WebLogon::Accept(Account& account, std::string_view password) {
+    Credentials& credentials = account.credentials;
+    credentials.loginKey = NewSecret();
+    return Json::Object({
+        {"login", Json::Object({{"loginkey", credentials.loginKey}})},
+        {"main", Profile(account).Set("username", credentials.webUserName).Set("password", password)},
+        {"fish", Json::Object({{"AccountName", credentials.accountName},
+                               {"PasswordCrc1", credentials.digests[0]},
+                               {"PasswordCrc2", credentials.digests[1]},
+                               {"PasswordCrc3", credentials.digests[2]}})},
+    });
+}
+
+Json WebLogon::Profile(const Account& account) {
+    const tagRoleInfo& role = account.role;
+    return Json::Object({
+        {"id", account.Id()},
+        {"needcharge", VipStep - role.TotalRechargeSum % VipStep},
+        {"chargenum", VipStep},
+        {"nickname", ToJson(role.NickName)},
+        {"viplevel", role.VipLevel},
+        {"headid", role.dwFaceID},
+        {"signtext", ToJson(role.Signature)},
+        {"xb", role.bGender ? 1 : 0},
+        {"google", ""},
+        {"facebook", ""},
+        {"apple", ""},
+    });
+}
+
+}  // namespace sandbox

@@ -1,0 +1,72 @@
+// A test's view of, and hand in, what passes between the clients and the rules.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "net/protocol/net_cmd_base.h"
+#include "sandbox/rules/http.h"
+
+namespace sandbox {
+
+// Commands in the order in which they passed.
+class CommandLog {
+public:
+    struct Entry {
+        u32 userId = 0;  // Whose line it was; 0 before the logon.
+        std::shared_ptr<const NetCmdBase> command;
+    };
+
+    void Add(Entry entry) { m_Entries.push_back(std::move(entry)); }
+    void Clear() { m_Entries.clear(); }
+
+    const std::vector<Entry>& Entries() const { return m_Entries; }
+    std::vector<NetCmdType> Types() const;
+    std::size_t Count(NetCmdType type) const;
+
+    template <class Record>
+    std::vector<Record> All() const {
+        std::vector<Record> records;
+        for (const Entry& entry : m_Entries) {
+            if (const auto* record = entry.command->TryAs<Record>())
+                records.push_back(*record);
+        }
+        return records;
+    }
+
+    // Throws when there was none.
+    template <class Record>
+    Record Last() const {
+        const auto records = All<Record>();
+        if (records.empty())
+            ThrowNone(typeid(Record));
+        return records.back();
+    }
+
+private:
+    [[noreturn]] static void ThrowNone(const std::type_info& record);
+
+    std::vector<Entry> m_Entries;
+};
+
+struct Wiretap {
+    CommandLog received;
+    CommandLog sent;
+    CommandLog unanswered;  // Received, but no feature takes them.
+    std::vector<HttpRequest> httpRequests;
+
+    // Commands of these numbers are lost on the way, in either direction. Those received are still recorded.
+    std::set<NetCmdType> muted;
+    // Given in place of the rules' own answer, by path or by interface code. HttpReply::NoAnswer() mutes one.
+    std::map<std::string, HttpReply> httpOverrides;
+    // While this is set every connect fails and HTTP gets no answer. Standing lines stay until they are cut.
+    bool unreachable = false;
+
+    // The parameters of each request to the web service with this interface code.
+    std::vector<Json> WebRequests(std::string_view code) const;
+    void ClearRecords();
+};
+
+}  // namespace sandbox

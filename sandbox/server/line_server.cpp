@@ -1,0 +1,172 @@
+#include "sandbox/server/line_server.h"
+
+#include <system_error>
+
+#include "net/transport/tcp_channel.h"
+#include "net/transport/udp_channel.h"
+#include "sandbox/features/logon.h"
+
+namespace sandbox {
+namespace {
+
+constexpr u32 TicketLifeMs = 10'000;
+// Bounds on what a flood can make one pass do, and one line hold.
+constexpr int DatagramsPerPass = 256;
+constexpr std::size_t DatagramsPerLine = 64;
+
+Socket Listen(bool bTCP, u16 port) {
+    try {
+        return Socket::Listen(bTCP, SocketAddress::Parse(Options::Host, port).value());
+    } catch (const std::system_error& error) {
+        throw std::system_error(error.code(), "cannot listen on port " + std::to_string(port));
+    }
+}
+
+// A session as its channel sees it. The session ends with the port.
+class SessionPort final : public CommandPort {
+public:
+    SessionPort(Sandbox& sandbox, std::shared_ptr<Session> session)
+        : m_Sandbox(sandbox), m_Session(std::move(session)) {}
+    ~SessionPort() override { m_Sandbox.Disconnect(*m_Session); }
+
+    bool IsOpen() const { return m_Session->isOpen; }
+    bool CanDeliver() const override { return true; }
+    bool Deliver(ByteView command) override { return m_Sandbox.OnCommand(*m_Session, command); }
+
+    std::optional<Bytes> TakeOutgoing(std::size_t prefixSize) override {
+        if (m_Session->outbox.empty())
+            return std::nullopt;
+        Bytes command = std::move(m_Session->outbox.front());
+        m_Session->outbox.pop_front();
+        command.insert(command.begin(), prefixSize, 0);
+        return command;
+    }
+
+private:
+    Sandbox& m_Sandbox;
+    std::shared_ptr<Session> m_Session;
+};
+
+}  // namespace
+
+// One client of the logon server.
+class LineServer::StreamLine final : private Link {
+public:
+    StreamLine(Sandbox& sandbox, std::shared_ptr<Session> session, Socket socket, u32 now)
+        : m_Socket(std::move(socket)), m_Port(sandbox, std::move(session)), m_Channel(*this, m_Port, now) {}
+
+    bool Pass(u32 now) { return m_Port.IsOpen() && m_Channel.Pass(now); }
+
+private:
+    // Unlike a client, a server lets go as soon as the other end has closed.
+    Transfer Receive(std::span<u8> buffer) override {
+        const Transfer received = m_Socket.Receive(buffer);
+        return received.status == Status::Done && received.size == 0 ? Transfer{Status::Failed} : received;
+    }
+    Transfer Send(ByteView bytes) override { return m_Socket.Send(bytes); }
+
+    Socket m_Socket;
+    SessionPort m_Port;
+    TcpChannel m_Channel;
+};
+
+// One client of the game server. All share the gate's socket, which sorts their datagrams by sender.
+class LineServer::GateLine final : private Link {
+public:
+    GateLine(Sandbox& sandbox, std::shared_ptr<Session> session, Socket& socket, const SocketAddress& peer,
+             GateTicket ticket, u32 now)
+        : peer(peer),
+          ticket(ticket),
+          m_Socket(socket),
+          m_Port(sandbox, std::move(session)),
+          m_Channel(*this, m_Port, now) {}
+
+    bool Pass(u32 now) { return m_Port.IsOpen() && m_Channel.Pass(now); }
+
+    void Queue(ByteView datagram) {
+        if (m_Waiting.size() < DatagramsPerLine)
+            m_Waiting.emplace_back(datagram.begin(), datagram.end());
+    }
+
+    const SocketAddress peer;
+    const GateTicket ticket;
+
+private:
+    Transfer Receive(std::span<u8> buffer) override {
+        if (m_Waiting.empty())
+            return {Status::WouldBlock};
+        const std::size_t size = std::min(buffer.size(), m_Waiting.front().size());
+        std::copy_n(m_Waiting.front().begin(), size, buffer.begin());
+        m_Waiting.pop_front();
+        return {Status::Done, size};
+    }
+    Transfer Send(ByteView bytes) override { return m_Socket.SendTo(bytes, peer); }
+
+    Socket& m_Socket;
+    std::deque<Bytes> m_Waiting;
+    SessionPort m_Port;
+    UdpChannel m_Channel;
+};
+
+LineServer::LineServer(Sandbox& sandbox)
+    : m_Sandbox(sandbox),
+      m_LogonListener(Listen(true, sandbox.Setup().LogonPort())),
+      m_GateListener(Listen(true, sandbox.Setup().GatePort())),
+      m_GateDatagrams(Listen(false, sandbox.Setup().GatePort())) {}
+
+LineServer::~LineServer() = default;
+
+void LineServer::Pass(u32 now) {
+    AcceptLogons(now);
+    IssueTickets(now);
+    ReceiveDatagrams(now);
+    m_Streams.remove_if([now](StreamLine& line) { return !line.Pass(now); });
+    m_GateLines.remove_if([now](GateLine& line) { return !line.Pass(now); });
+}
+
+void LineServer::AcceptLogons(u32 now) {
+    while (auto socket = m_LogonListener.Accept()) {
+        if (auto session = m_Sandbox.Connect(Server::Logon))
+            m_Streams.emplace_back(m_Sandbox, std::move(session), std::move(*socket), now);
+    }
+}
+
+void LineServer::IssueTickets(u32 now) {
+    std::erase_if(m_Tickets, [now](const IssuedTicket& issued) { return now - issued.tick > TicketLifeMs; });
+    while (auto socket = m_GateListener.Accept()) {
+        const GateTicket ticket{Logon::NewSecretId(), Logon::NewSecretId()};
+        m_Tickets.push_back({ticket, now});
+        socket->Send(GateReply{ticket, m_Sandbox.Setup().GatePort()}.Encode());
+    }
+}
+
+void LineServer::ReceiveDatagrams(u32 now) {
+    std::array<u8, ClientSetting::RECV_BUFF_SIZE> buffer;
+    SocketAddress sender;
+    for (int i = 0; i < DatagramsPerPass; ++i) {
+        const Link::Transfer received = m_GateDatagrams.ReceiveFrom(buffer, sender);
+        if (received.status != Link::Status::Done)
+            return;
+        const ByteView datagram = ByteView(buffer).first(received.size);
+        if (const auto hello = GateHello::Decode(datagram))
+            OnHello(*hello, sender, now);
+        else if (GateLine* line = FindIf(m_GateLines, [&](const GateLine& open) { return open.peer == sender; }))
+            line->Queue(datagram);
+    }
+}
+
+// A ticket opens one line. A client that missed the confirmation says hello again and gets another confirmation.
+void LineServer::OnHello(const GateHello& hello, const SocketAddress& sender, u32 now) {
+    if (std::erase_if(m_Tickets, [&](const IssuedTicket& issued) { return issued.ticket.Matches(hello.ticket); }) > 0) {
+        m_GateLines.remove_if([&](const GateLine& line) { return line.peer == sender; });
+        if (auto session = m_Sandbox.Connect(Server::Game))
+            m_GateLines.emplace_back(m_Sandbox, std::move(session), m_GateDatagrams, sender, hello.ticket, now);
+    }
+    const auto isTheirs = [&](const GateLine& line) {
+        return line.peer == sender && line.ticket.Matches(hello.ticket);
+    };
+    if (std::ranges::any_of(m_GateLines, isTheirs))
+        m_GateDatagrams.SendTo(WordBytes(HeartbeatWord), sender);
+}
+
+}  // namespace sandbox
