@@ -9,3 +9,9 @@ int main(int argc, char** argv) {
     Random::Shared().Seed(1);
     return RUN_ALL_TESTS();
 }
+
+// Keeps the GL driver loaded to the end. Once it is unloaded, the leak checker no longer sees the driver's globals and
+// reports all that they hold.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}

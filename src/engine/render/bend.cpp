@@ -15,7 +15,7 @@ Vec2 Bend::Shift(Vec2 point, f32 phase) const {
             const f32 reach = tail * tail;
             const f32 sideways = wave(0.75f * tail + 0.25f);
             return {0.04f * reach * reach * sideways * sideways,
-                    (0.012f + 0.075f * reach) * wave(0.75f * tail) + 0.14f * reach * fromCenter.y * sideways};
+                    (0.015f + 0.1f * reach) * wave(0.75f * tail) + 0.14f * reach * fromCenter.y * sideways};
         }
         case BendKind::Writhe:
             return {0, (0.05f + 0.17f * tail) * wave(1.6f * tail)};
@@ -26,7 +26,7 @@ Vec2 Bend::Shift(Vec2 point, f32 phase) const {
                         0.03f * tail * tail * tail * wave(tail)};
         }
         case BendKind::Pulse:
-            return {0.2f * fromCenter.x * (0.4f + low) * wave(0.7f * low) + 0.04f * low * low * wave(1.3f * low),
+            return {0.13f * fromCenter.x * (0.6f + low) * wave(0.6f * low) + 0.04f * low * low * wave(1.3f * low),
                     0.035f * wave(0.5f * low + 0.5f)};
         case BendKind::Sway:
             return {0.2f * point.y * point.y * wave(0.6f * point.y), 0};
@@ -43,15 +43,15 @@ glm::ivec2 Bend::Cells() const {
         case BendKind::Swim:
             return {8, 1};
         case BendKind::Writhe:
-            return {20, 1};
+            return {24, 1};
         case BendKind::Flap:
-            return {6, 6};
+            return {10, 10};
         case BendKind::Pulse:
-            return {2, 10};
+            return {12, 16};
         case BendKind::Sway:
-            return {1, 10};
+            return {1, 14};
         case BendKind::Dangle:
-            return {6, 6};
+            return {10, 10};
         case BendKind::Puff:
             break;
     }

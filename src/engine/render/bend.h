@@ -14,10 +14,12 @@ enum class BendKind : u8 {
 };
 
 struct Bend {
+    static constexpr f32 FullDetailPixels = 512;
+
     // How far a point moves at a phase, which counts cycles. The point and the result are in sizes of the picture,
     // from its bottom left corner.
     Vec2 Shift(Vec2 point, f32 phase) const;
-    // The columns and rows of a mesh that shows it smoothly.
+    // The columns and rows of a mesh that shows it smoothly when it is `FullDetailPixels` across.
     glm::ivec2 Cells() const;
 
     BendKind kind = BendKind::Swim;

@@ -2,6 +2,16 @@
 
 #include "engine/render/image_filters.h"
 
+namespace {
+
+// A node in its parent's plane counts as being where the parent is, so that the parts of a fish stay together and in
+// tree order however it turns.
+Vec3 SortingPoint(const Node& node) {
+    return node.Parent() && node.Position().z == 0 ? SortingPoint(*node.Parent()) : node.WorldPosition();
+}
+
+}  // namespace
+
 FrameStats FrameComposer::DrawScene(GlDevice* device, const GlDevice::Target& screen) {
     m_Device = device;
     m_Stats = {};
@@ -92,18 +102,19 @@ void FrameComposer::DrawCamera(Camera& camera, Queues queues) {
 
 void FrameComposer::FillList(const Camera& camera, Queues queues) {
     const Mat4 cameraToWorld = camera.CameraToWorld();
+    const Vec3 eye = cameraToWorld[3];
+    const Vec3 forward = cameraToWorld[2];
     m_List.Begin(cameraToWorld, camera.WorldToClip(), camera.PixelRect());
     for (Entry& entry : m_Entries) {
         const Queues own = entry.state.order.queue >= DrawQueue::AboveUi ? Queues::AboveUi : Queues::BelowUi;
         if ((queues != Queues::All && queues != own) || !camera.Sees(entry.layer) || !entry.drawable->IsShown())
             continue;
-        const Mat4& toWorld = entry.drawable->GetNode().WorldMatrix();
-        const f32 distance = glm::dot(toWorld[3] - cameraToWorld[3], cameraToWorld[2]);
+        const Node& node = entry.drawable->GetNode();
+        const f32 distance = camera.Orthographic ? 0 : glm::dot(SortingPoint(node) - eye, forward);
         if (!std::isfinite(distance))
             continue;
-        // Whole units, so that the parts of one model stay in tree order whatever the rounding.
-        entry.state.order.nearness = camera.Orthographic ? 0 : -std::round(distance);
-        m_List.SetTransform(toWorld);
+        entry.state.order.nearness = -distance;
+        m_List.SetTransform(node.WorldMatrix());
         m_List.SetState(entry.state);
         Guarded("drawing", [&] { entry.drawable->Draw(m_List); });
     }

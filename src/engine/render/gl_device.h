@@ -24,6 +24,7 @@ public:
     // Without an area, the whole target.
     void Clear(Color color, const std::optional<Rect>& area = {});
     void Draw(const DrawList& list, const Batcher& batcher);
+    void Preload(Texture& texture) { Bind(texture, 0); }
     void Finish();
 
     // These three leave the current target as it is.

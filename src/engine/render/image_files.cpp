@@ -23,9 +23,18 @@ u32 BigEndian(ByteView bytes) {
     return value;
 }
 
+// The library does not notice the end of a file that is cut short, and would read on in whatever its buffer holds.
+bool HasAllChunks(ByteView png) {
+    for (u64 at = 8; at + 12 <= png.size(); at += u64{12} + BigEndian(png.subspan(at, 4))) {
+        if (AsText(png.subspan(at, 8)) == std::string_view("\0\0\0\0IEND", 8))
+            return true;
+    }
+    return false;
+}
+
 std::optional<FileHeader> ReadPngHeader(ByteView file) {
     constexpr std::string_view start{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-    if (file.size() < 24 || !AsText(file).starts_with(start))
+    if (!AsText(file).starts_with(start) || !HasAllChunks(file))
         return std::nullopt;
     return FileHeader{"PNG", BigEndian(file.subspan(16, 4)), BigEndian(file.subspan(20, 4))};
 }

@@ -25,8 +25,10 @@ T Material::*FindProperty(const Property<T> (&properties)[Count], std::string_vi
 }
 
 constexpr f32 RefractionStrength = 0.25f;
-// At a blend factor of 1, the share of the picture that gives way to the blend colour. The rest keeps it recognisable.
-constexpr f32 TintShare = 0.55f;
+// At a blend factor of 1 the picture is filtered through the blend colour and lit by it, both only in part, so that it
+// takes the colour whatever its own and stays recognisable.
+constexpr f32 TintFilter = 0.7f;
+constexpr f32 TintLight = 0.45f;
 
 }  // namespace
 
@@ -92,7 +94,7 @@ Brush Material::MakeBrush() const {
     Brush brush{.texture = MainTex.texture.get(), .additive = Additive};
     const f32 amount = Clamp01(BlendFactor);
     if (Shading == Shader::BlendColor)
-        brush.glow = BlendColor.WithAlpha(Clamp01(amount * TintShare + std::max(BlendFactor - 1, 0.0f) * 0.15f));
+        brush.glow = BlendColor.WithAlpha(Clamp01(amount * TintLight + std::max(BlendFactor - 1, 0.0f) * 0.15f));
 
     const bool usesEffect = Shading != Shader::Simple && Shading != Shader::BlendColor;
     if (usesEffect && EffectTex && amount > 0) {
@@ -105,8 +107,8 @@ Brush Material::MakeBrush() const {
 }
 
 Color Material::VertexColor() const {
-    const f32 kept = Shading == Shader::BlendColor ? 1 - Clamp01(BlendFactor) * TintShare : 1;
-    return Tint * Color{kept, kept, kept, TransVal};
+    const f32 filtered = Shading == Shader::BlendColor ? Clamp01(BlendFactor) * TintFilter : 0;
+    return Tint * Mix(Color::White, BlendColor, filtered).WithAlpha(TransVal);
 }
 
 // Only the fraction of the offset matters, and leaving out the rest keeps a long scroll precise.

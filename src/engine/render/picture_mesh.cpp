@@ -4,20 +4,21 @@
 
 namespace {
 
-// A cell smaller than this on the screen shows no more of a curve, and a software driver pays for every triangle.
-constexpr f32 SmallestCellPixels = 12;
-
 Mat4 FacingCamera(const Mat4& toWorld, const Mat4& cameraToWorld) {
     const auto axis = [&](int i) { return cameraToWorld[i] * glm::length(toWorld[i]); };
     return {axis(0), axis(1), axis(2), toWorld[3]};
 }
 
+// A software driver pays dearly for narrow triangles, so a mesh is only as fine as its size on the screen needs. The
+// gap between a curve and its chords falls with the square of their number.
 glm::ivec2 CellsFor(std::span<const Bend> bends, Vec2 pixels) {
-    glm::ivec2 cells(1);
+    glm::ivec2 full(1);
     for (const Bend& bend : bends)
-        cells = glm::max(cells, bend.Cells());
-    const auto useful = [](f32 length) { return std::max(4, Truncate<int>(length / SmallestCellPixels)); };
-    return glm::min(cells, {useful(pixels.x), useful(pixels.y)});
+        full = glm::max(full, bend.Cells());
+    const auto share = [](int cells, f32 length) {
+        return std::clamp(Truncate<int>(std::ceil(f32(cells) * std::sqrt(length / Bend::FullDetailPixels))), 1, cells);
+    };
+    return {share(full.x, pixels.x), share(full.y, pixels.y)};
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ void PictureMesh::DrawBent(DrawList& list, const Rect& rect) const {
     vertices.clear();
     indices.clear();
 
-    const glm::ivec2 cells = CellsFor(Bends, Size * list.PixelsPerUnit());
+    const glm::ivec2 cells = CellsFor(Bends, glm::abs(Size) * list.PixelsPerUnit());
     const Rect uv = Paint.Uv();
     const Color color = Paint.VertexColor();
     for (int row = 0; row <= cells.y; ++row) {

@@ -60,6 +60,11 @@ void Renderer::DrawOffScreen(Camera& camera) {
         CurrentPipeline().composer.DrawOffScreen(*device, camera);
 }
 
+void Renderer::Preload(Texture& texture) {
+    if (Display::IsDrawing())
+        Device()->Preload(texture);
+}
+
 void Renderer::Finish() {
     if (GlDevice* device = Device())
         device->Finish();

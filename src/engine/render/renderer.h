@@ -21,6 +21,8 @@ namespace Renderer {
 void DrawFrame();
 // Draws a camera into its `Target` now, even one that is disabled.
 void DrawOffScreen(Camera& camera);
+// Decodes and uploads a texture now, behind a loading view, rather than in the first frame that shows it.
+void Preload(Texture& texture);
 // Waits until the device has really drawn what it was given; for measurements.
 void Finish();
 

@@ -1,0 +1,228 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/image_filters.h"
+#include "tests/engine/render/heavy_table.h"
+#include "tests/engine/render/scene_fixture.h"
+
+// From the address sanitizer, in the builds that have it.
+extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                                       void (*)(const volatile void*));
+
+namespace {
+
+class ClipWindow : public Drawable {
+public:
+    explicit ClipWindow(const Rect& area) : m_Area(area) {}
+    void ShapeBranch(DrawState& state) const override {
+        state.ClipTo(m_Area);
+        state.grey = true;
+    }
+
+private:
+    Rect m_Area;
+};
+
+// The colour of a screen pixel, counted from the bottom left.
+testing::AssertionResult Shows(const Image& shot, int x, int y, u32 rgb, f32 tolerance = 3) {
+    const Color seen = shot.Pixel(x, shot.Height() - 1 - y);
+    const Color wanted = Color::FromRgb(rgb);
+    if (std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)}) * 255 <=
+        tolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "it is " << seen.r * 255 << " " << seen.g * 255 << " " << seen.b * 255;
+}
+
+// Red at the top left, green at the top right, blue below.
+TexturePtr Quartered() {
+    Image image(8, 8, Color::FromRgb(0x0000ff));
+    for (int i = 0; i < 32; ++i)
+        image.SetPixel(i % 8, i / 8, Color::FromRgb(i % 8 < 4 ? 0xff0000 : 0x00ff00));
+    return Texture::FromImage(image);
+}
+
+using FrameTest = SceneFixture;
+
+class PixelTest : public SceneFixture {
+protected:
+    PixelTest() {
+        Display::Open({.Offscreen = true});
+        Pictures::Add("quartered", Quartered());
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameTest, TheHeaviestTableTakesFewDrawCalls) {
+    BuildHeavyTable();
+    const FrameStats stats = Renderer::MeasureFrame();
+    EXPECT_GT(stats.items, 950);
+    EXPECT_LE(stats.drawCalls, 15);
+}
+
+TEST_F(FrameTest, ASteadyFrameAllocatesNothing) {
+    if (!__sanitizer_install_malloc_and_free_hooks)
+        GTEST_SKIP() << "allocations are counted through the sanitizer";
+    BuildHeavyTable();
+    Build(R"(<Particles at="0 0 900" picture="fx_bubble" rate="50" prewarm="true"/>)");
+    const auto playFrames = [&] {
+        for (int i = 0; i < 5; ++i) {
+            Run(FrameMs);
+            Renderer::MeasureFrame();
+        }
+    };
+    playFrames();
+    static thread_local int allocations;
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++allocations; },
+                                              [](const volatile void*) {});
+    const int before = allocations;
+    playFrames();
+    const int during = allocations - before;
+    EXPECT_EQ(during, 0);
+}
+
+TEST_F(FrameTest, ImageEffectsAreAnsweredWithNoDisplay) {
+    const auto camera = Build("<Camera/>")->Get<Camera>();
+    TexturePtr blurred;
+    camera->ImageEffect = {camera, [&](ImageFilters& filters) { blurred = filters.GaussianBlur({}); }};
+    Run(FrameMs);
+    ASSERT_TRUE(blurred);
+    EXPECT_EQ(std::pair(blurred->Width(), blurred->Height()), std::pair(320, 180));
+}
+
+TEST_F(PixelTest, TheWorldGoesByDistanceTheUiByDepthAndTreeAndQueuesOverAll) {
+    Build(R"(<Node>
+        <Camera/>
+        <Picture at="0 0 500" size="50 50" color="#f00"/>
+        <Picture at="0 0 1000" size="200 200" color="#0f0"/>
+        <Group queue="aboveUi"><Picture at="0 0 1500" size="6 6" color="#f0f"/></Group>
+      </Node>)");
+    Stage(R"(<Group depth="1"><Picture at="640 360" size="30 30" color="#ff0"/></Group>
+             <Picture at="640 360" size="100 100" color="#00f"/>
+             <Picture at="640 360" size="60 60" color="#0ff"/>)");
+    const Image shot = Renderer::Screenshot();
+    const std::pair<int, u32> rings[] = {{0, 0xff00ff},  {10, 0xffff00},  {25, 0x00ffff}, {40, 0x0000ff},
+                                         {80, 0xff0000}, {150, 0x00ff00}, {300, 0}};
+    for (const auto& [distance, color] : rings)
+        EXPECT_TRUE(Shows(shot, 640 + distance, 360, color)) << distance;
+}
+
+TEST_F(PixelTest, ATurnedModelKeepsItsPartsInOrderAndBendsItsTail) {
+    const auto sea = Build(R"(<Node><Camera/><Node name="Fish" at="0 0 1000">
+        <Picture name="Body" size="200 100" color="#f00" bend="swim" amount="2"/>
+        <Picture at="20 0" size="80 20" color="#0f0"/></Node></Node>)");
+    for (const f32 yaw : {40, -40}) {
+        sea->Find("Fish")->SetEuler({0, yaw, 0});
+        EXPECT_TRUE(Shows(Renderer::Screenshot(), 660, 360, 0x00ff00)) << yaw;
+    }
+    sea->Find("Fish")->SetEuler({0, 0, 0});
+    EXPECT_TRUE(Shows(Renderer::Screenshot(), 450, 480, 0xff0000));
+    sea->Find<PictureMesh>("Fish/Body")->Phase = 0.5f;
+    EXPECT_TRUE(Shows(Renderer::Screenshot(), 450, 480, 0));
+}
+
+TEST_F(PixelTest, MergingKeepsWhatOverlapsInOrder) {
+    Stage(R"(<Picture at="100 100" size="100 100" color="#fff"/>
+             <Picture at="100 100" size="60 60" picture="quartered"/>
+             <Picture at="100 100" size="20 20" color="#ff0"/>
+             <Picture at="400 100" size="60 60" picture="quartered"/>)");
+    EXPECT_EQ(Renderer::MeasureFrame().drawCalls, 3);
+    const Image shot = Renderer::Screenshot();
+    EXPECT_TRUE(Shows(shot, 100, 100, 0xffff00));
+    EXPECT_TRUE(Shows(shot, 80, 120, 0xff0000));
+    EXPECT_TRUE(Shows(shot, 420, 120, 0x00ff00));
+}
+
+TEST_F(PixelTest, BranchesFadeClipAndGreyAndLightAdds) {
+    const auto stage = Stage(R"(
+        <Picture at="640 360" size="1280 720" color="#008"/>
+        <Group alpha="0.5"><Picture at="100 100" size="50 50" color="#f00"/></Group>
+        <Picture at="200 100" size="50 50" color="#f008" additive="1"/>
+        <Node name="List"><Picture at="300 100" size="80 80" color="#0f0"/></Node>)");
+    stage->Find("List")->Add<ClipWindow>(Rect{0, 0, 300, 720});
+    const Image shot = Renderer::Screenshot();
+    EXPECT_TRUE(Shows(shot, 100, 100, 0x800044));
+    EXPECT_TRUE(Shows(shot, 200, 100, 0x880088));
+    EXPECT_TRUE(Shows(shot, 299, 100, 0x969696));
+    EXPECT_TRUE(Shows(shot, 300, 100, 0x000088));
+    EXPECT_TRUE(Shows(Renderer::Screenshot({190, 90, 20, 400}), 10, 10, 0x880088));
+}
+
+TEST_F(PixelTest, MaterialsBlendDissolveAndScroll) {
+    const auto mesh =
+        Stage(R"(<Picture name="P" at="100 100" size="100 100" picture="quartered"/>)")->Find<PictureMesh>("P");
+    const Material plain = mesh->Paint;
+    const struct {
+        const char* shader;
+        f32 factor;
+        u32 color;
+    } cases[] = {{"Simple", 1, 0xff0000},      {"BlendColor", 1, 0x4d0073},  {"AddTex", 0.5f, 0xff4040},
+                 {"BlendTex", 0.5f, 0xc04040}, {"Dissolve", 0.1f, 0xff0000}, {"Dissolve", 0.7f, 0}};
+    for (const auto& [shader, factor, color] : cases) {
+        mesh->Paint.Shading = FindShader(std::string("FishShader/") + shader).value();
+        mesh->Paint.SetFloat("_BlendFactor", factor);
+        mesh->Paint.SetColor("_BlendColor", Color::FromRgb(0x0000ff));
+        mesh->Paint.SetTexture("_EffectTex", Texture::FromImage(Image(2, 2, Color::FromRgb(0x808080))));
+        EXPECT_TRUE(Shows(Renderer::Screenshot(), 75, 125, color)) << shader;
+    }
+    mesh->Paint = plain;
+    mesh->Paint.Offset.x = 7.5f;
+    mesh->Paint.SetFloat("_TransVal", 0.5f);
+    EXPECT_TRUE(Shows(Renderer::Screenshot(), 125, 125, 0x800000));
+}
+
+TEST_F(PixelTest, ParticlesFlyAndMayStayBehindTheirEmitter) {
+    const std::string recipe =
+        R"(at="100 100" picture="quartered" burst="1" life="9" size="16" direction="0" spread="0" speed="100" gravity="0 200")";
+    const auto stage =
+        Stage("<Node name='Gun'><Particles " + recipe + "/><Particles world='true' " + recipe + "/></Node>");
+    Run(1000);
+    stage->Find("Gun")->SetPosition({300, 0, 0});
+    const Image shot = Renderer::Screenshot();
+    EXPECT_TRUE(Shows(shot, 200, 196, 0x0000ff));
+    EXPECT_TRUE(Shows(shot, 500, 196, 0x0000ff));
+}
+
+TEST_F(PixelTest, TextIsAsSharpInALargeWindowAsInASmallOne) {
+    const auto stage = Stage(R"(<Node name="Text" at="100 100"/>)");
+    stage->Find("Text")->Add<TextLine>("I", TextLook{&Font::Get(FontWeight::Black), 40});
+    for (const int scale : {1, 3}) {
+        Display::SetWindowSize(1280 * scale, 720 * scale);
+        const Image row = Renderer::Screenshot({90.0f * scale, 110.0f * scale, 40.0f * scale, 1});
+        int solid = 0, blurred = 0;
+        for (int x = 0; x < row.Width(); ++x) {
+            solid += row.Pixel(x, 0).r == 1;
+            blurred += row.Pixel(x, 0).r > 0 && row.Pixel(x, 0).r < 1;
+        }
+        EXPECT_GE(solid, 5 * scale);
+        EXPECT_LE(blurred, 2);
+    }
+}
+
+TEST_F(PixelTest, AnImageEffectBlursACopyOfTheWindow) {
+    const auto camera = Stage(R"(<Picture at="640 360" size="1280 720" picture="quartered"/>
+                                 <Picture at="320 180" size="640 360" color="#fff"/>)")
+                            ->GetInChildren<Camera>();
+    TexturePtr blurred, after;
+    camera->ImageEffect = {camera, [&](ImageFilters& filters) {
+                               blurred = filters.GaussianBlur({});
+                               after = filters.Copy();
+                           }};
+    Run(FrameMs);
+    const Image soft = Renderer::ReadPixels(*blurred);
+    EXPECT_TRUE(Shows(soft, 20, 160, 0xff0000));
+    EXPECT_TRUE(Shows(soft, 162, 20, 0x4646ff, 30));
+    EXPECT_TRUE(Shows(Renderer::ReadPixels(*after), 641, 80, 0x0000ff));
+}
+
+TEST_F(PixelTest, ACameraDrawsItsOwnLayerIntoATextureOnDemand) {
+    const auto studio = Build(R"(<Node layer="preview"><Camera layers="preview" halfHeight="1"/>
+        <Picture size="1 1" picture="quartered"/><Picture size="9 9" layer="world"/></Node>)");
+    const auto camera = studio->GetInChildren<Camera>();
+    camera->SetEnabled(false);
+    camera->Target = Texture::Blank(64, 64);
+    Renderer::DrawOffScreen(*camera);
+    const Image image = Renderer::ReadPixels(*camera->Target);
+    EXPECT_TRUE(Shows(image, 24, 40, 0xff0000));
+    EXPECT_EQ(image.Pixel(2, 2), Color::Clear);
+}
