@@ -1,0 +1,31 @@
+// How a manager makes a request: it tests the conditions in order, refuses at the first that fails, and else sends.
+// Refusing gives false and sending gives true, so each is one line:
+//
+//     if (count == 0)
+//         return Refuse(UOM_Item_UseItem_Failed_1);
+//     return SendRequest(request, {"ohtertext80", "ohtertext81"});
+#pragma once
+
+#include <string_view>
+
+#include "player/events/role_event.h"
+
+struct NetCmdBase;
+
+// The box that is shown until the reply closes it. The texts are string-table keys.
+struct WaitBox {
+    std::string_view Text;
+    std::string_view TimeOutText;  // Empty: it closes without a word.
+    f32 Seconds = 8;
+    bool AtOnce = false;  // Otherwise a quick reply never lets it show.
+};
+
+bool Refuse(UserOperateMessage code, std::vector<std::string> parameters = {});
+bool RefuseWithTip(std::string_view key, f32 seconds);
+
+bool SendRequest(const NetCmdBase& request);
+bool SendRequest(const NetCmdBase& request, const WaitBox& wait);
+
+// For the replies.
+void CloseWaitBox();
+void ShowKeyTip(std::string_view key, f32 seconds);
