@@ -77,14 +77,17 @@ i64 Inventory::Balance(const Account& account, Money money) {
     return WithField(account.role, money, [](i64 balance) { return balance; });
 }
 
-void Inventory::Add(Account& account, Money money, i64 amount) {
-    const i64 change = WithField(account.role, money, [amount]<class Field>(Field& balance) {
+i64 Inventory::Book(Account& account, Money money, i64 amount) {
+    return WithField(account.role, money, [amount]<class Field>(Field& balance) {
         const i64 before = balance;
         const i64 room = i64{std::numeric_limits<Field>::max()} - std::max<i64>(before, 0);
         balance = Saturate<Field>(std::max<i64>(0, before + std::min(amount, room)));
         return i64{balance} - before;
     });
-    if (change != 0)
+}
+
+void Inventory::Add(Account& account, Money money, i64 amount) {
+    if (const i64 change = Book(account, money, amount); change != 0)
         PushBalance(account, money, change);
 }
 

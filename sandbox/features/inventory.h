@@ -24,6 +24,8 @@ public:
     static i64 Balance(const Account& account, Money money);
     // A negative amount takes away, but never below zero.
     void Add(Account& account, Money money, i64 amount);
+    // The same without telling the player. Returns by how much the balance changed.
+    static i64 Book(Account& account, Money money, i64 amount);
     // False, with nothing taken, when the balance is too low.
     [[nodiscard]] bool Spend(Account& account, Money money, i64 amount);
 
