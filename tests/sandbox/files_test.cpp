@@ -1,6 +1,7 @@
+#include "base/files.h"
+
 #include <set>
 
-#include "base/files.h"
 #include "base/new_rc4.h"
 #include "base/text.h"
 #include "net/protocol/commands/logon.h"

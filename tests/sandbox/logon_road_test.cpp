@@ -24,7 +24,9 @@ private:
 
 SANDBOX_FEATURE(WhoAsks);
 
-Json Post(Sandbox& box, const HttpRequest& request) { return Json::Parse(box.OnHttp(request).body).value(); }
+Json Post(Sandbox& box, const HttpRequest& request) {
+    return Json::Parse(box.OnHttp(request).body).value();
+}
 
 // The first answer on a new line.
 std::unique_ptr<NetCmdBase> Try(Sandbox& box, Server server, const NetCmdBase& request) {
@@ -42,7 +44,8 @@ TEST_F(LogonRoad, TheWebLogonTakesAFormSignedByHandAndNoOther) {
     EXPECT_EQ(reply["code"].Text(), "0000");
     EXPECT_NE(reply["data"]["main"]["chargenum"].Number<i64>(), 0);
 
-    for (const std::string& tampered : {ReplaceAll(form, "=cn", "=en"), ReplaceAll(form, "sign=", "sign=0"), std::string()})
+    for (const std::string& tampered :
+         {ReplaceAll(form, "=cn", "=en"), ReplaceAll(form, "sign=", "sign=0"), std::string()})
         EXPECT_NE(Post(box, {"POST", address, tampered})["code"].Text(), "0000");
     Options otherKey;
     otherKey.appKey = "111111";
@@ -56,7 +59,8 @@ TEST_F(LogonRoad, TheLoginKeySaysWhoAsksAndANewLogonReplacesIt) {
         return Post(box, Peer::WebRequest(box.Setup(), "TEST_WHO", Json::Object(), key))["data"].Text();
     };
     const auto logOnAgain = [&](const Json& password) {
-        const Json form = Json::Object({{"type", "01"}, {"thirdkey", first["main"]["username"]}, {"password", password}});
+        const Json form =
+            Json::Object({{"type", "01"}, {"thirdkey", first["main"]["username"]}, {"password", password}});
         return guest.Web("V1_W_002", form)["data"]["login"]["loginkey"].Text();
     };
     const std::string id = first["main"]["id"].Text(), firstKey = first["login"]["loginkey"].Text();

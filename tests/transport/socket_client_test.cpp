@@ -42,7 +42,8 @@ class RealSockets : public testing::Test {
 protected:
     // Walks a new guest through the logon server and the gate, then over a cut line and back in.
     void PlayARound() {
-        const auto credentials = server->WithRules([](Sandbox& rules) { return sandbox::Peer(rules).Me().credentials; });
+        const auto credentials =
+            server->WithRules([](Sandbox& rules) { return sandbox::Peer(rules).Me().credentials; });
         Recorder handler;
 
         TCPClient logonLine(handler);
