@@ -29,7 +29,7 @@ FishLaunch FormationFish(const GroupDataList& group, const PathLinearInterpolato
             place,
             &path,
             entry.SpeedScaling,
-            GetPathTimeByDist(group.FrontPosition.x, position.x, path),
+            Utility::GetPathTimeByDist(group.FrontPosition.x, position.x, path),
             Vec3(0, inverse ? -position.y : position.y, position.z)};
 }
 

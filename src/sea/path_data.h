@@ -45,6 +45,11 @@ struct PathData {
 
 // How one path fans out into the paths of a school.
 struct PathGroup {
+    // The paths are derived only when the file is generated, so there is nothing to keep up to date.
+    void UpdatePath() {}
+    void Reset() {}
+    void Update() {}
+
     bool m_RenderPath = true;
     bool m_EnablePath = true;
     int m_PathCount = 5;

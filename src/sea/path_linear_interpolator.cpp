@@ -53,7 +53,7 @@ const LinearNodeData* PathLinearInterpolator::GetNode(int n) const {
     return n >= 0 && static_cast<size_t>(n) < m_NodeList.size() ? &m_NodeList[static_cast<size_t>(n)] : nullptr;
 }
 
-f32 GetPathTimeByDist(f32 startX, f32 curX, const PathLinearInterpolator& path) {
+f32 Utility::GetPathTimeByDist(f32 startX, f32 curX, const PathLinearInterpolator& path) {
     constexpr f32 ProbeTime = 0.01666f;
     const f32 probed = path.GetPos(0).x - path.GetPos(ProbeTime).x;
     const f32 time = probed != 0 ? (startX - curX) / probed * ProbeTime : 0;

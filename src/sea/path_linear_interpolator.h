@@ -51,9 +51,13 @@ struct PathLinearInterpolator {
     Mat4 m_WorldMatrix;
 };
 
+namespace Utility {
+
 // The path time at which a fish placed at curX starts when its formation's front is at startX: negative for one that
 // trails. It is 0 on a path that does not set off along x.
 f32 GetPathTimeByDist(f32 startX, f32 curX, const PathLinearInterpolator& path);
+
+}  // namespace Utility
 
 // True for the paths of summoned fish, which appear before the players' eyes instead of swimming in.
 bool BeginsInView(const PathLinearInterpolator& path);

@@ -40,8 +40,8 @@ TEST(PathSampling, ClampsEveryTime) {
 }
 
 TEST(PathSampling, TrailingFishStartLater) {
-    EXPECT_NEAR(GetPathTimeByDist(10, -50, StraightPath()), -0.2f, 1e-4f);
-    EXPECT_EQ(GetPathTimeByDist(10, -50, PathLinearInterpolator()), 0);
+    EXPECT_NEAR(Utility::GetPathTimeByDist(10, -50, StraightPath()), -0.2f, 1e-4f);
+    EXPECT_EQ(Utility::GetPathTimeByDist(10, -50, PathLinearInterpolator()), 0);
 }
 
 TEST(PathController, WaitsForItsStartThenFollowsTheSpeedProfile) {

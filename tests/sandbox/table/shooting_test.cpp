@@ -170,10 +170,10 @@ TEST_F(Shooting, AnObserverShapesShotsAndCatches) {
 
 // Among cheap fish, so that few shots give a steady figure: its standard error here is about 1.5 %.
 TEST_F(Shooting, ReturnsAbout95PercentEvenToAPlayerWhoOftenMisses) {
-    constexpr int Volleys = 40, ShotsPerVolley = 40, RoundsOfFish = 8;
+    constexpr int Volleys = 320, ShotsPerVolley = 40;
     Table& table = Sit(ann);
     const i64 gold = ann.Me().role.dwGlobeNum;
-    for (int volley = 0; volley < Volleys * RoundsOfFish; ++volley) {
+    for (int volley = 0; volley < Volleys; ++volley) {
         table.Fish().RemoveIf([](const LiveFish&) { return true; });
         Vec2 spot;
         for (int i = 0; i < ShotsPerVolley; ++i)
