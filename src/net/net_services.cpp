@@ -110,7 +110,7 @@ void NetServices::Send(const NetCmdBase& command) {
 }
 
 void NetServices::SendQueueOverflowed() {
-    NotBuiltYet("LogicManager::LogOff");
+    NotBuiltYet("LogicManager::LogOff");  // With true.
 }
 
 bool NetServices::HasSpace() const {
@@ -136,8 +136,9 @@ void NetServices::ReportUndecodable() {
     lock.unlock();
 
     for (const auto [mainCmd, subCmd] : commands) {
+        NotBuiltYet("StringTable::GetString");  // The line starts with the text of this key, not the key.
         LogError("{}:{}:{}", "cmd_error", mainCmd, subCmd);
-        NotBuiltYet("NativeInterface::ShowMsgAndExit");
+        NotBuiltYet("NativeInterface::ShowMsgAndExit");  // With "cmd_error" and the sub command.
     }
 }
 

@@ -35,6 +35,9 @@ class UDPClient final : public GateClient {
 public:
     explicit UDPClient(INetHandler& handler);
 
+    // Accepts bytes from a caller and has no use for them: the client's own thread does all the receiving.
+    static bool RecvData(ByteView, Socket&) { return true; }
+
 private:
     std::unique_ptr<Channel> MakeChannel(Link& link, CommandPort& port, u32 now) override;
     void OnSendQueueFull() override { m_Handler.SendQueueOverflowed(); }
