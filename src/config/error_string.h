@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "base/types.h"
 
 enum class StringCheckType { SCT_AccountName = 1, SCT_Password = 2, SCT_Normal = 3 };

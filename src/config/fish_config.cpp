@@ -1,6 +1,7 @@
 #include "config/fish_config.h"
 
 #include <algorithm>
+
 #include "base/containers.h"
 
 void FishConfig::Adopt(GameTables tables) {

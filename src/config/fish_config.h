@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "base/singleton.h"
 #include "config/error_string.h"
 #include "config/tables/guide.h"

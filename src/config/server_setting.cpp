@@ -1,6 +1,9 @@
 #include "config/server_setting.h"
 
+#include <limits>
 #include <mutex>
+#include <utility>
+
 #include "base/not_built_yet.h"
 #include "base/random.h"
 
@@ -12,6 +15,7 @@ struct Rotation {
     std::vector<ServerIPData> Servers;
     i64 ConnectServerIdx = -1;
     std::string PingIP;
+    Random Dice;  // The shared source is for the main thread only.
 
     ServerIPData* Current() {
         if (Servers.empty() || ConnectServerIdx < 0)
@@ -19,9 +23,7 @@ struct Rotation {
         return &Servers[static_cast<std::size_t>(ConnectServerIdx) % Servers.size()];
     }
 
-    void JumpAtRandom() {
-        ConnectServerIdx = Servers.empty() ? 0 : Random::Shared().Range(0, static_cast<i32>(Servers.size()));
-    }
+    void JumpAtRandom() { ConnectServerIdx = Servers.empty() ? 0 : Dice.Range(0, static_cast<i32>(Servers.size())); }
 
     // False when every entry is used up.
     bool AdvanceToUntried() {
@@ -52,6 +54,7 @@ void ServerSetting::SetRunFTP(std::string runFtp) {
 bool ServerSetting::Init() {
     NotBuiltYet("InitLogic::StartInit");
     const std::lock_guard lock(rotation.Lock);
+    rotation.Dice.Seed(static_cast<u64>(Random::Shared().Range(0, std::numeric_limits<i32>::max())));
     rotation.JumpAtRandom();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "base/types.h"
 
 enum class AddressFamily { IPv4, IPv6 };

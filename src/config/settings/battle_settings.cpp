@@ -1,6 +1,7 @@
 #include "config/settings/battle_settings.h"
 
 #include <algorithm>
+
 #include "base/containers.h"
 
 bool BulletSetting::IsMaterial(u32 itemId) {

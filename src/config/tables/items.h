@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "base/ordered_map.h"
 #include "base/types.h"
 

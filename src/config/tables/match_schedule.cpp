@@ -1,6 +1,7 @@
 #include "config/tables/match_schedule.h"
 
 #include <cmath>
+
 #include "config/fish_config.h"
 
 namespace {
@@ -34,7 +35,7 @@ i64 CycleMinutes(const tagMonthTime& schedule) {
 }
 
 Position PositionAt(const tagMonthTime& schedule, DateTime now) {
-    // Rounds a half to the even neighbour, as the server does.
+    // The seconds are rounded first, a half to the even neighbour.
     const i64 minute = std::llrint(std::max((now - schedule.GetBeginTime(now)).TotalSeconds(), 0.0)) / 60;
     const i64 cycle = CycleMinutes(schedule);
     return cycle == 0 ? Position{0, minute} : Position{minute / cycle, minute % cycle};

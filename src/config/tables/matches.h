@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "config/tables/items.h"
 #include "config/tables/match_schedule.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "base/containers.h"
 #include "base/ordered_map.h"
 #include "base/types.h"
@@ -28,9 +29,9 @@ struct tagNiuNiuConfig : BankerGameConfig {
 
     // The payout of a hand, whose level is its high byte; 1 for a level that is not listed.
     u8 GetRateByBrandValue(u16 hand) const {
-const u8* rate = Find(NiuNiuLevelRate, static_cast<u8>(hand >> 8));
-return rate ? *rate : 1;
-}
+        const u8* rate = Find(NiuNiuLevelRate, static_cast<u8>(hand >> 8));
+        return rate ? *rate : 1;
+    }
     // A card's suit (1 to 4) and rank (from 1).
     static u8 GetBrandType(u8 card) { return static_cast<u8>(card % 4 + 1); }
     static u8 GetBrandValue(u8 card) { return static_cast<u8>(card / 4 + 1); }

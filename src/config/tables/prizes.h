@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "base/containers.h"
 #include "base/ordered_map.h"
 #include "base/types.h"
@@ -67,9 +68,9 @@ struct tagLottery {
 
     // 0 for a fish that is no lottery fish.
     u32 GetFishLotteryScore(u8 fishType) const {
-const u32* score = Find(FishScore, fishType);
-return score ? *score : 0;
-}
+        const u32* score = Find(FishScore, fishType);
+        return score ? *score : 0;
+    }
 };
 
 struct tagLuckyRoullete {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "config/tables/items.h"
 
 // The table that turns a reward id into items, and the small tables that say when a reward is due.

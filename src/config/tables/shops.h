@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "config/server_time.h"
 #include "config/tables/items.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "base/ordered_map.h"
 #include "base/types.h"
 

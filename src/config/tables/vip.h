@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "base/ordered_map.h"
 #include "base/types.h"
 
@@ -47,12 +48,12 @@ struct tagRoleVipConfig {
 
     // The level that unlocks a cannon type; 0 when none does.
     u8 GetVipLevelBuLauncherType(u8 launcherType) const {
-for (const auto& [level, vip] : VipMap) {
-if (vip.CurrceyLevel.CanUseLauncher.contains(launcherType))
-return level;
-}
-return 0;
-}
+        for (const auto& [level, vip] : VipMap) {
+            if (vip.CurrceyLevel.CanUseLauncher.contains(launcherType))
+                return level;
+        }
+        return 0;
+    }
 };
 
 struct tagMonthCard {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "base/types.h"
 
 // Which effect a seat shows for a catch whose rate lies between MinRate and MaxRate, both included.
