@@ -1,8 +1,10 @@
 #include "tools/baker/plan.h"
 
+#include <algorithm>
 #include <map>
 
 #include "tools/baker/pictures/picture_jobs.h"
+#include "tools/baker/sounds/recipes.h"
 
 namespace baker {
 namespace {
@@ -56,6 +58,7 @@ std::vector<Job> PlanAssets(const fs::path& sources) {
     if (!fs::is_directory(sources))
         throw SourceError(sources.string() + ": no such folder");
     std::vector<Job> jobs = PlanPictures(sources / "art");
+    std::ranges::move(PlanSounds(sources / "sounds"), std::back_inserter(jobs));
     jobs.push_back(JoinStrings(sources / "strings"));
     for (const auto& file : FilesUnder(sources)) {
         if (const auto relative = file.lexically_relative(sources); IsCopiedThrough(relative))
