@@ -67,7 +67,8 @@ std::vector<std::string> EffectNames() {
 TEST(Synthesiser, SingsTheWrittenPitch) {
     const auto sine = std::make_shared<Instrument>(Instrument{{Layer{.sustain = 1}}});
     for (const auto& [name, hertz] : {std::pair{"A4", 440}, {"C#3", 139}, {"Bb6", 1865}}) {
-        const Samples samples = Sing({.instrument = sine, .length = 2, .pitch = static_cast<float>(ReadPitch(name, {}))});
+        const Samples samples =
+            Sing({.instrument = sine, .length = 2, .pitch = static_cast<float>(ReadPitch(name, {}))});
         int cycles = 0;
         for (size_t i = 1; i <= SampleRate; ++i)
             cycles += samples[i - 1] < 0 && samples[i] >= 0;

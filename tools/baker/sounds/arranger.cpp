@@ -92,7 +92,8 @@ private:
             .fade = play.Number("fade", 1, 0, 2),
             .where = play.Where(),
         };
-        const int repeats = m_tune ? RepeatsToFill(part, words.size()) : static_cast<int>(play.Number("times", 1, 1, 99));
+        const int repeats =
+            m_tune ? RepeatsToFill(part, words.size()) : static_cast<int>(play.Number("times", 1, 1, 99));
         for (int repeat = 0; repeat < repeats; ++repeat) {
             for (size_t i = 0; i < words.size(); ++i)
                 AddStep(part, words, i, repeat);
@@ -130,8 +131,8 @@ private:
         note.start = (position + (step % 2 == 1 ? m_swing * part.step : 0)) * m_barLength;
         note.length = part.step * static_cast<float>(held - words.begin() - index) * m_barLength;
         const auto pitches = Pitches(part, word, position);
-        note.gain = part.placement.gain * std::pow(part.fade, static_cast<float>(repeat)) * (word == "o" ? SoftHit : 1) /
-                    std::sqrt(static_cast<float>(pitches.size()));
+        note.gain = part.placement.gain * std::pow(part.fade, static_cast<float>(repeat)) *
+                    (word == "o" ? SoftHit : 1) / std::sqrt(static_cast<float>(pitches.size()));
         for (const int pitch : pitches) {
             note.pitch = static_cast<float>(pitch) + part.placement.transpose + part.rise * static_cast<float>(repeat);
             m_score.notes.push_back(note);

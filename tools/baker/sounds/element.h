@@ -11,7 +11,8 @@ namespace baker {
 // An element of a recipe. It remembers which attributes were asked for, so that a misspelt one is not lost on the ear.
 class Element {
 public:
-    Element(const XmlSource& source, pugi::xml_node node) : m_source(&source), m_node(node), m_where(source.Where(node)) {}
+    Element(const XmlSource& source, pugi::xml_node node)
+        : m_source(&source), m_node(node), m_where(source.Where(node)) {}
 
     const Location& Where() const { return m_where; }
     std::string_view Kind() const { return m_node.name(); }

@@ -18,6 +18,7 @@ using Channels = std::vector<Samples>;
 constexpr float EffectLoudness = 0.3f;
 constexpr float TuneLoudness = 0.27f;
 constexpr float HighestPeak = 0.92f;
+constexpr float Silence = 1e-4f;
 constexpr float ReverbTail = 1.8f;
 
 Channels SumNotes(const Score& score, size_t channelCount) {
@@ -109,7 +110,7 @@ float GainFor(const Channels& channels, float wantedLoudness) {
         for (const float sample : samples)
             peak = std::max(peak, std::abs(sample));
     }
-    if (!(loudness > 0))
+    if (!(loudness > Silence))
         throw std::runtime_error("the sound is silent");
     return std::min(wantedLoudness / loudness, HighestPeak / peak);
 }

@@ -53,7 +53,8 @@ int ChordTone(const std::string& degree, Chord chord, int centre, const Location
 }
 
 std::vector<int> Voicing(Chord chord, int centre) {
-    return {Nearest(chord.root, centre), Nearest(chord.root + chord.third, centre), Nearest(chord.root + Fifth, centre)};
+    return {Nearest(chord.root, centre), Nearest(chord.root + chord.third, centre),
+            Nearest(chord.root + Fifth, centre)};
 }
 
 }  // namespace baker

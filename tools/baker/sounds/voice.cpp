@@ -111,7 +111,8 @@ float Frequency(const Layer& layer, const Note& note, float time) {
 // Starts and ends at 0, so no note clicks.
 float Envelope(const Layer& layer, const Note& note, float time) {
     const float rise = std::min(1.0f, time / layer.attack);
-    const float fall = layer.sustain + (1 - layer.sustain) * std::exp(-std::max(0.0f, time - layer.attack) / layer.decay);
+    const float fall =
+        layer.sustain + (1 - layer.sustain) * std::exp(-std::max(0.0f, time - layer.attack) / layer.decay);
     const float end = std::clamp((Duration(layer, note) - time) / layer.release, 0.0f, 1.0f);
     const float released = std::clamp((note.length + layer.release - time) / layer.release, 0.0f, 1.0f);
     const float tremolo = 1 - layer.tremolo * (1 - std::cos(Turn * layer.rate * time)) / 2;
