@@ -15,8 +15,8 @@ using testing::HasSubstr;
 
 class Baker : public testing::Test {
 protected:
-    void Write(const std::string& file, const std::string& text) { WriteFile(m_sources / file, text); }
-    int Run(const std::string& version = "1") { return Bake(PlanAssets(m_sources), m_baked, version); }
+    void Write(const std::string& file, const std::string& text) { WriteFile(m_Sources / file, text); }
+    int Run(const std::string& version = "1") { return Bake(PlanAssets(m_Sources), m_Baked, version); }
 
     std::string Complaint() try {
         Run();
@@ -25,9 +25,9 @@ protected:
         return error.what();
     }
 
-    TempDir m_folder;
-    std::filesystem::path m_sources = m_folder.Path() / "assets";
-    std::filesystem::path m_baked = m_folder.Path() / "baked";
+    TempDir m_Folder;
+    std::filesystem::path m_Sources = m_Folder.Path() / "assets";
+    std::filesystem::path m_Baked = m_Folder.Path() / "baked";
 };
 
 TEST_F(Baker, RemakesOnlyWhatAChangeTouches) {
@@ -45,21 +45,21 @@ TEST_F(Baker, RemakesOnlyWhatAChangeTouches) {
     EXPECT_EQ(Run(), 0);
     Write("art/palette.svg", palette("blue", "blue"));
     EXPECT_EQ(Run(), 1);
-    std::filesystem::remove(m_baked / "Sky/Blue.png");
+    std::filesystem::remove(m_Baked / "Sky/Blue.png");
     EXPECT_EQ(Run(), 1);
     EXPECT_EQ(Run("2"), 5);
 
-    WriteFile(m_baked / "from_another_tool.bin", "x");
-    std::filesystem::remove(m_sources / "Ui/Window.xml");
+    WriteFile(m_Baked / "from_another_tool.bin", "x");
+    std::filesystem::remove(m_Sources / "Ui/Window.xml");
     Run("2");
-    EXPECT_FALSE(exists(m_baked / "Ui/Window.xml"));
-    EXPECT_TRUE(exists(m_baked / "from_another_tool.bin"));
+    EXPECT_FALSE(exists(m_Baked / "Ui/Window.xml"));
+    EXPECT_TRUE(exists(m_Baked / "from_another_tool.bin"));
 }
 
 TEST_F(Baker, AFailedJobIsTriedAgain) {
     Write("sounds/a.xml", R"(<Sounds folder="A"><Sound name="empty"/></Sounds>)");
     EXPECT_THAT(Complaint(), HasSubstr("a.xml:1: the sound is silent"));
-    WriteFile(m_baked / "A/empty.wav", "left by an earlier bake");
+    WriteFile(m_Baked / "A/empty.wav", "left by an earlier bake");
     EXPECT_THAT(Complaint(), HasSubstr("silent"));
 }
 
@@ -67,7 +67,7 @@ TEST_F(Baker, IndexesSpritesAliasesBordersAndPages) {
     Write("art/kit.svg", R"(<svg><symbol id="b{0}" each="1..2" alias="c{0}" viewBox="-5 -5 10 6" border="1 2 3 0"/>
                                  <symbol id="big" viewBox="0 0 2040 2040" scale="1"/></svg>)");
     Run();
-    const XmlSource index(m_baked / "Pictures.xml");
+    const XmlSource index(m_Baked / "Pictures.xml");
     EXPECT_EQ(Serialise(index.Root()),
               R"(<Pictures><Page path="Atlas/kit_0" width="56" height="20">)"
               R"(<Sprite name="b1" x="4" y="4" width="20" height="12" scale="2" left="1" top="2" right="3"/>)"
@@ -82,7 +82,7 @@ TEST_F(Baker, DrawsBorrowedShapesWithStraightAlphaAndExtrudedEdges) {
     Write("art/parts.svg", R"(<svg><defs><rect id="left" x="-2" y="-2" width="2" height="4"/></defs></svg>)");
     Write("art/a.svg", R"(<svg uses="parts"><symbol id="odd [1]" each="red" viewBox="-2 -2 4 4">
                           <use href="#left" fill="{0}" opacity=".2"/></symbol></svg>)");
-    const Picture picture = ReadSheet(m_sources / "art", "a").at(0);
+    const Picture picture = ReadSheet(m_Sources / "art", "a").at(0);
     Image page(12, 12);
     page.Paste(Image::FromSvg(picture.svg, picture.width, picture.height), 2, 2, 2);
     EXPECT_EQ(page.At(5, 5), (Pixel{255, 0, 0, 51}));
@@ -94,7 +94,7 @@ TEST_F(Baker, JoinsTheStringsOfAllFeatures) {
     Write("strings/a.xml", R"(<Strings><!-- note --><one>1 &lt; 2</one><hidden IsShow="0"/></Strings>)");
     Write("strings/b.xml", R"(<Strings><two IsShow="3"> two </two></Strings>)");
     Run();
-    EXPECT_EQ(Serialise(XmlSource(m_baked / "InnerRes/InnerStringTable.xml").Root()),
+    EXPECT_EQ(Serialise(XmlSource(m_Baked / "InnerRes/InnerStringTable.xml").Root()),
               R"(<Strings><one>1 &lt; 2</one><hidden IsShow="0"/><two IsShow="3"> two </two></Strings>)");
 }
 
@@ -126,7 +126,7 @@ TEST_F(Baker, FaultsAreNamedByFileLineAndCause) {
     for (const auto& [file, element, cause] : faults) {
         Write(file, "<root folder='A'>\n" + element + "</root>");
         EXPECT_THAT(Complaint(), HasSubstr(file + ":2: " + cause));
-        std::filesystem::remove(m_sources / file);
+        std::filesystem::remove(m_Sources / file);
     }
 }
 

@@ -18,25 +18,25 @@ constexpr size_t HeaderSize = 44;
 // The first channel of a baked sound.
 class Wav {
 public:
-    explicit Wav(const std::string& name) : m_file(ReadFile(AudioFolder / (name + ".wav"))) {}
+    explicit Wav(const std::string& name) : m_File(ReadFile(AudioFolder / (name + ".wav"))) {}
 
-    const std::string& File() const { return m_file; }
-    size_t Frames() const { return (m_file.size() - HeaderSize) / FrameSize(); }
+    const std::string& File() const { return m_File; }
+    size_t Frames() const { return (m_File.size() - HeaderSize) / FrameSize(); }
     float Seconds() const { return static_cast<float>(Frames()) / SampleRate; }
 
     Samples Cut(size_t first, size_t count) const {
         Samples samples(count);
         for (size_t i = 0; i < count; ++i) {
             std::int16_t value = 0;
-            std::memcpy(&value, &m_file[HeaderSize + (first + i) % Frames() * FrameSize()], sizeof value);
+            std::memcpy(&value, &m_File[HeaderSize + (first + i) % Frames() * FrameSize()], sizeof value);
             samples[i] = value / 32768.0f;
         }
         return samples;
     }
 
 private:
-    size_t FrameSize() const { return m_file[32]; }
-    std::string m_file;
+    size_t FrameSize() const { return m_File[32]; }
+    std::string m_File;
 };
 
 float Peak(const Samples& samples) {

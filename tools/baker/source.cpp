@@ -34,16 +34,16 @@ std::vector<float> Location::Numbers(std::string_view text) const {
     return numbers;
 }
 
-XmlSource::XmlSource(const fs::path& file) : m_file(file.string()), m_text(ReadFile(file)) {
+XmlSource::XmlSource(const fs::path& file) : m_File(file.string()), m_Text(ReadFile(file)) {
     const auto result =
-        m_document.load_buffer(m_text.data(), m_text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        m_Document.load_buffer(m_Text.data(), m_Text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result)
         At(result.offset).Fail(result.description());
 }
 
 Location XmlSource::At(std::ptrdiff_t offset) const {
-    const auto end = m_text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(m_text));
-    return {m_file, 1 + static_cast<int>(std::count(m_text.begin(), end, '\n'))};
+    const auto end = m_Text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(m_Text));
+    return {m_File, 1 + static_cast<int>(std::count(m_Text.begin(), end, '\n'))};
 }
 
 std::string ReadFile(const fs::path& file) {

@@ -33,15 +33,15 @@ class XmlSource {
 public:
     explicit XmlSource(const std::filesystem::path& file);
 
-    pugi::xml_node Root() const { return m_document.document_element(); }
+    pugi::xml_node Root() const { return m_Document.document_element(); }
     Location Where(pugi::xml_node node) const { return At(node.offset_debug()); }
 
 private:
     Location At(std::ptrdiff_t offset) const;
 
-    std::string m_file;
-    std::string m_text;
-    pugi::xml_document m_document;
+    std::string m_File;
+    std::string m_Text;
+    pugi::xml_document m_Document;
 };
 
 std::string ReadFile(const std::filesystem::path& file);

@@ -47,21 +47,21 @@ Image Image::FromSvg(const std::string& svg, int width, int height) {
     cairo_surface_flush(surface.get());
 
     Image image(width, height);
-    std::ranges::transform(argb, image.m_pixels.begin(), FromPremultipliedArgb);
+    std::ranges::transform(argb, image.m_Pixels.begin(), FromPremultipliedArgb);
     return image;
 }
 
 void Image::Paste(const Image& image, int left, int top, int margin) {
-    for (int y = -margin; y < image.m_height + margin; ++y) {
-        const int row = std::clamp(y, 0, image.m_height - 1);
-        for (int x = -margin; x < image.m_width + margin; ++x)
-            At(left + x, top + y) = image.At(std::clamp(x, 0, image.m_width - 1), row);
+    for (int y = -margin; y < image.m_Height + margin; ++y) {
+        const int row = std::clamp(y, 0, image.m_Height - 1);
+        for (int x = -margin; x < image.m_Width + margin; ++x)
+            At(left + x, top + y) = image.At(std::clamp(x, 0, image.m_Width - 1), row);
     }
 }
 
 void Image::Blend(const Image& image, int left, int top) {
-    for (int y = 0; y < image.m_height; ++y) {
-        for (int x = 0; x < image.m_width; ++x) {
+    for (int y = 0; y < image.m_Height; ++y) {
+        for (int x = 0; x < image.m_Width; ++x) {
             const Pixel over = image.At(x, y);
             const auto mix = [&](int from, int to) {
                 return static_cast<std::uint8_t>(from + (to - from) * over.alpha / 255);
@@ -75,13 +75,13 @@ void Image::Blend(const Image& image, int left, int top) {
 std::string Image::ToPng() const {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    png.width = m_width;
-    png.height = m_height;
+    png.width = m_Width;
+    png.height = m_Height;
     png.format = PNG_FORMAT_RGBA;
     png.flags = PNG_IMAGE_FLAG_FAST;
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
     std::string file(size, '\0');
-    if (!png_image_write_to_memory(&png, file.data(), &size, 0, m_pixels.data(), 0, nullptr))
+    if (!png_image_write_to_memory(&png, file.data(), &size, 0, m_Pixels.data(), 0, nullptr))
         throw std::runtime_error(png.message);
     file.resize(size);
     return file;

@@ -15,12 +15,12 @@ struct Pixel {
 
 class Image {
 public:
-    Image(int width, int height) : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width) * height) {}
+    Image(int width, int height) : m_Width(width), m_Height(height), m_Pixels(static_cast<size_t>(width) * height) {}
     // Draws an SVG document stretched to the given size. Throws with the renderer's complaint.
     static Image FromSvg(const std::string& svg, int width, int height);
 
-    Pixel& At(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
-    const Pixel& At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+    Pixel& At(int x, int y) { return m_Pixels[static_cast<size_t>(y) * m_Width + x]; }
+    const Pixel& At(int x, int y) const { return m_Pixels[static_cast<size_t>(y) * m_Width + x]; }
 
     // Copies `image` in, repeating its edge pixels `margin` times on every side.
     void Paste(const Image& image, int left, int top, int margin);
@@ -30,9 +30,9 @@ public:
     std::string ToPng() const;
 
 private:
-    int m_width;
-    int m_height;
-    std::vector<Pixel> m_pixels;
+    int m_Width;
+    int m_Height;
+    std::vector<Pixel> m_Pixels;
 };
 
 }  // namespace baker

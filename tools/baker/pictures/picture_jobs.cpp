@@ -71,13 +71,13 @@ public:
     }
 
     std::vector<Job> Finish(const Location& origin) {
-        m_jobs.push_back(TextJob("Pictures.xml", origin, Serialise(m_index, pugi::format_indent)));
-        return std::move(m_jobs);
+        m_Jobs.push_back(TextJob("Pictures.xml", origin, Serialise(m_Index, pugi::format_indent)));
+        return std::move(m_Jobs);
     }
 
 private:
     pugi::xml_node AddFileRow(const char* kind, const std::string& path, int width, int height) {
-        auto row = m_root.append_child(kind);
+        auto row = m_Root.append_child(kind);
         row.append_attribute("path") = path.c_str();
         row.append_attribute("width") = width;
         row.append_attribute("height") = height;
@@ -86,7 +86,7 @@ private:
 
     void AddTexture(const Picture& picture) {
         AddFileRow("Texture", picture.texture, picture.width, picture.height).append_attribute("scale") = picture.scale;
-        m_jobs.push_back(
+        m_Jobs.push_back(
             {picture.texture + ".png", picture.origin, picture.svg, [picture] { return Draw(picture).ToPng(); }});
     }
 
@@ -98,13 +98,13 @@ private:
             for (const auto& name : sprite.picture.names)
                 AddSpriteRow(row, name, sprite);
         }
-        m_jobs.push_back(
+        m_Jobs.push_back(
             {path + ".png", page.sprites[0].picture.origin, std::move(ingredients), [page] { return DrawPage(page); }});
     }
 
     void AddSpriteRow(pugi::xml_node page, const std::string& name, const Sprite& sprite) {
         const Picture& picture = sprite.picture;
-        if (const auto [first, added] = m_names.emplace(name, picture.origin); !added)
+        if (const auto [first, added] = m_Names.emplace(name, picture.origin); !added)
             picture.origin.Fail("the sprite \"" + name + "\" is already defined at " + first->second.Text());
         auto row = page.append_child("Sprite");
         row.append_attribute("name") = name.c_str();
@@ -120,10 +120,10 @@ private:
         }
     }
 
-    pugi::xml_document m_index;
-    pugi::xml_node m_root = m_index.append_child("Pictures");
-    std::map<std::string, Location> m_names;
-    std::vector<Job> m_jobs;
+    pugi::xml_document m_Index;
+    pugi::xml_node m_Root = m_Index.append_child("Pictures");
+    std::map<std::string, Location> m_Names;
+    std::vector<Job> m_Jobs;
 };
 
 }  // namespace

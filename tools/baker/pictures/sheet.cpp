@@ -82,25 +82,25 @@ std::vector<Definition> Expand(pugi::xml_node element, const Location& where) {
 // All that one sheet can refer to. Its own ids hide those of the sheets it uses, which hide the palette's.
 class Scope {
 public:
-    Scope(const fs::path& artFolder, const std::string& name) : m_artFolder(artFolder) {
-        m_symbols = Load(name);
+    Scope(const fs::path& artFolder, const std::string& name) : m_ArtFolder(artFolder) {
+        m_Symbols = Load(name);
         if (fs::exists(File(Palette)))
             Load(Palette);
     }
 
-    const std::vector<Definition>& Symbols() const { return m_symbols; }
+    const std::vector<Definition>& Symbols() const { return m_Symbols; }
 
     // The styles, and the definitions that `root` needs directly or through others.
     std::string Needs(const Definition& root) const {
-        std::string text = m_styles;
+        std::string text = m_Styles;
         std::set<std::string> known;
         std::ranges::copy(Ids(root), std::inserter(known, known.end()));
         for (std::deque<const Definition*> open{&root}; !open.empty(); open.pop_front()) {
             for (const auto& id : References(*open.front())) {
                 if (known.contains(id))
                     continue;
-                const auto found = m_byId.find(id);
-                if (found == m_byId.end())
+                const auto found = m_ById.find(id);
+                if (found == m_ById.end())
                     open.front()->origin.Fail("nothing has the id \"" + id + "\"");
                 std::ranges::copy(Ids(*found->second), std::inserter(known, known.end()));
                 text += found->second->text;
@@ -111,12 +111,12 @@ public:
     }
 
 private:
-    fs::path File(const std::string& name) const { return m_artFolder / (name + ".svg"); }
+    fs::path File(const std::string& name) const { return m_ArtFolder / (name + ".svg"); }
 
     // Returns the sheet's symbols.
     std::vector<Definition> Load(const std::string& name) {
         std::vector<Definition> symbols;
-        if (!m_loaded.insert(name).second)
+        if (!m_Loaded.insert(name).second)
             return symbols;
         const XmlSource source(File(name));
         for (const auto element : Elements(source.Root())) {
@@ -142,22 +142,22 @@ private:
 
     std::vector<Definition> Add(pugi::xml_node element, const Location& where) {
         if (std::string_view(element.name()) == "style")
-            m_styles.insert(0, Serialise(element));  // Later rules win, and the nearest sheet is loaded first.
+            m_Styles.insert(0, Serialise(element));  // Later rules win, and the nearest sheet is loaded first.
         auto definitions = Expand(element, where);
         for (const auto& definition : definitions) {
-            const Definition& kept = m_definitions.emplace_back(definition);
+            const Definition& kept = m_Definitions.emplace_back(definition);
             for (const auto& id : Ids(kept))
-                m_byId.emplace(id, &kept);
+                m_ById.emplace(id, &kept);
         }
         return definitions;
     }
 
-    fs::path m_artFolder;
-    std::set<std::string> m_loaded;
-    std::deque<Definition> m_definitions;
-    std::map<std::string, const Definition*> m_byId;
-    std::vector<Definition> m_symbols;
-    std::string m_styles;
+    fs::path m_ArtFolder;
+    std::set<std::string> m_Loaded;
+    std::deque<Definition> m_Definitions;
+    std::map<std::string, const Definition*> m_ById;
+    std::vector<Definition> m_Symbols;
+    std::string m_Styles;
 };
 
 void ReadSize(pugi::xml_node symbol, Picture& picture) {

@@ -13,27 +13,27 @@ public:
         int y = 0;
     };
 
-    explicit Shelves(int widthLimit) : m_widthLimit(widthLimit) {}
+    explicit Shelves(int widthLimit) : m_WidthLimit(widthLimit) {}
 
     // Where a rectangle of this width would go.
-    Spot Next(int width) const { return m_cursor.x + width <= m_widthLimit ? m_cursor : Spot{0, m_height}; }
+    Spot Next(int width) const { return m_Cursor.x + width <= m_WidthLimit ? m_Cursor : Spot{0, m_Height}; }
 
     Spot Add(int width, int height) {
         const Spot spot = Next(width);
-        m_cursor = {spot.x + width, spot.y};
-        m_width = std::max(m_width, m_cursor.x);
-        m_height = std::max(m_height, spot.y + height);
+        m_Cursor = {spot.x + width, spot.y};
+        m_Width = std::max(m_Width, m_Cursor.x);
+        m_Height = std::max(m_Height, spot.y + height);
         return spot;
     }
 
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
 
 private:
-    int m_widthLimit;
-    Spot m_cursor;
-    int m_width = 0;
-    int m_height = 0;
+    int m_WidthLimit;
+    Spot m_Cursor;
+    int m_Width = 0;
+    int m_Height = 0;
 };
 
 }  // namespace baker

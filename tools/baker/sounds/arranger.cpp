@@ -10,16 +10,16 @@ namespace {
 
 class Arranger {
 public:
-    Arranger(const Library& library, Element& recipe) : m_library(library), m_tune(recipe.Kind() == "Tune") {
-        m_score.gain = recipe.Number("gain", 1, 0.05f, 2);
-        m_score.reverb = recipe.Number("reverb", m_tune ? 0.3f : 0.12f, 0, 1);
-        if (m_tune)
+    Arranger(const Library& library, Element& recipe) : m_Library(library), m_Tune(recipe.Kind() == "Tune") {
+        m_Score.gain = recipe.Number("gain", 1, 0.05f, 2);
+        m_Score.reverb = recipe.Number("reverb", m_Tune ? 0.3f : 0.12f, 0, 1);
+        if (m_Tune)
             ReadMetre(recipe);
         recipe.RejectOtherAttributes();
         AddParts(recipe, {});
     }
 
-    Score Finish() { return std::move(m_score); }
+    Score Finish() { return std::move(m_Score); }
 
 private:
     // What a Use or a Play does to all that it holds.
@@ -41,13 +41,13 @@ private:
     };
 
     void ReadMetre(Element& tune) {
-        m_barLength = tune.Number("beats", 4, 2, 12) * 60 / tune.Number("tempo", 100, 30, 300);
-        m_swing = tune.Number("swing", 0, 0, 0.5f);
+        m_BarLength = tune.Number("beats", 4, 2, 12) * 60 / tune.Number("tempo", 100, 30, 300);
+        m_Swing = tune.Number("swing", 0, 0, 0.5f);
         for (const auto& word : Words(tune.Text("chords"), " \n|"))
-            m_chords.push_back(ReadChord(word, tune.Where()));
-        if (m_chords.empty())
+            m_Chords.push_back(ReadChord(word, tune.Where()));
+        if (m_Chords.empty())
             tune.Where().Fail("a tune needs a chord for each bar");
-        m_score.loopLength = m_barLength * static_cast<float>(m_chords.size());
+        m_Score.loopLength = m_BarLength * static_cast<float>(m_Chords.size());
     }
 
     void AddParts(const Element& parent, const Placement& outer) {
@@ -63,7 +63,7 @@ private:
             else if (placement.depth > DeepestPhrase)
                 child.Where().Fail("a phrase uses itself");
             else
-                AddParts(Named(m_library.phrases, child, "phrase"), placement);
+                AddParts(Named(m_Library.phrases, child, "phrase"), placement);
             child.RejectOtherAttributes();
         }
     }
@@ -82,18 +82,18 @@ private:
         if (words.empty())
             play.Where().Fail("there is nothing to play");
         const Part part{
-            .model = {.instrument = Named(m_library.instruments, play, "on"),
+            .model = {.instrument = Named(m_Library.instruments, play, "on"),
                       .glide = play.Number("glide", 0, -60, 60),
                       .pan = play.Number("pan", 0, -1, 1)},
             .placement = placement,
             .centre = ReadPitch(play.Text("near", "C4"), play.Where()),
-            .step = m_tune ? 1 / StepsPerBar(content, play.Where()) : play.Number("step", 0.1f, 0.005f, 10),
+            .step = m_Tune ? 1 / StepsPerBar(content, play.Where()) : play.Number("step", 0.1f, 0.005f, 10),
             .rise = play.Number("rise", 0, -24, 24),
             .fade = play.Number("fade", 1, 0, 2),
             .where = play.Where(),
         };
         const int repeats =
-            m_tune ? RepeatsToFill(part, words.size()) : static_cast<int>(play.Number("times", 1, 1, 99));
+            m_Tune ? RepeatsToFill(part, words.size()) : static_cast<int>(play.Number("times", 1, 1, 99));
         for (int repeat = 0; repeat < repeats; ++repeat) {
             for (size_t i = 0; i < words.size(); ++i)
                 AddStep(part, words, i, repeat);
@@ -112,7 +112,7 @@ private:
 
     int RepeatsToFill(const Part& part, size_t steps) const {
         const long bars = std::lround(part.step * static_cast<float>(steps));
-        const long room = std::ssize(m_chords) - std::lround(part.placement.at);
+        const long room = std::ssize(m_Chords) - std::lround(part.placement.at);
         if (room <= 0 || room % bars != 0)
             part.where.Fail("this part's " + std::to_string(bars) + " bars do not fill the tune evenly");
         return static_cast<int>(room / bars);
@@ -128,14 +128,14 @@ private:
         const float position = part.placement.at + part.step * static_cast<float>(step);
 
         Note note = part.model;
-        note.start = (position + (step % 2 == 1 ? m_swing * part.step : 0)) * m_barLength;
-        note.length = part.step * static_cast<float>(held - words.begin() - index) * m_barLength;
+        note.start = (position + (step % 2 == 1 ? m_Swing * part.step : 0)) * m_BarLength;
+        note.length = part.step * static_cast<float>(held - words.begin() - index) * m_BarLength;
         const auto pitches = Pitches(part, word, position);
         note.gain = part.placement.gain * std::pow(part.fade, static_cast<float>(repeat)) *
                     (word == "o" ? SoftHit : 1) / std::sqrt(static_cast<float>(pitches.size()));
         for (const int pitch : pitches) {
             note.pitch = static_cast<float>(pitch) + part.placement.transpose + part.rise * static_cast<float>(repeat);
-            m_score.notes.push_back(note);
+            m_Score.notes.push_back(note);
         }
     }
 
@@ -143,9 +143,9 @@ private:
         if (word == "x" || word == "o")
             return {part.centre};
         const auto chord = [&] {
-            if (!m_tune)
+            if (!m_Tune)
                 part.where.Fail("\"" + word + "\" needs the chords of a tune");
-            return m_chords[static_cast<size_t>(position + part.step / 2) % m_chords.size()];
+            return m_Chords[static_cast<size_t>(position + part.step / 2) % m_Chords.size()];
         };
         if (word == "*")
             return Voicing(chord(), part.centre);
@@ -157,12 +157,12 @@ private:
         return pitches;
     }
 
-    const Library& m_library;
-    bool m_tune;
-    Score m_score;
-    std::vector<Chord> m_chords;
-    float m_barLength = 1;  // A plain sound counts in seconds.
-    float m_swing = 0;
+    const Library& m_Library;
+    bool m_Tune;
+    Score m_Score;
+    std::vector<Chord> m_Chords;
+    float m_BarLength = 1;  // A plain sound counts in seconds.
+    float m_Swing = 0;
 };
 
 }  // namespace

@@ -44,17 +44,17 @@ Channels SumNotes(const Score& score, size_t channelCount) {
 
 class Delay {
 public:
-    explicit Delay(size_t length) : m_line(length) {}
+    explicit Delay(size_t length) : m_Line(length) {}
 
-    float Oldest() const { return m_line[m_at]; }
+    float Oldest() const { return m_Line[m_At]; }
     void Push(float sample) {
-        m_line[m_at] = sample;
-        m_at = m_at + 1 == m_line.size() ? 0 : m_at + 1;
+        m_Line[m_At] = sample;
+        m_At = m_At + 1 == m_Line.size() ? 0 : m_At + 1;
     }
 
 private:
-    Samples m_line;
-    size_t m_at = 0;
+    Samples m_Line;
+    size_t m_At = 0;
 };
 
 // Four damped echoes side by side, smeared by two all-pass filters. Each side gets a slightly different room.

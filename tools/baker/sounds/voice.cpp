@@ -22,20 +22,20 @@ public:
     Wave(const std::vector<float>& harmonics, float frequency) {
         for (size_t n = 1; n <= harmonics.size() && static_cast<float>(n) * frequency < HighestFrequency; ++n) {
             for (size_t i = 0; i <= Size; ++i)
-                m_table[i] += harmonics[n - 1] * std::sin(Turn * static_cast<float>(i * n % Size) / Size);
+                m_Table[i] += harmonics[n - 1] * std::sin(Turn * static_cast<float>(i * n % Size) / Size);
         }
     }
 
     float operator()(std::uint32_t phase) const {
         const size_t index = phase >> FractionBits;
         const float fraction = static_cast<float>(phase & ((1u << FractionBits) - 1)) / (1u << FractionBits);
-        return m_table[index] + (m_table[index + 1] - m_table[index]) * fraction;
+        return m_Table[index] + (m_Table[index + 1] - m_Table[index]) * fraction;
     }
 
 private:
     static constexpr int FractionBits = 23;
     static constexpr size_t Size = size_t{1} << (32 - FractionBits);
-    std::array<float, Size + 1> m_table{};
+    std::array<float, Size + 1> m_Table{};
 };
 
 std::uint32_t ToPhase(float cycles) {
@@ -44,55 +44,55 @@ std::uint32_t ToPhase(float cycles) {
 
 class Tone {
 public:
-    Tone(const Layer& layer, float frequency) : m_layer(layer), m_wave(layer.harmonics, frequency) {}
+    Tone(const Layer& layer, float frequency) : m_Layer(layer), m_Wave(layer.harmonics, frequency) {}
 
     void Tune(float frequency, float time) {
-        m_step = ToPhase(frequency / SampleRate);
-        m_modulatorStep = ToPhase(frequency * m_layer.fmRatio / SampleRate);
-        m_depth = m_layer.fm / Turn * std::exp(-time / m_layer.fmDecay);
+        m_Step = ToPhase(frequency / SampleRate);
+        m_ModulatorStep = ToPhase(frequency * m_Layer.fmRatio / SampleRate);
+        m_Depth = m_Layer.fm / Turn * std::exp(-time / m_Layer.fmDecay);
     }
 
     float Next() {
-        m_phase += m_step;
-        m_modulatorPhase += m_modulatorStep;
-        return m_wave(m_layer.fm == 0 ? m_phase : m_phase + ToPhase(m_depth * ms_sine(m_modulatorPhase)));
+        m_Phase += m_Step;
+        m_ModulatorPhase += m_ModulatorStep;
+        return m_Wave(m_Layer.fm == 0 ? m_Phase : m_Phase + ToPhase(m_Depth * ms_Sine(m_ModulatorPhase)));
     }
 
 private:
-    static inline const Wave ms_sine{{1}, 0};
-    const Layer& m_layer;
-    Wave m_wave;
-    std::uint32_t m_phase = 0, m_step = 0, m_modulatorPhase = 0, m_modulatorStep = 0;
-    float m_depth = 0;
+    static inline const Wave ms_Sine{{1}, 0};
+    const Layer& m_Layer;
+    Wave m_Wave;
+    std::uint32_t m_Phase = 0, m_Step = 0, m_ModulatorPhase = 0, m_ModulatorStep = 0;
+    float m_Depth = 0;
 };
 
 // White noise through a state-variable band-pass filter, about as strong as a tone whatever the band.
 class Noise {
 public:
-    explicit Noise(const Layer& layer) : m_damping(1 / layer.sharpness) {}
+    explicit Noise(const Layer& layer) : m_Damping(1 / layer.sharpness) {}
 
     void Tune(float frequency, float) {
-        m_tuning = std::tan(Turn / 2 * frequency / SampleRate);
-        m_feedback = 1 / (1 + m_tuning * (m_tuning + m_damping));
-        m_makeUp = std::sqrt(m_damping * SampleRate / (2 * frequency));
+        m_Tuning = std::tan(Turn / 2 * frequency / SampleRate);
+        m_Feedback = 1 / (1 + m_Tuning * (m_Tuning + m_Damping));
+        m_MakeUp = std::sqrt(m_Damping * SampleRate / (2 * frequency));
     }
 
     float Next() {
-        m_seed = m_seed * 1664525 + 1013904223;
-        const float white = static_cast<float>(static_cast<std::int32_t>(m_seed)) / 0x1p31f;
-        const float band = m_feedback * (m_band + m_tuning * (white - m_low));
-        m_low += 2 * m_tuning * band;
-        m_band = 2 * band - m_band;
+        m_Seed = m_Seed * 1664525 + 1013904223;
+        const float white = static_cast<float>(static_cast<std::int32_t>(m_Seed)) / 0x1p31f;
+        const float band = m_Feedback * (m_Band + m_Tuning * (white - m_Low));
+        m_Low += 2 * m_Tuning * band;
+        m_Band = 2 * band - m_Band;
         // A second, gentle low-pass takes the hiss off low bands.
-        m_smooth += (band - m_smooth) * std::min(1.0f, 5 * m_tuning);
-        return m_smooth * m_makeUp;
+        m_Smooth += (band - m_Smooth) * std::min(1.0f, 5 * m_Tuning);
+        return m_Smooth * m_MakeUp;
     }
 
 private:
-    float m_damping;
-    float m_tuning = 0, m_feedback = 0, m_makeUp = 0;
-    float m_band = 0, m_low = 0, m_smooth = 0;
-    std::uint32_t m_seed = 1;
+    float m_Damping;
+    float m_Tuning = 0, m_Feedback = 0, m_MakeUp = 0;
+    float m_Band = 0, m_Low = 0, m_Smooth = 0;
+    std::uint32_t m_Seed = 1;
 };
 
 float Duration(const Layer& layer, const Note& note) {
