@@ -2,6 +2,8 @@
 // changes that the server sends.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -12,6 +14,9 @@ struct tagLuckyDail;
 
 class RoleInfo {
 public:
+    // A password as it travels and is stored: three digests.
+    using PasswordWords = std::array<u32, 3>;
+
     // The windows that a reply reaches directly.
     static inline Hook<void(u8 vipLevel)> VipLevelReached;
     static inline Hook<void()> Shared;
@@ -19,6 +24,7 @@ public:
     static inline Hook<void()> VipTableTimeChanged;
     static inline Hook<void(u32 group, u32 step)> GuideStepReceived;
     static inline Hook<void()> AccountWasReset;
+    static inline Hook<void(const PasswordWords& password)> PasswordChanged;
     static inline Hook<void(u16 result)> LuckyWheelStopped;
     static inline Hook<void(std::span<const tagLuckyDail> winners)> LuckyRecordsReceived;
 
@@ -59,5 +65,18 @@ public:
     bool ChangeSecPassword(const std::string& OldPassword, const std::string& NewPassword);
 
 private:
+    struct Credentials {
+        std::string Name;
+        PasswordWords Password;
+    };
+
+    // The replies that touch the device's account store. False for any other command.
+    bool HandleAccountReply(const NetCmdBase& reply);
+    void FinishAccountReset(bool accepted);
+    void FinishSecPasswordChange(bool accepted);
+
     ::RoleMe m_RoleInfo;
+    // These stay out of the store until the server agrees, so that a refusal cannot cost the player the account.
+    std::optional<Credentials> m_PendingAccount;
+    std::optional<PasswordWords> m_PendingSecPassword;
 };

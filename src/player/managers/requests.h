@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "base/format.h"
 #include "player/events/role_event.h"
 
 struct NetCmdBase;
@@ -28,4 +29,12 @@ bool SendRequest(const NetCmdBase& request, const WaitBox& wait);
 
 // For the replies.
 void CloseWaitBox();
+void ShowTip(const std::string& text, f32 seconds);
 void ShowKeyTip(std::string_view key, f32 seconds);
+
+// The string table's text, with its placeholders filled.
+std::string KeyText(std::string_view key);
+template <class... Values>
+std::string KeyText(std::string_view key, const Values&... values) {
+    return Format(KeyText(key), values...);
+}

@@ -1,0 +1,102 @@
+// The bag, the cannons, the shop and payments.
+#include "app/role_events/event_actions.h"
+#include "base/not_built_yet.h"
+#include "config/fish_config.h"
+#include "player/events/item_events.h"
+#include "player/roles/role_me.h"
+#include "player/running_table.h"
+
+namespace {
+
+// The server's reasons for not passing an item on.
+enum class GiveError : u8 { None = 0, WrongPassword = 1, ReceiverLimit = 11, ReceiverVipTooLow = 13 };
+
+void RefreshTableBar(GroupRoomType group) {
+    if (group == GroupRoomType::EG_BIGMATCH_TABLE_GROUP) {
+        NotBuiltYet("BigMatchBullet::UpdateData");
+    } else if (group == GroupRoomType::EG_BULLET_TABLE_GROUP) {
+        NotBuiltYet("BulletFishUI::UpdateData");
+    } else {
+        NotBuiltYet("SkillBar::UpdateData");
+        NotBuiltYet("SkillBar::BuySucessUseSkill");
+    }
+}
+
+void RefreshItems() {
+    if (const auto table = CurrentTable())
+        RefreshTableBar(table->Group);
+    NotBuiltYet("NameCard::UpdateCards");  // Unless it shows the local player.
+    NotBuiltYet("UIForgeWnd::UpdateForgeData");
+}
+
+std::string DescribeGiveError(GiveError error) {
+    switch (error) {
+        case GiveError::WrongPassword:
+            return KeyText("Bag08");
+        case GiveError::ReceiverLimit:
+            return KeyText("Bag11");
+        case GiveError::ReceiverVipTooLow:
+            return KeyText("Bag13", FishConfig::Instance().m_SuperCallConfig.RecvMinVip);
+        default:
+            return KeyText("Giff_Send_Field");
+    }
+}
+
+void ShowGiveResult(const tagItemAcceptEvent& event) {
+    if (event.Result) {
+        NotBuiltYet("UIGiveWnd::ShowNumber");              // event.ItemID
+        NotBuiltYet("UIGiveWnd::Hide");                    // Then close it.
+        NotBuiltYet("GlobalAudioMgr::PlayOrdianryMusic");  // OrdianryMusic::m_Send
+    }
+    if (const GiveError error{event.ErrPasswd}; error != GiveError::None)
+        ShowTip(DescribeGiveError(error), 2);
+}
+
+void ShowPackage(const tagPackageResultEvent& event) {
+    if (event.Result)
+        ShowRewards(event.RewardID);
+    else
+        ShowKeyTip("EC_Package_NonItem", 1);
+}
+
+void ShowRedeemedCode(const tagUseExChangeEvent& event) {
+    ShowRewards({event.RewardID});
+    NotBuiltYet("HallLoginUI_CDKey::WindowPath");  // Close it.
+}
+
+void RefreshOwnedCannons() {
+    if (AtTable())
+        NotBuiltYet("ScenePlayerMgr::UpdateMyLauncherChange");
+}
+
+void RememberCannon(const tagLauncherTypeChangeEvent& event) {
+    Me().SetUsingLauncher(event.LauncherIndex);
+}
+
+void ShowPurchase(const tagShopResultEvent& event) {
+    ShowKeyTip(event.Result ? "ohtertext106" : "ohtertext107", 0.5f);
+    NotBuiltYet("PayLogicUI::RefreshMedal");
+    if (AtTable())
+        NotBuiltYet("SceneLogic::BuySkillResult");  // true, after a failure too.
+}
+
+void ShowPayment(const tagRechargeResultEvent& event) {
+    if (event.Result)
+        NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateFirstScour
+    else
+        ShowHint(KeyText("EC_Recharge_Failed"));
+    NotBuiltYet("SkillBar::UpdateSkillUser");
+}
+
+}  // namespace
+
+void AddItemActions(EventActions& actions) {
+    actions.On<tagItemChangeEvent>(RefreshItems);
+    actions.On(ShowGiveResult);
+    actions.On(ShowPackage);
+    actions.On(ShowRedeemedCode);
+    actions.On<tagLauncherDataChangeEvent>(RefreshOwnedCannons);
+    actions.On(RememberCannon);
+    actions.On(ShowPurchase);
+    actions.On(ShowPayment);
+}

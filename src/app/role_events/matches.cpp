@@ -1,0 +1,82 @@
+// The timed matches.
+#include "app/role_events/event_actions.h"
+#include "base/containers.h"
+#include "base/not_built_yet.h"
+#include "config/fish_config.h"
+#include "player/events/table_events.h"
+
+namespace {
+
+void ShowMatchHeadFor(u32 userId) {
+    if (IsMe(userId))
+        NotBuiltYet("GlobalHallUIMgr::ShowHead");  // HeadStatue::Head_Contest
+}
+
+void ShowEntrant(const tagMonthAddEvent& event) {
+    ShowMatchHeadFor(event.dwUserID);
+    NotBuiltYet("HallMatch::WindowPath");  // Close it.
+    NotBuiltYet("GlobalHallUIMgr::UpdateMyMatchInfoDate");
+    if (AtTable()) {
+        NotBuiltYet("SceneLogicUI::DestroyLottertDraw");
+        RefreshSeatGoldOf(event.dwUserID);
+        NotBuiltYet("ScenePlayerMgr::SetMatchGoldBg");  // event.dwUserID
+    }
+}
+
+void RefreshEntrant(const tagMonthChangeEvent& event) {
+    ShowMatchHeadFor(event.dwUserID);
+    NotBuiltYet("GlobalHallUIMgr::UpdateMyMatchInfoDate");
+    RefreshSeatGoldOf(event.dwUserID);
+}
+
+void RefreshScore() {
+    NotBuiltYet("GlobalHallUIMgr::UpdateMyMatchScoreInfo");
+}
+
+void RefreshSignUps() {
+    NotBuiltYet("HallLoginUI_Contest::UpdateMatchData");
+}
+
+void RefreshSignUp([[maybe_unused]] const tagMonthSignUpOnceChangeEvent& event) {
+    NotBuiltYet("HallLoginUI_Contest::UpdateMatchSingleData");  // event.MonthID
+}
+
+void RefreshPlayerCounts() {
+    NotBuiltYet("HallLoginUI_Contest::UpdateMatchPeopleNum");
+    NotBuiltYet("GlobalHallUIMgr::UpdateMyMatchInfoDate");
+}
+
+void RefreshStandings() {
+    NotBuiltYet("HallLoginUI_Contest::UpdateMatchRankDate");
+}
+
+bool WinsPrize(u8 matchId, u32 place) {
+    const tagMonthConfig* match = Find(FishConfig::Instance().m_MatchInfo.m_MonthMap, matchId);
+    return match && std::in_range<u8>(place) && match->m_MonthReward.contains(static_cast<u8>(place));
+}
+
+void ShowMatchResult(const tagMonthEndEvent& event) {
+    if (event.MonthIndex == NoMatchPlace)
+        return;
+    const char* key = WinsPrize(event.MonthID, event.MonthIndex) ? "Match_End_Warning" : "Match_End_Warning2";
+    ShowHint(KeyText("Month_Overtext"), KeyText(key, event.MonthScores, event.VipScores, event.MonthIndex));
+}
+
+void ConfirmMatchGold() {
+    ShowKeyTip("Match_ContinueGold_Success", 1);
+}
+
+}  // namespace
+
+void AddMatchActions(EventActions& actions) {
+    actions.On(ShowEntrant);
+    actions.On(RefreshEntrant);
+    actions.On<tagMatchScoreAddEvent>(RefreshScore);
+    actions.On<tagMonthSignUpChangeEvent>(RefreshSignUps);
+    actions.On(RefreshSignUp);
+    actions.On<tagMonthSignUpSumChangeEvent>(RefreshPlayerCounts);
+    actions.On<tagMonthRankXmlChangeEvent>(RefreshStandings);
+    actions.On(ShowMatchResult);
+    actions.On<tagMatchContiueGoldEvent>(ConfirmMatchGold);
+    actions.Post<tagMatchListChange>("UpdateCurMatchRank");
+}

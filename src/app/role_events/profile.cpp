@@ -1,0 +1,113 @@
+// The local player's own record: balances, level, VIP, month card, bet rates and badges.
+#include "app/role_events/event_actions.h"
+#include "base/containers.h"
+#include "base/not_built_yet.h"
+#include "base/numbers.h"
+#include "config/fish_config.h"
+#include "player/events/player_events.h"
+#include "player/roles/role_me.h"
+
+namespace {
+
+// This level points the player to the matches instead of showing the level-up panel.
+constexpr u16 MatchGuideLevel = 3;
+
+void RefreshProfile() {
+    RefreshSeatGoldOf(Me().GetUserID());
+    if (AtTable())
+        NotBuiltYet("SkillBar::UpdateUnLockDataInfo");
+    NotBuiltYet("HallLoginUI_Btns::UpdateUserGold");
+    NotBuiltYet("HallLoginUI_Btns::UpdateFirstRechargeState");
+    NotBuiltYet("GlobalHallUIMgr::UpdateExperienceDate");
+    NotBuiltYet("HeadWind::UpdateNickName");
+    RefreshNameCardOf(Me().GetUserID());
+    NotBuiltYet("VIPLogicUI::UpdateVipPayProgressInfo");
+    NotBuiltYet("GlobalHallUIMgr::UpdateTopBtnsInfo");
+    NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateTesture
+    NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateName
+}
+
+void RefreshGold() {
+    NotBuiltYet("HallLoginUI_Btns::UpdateUserGold");
+    NotBuiltYet("GlobalHallUIMgr::UpdateTopBtnsInfo");
+    if (AtTable())
+        NotBuiltYet("ScenePlayerMgr::UpdatePlayerGold");  // By the local client seat, with the amount 0.
+}
+
+void ShowNewLevel(const tagRoleLevelChangeEvent& event) {
+    if (event.NowLevel != MatchGuideLevel)
+        NotBuiltYet("GlobalHallUIMgr::ShowToUpgrade");  // event.NowLevel, 5, event.RewardID
+    else if (AtTable())
+        ShowHint(KeyText("Match_Scene_Guide"));
+}
+
+void CountRelief() {
+    RoleMe& me = Me();
+    NotBuiltYet("SystemTime::GetSystemTimeTotalSecond");  // To SetBenefitTime.
+    me.SetBeneFitCount(WrappingAdd(me.BeneFitCount(), 1));
+    NotBuiltYet("RoleVip::AddAlmsSum");
+    const u8 allowed = 0;
+    ShowHint(KeyText("BenefitFetch", std::max(0, allowed - me.BeneFitCount())));
+}
+
+void ApplyMonthCard() {
+    NotBuiltYet("GlobalHallUIMgr::UpdateMonthCardData");
+    NotBuiltYet("RoleActionManager::GetAction");  // The value of activity 5, when held, grows by 28.
+    if (AtTable()) {
+        NotBuiltYet("Launcher::SetAutoEffect");      // false, on the local seat's cannon if it has one.
+        NotBuiltYet("ScenePlayerMgr::SetAutoShot");  // false
+    }
+}
+
+void ShowMonthCardReward(const tagRoleMonthCardRewardEvent& event) {
+    NotBuiltYet("GlobalHallUIMgr::UpdateMonthCardData");
+    NotBuiltYet("HallLoginUI_Btns::RefreshAllWarningState");
+    const tagMonthCard* card = Find(FishConfig::Instance().m_MonthCardConfig.MonthCardMap, Me().GetMonthCardID());
+    if (!event.Result || !card)
+        return;
+    NotBuiltYet("WindowsManager::DestroyWindow");  // "ExtraRes/UI/Predab/Vip/MonthCardWnd"
+    ShowRewards({card->OnceDayRewardID});
+}
+
+void ShowUnlockedRate([[maybe_unused]] const tagRoleRateValueChangeEvent& event) {
+    NotBuiltYet("SkillBar::UpdateUnLockDataInfo");
+    if (AtTable())
+        NotBuiltYet("FishPush::PushFishNextScene");
+    NotBuiltYet("SkillBar::UpdateUnLockRateReward");  // AtOr(BulletSetting::RateReward, event.RateIndex)
+    if (AtTable())
+        NotBuiltYet("SceneLogic::ChangeDestRate");  // event.RateIndex
+}
+
+void RefreshVip() {
+    NotBuiltYet("VIPLogicUI::UpdateVipPayProgressInfo");
+    NotBuiltYet("GlobalHallUIMgr::UpdateExperienceDate");
+}
+
+void RefreshDeliveryDetails() {
+    NotBuiltYet("HallLoginUI_Btns::UpdateBindPhoneState");
+    NotBuiltYet("UIAddressWnd::UpdateInformation");
+    NotBuiltYet("HeadWind::HideSprite");  // true
+}
+
+void RefreshBadges() {
+    NotBuiltYet("HallLoginUI_Btns::RefreshAllWarningState");
+    NotBuiltYet("SkillBar::RefreshAllRedDot");
+    NotBuiltYet("BulletFishUI::RefreshAllRedDot");
+    NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateFriendRed
+    NotBuiltYet("Logic_RenWu::ISHong");
+}
+
+}  // namespace
+
+void AddProfileActions(EventActions& actions) {
+    actions.On<tagRoleChangeEvent>(RefreshProfile);
+    actions.On<tagRoleChangeEventDaily>(RefreshGold);
+    actions.On(ShowNewLevel);
+    actions.On<tagRoleProtectEvent>(CountRelief);
+    actions.On<tagRoleMonthCardChangeEvent>(ApplyMonthCard);
+    actions.On(ShowMonthCardReward);
+    actions.On(ShowUnlockedRate);
+    actions.On<tagRoleVipChangeEvent>(RefreshVip);
+    actions.On<tagEntityChangeEvent>(RefreshDeliveryDetails);
+    actions.On<tagRoleStatesChangeEvent>(RefreshBadges);
+}

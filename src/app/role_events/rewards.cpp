@@ -1,0 +1,107 @@
+// Sign-in, tasks, achievements, activities, weekly ranks and time online.
+#include "app/role_events/event_actions.h"
+#include "base/containers.h"
+#include "base/not_built_yet.h"
+#include "config/fish_config.h"
+#include "player/events/reward_events.h"
+#include "player/roles/role_me.h"
+
+namespace {
+
+// Higher ids are those of weekly tasks.
+constexpr u8 LastDailyTask = 100;
+
+void RefreshSignIn() {
+    NotBuiltYet("UISignWnd::UpdateSignData");
+}
+
+void ShowSignInRewards(u16 dayReward, u16 monthReward) {
+    if (dayReward != 0 || monthReward != 0)
+        ShowRewards({dayReward, monthReward});
+}
+
+void ShowSignedToday(const tagCheckCheckNowDayEvent& event) {
+    RefreshSignIn();
+    ShowSignInRewards(event.DayReawrdID, event.MonthRewardID);
+}
+
+void ShowSignedEarlierDay(const tagCheckCheckOtherDayEvent& event) {
+    ShowSignInRewards(event.DayReawrdID, event.MonthRewardID);
+}
+
+void RefreshTaskWindow() {
+    NotBuiltYet("Logic_RenWu::UpdateTaskDate");
+}
+
+void RefreshTasks() {
+    RefreshTaskWindow();
+    NotBuiltYet("SkillBar::ShowGUIDTaskStart");
+}
+
+void RefreshTask(const tagOnceTaskChangeEvent& event) {
+    if (event.pTaskID <= LastDailyTask)
+        NotBuiltYet("Logic_RenWu::UpdateTaskProgress");  // event.pTaskID
+    else
+        NotBuiltYet("Logic_RenWu::UpdateWeekTaskProgress");  // event.pTaskID
+    NotBuiltYet("SkillBar::UpdateTaskDate");
+
+    if (event.pTaskType == TaskChange::Joined) {
+        NotBuiltYet("SkillBar::ShowGUIDTaskStart");
+    } else if (event.pTaskType == TaskChange::Rewarded) {
+        NotBuiltYet("SkillBar::NextTask");             // event.pTaskID
+        NotBuiltYet("GUID::CheckBreakGUIDFininshed");  // event.pTaskID
+    }
+}
+
+void RefreshAchievement([[maybe_unused]] const tagOnceAchievementChangeEvent& event) {
+    NotBuiltYet("Logic_RenWu::UpdateOnlyAchievementDate");  // event.pAchievement
+}
+
+void RefreshAchievements() {
+    NotBuiltYet("Logic_RenWu::UpdateMyAchievemetnData");
+    NotBuiltYet("Logic_RenWu::UpdateAchievementDate");
+}
+
+void RefreshActivity([[maybe_unused]] const tagOnceActionChangeEvent& event) {
+    NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateActiviDate1, event.pAction
+}
+
+void ShowActivityReward(const tagActionOnceRewardEvent& event) {
+    ShowRewards({event.RewardID});
+}
+
+std::optional<u8> MyPlaceIn([[maybe_unused]] u8 rankId) {
+    NotBuiltYet("RoleRank::GetWeekRankInfo");  // Its RankIndex.
+    return std::nullopt;
+}
+
+void ShowRankReward(const tagRankGetRewardEvent& event) {
+    const auto place = MyPlaceIn(event.RankID);
+    const tagRankConfig* rank = Find(FishConfig::Instance().m_RankInfo.m_RankMap, event.RankID);
+    if (const tagRankReward* reward = place && rank ? Find(rank->RewardMap, *place) : nullptr)
+        ShowRewards({reward->RewardID});
+}
+
+void ShowOnlineReward(const tagOnlineRewardOnceChangeEvent& event) {
+    const bool doubled = Me().GetVipLevel() >= FishConfig::Instance().m_SystemConfig.VIPLevelOnlineRewardDouble;
+    ShowRewards(std::vector<u16>(doubled ? 2 : 1, event.RewardID));
+    NotBuiltYet("OnlineRewardWnd::GetOnlineSec");
+}
+
+}  // namespace
+
+void AddRewardActions(EventActions& actions) {
+    actions.On<tagRoleSignUpEvent>(RefreshSignIn);
+    actions.On(ShowSignedToday);
+    actions.On(ShowSignedEarlierDay);
+    actions.On<tagTaskChangeEvent>(RefreshTasks);
+    actions.On(RefreshTask);
+    actions.On<tagOnceTaskEventFinishEvent>(RefreshTaskWindow);
+    actions.On(RefreshAchievement);
+    actions.On<tagAchievementChangeEvent>(RefreshAchievements);
+    actions.On(RefreshActivity);
+    actions.Post<tagActionChangeEvent>("UpdateActiviDate");
+    actions.On(ShowActivityReward);
+    actions.On(ShowRankReward);
+    actions.On(ShowOnlineReward);
+}

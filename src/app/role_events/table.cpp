@@ -1,0 +1,142 @@
+// The table: being refused a seat, the other players, chests and the lottery.
+#include "app/role_events/event_actions.h"
+#include "base/containers.h"
+#include "base/not_built_yet.h"
+#include "config/settings/battle_settings.h"
+#include "player/events/social_events.h"
+#include "player/events/table_events.h"
+#include "player/player_role.h"
+#include "player/role_info.h"
+
+namespace {
+
+void UnlockRateOrOpenShop(u8 rateIndex) {
+    if (!PlayerRole::Instance().RoleInfo().ChangeRoleRateValue(rateIndex))
+        NotBuiltYet("HallLoginUI_Btns::OpenShop", Tell::Player);  // On its diamond page.
+}
+
+void OfferRate(u32 rateIndex) {
+    const i32 m_DesRateIdx = std::in_range<i32>(rateIndex) ? static_cast<i32>(rateIndex) : 0;
+    const i32 firstLocked = PlayerRole::Instance().RoleInfo().GetRoleUnLockRateIndex();
+    const u16 needed = AtOr(BulletSetting::BulletRate, m_DesRateIdx);
+    const u16 highest = AtOr(BulletSetting::BulletRate, firstLocked - 1);
+    u32 price = 0;
+    if (firstLocked != 0) {
+        for (i32 i = firstLocked; i <= m_DesRateIdx && i < std::ssize(BulletSetting::RateUnlock); ++i)
+            price += BulletSetting::RateUnlock[i];
+    }
+
+    [[maybe_unused]] const std::string question = KeyText("join_room_failed3", needed, highest, price, needed);
+    [[maybe_unused]] const auto confirm = [m_DesRateIdx] { UnlockRateOrOpenShop(static_cast<u8>(m_DesRateIdx)); };
+    NotBuiltYet("UICommonHintWnd::SetHint");  // With two buttons: question, confirm.
+}
+
+void ExplainRefusal(TableError error, u32 limit) {
+    const auto hint = [limit](const char* key) { ShowHint(KeyText(key, limit)); };
+    switch (error) {
+        using enum TableError;
+        case TE_MinCurrcey:
+        case TE_MinGlobel:
+            return hint("join_room_failed1");
+        case TE_MaxCurrcey:
+        case TE_MaxGlobel:
+            return hint("join_room_failed2");
+        case TE_MinLevel:
+        case TE_MaxLevel:
+            return hint("join_room_failed4");
+        case TE_RateError:
+            return OfferRate(limit);
+        default:
+            return;
+    }
+}
+
+void ShowRefusedJoin(const tagJoinTableEvent& event) {
+    NotBuiltYet("RoleTable::GetTableErrorParam");  // event.TableID, event.Error
+    const u32 limit = 0;
+    ExplainRefusal(event.Error, limit);
+    NotBuiltYet("HallCreateRoom::WindowPath");  // Close it.
+}
+
+void RemovePlayer([[maybe_unused]] const tagTableDelEvent& event) {
+    NotBuiltYet("NameCard::UpdateCardsInfoDel");  // event.dwUserID
+}
+
+void RefreshPlayer(const tagTableChangeEvent& event) {
+    RefreshNameCardOf(event.dwUserID);
+    RefreshSeatGoldOf(event.dwUserID);
+}
+
+void RefreshSkillPrices(const tagGameRateChangeEvent& event) {
+    if (AtTable() && IsMe(event.UserID))
+        NotBuiltYet("SkillBar::UpdateData");
+}
+
+const RoleBase* PlayerAtTable(u32 userId) {
+    if (IsMe(userId))
+        return &Me();
+    NotBuiltYet("RoleTable::GetTableRole");  // By user id.
+    return nullptr;
+}
+
+void ShowCharmGift(const tagCharmRewardOnce& event) {
+    if (!AtTable() || !Me().HasRecord())
+        return;
+    const RoleBase* giver = PlayerAtTable(event.SrcUserID);
+    const RoleBase* receiver = PlayerAtTable(event.DestUserID);
+    if (giver && receiver)
+        NotBuiltYet("SceneLogicUI::ShowGiftEff");  // giver->GetSeat(), receiver->GetSeat(), event.CharmIndex
+}
+
+void ShowChest([[maybe_unused]] const tagChestActionEvent& event) {
+    if (AtTable())
+        NotBuiltYet("SceneChestMgr::ShowChestWindow");  // event
+}
+
+void OpenChestBox([[maybe_unused]] const tagChestRewardEvent& event) {
+    if (AtTable())
+        NotBuiltYet(
+            "SceneChestMgr::OnOpenBox");  // Not at once, the box's Index, RewardID and RewardOnlyID, with the effect.
+}
+
+void HideChest() {
+    if (AtTable())
+        NotBuiltYet("SceneChestMgr::HideChestWindow");  // false
+}
+
+void ResetChest() {
+    if (AtTable())
+        NotBuiltYet("SceneChestMgr::OnReset");
+}
+
+void RefreshLottery() {
+    NotBuiltYet("SkillBar::UpdateLotteryInfo");
+}
+
+void ShowLotteryPrize([[maybe_unused]] const tagLotteryResultEvent& event) {
+    if (AtTable())
+        NotBuiltYet("SceneLogicUI::ShowCardChoose");  // event.RewardID
+    RefreshLottery();
+}
+
+void ShowWhoIsDrawing(const tagTableLotteryUIChangeEvent& event) {
+    if (AtTable() && !IsMe(event.UserID))
+        NotBuiltYet("ScenePlayerMgr::ShowLotteryState");  // event.UserID, event.IsOpen
+}
+
+}  // namespace
+
+void AddTableActions(EventActions& actions) {
+    actions.On(ShowRefusedJoin);
+    actions.On(RemovePlayer);
+    actions.On(RefreshPlayer);
+    actions.On(RefreshSkillPrices);
+    actions.On(ShowCharmGift);
+    actions.On(ShowChest);
+    actions.On(OpenChestBox);
+    actions.On<tagChestEndEvent>(HideChest);
+    actions.On<tagChestResetEvent>(ResetChest);
+    actions.On<tagLotteryScoreChangeEvent>(RefreshLottery);
+    actions.On(ShowLotteryPrize);
+    actions.On(ShowWhoIsDrawing);
+}

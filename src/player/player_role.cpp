@@ -1,0 +1,96 @@
+#include "player/player_role.h"
+
+#include <filesystem>
+
+#include "base/not_built_yet.h"
+#include "base/numbers.h"
+#include "config/server_time.h"
+#include "net/net_services.h"
+#include "player/client_msg_handle.h"
+#include "player/events/player_events.h"
+#include "player/role_info.h"
+#include "player/saved_lists.h"
+
+namespace {
+
+template <class Amount>
+void AddToMine(Amount (RoleMe::*get)() const, void (RoleMe::*set)(Amount), Amount amount) {
+    if (amount == 0)
+        return;
+    RoleMe& me = Me();
+    (me.*set)(WrappingAdd((me.*get)(), amount));
+    Raise<tagRoleChangeEvent>();
+}
+
+}  // namespace
+
+PlayerRole::PlayerRole() : m_NetMsgHandle(std::make_unique<ClientMsgHandle>(*this)) {
+    NetServices::Instance().SetFinalHandler(m_NetMsgHandle.get());
+}
+
+PlayerRole::~PlayerRole() = default;
+
+void PlayerRole::OnClearTempFile() {
+    const DateTime now = ServerNow();
+    NotBuiltYet("RuntimeInfo::GetLocalFiles");
+    for (const std::filesystem::path& file : std::vector<std::filesystem::path>()) {
+        std::error_code ignored;
+        if (IsStaleListFile(file.filename().string(), now))
+            std::filesystem::remove(file, ignored);
+    }
+}
+
+void PlayerRole::HandleEvent([[maybe_unused]] EventTargetType EventID, [[maybe_unused]] u32 BindParam,
+                             [[maybe_unused]] u64 Param) {
+    NotBuiltYet("RoleTaskManager::OnHandleEvent");
+    NotBuiltYet("RoleAchievementManager::OnHandleEvent");
+    NotBuiltYet("RoleActionManager::OnHandleEvent");
+}
+
+void PlayerRole::UpdateRoleEventHandle() {
+    HandleEvent(ET_MaxGlobelSum, 0, static_cast<u64>(Me().GetGlobel()));
+    HandleEvent(ET_ToLevel, 0, Me().GetLevel());
+    HandleEvent(ET_MaxCurren, 0, Me().GetCurrency());
+}
+
+void PlayerRole::OnAddUserExp(u32 Exp) {
+    AddToMine(&RoleMe::GetExp, &RoleMe::SetExp, Exp);
+}
+
+void PlayerRole::AddGlobel(i64 amount) {
+    AddToMine(&RoleMe::GetGlobel, &RoleMe::SetGlobel, amount);
+}
+
+void PlayerRole::AddFishCoin(i64 amount) {
+    AddToMine(&RoleMe::GetFishCoin, &RoleMe::SetFishCoin, amount);
+}
+
+void PlayerRole::AddCrystal(i64 amount) {
+    AddToMine(&RoleMe::GetCrystal, &RoleMe::SetCrystal, amount);
+}
+
+void PlayerRole::OnUserLeaveTable() {
+    Me().SetSeat(RoleMe::NoSeat);
+    m_Managers.OnClear<RoleTable, RoleChest>();
+    NotBuiltYet("RoleMonth::OnLeaveTable");
+    Me().SetMonthInfo(std::nullopt);
+}
+
+void PlayerRole::OnUserLogout() {
+    m_Managers.OnClear<::RoleInfo, RoleItem, RoleRelation, RoleMail, RoleTaskManager, RoleAchievementManager,
+                       RoleActionManager, RoleEntity, RoleGiff, RoleQuery, RoleTable, RoleTitle, RoleChest, RoleShop,
+                       RoleMonth, RoleRank, ::RoleOnlineReward, ::RoleGameData, ::RolePackage, ::RoleLauncher,
+                       ::RoleAnnouncement, ::RoleOperate, ::RoleStatesMessage, ::RoleLottery, ::RoleChar,
+                       ::RoleRelationRequest>();
+}
+
+void PlayerRole::OnRoleResetOtherInfo() {
+    m_Managers.ResetInfo<RoleAchievementManager, RoleActionManager, RoleEntity, ::RoleGameData, RoleItem, RoleMail,
+                         RoleRank, RoleRelation, RoleTaskManager, ::RoleAnnouncement, RoleMonth, ::RoleChar>();
+}
+
+void PlayerRole::UpdateDayByServer() {
+    RoleInfo().UpdateDayByServer();
+    NotBuiltYet("RoleGiff::OnDayChange");
+    NotBuiltYet("RoleRank::OnDayChange");
+}
