@@ -1,0 +1,162 @@
+// Starting, stopping and stepping. The player's hands and eyes are in game_player.cpp.
+
+#include "tests/rig/game.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/client.h"
+#include "app/program.h"
+#include "base/files.h"
+#include "engine/audio/sound.h"
+#include "engine/engine.h"
+#include "engine/net/local_http.h"
+#include "engine/os/device.h"
+#include "engine/os/display.h"
+#include "engine/os/settings.h"
+#include "engine/render/renderer.h"
+#include "net/net_services.h"
+#include "sandbox/testing/memory_client.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+bool gameWasStarted = false;
+
+sandbox::Options SandboxOptions(const std::filesystem::path& folder) {
+    return {.dataFile = folder.empty() ? folder : folder / "sandbox.json"};
+}
+
+// A test can make the sandbox unreachable, which fails at once, or mute one answer, which times out.
+std::optional<HttpResponse> Ask(sandbox::Sandbox& server, const HttpQuery& query) {
+    sandbox::HttpReply reply = server.OnHttp({query.Method == "POST" ? "POST" : "GET", query.Url, query.Body});
+    if (reply.status != 0)
+        return HttpResponse{.Status = reply.status, .Body = std::move(reply.body)};
+    if (server.Tap().unreachable)
+        return HttpResponse{.Error = "Couldn't connect to server"};
+    return std::nullopt;
+}
+
+void LoadSettings(const GameOptions& options) {
+    SettingsFile::Load(SettingsFile::ShippedPath());
+    SettingsFile::Load(RIG_SETTINGS);
+    for (const auto& [name, value] : options.Settings)
+        SettingsFile::Set(name, value);
+}
+
+}  // namespace
+
+// All that stands in for the outside, in place for as long as it lives.
+struct Game::World {
+    explicit World(const std::filesystem::path& folder) : Server(SandboxOptions(folder), Time) {
+        Device::SetDataFolder((folder.empty() ? Scratch.Path() : folder) / "data");
+        Clock::Install(&Time);
+        Jobs::SetMode(Jobs::Mode::Stepped);
+        Http::SetBackend(&Web);
+        Network::SetBackend(&Net);
+        NetServices::Instance().ClientFactory = [this](bool tcp, INetHandler& handler) {
+            return std::make_shared<sandbox::MemoryClient>(Server, tcp, handler);
+        };
+    }
+
+    ~World() {
+        StopClient();
+        Network::SetBackend(nullptr);
+        Http::SetBackend(nullptr);
+        Clock::Install(nullptr);
+    }
+
+    TempDir Scratch;
+    SteppedClock Time;
+    sandbox::Sandbox Server;
+    LocalHttp Web{[this](const HttpQuery& query) { return Ask(Server, query); }};
+    FakeNetwork Net;
+    Lifetime Listening;
+};
+
+Game::Game(GameOptions options) : m_Options(std::move(options)) {
+    if (std::exchange(gameWasStarted, true))
+        throw std::logic_error("Only one Game can start in a process: run these tests through ctest, or one at a time");
+    LoadSettings(m_Options);
+    m_World = std::make_unique<World>(m_Options.Folder);
+    SoundSource::Played.Add(m_World->Listening, [this](const SoundClip& clip, f32) { m_Sounds.push_back(clip.Path()); });
+    Display::SetWindowSize(m_Options.Width, m_Options.Height);
+    if (m_Options.Draw)
+        OpenDisplay();
+    if (m_Options.Prepare)
+        m_Options.Prepare(*this);
+    StartClient();
+    RunFrames();
+}
+
+Game::~Game() = default;
+
+void Game::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Time().Advance(FrameMs);
+        Server().Tick();
+        Jobs::RunStepped();
+        Engine::Step();
+    }
+}
+
+void Game::RunFor(f32 seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds * 1000 / FrameMs)));
+}
+
+bool Game::TryRunUntil(const std::function<bool()>& condition, f32 patience) {
+    for (int waitedMs = 0; !condition(); waitedMs += FrameMs) {
+        if (static_cast<f32>(waitedMs) >= patience * 1000)
+            return false;
+        RunFrames();
+    }
+    return true;
+}
+
+void Game::RunUntil(const std::function<bool()>& condition, std::string_view what, f32 patience) {
+    if (!TryRunUntil(condition, patience))
+        Fail(fmt::format("Waited {} s in vain for {}", patience, what));
+}
+
+// Frames are still not drawn: only screenshots are.
+void Game::OpenDisplay() {
+    if (!Display::IsOpen())
+        Display::Open({.Title = "Morvane", .Width = m_Options.Width, .Height = m_Options.Height, .Offscreen = true});
+    Display::SetDrawing(false);
+}
+
+Image Game::Screenshot() {
+    OpenDisplay();
+    return Renderer::Screenshot();
+}
+
+void Game::Screenshot(const std::filesystem::path& png) {
+    WriteFileAtomic(png, Screenshot().EncodePng());
+}
+
+sandbox::Sandbox& Game::Server() {
+    return m_World->Server;
+}
+
+SteppedClock& Game::Time() {
+    return m_World->Time;
+}
+
+FakeNetwork& Game::Net() {
+    return m_World->Net;
+}
+
+void InChildProcess(const std::function<void()>& body) {
+    if (gameWasStarted)
+        throw std::logic_error("A child process would inherit the Game that has already started");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        EXPECT_NO_THROW(body());
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || status != 0)
+        throw std::runtime_error("The child process failed");
+}

@@ -1,0 +1,114 @@
+// The real client with the real assets, playing against the sandbox's rules in one process, on a stepped clock and a
+// seeded random source. It acts as a player does, through hit-testing. docs/testing.md is the guide.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "base/clock.h"
+#include "engine/os/input.h"
+#include "engine/render/image.h"
+#include "engine/scene/node.h"
+#include "tests/rig/fake_network.h"
+
+class Game;
+
+namespace sandbox {
+class Sandbox;
+}
+
+struct GameOptions {
+    // By "section.key", on top of settings.ini and tests/rig/settings.ini.
+    std::vector<std::pair<std::string, std::string>> Settings;
+    // Holds the client's data folder and the sandbox's file. Give one to restart on it; by default nothing is kept.
+    std::filesystem::path Folder;
+    // Runs when the sandbox and the data folder stand, just before the client starts.
+    std::function<void(Game&)> Prepare;
+    int Width = 1280;
+    int Height = 720;
+    // Opens GL at the start rather than at the first screenshot, for what is drawn into textures on the way.
+    bool Draw = false;
+};
+
+// A path here is the end of a node's full path ("MiddleButtons/Tourist"), and means the first such node that is shown.
+// Whatever cannot be done throws, which fails the test with the cause. Only one Game can start in a process.
+class Game {
+public:
+    static constexpr int FrameMs = 20;
+    // In simulated seconds.
+    static constexpr f32 DefaultPatience = 30;
+
+    explicit Game(GameOptions options = {});
+    ~Game();
+
+    // Letting time pass.
+
+    void RunFrames(int count = 1);
+    void RunFor(f32 seconds);
+    void RunUntil(const std::function<bool()>& condition, std::string_view what = "the condition",
+                  f32 patience = DefaultPatience);
+    Ref<Node> RunUntilShown(std::string_view path);
+    // These take a window's resource path.
+    Ref<Node> RunUntilOpen(std::string_view windowPath);
+    void RunUntilClosed(std::string_view windowPath);
+
+    // Acting. With a node, each first waits until a finger could reach it. Points are screen pixels from the bottom left.
+
+    void Tap(std::string_view path);
+    void Tap(const Ref<Node>& node);
+    void TapAt(Vec2 point);
+    void Drag(std::string_view path, Vec2 pixels);
+    void Scroll(std::string_view path, f32 notches);
+    void PointerDown(Vec2 point);
+    void PointerMove(Vec2 point);
+    void PointerUp();
+    // Taps a text field and replaces what it holds.
+    void Type(std::string_view path, std::string_view text);
+    void Press(Key key);
+
+    // Looking. None of these lets time pass.
+
+    Ref<Node> Find(std::string_view path) const;
+    bool IsShown(std::string_view path) const;
+    bool CanTap(std::string_view path) const;
+    bool IsOpen(std::string_view windowPath) const { return static_cast<bool>(OpenWindow(windowPath)); }
+    // Of the text field or label there, or else of the first label shown inside; without colour markup.
+    std::string Text(std::string_view path) const;
+    // Of all labels that are shown.
+    std::vector<std::string> Texts() const;
+    bool ShowsText(std::string_view part) const;
+    // The resource paths of the sounds played so far.
+    std::vector<std::string>& Sounds() { return m_Sounds; }
+    Image Screenshot();
+    void Screenshot(const std::filesystem::path& png);
+
+    // Behind the scenes. Include "sandbox/sandbox.h" to use the first.
+
+    sandbox::Sandbox& Server();
+    SteppedClock& Time();
+    FakeNetwork& Net();
+
+private:
+    struct World;
+
+    Ref<Node> OpenWindow(std::string_view windowPath) const;
+    Vec2 Reach(std::string_view path);
+    Vec2 ReachAny(const std::function<std::vector<Node*>()>& candidates, std::string_view what);
+    bool TryRunUntil(const std::function<bool()>& condition, f32 patience);
+    void OpenDisplay();
+    [[noreturn]] void Fail(const std::string& cause) const;
+
+    GameOptions m_Options;
+    std::vector<std::string> m_Sounds;
+    std::unique_ptr<World> m_World;
+};
+
+// Runs a piece of a test in a process of its own, and fails the test if that fails. This is how the client restarts:
+// play the earlier runs here, on one GameOptions::Folder, before this process starts its own Game.
+void InChildProcess(const std::function<void()>& body);

@@ -1,0 +1,196 @@
+// What a player does and sees.
+
+#include <fmt/ranges.h>
+
+#include "base/text.h"
+#include "engine/resources/prefab.h"
+#include "tests/rig/game.h"
+#include "ui/controls/text_input.h"
+#include "ui/pointer/pointer.h"
+#include "ui/widgets/label.h"
+
+namespace {
+
+// Active nodes, parents first.
+void VisitShown(Node& node, const std::function<void(Node&)>& visit) {
+    if (!node.IsActive())
+        return;
+    visit(node);
+    for (Node* child : node.ChildSpan())
+        VisitShown(*child, visit);
+}
+
+bool PathEndsWith(const Node* node, const std::vector<std::string>& names) {
+    for (auto name = names.rbegin(); name != names.rend(); ++name, node = node->Parent())
+        if (!node || node->Name() != *name)
+            return false;
+    return true;
+}
+
+std::vector<Node*> ShownAt(std::string_view path) {
+    const std::vector<std::string> names = Split(path, '/', EmptyPieces::Drop);
+    std::vector<Node*> found;
+    for (Node* root : Node::Roots()) {
+        VisitShown(*root, [&](Node& node) {
+            if (PathEndsWith(&node, names))
+                found.push_back(&node);
+        });
+    }
+    return found;
+}
+
+std::optional<Vec2> PressPointOfAny(const std::vector<Node*>& nodes) {
+    for (const Node* node : nodes)
+        if (const auto point = Pointer::FindPressPoint(*node))
+            return point;
+    return std::nullopt;
+}
+
+void CollectTexts(Node& top, std::vector<std::string>& texts) {
+    VisitShown(top, [&](Node& node) {
+        if (const Ref<Label> label = node.Get<Label>(); label && label->IsShown())
+            texts.push_back(label->ShownText());
+    });
+}
+
+}  // namespace
+
+Ref<Node> Game::RunUntilShown(std::string_view path) {
+    RunUntil([&] { return IsShown(path); }, fmt::format("\"{}\" to be shown", path));
+    return Find(path);
+}
+
+Ref<Node> Game::RunUntilOpen(std::string_view windowPath) {
+    RunUntil([&] { return IsOpen(windowPath); }, fmt::format("{} to open", windowPath));
+    const Ref<Node> window = OpenWindow(windowPath);
+    RunFrames();  // It may not have had its first frame yet.
+    return window;
+}
+
+void Game::RunUntilClosed(std::string_view windowPath) {
+    RunUntil([&] { return !IsOpen(windowPath); }, fmt::format("{} to close", windowPath));
+}
+
+Ref<Node> Game::OpenWindow(std::string_view windowPath) const {
+    const auto prefab = Resources::TryLoad<Prefab>(windowPath);
+    if (!prefab)
+        Fail(fmt::format("There is no window {}", windowPath));
+    const std::vector<Node*> shown = ShownAt(prefab->Root().Name());
+    return shown.empty() ? nullptr : shown.front();
+}
+
+Vec2 Game::Reach(std::string_view path) {
+    return ReachAny([path] { return ShownAt(path); }, path);
+}
+
+Vec2 Game::ReachAny(const std::function<std::vector<Node*>()>& candidates, std::string_view what) {
+    std::optional<Vec2> point;
+    if (!TryRunUntil([&] { return (point = PressPointOfAny(candidates())).has_value(); }, DefaultPatience))
+        Fail(fmt::format("\"{}\" is {}", what,
+                         candidates().empty() ? "not shown" : "covered, off the screen or not touchable"));
+    return *point;
+}
+
+void Game::Tap(std::string_view path) {
+    TapAt(Reach(path));
+}
+
+void Game::Tap(const Ref<Node>& node) {
+    const auto ifShown = [&] { return node && node->IsActiveInTree() ? std::vector{node.Get()} : std::vector<Node*>(); };
+    TapAt(ReachAny(ifShown, node->Path()));
+}
+
+void Game::TapAt(Vec2 point) {
+    PointerDown(point);
+    PointerUp();
+}
+
+void Game::Drag(std::string_view path, Vec2 pixels) {
+    constexpr int Steps = 10;
+    const Vec2 start = Reach(path);
+    PointerDown(start);
+    for (int step = 1; step <= Steps; ++step)
+        PointerMove(start + pixels * (static_cast<f32>(step) / Steps));
+    RunFrames(Steps);  // The finger rests, so nothing is flung.
+    PointerUp();
+}
+
+void Game::Scroll(std::string_view path, f32 notches) {
+    PointerMove(Reach(path));
+    Input::FeedWheel(notches);
+    RunFrames();
+}
+
+void Game::PointerDown(Vec2 point) {
+    Input::FeedPointerButton(point, true);
+    RunFrames();
+}
+
+void Game::PointerMove(Vec2 point) {
+    Input::FeedPointerMove(point);
+    RunFrames();
+}
+
+void Game::PointerUp() {
+    Input::FeedPointerButton(Input::PointerPosition(), false);
+    RunFrames();
+}
+
+void Game::Type(std::string_view path, std::string_view text) {
+    Tap(path);
+    if (!Input::IsTakingText())
+        Fail(fmt::format("\"{}\" takes no text", path));
+    Input::FeedKey(Key::SelectAll);
+    if (text.empty())
+        Input::FeedKey(Key::Backspace);
+    else
+        Input::FeedText(std::string(text));
+    RunFrames();
+}
+
+void Game::Press(Key key) {
+    Input::FeedKey(key);
+    RunFrames();
+}
+
+Ref<Node> Game::Find(std::string_view path) const {
+    const std::vector<Node*> shown = ShownAt(path);
+    if (shown.empty())
+        Fail(fmt::format("\"{}\" is not shown", path));
+    return shown.front();
+}
+
+bool Game::IsShown(std::string_view path) const {
+    return !ShownAt(path).empty();
+}
+
+bool Game::CanTap(std::string_view path) const {
+    return PressPointOfAny(ShownAt(path)).has_value();
+}
+
+std::string Game::Text(std::string_view path) const {
+    const Ref<Node> node = Find(path);
+    if (const Ref<TextInput> field = node->Get<TextInput>())
+        return field->Text();
+    std::vector<std::string> texts;
+    CollectTexts(*node, texts);
+    if (texts.empty())
+        Fail(node->Path() + " shows no text");
+    return texts.front();
+}
+
+std::vector<std::string> Game::Texts() const {
+    std::vector<std::string> texts;
+    for (Node* root : Node::Roots())
+        CollectTexts(*root, texts);
+    std::erase(texts, "");
+    return texts;
+}
+
+bool Game::ShowsText(std::string_view part) const {
+    return std::ranges::any_of(Texts(), [part](const std::string& text) { return Contains(text, part); });
+}
+
+void Game::Fail(const std::string& cause) const {
+    throw std::runtime_error(fmt::format("{}. The screen says: {}", cause, fmt::join(Texts(), " | ")));
+}
