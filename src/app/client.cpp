@@ -1,9 +1,9 @@
 #include "app/client.h"
 
+#include "app/wiring/player.h"
 #include "base/not_built_yet.h"
-#include "ui/ui_root.h"
 
 void StartClient() {
-    Node::Create("SceneUIRoot")->Add<UiRoot>();
+    WirePlayer();
     NotBuiltYet("SceneMain");
 }

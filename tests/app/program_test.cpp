@@ -20,7 +20,8 @@ struct Outcome {
 
 Outcome Launch(const TempDir& folder, const std::string& arguments) {
     const std::string command = fmt::format(
-        "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=\"$PWD\" XDG_RUNTIME_DIR=\"$PWD\" "
+        "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=\"$PWD\" "
+        "XDG_RUNTIME_DIR=\"$PWD\" "
         "timeout 60 '{}/bin/morvane' {} > output 2>&1",
         folder.Path().string(), Device::InstallFolder().string(), arguments);
     const int status = std::system(command.c_str());

@@ -68,7 +68,8 @@ TEST_F(Nodes, HooksComeInOrderAndOnlyWhileShown) {
     EXPECT_THAT(Calls(), ElementsAre("b.create", "a.create"));
     node->SetActive(true);
     RunFrames();
-    EXPECT_THAT(Calls(), ElementsAre("b.show", "a.show", "b.first", "a.first", "b.update", "a.update", "b.late", "a.late"));
+    EXPECT_THAT(Calls(),
+                ElementsAre("b.show", "a.show", "b.first", "a.first", "b.update", "a.update", "b.late", "a.late"));
 
     node->Find<Witness>("b")->SetEnabled(false);
     node->SetActive(false);
@@ -93,9 +94,12 @@ TEST_F(Nodes, AnyHookMayDestroyItsOwnWindowAndGoOn) {
             witness.After(0, [] { ADD_FAILURE() << "a timer outlived its owner"; });
         };
         RunFrames();
-        if (button) button->SetActive(false);
-        if (button) button->SetActive(true);
-        if (button) button->Destroy();
+        if (button)
+            button->SetActive(false);
+        if (button)
+            button->SetActive(true);
+        if (button)
+            button->Destroy();
         RunFrames(2);
         EXPECT_FALSE(window || button);
         EXPECT_EQ(std::ranges::count(calls, "button.destroy"), 1);

@@ -80,7 +80,9 @@ TEST_F(Prefabs, TemplatesRepeatsAndIncludesUnfold) {
           <Repeat each="x y" from="1"><Node name="${item}${i}" at="${i * 0.5} 0"/></Repeat>
           <Include path="rows/row" name="Row" active="false" slot="footer"/>
           <Frame close="false" shift="5 6"><Bell/></Frame>
-        </Frame>)", "Ui/Window")->Instantiate();
+        </Frame>)",
+                                           "Ui/Window")
+                                 ->Instantiate();
 
     EXPECT_EQ(Outline(*window), "Window(Btn Close(Glow) Body(x1 y2 Frame(Body(Bell))) Row(Icon))");
     EXPECT_NEAR(window->Angle(), 90, 1e-3);

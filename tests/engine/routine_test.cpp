@@ -54,8 +54,8 @@ protected:
 }  // namespace
 
 TEST_F(RoutineTest, EachWaitLastsAsLongAsItShould) {
-    m_Owner.StartRoutine(MarkAfterEach(
-        {NextFrame, EndOfFrame, EndOfFrame, [] { return Seconds(0); }, [] { return Seconds(0.1f); }}));
+    m_Owner.StartRoutine(
+        MarkAfterEach({NextFrame, EndOfFrame, EndOfFrame, [] { return Seconds(0); }, [] { return Seconds(0.1f); }}));
     RunFrames(20);
     EXPECT_THAT(m_Marks, ElementsAre(1, 1, 2, 3, 8));
 }
@@ -93,7 +93,8 @@ TEST_F(RoutineTest, CallsThatDoNotWaitCostNoFramesAndNoStack) {
 }
 
 TEST_F(RoutineTest, TimersKeepTheBeatAndAreCancelledApartFromRoutines) {
-    m_Owner.Every(0.05f, [this] { Mark(); }, 0.1f);
+    m_Owner.Every(
+        0.05f, [this] { Mark(); }, 0.1f);
     m_Owner.After(0.02f, [this] { Mark(); }).Stop();
     m_Owner.StartRoutine(MarkAfterEach({[] { return Seconds(1); }}));
     RunFrames(15);

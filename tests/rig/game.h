@@ -58,7 +58,8 @@ public:
     Ref<Node> RunUntilOpen(std::string_view windowPath);
     void RunUntilClosed(std::string_view windowPath);
 
-    // Acting. With a node, each first waits until a finger could reach it. Points are screen pixels from the bottom left.
+    // Acting. With a node, each first waits until a finger could reach it. Points are screen pixels from the bottom
+    // left.
 
     void Tap(std::string_view path);
     void Tap(const Ref<Node>& node);

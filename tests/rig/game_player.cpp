@@ -96,7 +96,9 @@ void Game::Tap(std::string_view path) {
 }
 
 void Game::Tap(const Ref<Node>& node) {
-    const auto ifShown = [&] { return node && node->IsActiveInTree() ? std::vector{node.Get()} : std::vector<Node*>(); };
+    const auto ifShown = [&] {
+        return node && node->IsActiveInTree() ? std::vector{node.Get()} : std::vector<Node*>();
+    };
     TapAt(ReachAny(ifShown, node->Path()));
 }
 
