@@ -1,0 +1,88 @@
+// The toolbox with which windows reach their widgets by child path and format what they show. The empty path is the
+// root itself. An empty root is skipped; so is a missing child, which is also a content error.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/format.h"
+#include "base/hook.h"
+#include "base/log.h"
+#include "core/windows/click_handler.h"
+#include "engine/render/color.h"
+#include "engine/scene/node.h"
+
+class Widget;
+
+namespace GameTools {
+
+// Each replaces the child's one handler of that kind, and gives the child.
+Ref<Node> RegisterButton(Ref<Node> root, std::string_view path, Owner owner, ClickHandler handler);
+Ref<Node> RegisterPressButton(Ref<Node> root, std::string_view path, Owner owner,
+                              std::function<void(Node&, bool down)> handler);
+Ref<Node> RegisterDragButton(Ref<Node> root, std::string_view path, Owner owner,
+                             std::function<void(Node&, Vec2 pixels)> handler);
+Ref<Node> RegisterDragEndButton(Ref<Node> root, std::string_view path, Owner owner, ClickHandler handler);
+
+template <class T>
+Ref<T> GetCommpent(Ref<Node> root, std::string_view path) {
+    return root ? root->Find<T>(path) : Ref<T>();
+}
+
+template <class T>
+void SetCommpentActive(Ref<Node> root, std::string_view path, bool state) {
+    if (const Ref<T> component = GetCommpent<T>(root, path))
+        component->SetEnabled(state);
+}
+
+// For these two alone the empty path does nothing.
+void SetActive(Ref<Node> root, std::string_view path, bool state);
+void SetParent(Ref<Node> root, std::string_view path, Ref<Node> newChild);
+
+void SetLocalScale(Ref<Node> root, std::string_view path, Vec3 scale);
+void SetGameObjectPosition(Ref<Node> root, std::string_view path, Vec3 position, bool state = true,
+                           bool isSetActive = false, bool isWorld = false);
+void SetGameObjectRotation(Ref<Node> root, std::string_view path, Vec3 degrees);
+
+// A text or a number. With a length, a longer text is cut to that many UTF-16 units and gets "...".
+void SetLabelText(Ref<Node> root, std::string_view path, const FormatArg& text);
+void SetLabelText(Ref<Node> root, std::string_view path, const FormatArg& text, std::size_t length);
+
+void SetSpriteColor(Ref<Node> root, std::string_view path, Color color);
+void SetSpriteColor(Ref<Node> root, std::string_view path, std::string_view hexColor);
+// False only without a root.
+bool SetSpriteName(Ref<Node> root, std::string_view path, const FormatArg& name, bool naturalSize = false);
+// Picks, from the atlas of the sprite that is shown, the first whose name has the id between its underscores.
+bool SetFishIconSpriteName(Ref<Node> root, std::string_view path, const FormatArg& id, bool naturalSize = false);
+
+// With a margin of ten pixels.
+bool IsInWidget(Ref<Widget> widget, Vec2 screen);
+
+// An amount, from `unit` upward as a multiple of it with the suffix. With no decimals asked, as many as it needs.
+std::string GetBitWNumber(std::string_view prefix, u64 amount, u32 unit, u8 decimals, std::string_view suffix);
+std::string GetBitNumber(std::string_view prefix, u64 amount, u32 unit, u8 decimals, std::string_view suffix);
+// The same in whole units.
+std::string GetBitNumberWNumFont(std::string_view prefix, u64 amount, u32 unit, u8 decimals, std::string_view suffix);
+std::string GetUnitWNumber(u64 amount);
+std::string GetUnitNumber(u64 amount);
+
+// Two to seven letters, digits or ideographs. A refusal is shown as a tip.
+bool ISName(std::string_view name);
+
+inline void CheckNum(u32 target, u32& result) {
+    result = std::max(result, target);
+}
+
+// Whether a reward holds an item of the exchange shop.
+inline Hook<bool(u16 rewardId)> IsExItem;
+
+std::string ToBase64hmac(std::string_view text, std::string_view key);
+
+// Empty when it cannot be deciphered or read.
+std::string DeCodingContext(std::string_view context, std::string_view key);
+std::string DeCodingFile(const std::string& filePath, std::string_view key);
+
+// Saves a screenshot under that name in the data folder, and calls back once the file is written.
+void Capture(std::string fileName, Owner owner, std::function<void()> written);
+
+}  // namespace GameTools

@@ -1,0 +1,36 @@
+// The overlay that is always there: the tip, the level-up panel, the wait box and the broken-line notice. Others
+// reach it through GlobalHallUIMgr.
+#pragma once
+
+#include "core/overlay/level_up_panel.h"
+
+class GlobalSystemTipsUI final : public BaseWnd {
+public:
+    void InitObj();
+    void Update(f32 delta);
+
+    void ShowSystemTips(std::string_view text, f32 lifetime);
+    void CloseSystemTips();
+    void ShowToUpgrade(u8 level, f32 lifetime, u32 rewardId);
+    void ShowWaitLoad(std::string_view label, f32 timeout, std::string_view failLabel, bool isNowShow);
+    void CloseWaitLoad();
+    void ShowSystemBrokenLine(bool state);
+
+    // The tip that is on screen; empty when there is none.
+    std::string ShownTip() const;
+    // Whether the wait box is up or about to be.
+    bool IsWaiting() const;
+
+private:
+    // Which of the two is being counted down. A tip takes over, and so leaves the panel up until it is closed.
+    enum class TipsType { SystTemTips, ToUpgradeTips, None };
+
+    void UpdateWaitBox(f32 delta);
+
+    LevelUpPanel m_ToUpgrade;
+    TipsType m_TipsType = TipsType::None;
+    f32 m_TimeLeft = 0;
+    std::string mLoadFailLabel;
+    f32 mWaitLoadTimeOut = 0;
+    f32 mWaitShowLoadDelayTime = 0;
+};

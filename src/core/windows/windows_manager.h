@@ -1,0 +1,71 @@
+// Opens and closes windows by the resource path of their layout, which is also their identity. A window that is not
+// open yet appears in a later frame.
+//
+//     WindowsManager::Instance().Open<UIEmailWnd>(this, [](UIEmailWnd& mail) { mail.ShowTab(1); });
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "base/callback.h"
+#include "base/singleton.h"
+#include "engine/resources/prefab.h"
+
+class WindowsManager final : public Singleton<WindowsManager> {
+public:
+    using OpenWindowCallback = Callback<void(Node& window)>;
+
+    // The callback runs once the window exists: at once if it does, and always before its first frame.
+    void OpenWindow(std::string_view path, OpenWindowCallback callback = {});
+    // Only hides a common window, and does nothing to one that is still loading.
+    void DestroyWindow(std::string_view path);
+    // Destroys a window whatever its kind, and keeps one that is still loading from appearing. For a stage that ends.
+    void DiscardWindow(std::string_view path);
+
+    // Opened and not destroyed, even if still loading; never true of a common window.
+    bool IsOpenWindow(std::string_view path) const;
+    // There and shown.
+    bool IsOpenState(std::string_view path) const;
+    Ref<Node> GetWindow(std::string_view path) const;
+    // The paths of all windows that are loading, shown or hidden.
+    std::vector<std::string> KnownWindows() const;
+
+    // A common window is kept, hidden, when it is closed.
+    void SetCommonWindow(std::string_view path) { mCommonWondow.emplace(path); }
+    void RemoveCommonWindow(std::string_view path) { mCommonWondow.erase(std::string(path)); }
+
+    template <class T>
+    Ref<T> GetWindowConponent(std::string_view path) const {
+        const Ref<Node> window = GetWindow(path);
+        return window ? window->Get<T>() : Ref<T>();
+    }
+
+    // The same by a window's class, whose script sits on the layout's root.
+    template <class Window>
+    void Open() {
+        OpenWindow(Window::WindowPath);
+    }
+    template <class Window, class Function>
+    void Open(Owner owner, Function ready) {
+        OpenWindow(Window::WindowPath, {owner, [ready](Node& window) { ready(*window.Get<Window>()); }});
+    }
+    template <class Window>
+    void Close() {
+        DestroyWindow(Window::WindowPath);
+    }
+
+private:
+    struct WindowInfo {
+        Ref<Node> SWnd;
+        Listeners<Node&> SCallback;
+        bool Made = false;
+        Lifetime Loading;
+    };
+
+    const WindowInfo* FindLive(std::string_view path) const;
+    void MakeWindow(const std::string& path, const Prefab* layout);
+
+    std::map<std::string, WindowInfo, std::less<>> mNowOpenWindows;
+    std::set<std::string, std::less<>> mCommonWondow;
+};
