@@ -2,6 +2,7 @@
 #include "app/role_events/event_actions.h"
 #include "base/not_built_yet.h"
 #include "config/fish_config.h"
+#include "core/audio/global_audio_mgr.h"
 #include "player/events/item_events.h"
 #include "player/roles/role_me.h"
 #include "player/running_table.h"
@@ -44,9 +45,9 @@ std::string DescribeGiveError(GiveError error) {
 
 void ShowGiveResult(const tagItemAcceptEvent& event) {
     if (event.Result) {
-        NotBuiltYet("UIGiveWnd::ShowNumber");              // event.ItemID
-        NotBuiltYet("UIGiveWnd::Hide");                    // Then close it.
-        NotBuiltYet("GlobalAudioMgr::PlayOrdianryMusic");  // OrdianryMusic::m_Send
+        NotBuiltYet("UIGiveWnd::ShowNumber");  // event.ItemID
+        NotBuiltYet("UIGiveWnd::Hide");        // Then close it.
+        PlaySound(Audio::OrdianryMusic::m_Send);
     }
     if (const GiveError error{event.ErrPasswd}; error != GiveError::None)
         ShowTip(DescribeGiveError(error), 2);

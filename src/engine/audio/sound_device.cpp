@@ -1,6 +1,7 @@
 #include "engine/audio/sound_device.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -89,8 +90,12 @@ void SoundDevice::Play(const SoundSource& source, const std::shared_ptr<SoundCli
 
 void SoundDevice::StopClip(const SoundSource& source) {
     ForEachChannelOf(source, [](int index) {
-        if (channels[index].Voice != Voice::Once)
+        const Channel channel = channels[index];
+        if (channel.Voice != Voice::Once)
             Silence(index);
+        // A tune takes megabytes, so only the one that plays stays in memory.
+        if (channel.Voice == Voice::LoopedClip)
+            Mix_FreeChunk(std::exchange(channel.Clip->m_Samples, nullptr));
     });
 }
 
