@@ -1,8 +1,6 @@
 // Owns the current stage's pair, switches it, and passes the frame step and the 1/6 s step on to it.
 #pragma once
 
-#include <vector>
-
 #include "base/hook.h"
 #include "base/singleton.h"
 #include "core/logic/logic.h"
@@ -57,13 +55,14 @@ public:
 
 private:
     Routine Start(LogicPair pair);
-    void Retire(LogicPair pair);
     void CheckAction();
     // The slot game drives itself.
     bool IsDriven() const { return m_LogicData && m_LogicData->Type != LogicType::LOGIC_SHZ; }
 
     LogicPair m_LogicData;
-    LogicPair m_Starting;
+    LogicPair m_Starting;  // Also after a start that failed, so that whatever it did start can be shut down.
+    bool m_StartingUI = false;
+    bool m_Closing = false;
     LogicParams m_Params;
     Lifetime m_Lifetime;
 };

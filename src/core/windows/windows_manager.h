@@ -58,7 +58,7 @@ public:
 private:
     struct WindowInfo {
         Ref<Node> SWnd;
-        Listeners<Node&> SCallback;
+        std::vector<OpenWindowCallback> SCallback;
         bool Made = false;
         Lifetime Loading;
     };

@@ -1,0 +1,98 @@
+#include "core/windows/windows_manager.h"
+
+#include "base/containers.h"
+#include "base/log.h"
+#include "core/resources/resources_manager.h"
+#include "core/scene_obj_mgr.h"
+
+// A window that has destroyed its own node counts as closed, so that it can be opened again.
+const WindowsManager::WindowInfo* WindowsManager::FindLive(std::string_view path) const {
+    const WindowInfo* info = Find(mNowOpenWindows, path);
+    return info && (!info->Made || info->SWnd) ? info : nullptr;
+}
+
+void WindowsManager::OpenWindow(std::string_view path, OpenWindowCallback callback) {
+    if (const Ref<Node> window = GetWindow(path)) {
+        window->SetActive(true);
+        if (window)
+            callback(*window);
+        return;
+    }
+    const bool loading = FindLive(path) != nullptr;
+    const std::string key(path);
+    if (!loading)
+        mNowOpenWindows.erase(key);
+    WindowInfo& info = mNowOpenWindows[key];
+    info.SCallback.push_back(std::move(callback));
+    if (!loading) {
+        ResourcesManager::Instance().AddDownload(
+            path, {info.Loading, [this, key](std::shared_ptr<Prefab> layout) { MakeWindow(key, layout.get()); }});
+    }
+}
+
+void WindowsManager::MakeWindow(const std::string& path, const Prefab* layout) {
+    if (!layout) {
+        LogError("Load Is Null Error:{}", path);
+        return;
+    }
+    const Ref<Node> window = layout->Instantiate(SceneObjMgr::Instance().UIPanelTransform());
+    if (window) {
+        window->SetPosition(Vec3(0));
+        window->SetActive(true);
+    }
+    WindowInfo* info = Find(mNowOpenWindows, path);
+    if (!info) {  // Its own set-up has discarded it.
+        if (window)
+            window->Destroy();
+        return;
+    }
+    info->SWnd = window;
+    info->Made = true;
+    for (const OpenWindowCallback& callback : std::exchange(info->SCallback, {})) {
+        if (window)
+            callback(*window);
+    }
+}
+
+void WindowsManager::DestroyWindow(std::string_view path) {
+    const Ref<Node> window = GetWindow(path);
+    if (!window)
+        return;
+    if (mCommonWondow.contains(path))
+        window->SetActive(false);
+    else
+        DiscardWindow(path);
+}
+
+void WindowsManager::DiscardWindow(std::string_view path) {
+    const std::string key(path);
+    const Ref<Node> window = GetWindow(key);
+    mCommonWondow.erase(key);
+    if (mNowOpenWindows.erase(key) != 0)
+        ResourcesManager::Instance().UnLoadResources(key);
+    if (window)
+        window->Destroy();
+}
+
+bool WindowsManager::IsOpenWindow(std::string_view path) const {
+    return FindLive(path) && !mCommonWondow.contains(path);
+}
+
+bool WindowsManager::IsOpenState(std::string_view path) const {
+    const Ref<Node> window = GetWindow(path);
+    return window && window->IsActive();
+}
+
+Ref<Node> WindowsManager::GetWindow(std::string_view path) const {
+    const WindowInfo* info = FindLive(path);
+    return info ? info->SWnd : nullptr;
+}
+
+std::vector<std::string> WindowsManager::KnownWindows() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, info] : mNowOpenWindows) {
+        if (FindLive(path))
+            paths.push_back(path);
+    }
+    return paths;
+}
