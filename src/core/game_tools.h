@@ -52,7 +52,7 @@ void SetSpriteColor(Ref<Node> root, std::string_view path, Color color);
 void SetSpriteColor(Ref<Node> root, std::string_view path, std::string_view hexColor);
 // False only without a root.
 bool SetSpriteName(Ref<Node> root, std::string_view path, const FormatArg& name, bool naturalSize = false);
-// Picks, from the atlas of the sprite that is shown, the first whose name has the id between its underscores.
+// Shows the first of the "fishicon_..." sprites whose name has the id between its underscores; false for none.
 bool SetFishIconSpriteName(Ref<Node> root, std::string_view path, const FormatArg& id, bool naturalSize = false);
 
 // With a margin of ten pixels.

@@ -1,0 +1,55 @@
+#include "core/global_hall_ui_mgr.h"
+
+#include "core/logic/init_logic.h"
+#include "core/resources/res_manager.h"
+#include "core/windows/windows_manager.h"
+
+namespace {
+
+// The windows that can be open over any screen and show the player's data.
+constexpr std::array PlayerWindows{
+    "ExtraRes/UI/Predab/ShopSys/ShopSysWndUI0", "ExtraRes/UI/Predab/FishMap",           "ExtraRes/UI/Predab/SettingWind",
+    "ExtraRes/UI/Predab/Vip/MonthCardWnd",      "ExtraRes/UI/Predab/Vip/VipPrivilege1", "ExtraRes/UI/Predab/NameCard",
+    "HallRes/Prefab/UI/Feedback"};
+
+}  // namespace
+
+bool GlobalHallUIMgr::Init() {
+    InitLogic::StartInit();
+    Routines::Start(m_Lifetime, LoadInStages());
+    return true;
+}
+
+Routine GlobalHallUIMgr::LoadInStages() {
+    for (u32 i = 0; i < BuiltInHeads; ++i) {
+        if (const Picture* head = Pictures::Find("ExtraRes/UI/Image/HeadImage/GlobalWind_Head_" + std::to_string(i)))
+            m_HeadTextureUI[i] = *head;
+    }
+    co_await EndOfFrame();
+    m_DiagleTwo.InitObj();
+    m_SysTipsUI.InitObj();
+    co_await EndOfFrame();
+    LoadWindows();
+    co_await EndOfFrame();
+    m_objGiftBtneff = ResManager::Instance().LoadObject("UIEF_CharmClick", "ExtraRes/Effect/Prefabs/UIEFCharmClick/");
+    InitLogic::EndInit();
+}
+
+void GlobalHallUIMgr::Update(f32 delta) {
+    UpdateWindows(delta);
+    m_SysTipsUI.Update(delta);
+}
+
+void GlobalHallUIMgr::ShutDown() {
+    ShutDownFriendSysWnd();
+    for (const char* path : PlayerWindows)
+        WindowsManager::Instance().DiscardWindow(path);
+    CloseWindows();
+}
+
+Picture GlobalHallUIMgr::GetFaceTexture(u32 faceId, u32 userId) const {
+    if (faceId < BuiltInHeads)
+        return m_HeadTextureUI[faceId];
+    const TexturePtr custom = FindCustomFace(userId, faceId);
+    return custom ? Picture(custom) : m_HeadTextureUI[0];
+}

@@ -1,0 +1,104 @@
+#include "core/overlay/global_system_tips_ui.h"
+
+#include "base/countdown.h"
+#include "core/game_tools.h"
+#include "core/scene_obj_mgr.h"
+#include "core/string_table.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+
+namespace {
+
+constexpr std::string_view TipPath = "SystemTips_Dlg";
+constexpr f32 TipPadding = 40;
+// An answer that comes sooner than this never shows the wait box at all.
+constexpr f32 WaitBoxDelay = 0.2f;
+
+}  // namespace
+
+void GlobalSystemTipsUI::InitObj() {
+    CloseWindow();
+    m_BaseWndObject = Instantiate("ExtraRes/UI/Predab/SystemTips_Dlg", SceneObjMgr::Instance().UIPanelTransform());
+    if (m_BaseWndObject)
+        m_ToUpgrade.Init(m_BaseWndObject->Find("ToUpgrade"));
+}
+
+void GlobalSystemTipsUI::ShowSystemTips(std::string_view text, f32 lifetime) {
+    if (!m_BaseWndObject)
+        return;
+    m_TipsType = TipsType::SystTemTips;
+    m_TimeLeft = lifetime;
+
+    const Ref<Node> tip = m_BaseWndObject->Find(TipPath);
+    tip->SetActive(true);
+    const Ref<Label> label = tip->Find<Label>("Label");
+    label->SetText(text);
+    tip->Find<Widget>("Bg")->SetSize(label->TextSize() + TipPadding);
+    const Ref<AlphaTween> fade = tip->Get<AlphaTween>();
+    fade->Duration = lifetime;
+    fade->Restart();
+}
+
+void GlobalSystemTipsUI::CloseSystemTips() {
+    if (m_TipsType == TipsType::SystTemTips)
+        m_TipsType = TipsType::None;
+    GameTools::SetActive(m_BaseWndObject, TipPath, false);
+}
+
+std::string GlobalSystemTipsUI::ShownTip() const {
+    const Ref<Node> tip = m_BaseWndObject ? m_BaseWndObject->Find(TipPath) : nullptr;
+    return tip && tip->IsActive() ? tip->Find<Label>("Label")->Text() : "";
+}
+
+void GlobalSystemTipsUI::ShowToUpgrade(u8 level, f32 lifetime, u32 rewardId) {
+    CloseSystemTips();
+    m_TipsType = TipsType::ToUpgradeTips;
+    m_TimeLeft = lifetime;
+    m_ToUpgrade.Open(level, rewardId);
+    m_ToUpgrade.ShowTimeLeft(lifetime);
+}
+
+void GlobalSystemTipsUI::ShowWaitLoad(std::string_view label, f32 timeout, std::string_view failLabel, bool isNowShow) {
+    GameTools::SetLabelText(m_BaseWndObject, "Load/Wait/Label", label);
+    mWaitLoadTimeOut = timeout;
+    mWaitShowLoadDelayTime = isNowShow ? 0.001f : WaitBoxDelay;
+    mLoadFailLabel = failLabel;
+}
+
+void GlobalSystemTipsUI::CloseWaitLoad() {
+    mWaitLoadTimeOut = mWaitShowLoadDelayTime = 0;
+    GameTools::SetActive(m_BaseWndObject, "Load", false);
+}
+
+bool GlobalSystemTipsUI::IsWaiting() const {
+    return mWaitShowLoadDelayTime > 0 || (m_BaseWndObject && m_BaseWndObject->Find("Load")->IsActive());
+}
+
+void GlobalSystemTipsUI::ShowSystemBrokenLine(bool state) {
+    GameTools::SetActive(m_BaseWndObject, "BrokenLine", state);
+}
+
+void GlobalSystemTipsUI::Update(f32 delta) {
+    if (!IsShown())
+        return;
+    if (m_TipsType != TipsType::None)
+        m_TimeLeft -= delta;
+    if (m_TipsType == TipsType::ToUpgradeTips && m_TimeLeft > 0) {
+        m_ToUpgrade.ShowTimeLeft(m_TimeLeft);
+    } else if (m_TipsType == TipsType::ToUpgradeTips) {
+        m_ToUpgrade.Show(false);
+        m_TipsType = TipsType::None;
+    } else if (m_TipsType == TipsType::SystTemTips && m_TimeLeft <= 0) {
+        CloseSystemTips();
+    }
+    UpdateWaitBox(delta);
+}
+
+void GlobalSystemTipsUI::UpdateWaitBox(f32 delta) {
+    if (RunsOut(mWaitShowLoadDelayTime, delta))
+        GameTools::SetActive(m_BaseWndObject, "Load", true);
+    if (RunsOut(mWaitLoadTimeOut, delta)) {
+        ShowSystemTips(mLoadFailLabel.empty() ? StringTable::GetString("LoadTimeout") : mLoadFailLabel, 2);
+        CloseWaitLoad();
+    }
+}
