@@ -4,7 +4,7 @@
 #include <mutex>
 #include <utility>
 
-#include "base/not_built_yet.h"
+#include "core/logic/init_logic.h"
 #include "base/random.h"
 
 namespace {
@@ -52,7 +52,7 @@ void ServerSetting::SetRunFTP(std::string runFtp) {
 }
 
 bool ServerSetting::Init() {
-    NotBuiltYet("InitLogic::StartInit");
+    InitLogic::StartInit();
     const std::lock_guard lock(rotation.Lock);
     rotation.Dice.Seed(static_cast<u64>(Random::Shared().Range(0, std::numeric_limits<i32>::max())));
     rotation.JumpAtRandom();

@@ -1,9 +1,7 @@
 #include "config/server_time.h"
 
-#include "base/clock.h"
-#include "base/not_built_yet.h"
+#include "core/system_time.h"
 
 DateTime ServerNow() {
-    NotBuiltYet("SystemTime::GetSystemDateTime");
-    return Clock::Current().LocalNow();
+    return SystemTime::Instance().GetSystemDateTime();
 }

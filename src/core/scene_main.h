@@ -17,6 +17,8 @@ struct BulletTime {
     u32 AllTime = 0;
 };
 
+enum class RuntimePlatform { Android, IPhone, Windows, MacOS, Linux, Editor };
+
 class SceneMain {
 public:
     // Seconds of the last frame step. Unlike the engine's delta it counts a stall in full.
@@ -32,6 +34,11 @@ public:
     static const std::string& FishKey();
     // Whether the configuration is read from plain files in the data folder instead of being downloaded.
     static bool IsEditorReadConfigXML();
+
+    // Whether the operator still runs the older kind of logon server.
+    static bool IsUserOldServer();
+    // What the client takes itself to be running on. A desktop says Android, so that every flow can be reached.
+    static RuntimePlatform Platform();
 
     // Seconds of vibration still to play.
     static inline f32 PhoneShockTime = 0;

@@ -4,7 +4,9 @@
 
 #include "base/callback.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
+#include "core/logic/logic_manager.h"
+#include "core/native_interface.h"
+#include "core/string_table.h"
 #include "base/utility.h"
 #include "net/protocol/net_cmd_helper.h"
 #include "net/transport/tcp_client.h"
@@ -110,7 +112,7 @@ void NetServices::Send(const NetCmdBase& command) {
 }
 
 void NetServices::SendQueueOverflowed() {
-    NotBuiltYet("LogicManager::LogOff");  // With true.
+    LogicManager::Instance().LogOff();
 }
 
 bool NetServices::HasSpace() const {
@@ -136,9 +138,8 @@ void NetServices::ReportUndecodable() {
     lock.unlock();
 
     for (const auto [mainCmd, subCmd] : commands) {
-        NotBuiltYet("StringTable::GetString");  // The line starts with the text of this key, not the key.
-        LogError("{}:{}:{}", "cmd_error", mainCmd, subCmd);
-        NotBuiltYet("NativeInterface::ShowMsgAndExit");  // With "cmd_error" and the sub command.
+        LogError("{}:{}:{}", StringTable::GetString("cmd_error"), mainCmd, subCmd);
+        NativeInterface::ShowMsgAndExit("cmd_error", subCmd);
     }
 }
 

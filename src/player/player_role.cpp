@@ -5,6 +5,7 @@
 #include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "config/server_time.h"
+#include "core/runtime_info.h"
 #include "net/net_services.h"
 #include "player/client_msg_handle.h"
 #include "player/events/player_events.h"
@@ -32,8 +33,7 @@ PlayerRole::~PlayerRole() = default;
 
 void PlayerRole::OnClearTempFile() {
     const DateTime now = ServerNow();
-    NotBuiltYet("RuntimeInfo::GetLocalFiles");
-    for (const std::filesystem::path& file : std::vector<std::filesystem::path>()) {
+    for (const std::filesystem::path file : RuntimeInfo::GetLocalFiles()) {
         std::error_code ignored;
         if (IsStaleListFile(file.filename().string(), now))
             std::filesystem::remove(file, ignored);

@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
+#include "core/system_time.h"
 #include "net/protocol/commands/lucky.h"
 #include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
@@ -56,7 +57,7 @@ void RoleInfo::UpdateDayByServer() {
     m_RoleInfo.SetBenefitTime(0);
     m_RoleInfo.SetOnlineSec(0);
     m_RoleInfo.SetOnlineRewardStates(0);
-    NotBuiltYet("SystemTime::ClearLogTimeByDay");
+    SystemTime::Instance().ClearLogTimeByDay();
     Raise<tagRoleChangeEvent>();
     Raise<tagOnlineRewardChangeEvent>();
 }

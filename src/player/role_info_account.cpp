@@ -1,6 +1,7 @@
 // The part of RoleInfo that changes the account's names and passwords, and keeps the device's copy of them in step.
 #include "base/not_built_yet.h"
 #include "config/fish_config.h"
+#include "core/native_interface.h"
 #include "net/protocol/commands/logon.h"
 #include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
@@ -21,9 +22,8 @@ bool IsPassword(const std::string& text) {
 }
 
 // The digests do not depend on the account's name, and making them cannot fail.
-RoleInfo::PasswordWords WordsOf([[maybe_unused]] const std::string& password) {
-    NotBuiltYet("NativeInterface::ComputeCrc");
-    return {};
+RoleInfo::PasswordWords WordsOf(const std::string& password) {
+    return NativeInterface::ComputeCrc(password);
 }
 
 void ChangeNickName(const LC_Cmd_ChangeRoleNickName& reply) {

@@ -7,6 +7,9 @@
 #include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "config/fish_config.h"
+#include "core/windows/events_manager.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/system_time.h"
 #include "net/protocol/commands/lucky.h"
 #include "net/protocol/commands/role.h"
 #include "player/events/player_events.h"
@@ -48,10 +51,10 @@ public:
 
     // The same for a value that a UI event then carries to the big match's windows.
     template <class Reply>
-    void Publish(i32 Reply::*field, void (RoleMe::*set)(i32), [[maybe_unused]] const char* event) {
+    void Publish(i32 Reply::*field, void (RoleMe::*set)(i32), UIEventStringType event) {
         Add<Reply>([=](const Reply& reply) {
             (Me().*set)(reply.*field);
-            NotBuiltYet("EventsManager::UINotificationEvents");  // event, reply.*field
+            EventsManager::UINotificationEvents(event, reply.*field);
         });
     }
 
@@ -89,7 +92,7 @@ void ChangeLevel(const LC_Cmd_ChangeRoleLevel& reply) {
 
 void ChangeGender(const LC_Cmd_ChangeRoleGender& reply) {
     Me().SetGender(reply.bGender);
-    NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateInformationGender
+    EventsManager::UINotificationEvents(UIEventStringType::UpdateInformationGender);
     Report(UOM_Role_Gender_Sucess);
 }
 
@@ -108,15 +111,15 @@ void ChangeTitle(const LC_Cmd_ChangeRoleTitle& reply) {
 void ShowLocation(const LC_Cmd_ChangeRoleIsShowIpAddress& reply) {
     Me().SetIsShowIpAddress(reply.IsShowIpAddress);
     Report(reply.IsShowIpAddress ? UOM_Role_IsShowIpAddress_Sucess : UOM_Role_IsShowIpAddress_Failed);
-    NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateInformationAddress
+    EventsManager::UINotificationEvents(UIEventStringType::UpdateInformationAddress);
 }
 
 // The reply lacks the text: the window that asked stores it.
 void ConfirmSignature(const LC_Cmd_ChangeRoleSignature& reply) {
     ShowKeyTip(reply.Result ? "kzv_qm02" : "kzv_qm03", 2);
     if (reply.Result) {
-        NotBuiltYet("EventsManager::UINotificationEvents");  // UpdaSing
-        NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateInformatSignature, true
+        EventsManager::UINotificationEvents(UIEventStringType::UpdaSing);
+        EventsManager::UINotificationEvents(UIEventStringType::UpdateInformatSignature, true);
     }
 }
 
@@ -217,14 +220,14 @@ void ChangeMonthCard(const LC_Cmd_ChangeRoleMonthCardInfo& reply) {
     const bool active = false;
     const auto reward = FishConfig::Instance().GetRewardOnceByID(MonthCardPurchaseReward);
     if (active && reward)
-        NotBuiltYet("GlobalHallUIMgr::ShowRewardWnd");  // reward->RewardItemVec
+        GlobalHallUIMgr::Instance().ShowRewardWnd(reward->RewardItemVec);
     Raise<tagRoleMonthCardChangeEvent>();
 }
 
 void ClaimMonthCardReward(const LC_Cmd_GetMonthCardReward& reply) {
     CloseWaitBox();
     if (reply.Result)
-        NotBuiltYet("SystemTime::GetSystemTimeTotalSecond");  // To SetMonthCardRewardTime.
+        Me().SetMonthCardRewardTime(SystemTime::Instance().GetSystemTimeTotalSecond());
     Raise<tagRoleMonthCardRewardEvent>(reply.Result);
 }
 
@@ -249,7 +252,7 @@ void ChangeDayOrClock(const LC_Cmd_DayChange& reply) {
     if (reply.IsDayUpdate)
         PlayerRole::Instance().UpdateDayByServer();
     else
-        NotBuiltYet("SystemTime::SetSystemTime");
+        SystemTime::Instance().SetSystemTime(reply.Year, reply.Month, reply.Day, reply.Hour, reply.Min, reply.Sec);
 }
 
 void HandleChangeClientNewDay(const LC_Cmd_NewDay&) {
@@ -275,7 +278,7 @@ void ChangeShareState(const LC_Cmd_ChangeRoleShareStates& reply) {
     Me().SetShareStates(reply.ShareStates);
     if (!reply.ShareStates)
         return;
-    NotBuiltYet("GlobalHallUIMgr::ShowRewardWnd");
+    GlobalHallUIMgr::Instance().ShowRewardWnd(std::vector{FishConfig::Instance().m_SystemConfig.ShareRewardID});
     RoleInfo::Shared();
     Changed();
 }
@@ -297,8 +300,8 @@ void ReceiveGuideStep(const LC_Cmd_GetRoleGroupGuideStep& reply) {
     RoleInfo::GuideStepReceived(reply.Group, reply.Step);
 }
 
-void HandleFinishedGUIDTask([[maybe_unused]] const LC_Cmd_GetGuideTaskReward& reply) {
-    NotBuiltYet("EventsManager::UINotificationEvents");  // FinishedGUIDTask, reply.Result
+void HandleFinishedGUIDTask(const LC_Cmd_GetGuideTaskReward& reply) {
+    EventsManager::UINotificationEvents(UIEventStringType::FinishedGUIDTask, reply.Result);
 }
 
 void AddGoalReplies(ReplyTable& replies) {
@@ -316,17 +319,18 @@ void UnlockRate(const LC_Cmd_ChangeRoleRateValue& reply) {
 }
 
 void AddTableReplies(ReplyTable& replies) {
+    using enum UIEventStringType;
     replies.On(UnlockRate);
     replies.Store(&LC_Cmd_ChangRoleBuySuperCallTime::time, &RoleMe::SetBuySuperCallTime);
     replies.Store(&LC_Cmd_ChangRoleGoldTableDayTime::time, &RoleMe::SetGoldFishTime,
                   [] { RoleInfo::VipTableTimeChanged(); });
     replies.Store(&LC_Cmd_BigMatchChalleng::Count, &RoleMe::SetBigMatchSurplusFreeCount);
     replies.Publish(&LC_Cmd_ChangeBigMatchWeekIntegral::Integral, &RoleMe::SetBigMatchWeekIntegral,
-                    "UpdateBigMatchSelfWeekIntegral");
+                    UpdateBigMatchSelfWeekIntegral);
     replies.Publish(&LC_Cmd_ChangeBigMatchToDayIntegral::Integral, &RoleMe::SetBigMatchToDayIntegral,
-                    "UpdateBigMatchSelfToDayIntegral");
+                    UpdateBigMatchSelfToDayIntegral);
     replies.Publish(&LC_Cmd_BigMatchChangeBulletCount::BulletCount, &RoleMe::SetBigMatchBulletCount,
-                    "UpdateBigMatchSelfBulletCount");
+                    UpdateBigMatchSelfBulletCount);
 }
 
 void StopLuckyWheel(const LC_Cmd_HallLucky& reply) {

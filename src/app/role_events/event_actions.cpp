@@ -2,6 +2,8 @@
 
 #include "base/containers.h"
 #include "base/not_built_yet.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/overlay/ui_common_hint_wnd.h"
 #include "player/roles/role_me.h"
 #include "player/running_table.h"
 
@@ -18,16 +20,16 @@ bool IsMe(u32 userId) {
     return userId == Me().GetUserID();
 }
 
-void ShowHint([[maybe_unused]] const std::string& text) {
-    NotBuiltYet("UICommonHintWnd::SetHint");  // text
+void ShowHint(const std::string& text) {
+    GlobalHallUIMgr::Instance().GetHintWnd().SetHint(text);
 }
 
-void ShowHint([[maybe_unused]] const std::string& title, [[maybe_unused]] const std::string& text) {
-    NotBuiltYet("UICommonHintWnd::SetHint");  // title, text
+void ShowHint(const std::string& title, const std::string& text) {
+    GlobalHallUIMgr::Instance().GetHintWnd().SetHint(title, text);
 }
 
-void ShowRewards([[maybe_unused]] std::vector<u16> rewardIds) {
-    NotBuiltYet("GlobalHallUIMgr::ShowRewardWnd");  // rewardIds
+void ShowRewards(std::vector<u16> rewardIds) {
+    GlobalHallUIMgr::Instance().ShowRewardWnd(rewardIds);
 }
 
 void RefreshNameCardOf([[maybe_unused]] u32 userId) {

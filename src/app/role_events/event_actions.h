@@ -4,7 +4,7 @@
 #include <functional>
 #include <unordered_map>
 
-#include "base/not_built_yet.h"
+#include "core/windows/events_manager.h"
 #include "player/events/role_event.h"
 #include "player/managers/requests.h"
 
@@ -24,8 +24,8 @@ public:
 
     // For records that only become a UI event without a parameter.
     template <class... Records>
-    void Post([[maybe_unused]] const char* event) {
-        On<Records...>([] { NotBuiltYet("EventsManager::UINotificationEvents"); });
+    void Post(UIEventStringType event) {
+        On<Records...>([event] { EventsManager::UINotificationEvents(event); });
     }
 
     void Run(const tagMsgEventBase& event) const;

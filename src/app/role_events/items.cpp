@@ -83,7 +83,7 @@ void ShowPurchase(const tagShopResultEvent& event) {
 
 void ShowPayment(const tagRechargeResultEvent& event) {
     if (event.Result)
-        NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateFirstScour
+        EventsManager::UINotificationEvents(UIEventStringType::UpdateFirstScour);
     else
         ShowHint(KeyText("EC_Recharge_Failed"));
     NotBuiltYet("SkillBar::UpdateSkillUser");

@@ -2,6 +2,7 @@
 #include "app/role_events/event_actions.h"
 #include "base/format.h"
 #include "base/not_built_yet.h"
+#include "core/global_hall_ui_mgr.h"
 #include "player/events/player_events.h"
 #include "player/player_role.h"
 
@@ -12,7 +13,7 @@ constexpr u32 ShortestQueueShown = 10;
 
 void ReturnToLogon() {
     PlayerRole::Instance().OnUserLogout();
-    NotBuiltYet("GlobalHallUIMgr::ShutDown");
+    GlobalHallUIMgr::Instance().ShutDown();
 }
 
 void ShowFrozenAccount(const tagLogonAccountFreezeEvent& event) {
@@ -26,7 +27,7 @@ void ShowQueue(const tagQueueWriteEvent& event) {
                                                           : "玩家重新连接成功 排队人数为 {0}  排队等待时间为 {1} 秒",
                                             event.WriteIndex, event.WriteSec);
     const auto postText = [tmpWriteinfo] {
-        NotBuiltYet("EventsManager::UINotificationEvents");  // SetWriteLabel, tmpWriteinfo
+        EventsManager::UINotificationEvents(UIEventStringType::SetWriteLabel, tmpWriteinfo);
     };
     if (event.WriteIndex >= ShortestQueueShown)
         NotBuiltYet("Logic_Write::WindowPath");  // Open it, with postText as the callback.

@@ -3,19 +3,20 @@
 #include "base/containers.h"
 #include "base/not_built_yet.h"
 #include "config/fish_config.h"
+#include "core/global_hall_ui_mgr.h"
 #include "player/events/table_events.h"
 
 namespace {
 
 void ShowMatchHeadFor(u32 userId) {
     if (IsMe(userId))
-        NotBuiltYet("GlobalHallUIMgr::ShowHead");  // HeadStatue::Head_Contest
+        GlobalHallUIMgr::Instance().ShowHead(HeadStatue::Head_Contest);
 }
 
 void ShowEntrant(const tagMonthAddEvent& event) {
     ShowMatchHeadFor(event.dwUserID);
     NotBuiltYet("HallMatch::WindowPath");  // Close it.
-    NotBuiltYet("GlobalHallUIMgr::UpdateMyMatchInfoDate");
+    GlobalHallUIMgr::Instance().UpdateMyMatchInfoDate();
     if (AtTable()) {
         NotBuiltYet("SceneLogicUI::DestroyLottertDraw");
         RefreshSeatGoldOf(event.dwUserID);
@@ -25,12 +26,12 @@ void ShowEntrant(const tagMonthAddEvent& event) {
 
 void RefreshEntrant(const tagMonthChangeEvent& event) {
     ShowMatchHeadFor(event.dwUserID);
-    NotBuiltYet("GlobalHallUIMgr::UpdateMyMatchInfoDate");
+    GlobalHallUIMgr::Instance().UpdateMyMatchInfoDate();
     RefreshSeatGoldOf(event.dwUserID);
 }
 
 void RefreshScore() {
-    NotBuiltYet("GlobalHallUIMgr::UpdateMyMatchScoreInfo");
+    GlobalHallUIMgr::Instance().UpdateMyMatchScoreInfo();
 }
 
 void RefreshSignUps() {
@@ -43,7 +44,7 @@ void RefreshSignUp([[maybe_unused]] const tagMonthSignUpOnceChangeEvent& event) 
 
 void RefreshPlayerCounts() {
     NotBuiltYet("HallLoginUI_Contest::UpdateMatchPeopleNum");
-    NotBuiltYet("GlobalHallUIMgr::UpdateMyMatchInfoDate");
+    GlobalHallUIMgr::Instance().UpdateMyMatchInfoDate();
 }
 
 void RefreshStandings() {
@@ -78,5 +79,5 @@ void AddMatchActions(EventActions& actions) {
     actions.On<tagMonthRankXmlChangeEvent>(RefreshStandings);
     actions.On(ShowMatchResult);
     actions.On<tagMatchContiueGoldEvent>(ConfirmMatchGold);
-    actions.Post<tagMatchListChange>("UpdateCurMatchRank");
+    actions.Post<tagMatchListChange>(UIEventStringType::UpdateCurMatchRank);
 }

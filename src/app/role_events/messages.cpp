@@ -2,6 +2,9 @@
 #include "app/role_events/event_actions.h"
 #include "base/format.h"
 #include "base/not_built_yet.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/logic/logic_manager.h"
+#include "core/string_table.h"
 #include "player/events/player_events.h"
 
 namespace {
@@ -10,8 +13,9 @@ void ShowOutcome(const tagUserOperationEvent& event) {
     if (event.pCode == UOM_Mail_SendMail_Sucess)
         NotBuiltYet("SendMsgWndUI::WindowPath");  // Close it.
 
-    NotBuiltYet("StringTable::GetStringShowTime");  // Nothing is shown when it gives 0.
-    std::string text = KeyText(OperateMessageKey(event.pCode));
+    std::string text;
+    if (StringTable::GetStringShowTime(OperateMessageKey(event.pCode), text) == 0)
+        return;
     if (!event.StringParam.empty())
         text = FormatList(text, std::vector<FormatArg>(event.StringParam.begin(), event.StringParam.end()));
     ShowTip(text, 4);
@@ -23,11 +27,17 @@ bool IsTip(MessageType type) {
 }
 
 void ShowBroadcast(const tagNoticeOnceEvent& event) {
-    NotBuiltYet("LogicManager::ActiveLogicType");  // Nothing is shown while it is LOGIC_LOGON.
+    if (LogicManager::Instance().ActiveLogicType() == LogicType::LOGIC_LOGON)
+        return;
     if (IsTip(event.MessageType))
         return ShowTip(event.Message, 3);
 
-    NotBuiltYet("GlobalHallUIMgr::ShowSystemNotice");  // notice, event.Param
+    NoticeInfo notice;
+    notice.StrNotic = event.Message;
+    notice.TextColor = event.MessageColor;
+    notice.RollCount = event.StepNum;
+    notice.RollInterval = event.StepSec;
+    GlobalHallUIMgr::Instance().ShowSystemNotice(notice, event.Param);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "config/fish_config.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/system_time.h"
+#include "core/windows/windows_manager.h"
 #include "player/events/player_events.h"
 #include "player/roles/role_me.h"
 
@@ -18,32 +21,32 @@ void RefreshProfile() {
         NotBuiltYet("SkillBar::UpdateUnLockDataInfo");
     NotBuiltYet("HallLoginUI_Btns::UpdateUserGold");
     NotBuiltYet("HallLoginUI_Btns::UpdateFirstRechargeState");
-    NotBuiltYet("GlobalHallUIMgr::UpdateExperienceDate");
+    GlobalHallUIMgr::Instance().UpdateExperienceDate();
     NotBuiltYet("HeadWind::UpdateNickName");
     RefreshNameCardOf(Me().GetUserID());
     NotBuiltYet("VIPLogicUI::UpdateVipPayProgressInfo");
-    NotBuiltYet("GlobalHallUIMgr::UpdateTopBtnsInfo");
-    NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateTesture
-    NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateName
+    GlobalHallUIMgr::Instance().UpdateTopBtnsInfo();
+    EventsManager::UINotificationEvents(UIEventStringType::UpdateTesture);
+    EventsManager::UINotificationEvents(UIEventStringType::UpdateName);
 }
 
 void RefreshGold() {
     NotBuiltYet("HallLoginUI_Btns::UpdateUserGold");
-    NotBuiltYet("GlobalHallUIMgr::UpdateTopBtnsInfo");
+    GlobalHallUIMgr::Instance().UpdateTopBtnsInfo();
     if (AtTable())
         NotBuiltYet("ScenePlayerMgr::UpdatePlayerGold");  // By the local client seat, with the amount 0.
 }
 
 void ShowNewLevel(const tagRoleLevelChangeEvent& event) {
     if (event.NowLevel != MatchGuideLevel)
-        NotBuiltYet("GlobalHallUIMgr::ShowToUpgrade");  // event.NowLevel, 5, event.RewardID
+        GlobalHallUIMgr::Instance().ShowToUpgrade(event.NowLevel, 5, event.RewardID);
     else if (AtTable())
         ShowHint(KeyText("Match_Scene_Guide"));
 }
 
 void CountRelief() {
     RoleMe& me = Me();
-    NotBuiltYet("SystemTime::GetSystemTimeTotalSecond");  // To SetBenefitTime.
+    me.SetBenefitTime(SystemTime::Instance().GetSystemTimeTotalSecond());
     me.SetBeneFitCount(WrappingAdd(me.BeneFitCount(), 1));
     NotBuiltYet("RoleVip::AddAlmsSum");
     const u8 allowed = 0;
@@ -51,7 +54,7 @@ void CountRelief() {
 }
 
 void ApplyMonthCard() {
-    NotBuiltYet("GlobalHallUIMgr::UpdateMonthCardData");
+    GlobalHallUIMgr::Instance().UpdateMonthCardData();
     NotBuiltYet("RoleActionManager::GetAction");  // The value of activity 5, when held, grows by 28.
     if (AtTable()) {
         NotBuiltYet("Launcher::SetAutoEffect");      // false, on the local seat's cannon if it has one.
@@ -60,12 +63,12 @@ void ApplyMonthCard() {
 }
 
 void ShowMonthCardReward(const tagRoleMonthCardRewardEvent& event) {
-    NotBuiltYet("GlobalHallUIMgr::UpdateMonthCardData");
+    GlobalHallUIMgr::Instance().UpdateMonthCardData();
     NotBuiltYet("HallLoginUI_Btns::RefreshAllWarningState");
     const tagMonthCard* card = Find(FishConfig::Instance().m_MonthCardConfig.MonthCardMap, Me().GetMonthCardID());
     if (!event.Result || !card)
         return;
-    NotBuiltYet("WindowsManager::DestroyWindow");  // "ExtraRes/UI/Predab/Vip/MonthCardWnd"
+    WindowsManager::Instance().DestroyWindow("ExtraRes/UI/Predab/Vip/MonthCardWnd");
     ShowRewards({card->OnceDayRewardID});
 }
 
@@ -80,7 +83,7 @@ void ShowUnlockedRate([[maybe_unused]] const tagRoleRateValueChangeEvent& event)
 
 void RefreshVip() {
     NotBuiltYet("VIPLogicUI::UpdateVipPayProgressInfo");
-    NotBuiltYet("GlobalHallUIMgr::UpdateExperienceDate");
+    GlobalHallUIMgr::Instance().UpdateExperienceDate();
 }
 
 void RefreshDeliveryDetails() {
@@ -93,7 +96,7 @@ void RefreshBadges() {
     NotBuiltYet("HallLoginUI_Btns::RefreshAllWarningState");
     NotBuiltYet("SkillBar::RefreshAllRedDot");
     NotBuiltYet("BulletFishUI::RefreshAllRedDot");
-    NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateFriendRed
+    EventsManager::UINotificationEvents(UIEventStringType::UpdateFriendRed);
     NotBuiltYet("Logic_RenWu::ISHong");
 }
 

@@ -62,8 +62,8 @@ void RefreshAchievements() {
     NotBuiltYet("Logic_RenWu::UpdateAchievementDate");
 }
 
-void RefreshActivity([[maybe_unused]] const tagOnceActionChangeEvent& event) {
-    NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateActiviDate1, event.pAction
+void RefreshActivity(const tagOnceActionChangeEvent& event) {
+    EventsManager::UINotificationEvents(UIEventStringType::UpdateActiviDate1, event.pAction);
 }
 
 void ShowActivityReward(const tagActionOnceRewardEvent& event) {
@@ -100,7 +100,7 @@ void AddRewardActions(EventActions& actions) {
     actions.On(RefreshAchievement);
     actions.On<tagAchievementChangeEvent>(RefreshAchievements);
     actions.On(RefreshActivity);
-    actions.Post<tagActionChangeEvent>("UpdateActiviDate");
+    actions.Post<tagActionChangeEvent>(UIEventStringType::UpdateActiviDate);
     actions.On(ShowActivityReward);
     actions.On(ShowRankReward);
     actions.On(ShowOnlineReward);

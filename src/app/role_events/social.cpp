@@ -5,6 +5,8 @@
 #include "net/protocol/commands/query.h"
 #include "player/events/social_events.h"
 
+using enum UIEventStringType;
+
 namespace {
 
 void RefreshMailbox() {
@@ -12,7 +14,7 @@ void RefreshMailbox() {
 }
 
 void RefreshFriendLists() {
-    NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateListData
+    EventsManager::UINotificationEvents(UpdateListData);
     NotBuiltYet("UIFriendRankWnd::UpdateRankData");
 }
 
@@ -24,28 +26,28 @@ void ShowNewFriends() {
 void RefreshFriend(const tagFriendChangeEvent& event) {
     RefreshFriendLists();
     RefreshNameCardOf(event.UserID);
-    NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateFriendsState, event.UserID
+    EventsManager::UINotificationEvents(UpdateFriendsState, event.UserID);
 }
 
-void RemoveFriend([[maybe_unused]] const tagFriendDelEvent& event) {
-    NotBuiltYet("EventsManager::UINotificationEvents");  // DeleteFriend, event.UserID
+void RemoveFriend(const tagFriendDelEvent& event) {
+    EventsManager::UINotificationEvents(DeleteFriend, event.UserID);
 }
 
 void RefreshBlackListed(const tagBlackChangeEvent& event) {
     RefreshNameCardOf(event.UserID);
 }
 
-void RefreshGiftButton([[maybe_unused]] const tagGiffSendInfoOnceChangeEvent& event) {
-    NotBuiltYet("EventsManager::UINotificationEvents");  // RefreshGiftBtn, event.UserID
-    NotBuiltYet("UIFriendRankWnd::RefreshGiftBtn");      // event.UserID
+void RefreshGiftButton(const tagGiffSendInfoOnceChangeEvent& event) {
+    EventsManager::UINotificationEvents(RefreshGiftBtn, event.UserID);
+    NotBuiltYet("UIFriendRankWnd::RefreshGiftBtn");  // event.UserID
 }
 
-void ShowNearbyPlayers([[maybe_unused]] const tagQueryByIPEvent& event) {
-    NotBuiltYet("EventsManager::UINotificationEvents");  // UpdateNearListData, event.list
+void ShowNearbyPlayers(const tagQueryByIPEvent& event) {
+    EventsManager::UINotificationEvents(UpdateNearListData, event.list);
 }
 
-void ShowChatLine([[maybe_unused]] const tagCharAddCharEvent& event) {
-    NotBuiltYet("EventsManager::UINotificationEvents");  // AddNewMsg, event.pInfo
+void ShowChatLine(const tagCharAddCharEvent& event) {
+    EventsManager::UINotificationEvents(AddNewMsg, event.pInfo);
 }
 
 }  // namespace
@@ -59,12 +61,12 @@ void AddSocialActions(EventActions& actions) {
     actions.On(RemoveFriend);
     actions.On(RefreshBlackListed);
     actions.Post<tagRelationRequestChangeEvent, tagRelationRequestSendResultEvent, tagRelationRequestHandleResultEvent>(
-        "UpdateApplyListData");
+        UpdateApplyListData);
     actions.On<tagGiffSendInfoChangeEvent>(RefreshFriendLists);
     actions.On(RefreshGiftButton);
-    actions.Post<tagQueryChangeEvent>("UpateQueryListDate");
+    actions.Post<tagQueryChangeEvent>(UpateQueryListDate);
     actions.On(ShowNearbyPlayers);
-    actions.Post<tagCharListChange>("UpdateListData");
-    actions.Post<tagCharContextChange>("UpdateChateInfo");
+    actions.Post<tagCharListChange>(UpdateListData);
+    actions.Post<tagCharContextChange>(UpdateChateInfo);
     actions.On(ShowChatLine);
 }

@@ -3,6 +3,8 @@
 #include "base/containers.h"
 #include "base/not_built_yet.h"
 #include "config/settings/battle_settings.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/overlay/ui_common_hint_wnd.h"
 #include "player/events/social_events.h"
 #include "player/events/table_events.h"
 #include "player/player_role.h"
@@ -26,9 +28,9 @@ void OfferRate(u32 rateIndex) {
             price += BulletSetting::RateUnlock[i];
     }
 
-    [[maybe_unused]] const std::string question = KeyText("join_room_failed3", needed, highest, price, needed);
-    [[maybe_unused]] const auto confirm = [m_DesRateIdx] { UnlockRateOrOpenShop(static_cast<u8>(m_DesRateIdx)); };
-    NotBuiltYet("UICommonHintWnd::SetHint");  // With two buttons: question, confirm.
+    GlobalHallUIMgr::Instance().GetHintWnd().SetHint(
+        "", KeyText("join_room_failed3", needed, highest, price, needed), "", false,
+        [m_DesRateIdx] { UnlockRateOrOpenShop(static_cast<u8>(m_DesRateIdx)); }, "", nullptr);
 }
 
 void ExplainRefusal(TableError error, u32 limit) {

@@ -1,6 +1,5 @@
-#include "app/wiring/player.h"
-
 #include "app/role_events/msg_event_handle.h"
+#include "app/wiring/wiring.h"
 #include "base/not_built_yet.h"
 #include "net/protocol/commands/lucky.h"
 #include "player/client_msg_handle.h"
@@ -8,7 +7,7 @@
 #include "player/role_info.h"
 #include "player/running_table.h"
 
-void WirePlayer() {
+const Wiring Connect([] {
     tagMsgEventBase::Raised = MsgEventHandle::HandleMsg;
     ClientMsgHandle::OfferToGlobalLogon = [](const NetCmdPack&) {
         NotBuiltYet("GlobalLogon::Handle");
@@ -36,4 +35,4 @@ void WirePlayer() {
     RoleInfo::PasswordChanged = [](const RoleInfo::PasswordWords&) { NotBuiltYet("GlobalLogon::SaveAccountPassWord"); };
     RoleInfo::LuckyWheelStopped = [](u16) { NotBuiltYet("HallLucky::EndStartLuacky"); };
     RoleInfo::LuckyRecordsReceived = [](std::span<const tagLuckyDail>) { NotBuiltYet("HallLucky::UpdateRecords"); };
-}
+});

@@ -1,6 +1,7 @@
 #include "player/managers/requests.h"
 
-#include "base/not_built_yet.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/string_table.h"
 #include "net/net_services.h"
 
 bool Refuse(UserOperateMessage code, std::vector<std::string> parameters) {
@@ -18,17 +19,18 @@ bool SendRequest(const NetCmdBase& request) {
     return true;
 }
 
-bool SendRequest(const NetCmdBase& request, [[maybe_unused]] const WaitBox& wait) {
-    NotBuiltYet("GlobalHallUIMgr::ShowWaitLoad");  // wait
+bool SendRequest(const NetCmdBase& request, const WaitBox& wait) {
+    const std::string timeOutText = wait.TimeOutText.empty() ? "" : KeyText(wait.TimeOutText);
+    GlobalHallUIMgr::Instance().ShowWaitLoad(KeyText(wait.Text), wait.Seconds, timeOutText, wait.AtOnce);
     return SendRequest(request);
 }
 
 void CloseWaitBox() {
-    NotBuiltYet("GlobalHallUIMgr::CloseWaitLoad");
+    GlobalHallUIMgr::Instance().CloseWaitLoad();
 }
 
-void ShowTip([[maybe_unused]] const std::string& text, [[maybe_unused]] f32 seconds) {
-    NotBuiltYet("GlobalHallUIMgr::ShowSystemTipsUI");  // text, seconds
+void ShowTip(const std::string& text, f32 seconds) {
+    GlobalHallUIMgr::Instance().ShowSystemTipsUI(text, seconds);
 }
 
 void ShowKeyTip(std::string_view key, f32 seconds) {
@@ -36,6 +38,5 @@ void ShowKeyTip(std::string_view key, f32 seconds) {
 }
 
 std::string KeyText(std::string_view key) {
-    NotBuiltYet("StringTable::GetString");
-    return std::string(key);
+    return StringTable::GetString(key);
 }

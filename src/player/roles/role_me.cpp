@@ -3,6 +3,7 @@
 #include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "config/fish_config.h"
+#include "core/system_time.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
 
@@ -13,8 +14,7 @@ void Count(EventTargetType event, u64 amount) {
 }
 
 DateTime DateOf(i64 serverSeconds) {
-    NotBuiltYet("SystemTime::GetDateTimeByTotalSec");
-    return DateTime::UnixEpoch().AddSeconds(static_cast<f64>(serverSeconds));
+    return SystemTime::Instance().GetDateTimeByTotalSec(serverSeconds);
 }
 
 }  // namespace
@@ -40,8 +40,7 @@ u8 RoleMe::GetVipLevel() const {
 }
 
 u32 RoleMe::GetOnlineMin() const {
-    NotBuiltYet("SystemTime::GetOnlineSecByDay");  // Add its whole minutes.
-    return RoleInfo ? RoleInfo->OnlineSecond / 60 : 0;
+    return RoleInfo ? SystemTime::Instance().GetOnlineSecByDay() / 60 + RoleInfo->OnlineSecond / 60 : 0;
 }
 
 DateTime RoleMe::GetBuySuperCallTime() const {
