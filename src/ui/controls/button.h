@@ -49,6 +49,7 @@ private:
 
     StateSprites m_Sprites;
     bool m_Available = true;
+    bool m_Greyed = false;
     bool m_Down = false;
     bool m_Hovered = false;
     f32 m_Squeeze = 1;

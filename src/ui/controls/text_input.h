@@ -53,7 +53,8 @@ protected:
 private:
     void OnUpdate(f32 delta) override;
     void HandleKey(const KeyEvent& event);
-    void FocusNext();
+    void Submit();
+    void FocusNext(size_t keysUsed);
     size_t IndexAt(Vec2 point) const;
     void Refresh();
     // Refreshes, and tells the listeners if the text is no longer `before`.
@@ -65,4 +66,5 @@ private:
     std::string m_Composition;
     bool m_Masked = false;
     u64 m_FocusFrame = 0;
+    size_t m_KeysToSkip = 0;
 };

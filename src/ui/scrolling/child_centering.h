@@ -19,9 +19,10 @@ public:
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnCloned(const CloneMap& /*map*/) override { m_Centered.Reset(); }
 
 private:
-    Ref<Node> NearestChild(Vec2 lead) const;
+    Ref<Node> NearestChild() const;
 
     Ref<Node> m_Centered;
 };

@@ -20,6 +20,8 @@ public:
     void ResetPosition();
     void StopMoving();
     bool IsDragging() const { return m_Dragging; }
+    // How much further the content would coast if it were left alone.
+    Vec2 CoastingWay() const;
 
     // Round the children, in the node's units; `LocalRect` is the frame in the same units.
     Rect ContentBounds() const;
@@ -59,7 +61,9 @@ private:
     void Coast(f32 delta);
     void WatchContent();
     int Axis() const { return Vertical ? 1 : 0; }
-    void MoveBy(f32 distance);
+    Vec2 AlongAxis(f32 distance) const { return Vertical ? Vec2(0, distance) : Vec2(distance, 0); }
+    void MoveBy(f32 distance) { SetOffset(m_Offset + AlongAxis(distance)); }
+    void UpdateBar();
     // How far the offset lies outside the limits.
     f32 Excess() const;
 
@@ -69,7 +73,7 @@ private:
     bool m_Dragging = false;
     bool m_Coasting = false;
     bool m_SettingBar = false;
-    f32 m_Range = 0;
+    f32 m_ContentLength = 0;
     u64 m_SeenTree = 0;
     int m_FramesToWatch = 0;
 };

@@ -7,6 +7,8 @@
 #include "engine/render/picture.h"
 #include "ui/widgets/widget.h"
 
+struct Brush;
+
 // How `FillAmount` uncovers a sprite: the direction in which the visible part grows. The turns start at the top.
 enum class Fill : u8 { Right, Left, Up, Down, Clockwise, CounterClockwise };
 
@@ -38,5 +40,4 @@ private:
 };
 
 // Draws a picture over a rectangle, stretched between its borders.
-struct Brush;
 void DrawSliced(DrawList& list, const Brush& brush, const Picture& picture, const Rect& rect, Color color);

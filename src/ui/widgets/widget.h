@@ -31,7 +31,7 @@ public:
 
     Pivot GetPivot() const { return m_Pivot; }
     // The node stays where it is, so the rectangle moves.
-    void SetPivot(Pivot pivot);
+    void SetPivot(Pivot pivot) { m_Pivot = pivot; }
 
     // The colour tints this widget alone; its alpha fades everything below it as well.
     const Color& GetColor() const { return m_Color; }

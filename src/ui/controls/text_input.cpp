@@ -1,0 +1,185 @@
+#include "ui/controls/text_input.h"
+
+#include "base/text.h"
+#include "engine/frame_time.h"
+#include "engine/os/input.h"
+#include "engine/scene/bindings.h"
+#include "ui/controls/caret_label.h"
+#include "ui/pointer/pointer.h"
+#include "ui/ui_root.h"
+
+void TextInput::SetText(std::string_view text) {
+    const std::u32string before = m_Buffer.Characters();
+    m_Buffer.SetText(text);
+    FinishEdit(before);
+}
+
+void TextInput::SetMasked(bool masked) {
+    m_Masked = masked;
+    Refresh();
+}
+
+void TextInput::Focus() {
+    if (HasFocus() || !IsShown() || !UiRoot::Instance)
+        return;
+    if (ms_Focused)
+        ms_Focused->Blur();
+    ms_Focused = this;
+    m_FocusFrame = FrameTime::Count();
+
+    const UiRoot& root = *UiRoot::Instance;
+    Input::BeginTextInput(root.LocalToScreen(GetNode(), Area().Min()), root.LocalToScreen(GetNode(), Area().Max()));
+    Refresh();
+}
+
+void TextInput::Blur() {
+    if (!HasFocus())
+        return;
+    ms_Focused.Reset();
+    m_Composition.clear();
+    m_Buffer.MoveCaret(m_Buffer.Caret());
+    Input::EndTextInput();
+    Refresh();
+}
+
+void TextInput::OnPress(Vec2 point) {
+    m_Buffer.MoveCaret(IndexAt(point));
+    Focus();
+    Refresh();
+}
+
+void TextInput::OnDrag(Vec2 point) {
+    m_Buffer.MoveCaret(IndexAt(point), true);
+    Refresh();
+}
+
+void TextInput::OnCloned(const CloneMap& map) {
+    map.Redirect(Display);
+    map.Redirect(Hint);
+    map.Redirect(FocusMark);
+}
+
+void TextInput::OnUpdate(f32) {
+    if (!HasFocus())
+        return;
+    if (m_Composition != Input::Composition()) {
+        m_Composition = Input::Composition();
+        Refresh();
+    }
+    // When Tab has just led here, the keys up to it were meant for the box before.
+    std::span<const KeyEvent> events = Input::KeyEvents();
+    if (m_FocusFrame == FrameTime::Count())
+        events = events.subspan(std::min(std::exchange(m_KeysToSkip, 0), events.size()));
+
+    for (const KeyEvent& event : events) {
+        if (!HasFocus())
+            return;
+        if (event.Type == KeyEvent::Kind::Key && event.Pressed == Key::Tab) {
+            FocusNext(static_cast<size_t>(&event - Input::KeyEvents().data()) + 1);
+            continue;
+        }
+        const std::u32string before = m_Buffer.Characters();
+        if (event.Type == KeyEvent::Kind::Text)
+            m_Buffer.Insert(event.Text);
+        else if (m_Composition.empty())
+            HandleKey(event);
+        FinishEdit(before);
+    }
+}
+
+void TextInput::HandleKey(const KeyEvent& event) {
+    switch (event.Pressed) {
+    case Key::Backspace:
+    case Key::Delete:
+        return m_Buffer.Erase(event.Pressed == Key::Delete ? 1 : -1);
+    case Key::Left:
+    case Key::Right:
+        return m_Buffer.StepCaret(event.Pressed == Key::Right ? 1 : -1, event.Shift);
+    case Key::Up:
+    case Key::Down:
+        if (Display)
+            m_Buffer.MoveCaret(Display->IndexOnNextLine(m_Buffer.Caret(), event.Pressed == Key::Down ? 1 : -1), event.Shift);
+        return;
+    case Key::Home:
+    case Key::End:
+        return m_Buffer.MoveCaret(event.Pressed == Key::End ? m_Buffer.Characters().size() : 0, event.Shift);
+    case Key::SelectAll:
+        return m_Buffer.SelectAll();
+    case Key::Copy:
+    case Key::Cut:
+        if (m_Masked || !m_Buffer.HasSelection())
+            return;
+        Input::SetClipboard(m_Buffer.SelectedText());
+        if (event.Pressed == Key::Cut)
+            m_Buffer.Erase(-1);
+        return;
+    case Key::Paste:
+        return m_Buffer.Insert(Input::Clipboard());
+    case Key::Enter:
+        return m_Buffer.Multiline ? m_Buffer.Insert("\n") : Submit();
+    case Key::Escape:
+        return Blur();
+    case Key::Tab:
+        return;
+    }
+}
+
+void TextInput::Submit() {
+    Blur();
+    if (!SubmitHandler.empty())
+        CallHandler(GetNode(), SubmitHandler);
+    if (!GetNode().IsDestroyed())
+        Submitted.Notify();
+}
+
+// The next box in the tree that the player could also press.
+void TextInput::FocusNext(size_t keysUsed) {
+    std::vector<Ref<TextInput>> inputs = UiRoot::Instance->GetNode().GetAllInChildren<TextInput>();
+    std::ranges::rotate(inputs, std::find(inputs.begin(), inputs.end(), this));
+    for (const Ref<TextInput>& next : inputs) {
+        if (next == this || !Pointer::FindPressPoint(next->GetNode()))
+            continue;
+        next->m_Buffer.SelectAll();
+        next->m_KeysToSkip = keysUsed;
+        return next->Focus();
+    }
+}
+
+size_t TextInput::IndexAt(Vec2 point) const {
+    if (!Display)
+        return m_Buffer.Characters().size();
+    return Display->IndexAt(Display->GetNode().ToLocal(GetNode().ToWorld(Vec3(point, 0))));
+}
+
+void TextInput::Refresh() {
+    if (!IsCreated())
+        return;
+    std::u32string shown = m_Buffer.Characters();
+    CaretLabel::Marks marks{m_Buffer.Caret(), m_Buffer.SelectionStart(), m_Buffer.SelectionEnd()};
+    if (!m_Composition.empty()) {
+        const std::u32string composed = ToCodePoints(m_Composition);
+        shown.insert(marks.Caret, composed);
+        marks = {marks.Caret + composed.size(), marks.Caret, marks.Caret + composed.size(), true};
+    }
+    if (m_Masked)
+        shown.assign(shown.size(), U'•');
+
+    if (Display) {
+        Display->SetText(ToUtf8(shown));
+        Display->SetMarks(HasFocus() ? std::optional(marks) : std::nullopt);
+    }
+    if (Hint)
+        Hint->SetActive(shown.empty());
+    if (FocusMark)
+        FocusMark->SetActive(HasFocus());
+}
+
+void TextInput::FinishEdit(const std::u32string& before) {
+    Refresh();
+    if (m_Buffer.Characters() == before || !IsCreated())
+        return;
+    if (!ChangeHandler.empty())
+        CallHandler(GetNode(), ChangeHandler);
+    if (!GetNode().IsDestroyed())
+        Changed.Notify();
+}

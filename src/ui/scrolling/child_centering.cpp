@@ -1,0 +1,69 @@
+#include "ui/scrolling/child_centering.h"
+
+#include <limits>
+
+#include "ui/scrolling/grid.h"
+#include "ui/scrolling/scroll_view.h"
+#include "ui/scrolling/spring.h"
+
+namespace {
+
+// How far the content has to move along its axis for a node to stand in the middle of the frame.
+Vec2 WayToMiddle(const ScrollView& view, const Node& node) {
+    const Vec2 way = view.LocalRect().Center() - Vec2(view.GetNode().ToLocal(node.WorldPosition()));
+    return view.Vertical ? Vec2(0, way.y) : Vec2(way.x, 0);
+}
+
+}  // namespace
+
+void ChildCentering::CenterOn(Node& child) {
+    m_Centered = &child;
+    if (const Ref<ScrollView> view = GetNode().GetInParents<ScrollView>()) {
+        if (const Ref<Grid> grid = GetNode().Get<Grid>(); grid && grid->IsEnabled())
+            grid->Arrange();
+        view->StopMoving();
+        Spring::Start(view->GetNode(), view->Offset() + WayToMiddle(*view, child), Strength);
+    }
+    Centered.Notify(child);
+}
+
+void ChildCentering::CenterOnNearest() {
+    if (const Ref<Node> child = NearestChild())
+        CenterOn(*child);
+}
+
+void ChildCentering::OnCreate() {
+    if (const Ref<ScrollView> view = GetNode().GetInParents<ScrollView>()) {
+        // The first and the last child reach the middle only beyond the limits.
+        view->SpringsBack = false;
+        view->DragEnded.Add(this, [this] {
+            if (IsShown())
+                CenterOnNearest();
+        });
+    }
+}
+
+void ChildCentering::OnFirstFrame() {
+    if (m_Centered)
+        return;
+    if (const Ref<Grid> grid = GetNode().Get<Grid>(); grid && grid->IsEnabled())
+        grid->Arrange();
+    CenterOnNearest();
+}
+
+// Judged from where the content would come to rest, so that a flick turns the page.
+Ref<Node> ChildCentering::NearestChild() const {
+    const Ref<ScrollView> view = GetNode().GetInParents<ScrollView>();
+    if (!view)
+        return {};
+    Node* nearest = nullptr;
+    f32 shortest = std::numeric_limits<f32>::max();
+    for (Node* child : GetNode().ChildSpan()) {
+        const f32 distance = glm::distance(WayToMiddle(*view, *child), view->CoastingWay());
+        if (child->IsActive() && distance < shortest) {
+            nearest = child;
+            shortest = distance;
+        }
+    }
+    return nearest;
+}
