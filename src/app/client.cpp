@@ -1,9 +1,7 @@
 #include "app/client.h"
 
-#include "app/wiring/player.h"
-#include "base/not_built_yet.h"
+#include "app/wiring/wiring.h"
 
 void StartClient() {
-    WirePlayer();
-    NotBuiltYet("SceneMain");
+    Wiring::ConnectAll();
 }

@@ -24,8 +24,12 @@ void UiRoot::OnCreate() {
 
     m_Camera = GetNode().GetInChildren<Camera>();
     if (!m_Camera) {
-        m_Camera = Node::Create("Camera", GetNode())->Add<Camera>();
-        UI_CAMERA
+        m_Camera = Node::Create("UiCamera", GetNode())->Add<Camera>();
+        m_Camera->Orthographic = true;
+        m_Camera->Layers = {Layer::Ui};
+        m_Camera->Order = 10;
+        m_Camera->Near = -10;
+        m_Camera->Far = 10;
     }
     Engine::On(FramePhase::Input).Add(this, &Pointer::Route);
 }

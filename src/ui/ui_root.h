@@ -1,5 +1,5 @@
 // The top of the UI tree. Below it the screen is 1280 x 720 units with the origin at the centre and y up. Adding the
-// component to a root node scales that node, gives it a child "Camera" and starts the routing of the pointer.
+// component to a root node scales that node, gives it a child "UiCamera" and starts the routing of the pointer.
 #pragma once
 
 #include "engine/render/camera.h"

@@ -29,8 +29,8 @@ void OfferRate(u32 rateIndex) {
     }
 
     GlobalHallUIMgr::Instance().GetHintWnd().SetHint(
-        "", KeyText("join_room_failed3", needed, highest, price, needed), "", false,
-        [m_DesRateIdx] { UnlockRateOrOpenShop(static_cast<u8>(m_DesRateIdx)); }, "", nullptr);
+        "", KeyText("join_room_failed3", needed, highest, price, needed),
+        {.Clicked = {Forever(), [m_DesRateIdx] { UnlockRateOrOpenShop(static_cast<u8>(m_DesRateIdx)); }}}, {});
 }
 
 void ExplainRefusal(TableError error, u32 limit) {

@@ -1,5 +1,6 @@
 #include "ui/pointer/pointer.h"
 
+#include "engine/os/display.h"
 #include "engine/os/input.h"
 #include "engine/scene/bindings.h"
 #include "ui/controls/text_input.h"
@@ -149,7 +150,7 @@ void Pointer::Press(Vec2 screen) {
 
 void Pointer::Drag(Vec2 screen) {
     const Ref<HitArea> target = gesture.Target;
-    const f32 pixelsPerUnit = Camera::ScreenSize().y / UiRoot::Height;
+    const f32 pixelsPerUnit = Display::Size().y / UiRoot::Height;
     if (target && !gesture.Dragging && glm::distance(screen, gesture.Start) > DragThreshold * pixelsPerUnit) {
         gesture.Dragging = true;
         gesture.Scrolled = target->KeepsDrags() ? Ref<ScrollView>() : ScrollViewOf(target);
