@@ -8,7 +8,8 @@
 
 Bytes HmacSha1(std::string_view text, std::string_view key) {
     Bytes digest(20);
-    if (!HMAC(EVP_sha1(), key.empty() ? "" : key.data(), Saturate<int>(key.size()), AsBytes(text).data(), text.size(), digest.data(), nullptr))
+    if (!HMAC(EVP_sha1(), key.empty() ? "" : key.data(), Saturate<int>(key.size()), AsBytes(text).data(), text.size(),
+              digest.data(), nullptr))
         throw std::runtime_error("HMAC-SHA1 is not available");
     return digest;
 }

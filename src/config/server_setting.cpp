@@ -4,8 +4,8 @@
 #include <mutex>
 #include <utility>
 
-#include "core/logic/init_logic.h"
 #include "base/random.h"
+#include "core/logic/init_logic.h"
 
 namespace {
 

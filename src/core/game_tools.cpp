@@ -32,19 +32,23 @@ void ShowPicture(Sprite& sprite, std::string_view name, bool naturalSize) {
 }  // namespace
 
 Ref<Node> RegisterButton(Ref<Node> root, std::string_view path, Owner owner, ClickHandler handler) {
-    return Register<decltype(&HitArea::Clicked), std::function<void(Node&)>>(root, path, &HitArea::Clicked, owner, std::move(handler));
+    return Register<decltype(&HitArea::Clicked), std::function<void(Node&)>>(root, path, &HitArea::Clicked, owner,
+                                                                             std::move(handler));
 }
 
-Ref<Node> RegisterPressButton(Ref<Node> root, std::string_view path, Owner owner, std::function<void(Node&, bool)> handler) {
+Ref<Node> RegisterPressButton(Ref<Node> root, std::string_view path, Owner owner,
+                              std::function<void(Node&, bool)> handler) {
     return Register(root, path, &HitArea::Pressed, owner, std::move(handler));
 }
 
-Ref<Node> RegisterDragButton(Ref<Node> root, std::string_view path, Owner owner, std::function<void(Node&, Vec2)> handler) {
+Ref<Node> RegisterDragButton(Ref<Node> root, std::string_view path, Owner owner,
+                             std::function<void(Node&, Vec2)> handler) {
     return Register(root, path, &HitArea::Dragged, owner, std::move(handler));
 }
 
 Ref<Node> RegisterDragEndButton(Ref<Node> root, std::string_view path, Owner owner, ClickHandler handler) {
-    return Register<decltype(&HitArea::DragEnded), std::function<void(Node&)>>(root, path, &HitArea::DragEnded, owner, std::move(handler));
+    return Register<decltype(&HitArea::DragEnded), std::function<void(Node&)>>(root, path, &HitArea::DragEnded, owner,
+                                                                               std::move(handler));
 }
 
 void SetActive(Ref<Node> root, std::string_view path, bool state) {
@@ -66,7 +70,8 @@ void SetLocalScale(Ref<Node> root, std::string_view path, Vec3 scale) {
         child->SetScale(scale);
 }
 
-void SetGameObjectPosition(Ref<Node> root, std::string_view path, Vec3 position, bool state, bool isSetActive, bool isWorld) {
+void SetGameObjectPosition(Ref<Node> root, std::string_view path, Vec3 position, bool state, bool isSetActive,
+                           bool isWorld) {
     const Ref<Node> child = Child(root, path);
     if (!child)
         return;

@@ -7,10 +7,13 @@
 namespace {
 
 // The windows that can be open over any screen and show the player's data.
-constexpr std::array PlayerWindows{
-    "ExtraRes/UI/Predab/ShopSys/ShopSysWndUI0", "ExtraRes/UI/Predab/FishMap",           "ExtraRes/UI/Predab/SettingWind",
-    "ExtraRes/UI/Predab/Vip/MonthCardWnd",      "ExtraRes/UI/Predab/Vip/VipPrivilege1", "ExtraRes/UI/Predab/NameCard",
-    "HallRes/Prefab/UI/Feedback"};
+constexpr std::array PlayerWindows{"ExtraRes/UI/Predab/ShopSys/ShopSysWndUI0",
+                                   "ExtraRes/UI/Predab/FishMap",
+                                   "ExtraRes/UI/Predab/SettingWind",
+                                   "ExtraRes/UI/Predab/Vip/MonthCardWnd",
+                                   "ExtraRes/UI/Predab/Vip/VipPrivilege1",
+                                   "ExtraRes/UI/Predab/NameCard",
+                                   "HallRes/Prefab/UI/Feedback"};
 
 }  // namespace
 

@@ -69,7 +69,8 @@ void SceneObjMgr::ReplaceBackImg(i32 index) {
         return;
     const std::string number = std::to_string(index);
     Paint(GameTools::GetCommpent<PictureMesh>(m_Background, "NewBg"), "BackImg" + number, "SceneRes/BackImages/");
-    Paint(GameTools::GetCommpent<PictureMesh>(m_Background, "FishBgEffect/0"), "JinJing" + number, "SceneRes/jinjingImages/");
+    Paint(GameTools::GetCommpent<PictureMesh>(m_Background, "FishBgEffect/0"), "JinJing" + number,
+          "SceneRes/jinjingImages/");
 }
 
 void SceneObjMgr::SetWaterEffect(bool state) {

@@ -1,5 +1,6 @@
 #include "core/screen_utility.h"
 
+#include "base/numbers.h"
 #include "core/scene_obj_mgr.h"
 #include "engine/net/network.h"
 #include "engine/os/display.h"

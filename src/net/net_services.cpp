@@ -4,10 +4,10 @@
 
 #include "base/callback.h"
 #include "base/log.h"
+#include "base/utility.h"
 #include "core/logic/logic_manager.h"
 #include "core/native_interface.h"
 #include "core/string_table.h"
-#include "base/utility.h"
 #include "net/protocol/net_cmd_helper.h"
 #include "net/transport/tcp_client.h"
 #include "net/transport/udp_client.h"

@@ -1,6 +1,6 @@
 #include "core/overlay/level_up_panel.h"
 
-#include "base/not_built_yet.h"
+#include "core/audio/global_audio_mgr.h"
 #include "core/game_tools.h"
 #include "core/string_table.h"
 #include "ui/scrolling/grid.h"
@@ -16,7 +16,7 @@ void LevelUpPanel::Init(Ref<Node> panel) {
 void LevelUpPanel::Open(u8 level, u32 rewardId) {
     if (!m_BaseWndObject)
         return;
-    NotBuiltYet("GlobalAudioMgr::PlayOrdianryMusic");  // LevelUp
+    PlaySound(Audio::OrdianryMusic::LevelUp);
     GameTools::SetLabelText(m_BaseWndObject, "level", level);
     for (const char* path : {"level", "title", "Upgrade_Launcher/bg", "Upgrade_Launcher/bg2", "Break"})
         m_BaseWndObject->Find<ScaleTween>(path)->Restart();

@@ -37,7 +37,8 @@ void UICommonHintWnd::SetHint(std::string_view title, std::string_view text, Hin
     SetButton("RightBtn", right.Label.value_or(StringTable::GetString("VD_0003")), right.Clicked);
 }
 
-void UICommonHintWnd::SetHintWithToggle(std::string_view title, std::string_view text, HintButton left, HintButton right) {
+void UICommonHintWnd::SetHintWithToggle(std::string_view title, std::string_view text, HintButton left,
+                                        HintButton right) {
     SetHint(title, text, std::move(left), std::move(right));
     if (const Ref<Toggle> toggle = GameTools::GetCommpent<Toggle>(m_BaseWndObject, "TogPrompt")) {
         toggle->Changed.Remove(this);

@@ -89,38 +89,39 @@ void TextInput::OnUpdate(f32) {
 
 void TextInput::HandleKey(const KeyEvent& event) {
     switch (event.Pressed) {
-    case Key::Backspace:
-    case Key::Delete:
-        return m_Buffer.Erase(event.Pressed == Key::Delete ? 1 : -1);
-    case Key::Left:
-    case Key::Right:
-        return m_Buffer.StepCaret(event.Pressed == Key::Right ? 1 : -1, event.Shift);
-    case Key::Up:
-    case Key::Down:
-        if (Display)
-            m_Buffer.MoveCaret(Display->IndexOnNextLine(m_Buffer.Caret(), event.Pressed == Key::Down ? 1 : -1), event.Shift);
-        return;
-    case Key::Home:
-    case Key::End:
-        return m_Buffer.MoveCaret(event.Pressed == Key::End ? m_Buffer.Characters().size() : 0, event.Shift);
-    case Key::SelectAll:
-        return m_Buffer.SelectAll();
-    case Key::Copy:
-    case Key::Cut:
-        if (m_Masked || !m_Buffer.HasSelection())
+        case Key::Backspace:
+        case Key::Delete:
+            return m_Buffer.Erase(event.Pressed == Key::Delete ? 1 : -1);
+        case Key::Left:
+        case Key::Right:
+            return m_Buffer.StepCaret(event.Pressed == Key::Right ? 1 : -1, event.Shift);
+        case Key::Up:
+        case Key::Down:
+            if (Display)
+                m_Buffer.MoveCaret(Display->IndexOnNextLine(m_Buffer.Caret(), event.Pressed == Key::Down ? 1 : -1),
+                                   event.Shift);
             return;
-        Input::SetClipboard(m_Buffer.SelectedText());
-        if (event.Pressed == Key::Cut)
-            m_Buffer.Erase(-1);
-        return;
-    case Key::Paste:
-        return m_Buffer.Insert(Input::Clipboard());
-    case Key::Enter:
-        return m_Buffer.Multiline ? m_Buffer.Insert("\n") : Submit();
-    case Key::Escape:
-        return Blur();
-    case Key::Tab:
-        return;
+        case Key::Home:
+        case Key::End:
+            return m_Buffer.MoveCaret(event.Pressed == Key::End ? m_Buffer.Characters().size() : 0, event.Shift);
+        case Key::SelectAll:
+            return m_Buffer.SelectAll();
+        case Key::Copy:
+        case Key::Cut:
+            if (m_Masked || !m_Buffer.HasSelection())
+                return;
+            Input::SetClipboard(m_Buffer.SelectedText());
+            if (event.Pressed == Key::Cut)
+                m_Buffer.Erase(-1);
+            return;
+        case Key::Paste:
+            return m_Buffer.Insert(Input::Clipboard());
+        case Key::Enter:
+            return m_Buffer.Multiline ? m_Buffer.Insert("\n") : Submit();
+        case Key::Escape:
+            return Blur();
+        case Key::Tab:
+            return;
     }
 }
 

@@ -77,8 +77,9 @@ Ref<ScrollView> ScrollViewOf(const Ref<HitArea>& area) {
 std::optional<Vec2> PointReaching(const HitArea& area) {
     const Rect rect = TransformRect(area.GetNode().WorldMatrix(), area.Area());
     const Camera& camera = UiRoot::Instance->GetCamera();
-    const Rect onScreen = Rect::FromCorners(camera.WorldToScreen(Vec3(rect.Min(), 0)), camera.WorldToScreen(Vec3(rect.Max(), 0)))
-                              .Intersection(camera.PixelRect());
+    const Rect onScreen =
+        Rect::FromCorners(camera.WorldToScreen(Vec3(rect.Min(), 0)), camera.WorldToScreen(Vec3(rect.Max(), 0)))
+            .Intersection(camera.PixelRect());
     constexpr std::array Fractions{0.5f, 0.25f, 0.75f, 0.02f, 0.98f};
     for (const f32 y : Fractions) {
         for (const f32 x : Fractions) {

@@ -12,7 +12,9 @@ void Grid::Arrange() {
 
     const int count = static_cast<int>(children.size());
     const int perLine = PerLine > 0 ? PerLine : std::max(count, 1);
-    const auto columnAndRow = [this](int along, int across) { return Vertical ? Vec2(across, along) : Vec2(along, across); };
+    const auto columnAndRow = [this](int along, int across) {
+        return Vertical ? Vec2(across, along) : Vec2(along, across);
+    };
 
     Vec2 first(0);
     if (Origin) {

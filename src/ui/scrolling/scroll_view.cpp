@@ -135,7 +135,8 @@ void ScrollView::Draw(DrawList& list) {
     const f32 bottom = frame.y + (frame.height - length) * (1 - Progress());
     Brush brush;
     brush.texture = Indicator.texture.get();
-    DrawSliced(list, brush, Indicator, {frame.Max().x - IndicatorWidth, bottom, IndicatorWidth, length}, IndicatorColor);
+    DrawSliced(list, brush, Indicator, {frame.Max().x - IndicatorWidth, bottom, IndicatorWidth, length},
+               IndicatorColor);
 }
 
 void ScrollView::OnCreate() {

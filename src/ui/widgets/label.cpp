@@ -71,8 +71,8 @@ const TextLayout& Label::Layout() const {
         ReadCharacters(m_Text, m_Rich, characters);
         const Vec2 given = GivenSize();
         const Vec2 room(given.x > 0 ? given.x : m_Style.MaxWidth, given.y);
-        m_Layout.Arrange(characters,
-                         {m_Style.Weight, m_Style.FontSize, m_Style.LineSpacing, room, m_Style.Wraps, m_Style.WhenFull});
+        m_Layout.Arrange(
+            characters, {m_Style.Weight, m_Style.FontSize, m_Style.LineSpacing, room, m_Style.Wraps, m_Style.WhenFull});
     }
     return m_Layout;
 }

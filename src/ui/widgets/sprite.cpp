@@ -23,14 +23,14 @@ Cuts CutAxis(const Picture& picture, const Rect& rect, int axis, Vec2 borders, f
 // Of the whole, the part that a straight fill uncovers.
 Rect FilledPart(Fill direction, f32 amount) {
     switch (direction) {
-    case Fill::Left:
-        return {1 - amount, 0, amount, 1};
-    case Fill::Up:
-        return {0, 0, 1, amount};
-    case Fill::Down:
-        return {0, 1 - amount, 1, amount};
-    default:
-        return {0, 0, amount, 1};
+        case Fill::Left:
+            return {1 - amount, 0, amount, 1};
+        case Fill::Up:
+            return {0, 0, 1, amount};
+        case Fill::Down:
+            return {0, 1 - amount, 1, amount};
+        default:
+            return {0, 0, amount, 1};
     }
 }
 

@@ -71,7 +71,8 @@ void Widget::ShapeBranch(DrawState& state) const {
 
 Rect TransformRect(const Mat4& transform, const Rect& rect) {
     const Vec2 center(transform * Vec4(rect.Center(), 0, 1));
-    return Rect::Centered(center, glm::abs(Vec2(transform[0])) * rect.width + glm::abs(Vec2(transform[1])) * rect.height);
+    return Rect::Centered(center,
+                          glm::abs(Vec2(transform[0])) * rect.width + glm::abs(Vec2(transform[1])) * rect.height);
 }
 
 std::optional<Rect> BoundsOfChildren(const Node& node) {
