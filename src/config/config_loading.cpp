@@ -4,31 +4,31 @@
 
 #include "base/files.h"
 #include "base/log.h"
-#include "base/new_rc4.h"
-#include "base/not_built_yet.h"
 #include "config/game_config_reader.h"
 #include "config/server_setting.h"
 #include "config/settings/settings_reader.h"
+#include "config/update/vd_game_manager.h"
+#include "core/game_tools.h"
+#include "core/logic/init_logic.h"
+#include "core/overlay/global_loading.h"
+#include "core/scene_main.h"
+#include "core/string_table.h"
 #include "engine/resources/resources.h"
 
 namespace ConfigLoading {
 namespace {
 
-Source source;
+using Document = VD_GameManager::Document;
+
+bool isFishConfigTaken = false;
+bool areSettingsTaken = false;
 bool areSettingsLoaded = false;
 
-void Start(Routine routine) {
-    static Lifetime wholeRun;
-    Routines::Start(&wholeRun, std::move(routine));
-}
-
-void Fail(std::string_view reason) {
-    LogError("{}", reason);
-    NotBuiltYet("InitLogic::SetInitFailed");
-}
-
-void ShowLoadingView() {
-    NotBuiltYet("GlobalLoading::ShowLoading(VD_Loading7, progress 0, 100000 s)");
+// Forgetting the version lets the next start replace a damaged copy.
+void Fail(Document document, const ConfigError& error) {
+    LogError("{}", error.what());
+    VD_GameManager::ForgetVersion(document);
+    InitLogic::RecordFailure();
 }
 
 std::string ShippedText(const std::string& name) {
@@ -38,61 +38,63 @@ std::string ShippedText(const std::string& name) {
     return asset->Text;
 }
 
-void LoadStored(const std::filesystem::path& file, Routine (*load)(std::string)) {
-    ShowLoadingView();
-    if (const auto stored = ReadTextFile(file))
-        Start(load(NewRc4::DecryptRC4wq(*stored, source.FishKey).value_or("")));
-    else
-        Fail("Cannot read " + file.string());
+GameConfigReader ReaderOf(const std::string& document) {
+    return GameConfigReader(document, ShippedText("ErrorString"), ShippedText("LocList"));
+}
+
+void LoadStored(Document document, Routine (*load)(std::string)) {
+    ShowProgress(StringTable::GetString("VD_Loading7"));
+    SceneMain::StartInnerCoroutine(
+        load(GameTools::DeCodingFile(VD_GameManager::StoredPath(document), SceneMain::FishKey())));
 }
 
 // A file that is missing reads as an empty document, which fails.
 Routine ReadLocalConfig() {
-    std::string game = ReadTextFile(source.DataFolder / "FishConfig.xml").value_or("");
+    ShowProgress(StringTable::GetString("VD_Loading7"));
+    std::string game = ReadTextFile(VD_GameManager::TestPath(Document::FishConfig)).value_or("");
     co_await LoadFishConfig(game);
-    std::string settings = ReadTextFile(source.DataFolder / "Config.xml").value_or("");
+    std::string settings = ReadTextFile(VD_GameManager::TestPath(Document::ServerSetting)).value_or("");
     co_await OnNewInit(settings);
 }
 
 }  // namespace
 
-void ChcekConfig(Source from) {
-    source = std::move(from);
-    if (source.IsEditorReadConfigXML) {
-        ShowLoadingView();
-        Start(ReadLocalConfig());
+void ChcekConfig() {
+    if (SceneMain::IsEditorReadConfigXML()) {
+        SceneMain::StartInnerCoroutine(ReadLocalConfig());
         return;
     }
-    ServerSetting::isLoad = false;
-    NotBuiltYet("VD_GameManager::CheckFishConfig(false), then OnFishConfigUpdate");
-    NotBuiltYet("VD_GameManager::CheckServerSetting(false), then OnServerSettingUpdate");
+    VD_GameManager::OnFishConfigUpdatedEvent = OnFishConfigUpdate;
+    VD_GameManager::OnServerSettingUpdatedEvent = OnServerSettingUpdate;
+    VD_GameManager::Instance().CheckFishConfig(false);
+    VD_GameManager::Instance().CheckServerSetting(false);
 }
 
 void OnFishConfigUpdate() {
-    if (const auto file = source.DataFolder / "FishConfig.dat"; FileExists(file))
-        LoadStored(file, LoadFishConfig);
-    else
-        NotBuiltYet("VD_GameManager::CheckFishConfig(true)");
+    if (!FileExists(VD_GameManager::StoredPath(Document::FishConfig)))
+        VD_GameManager::Instance().CheckFishConfig(true);
+    else if (!std::exchange(isFishConfigTaken, true))
+        LoadStored(Document::FishConfig, LoadFishConfig);
 }
 
 void OnServerSettingUpdate() {
-    if (const auto file = source.DataFolder / "Config.dat"; FileExists(file))
-        LoadStored(file, OnNewInit);
-    else
-        NotBuiltYet("VD_GameManager::CheckServerSetting(true)");
+    if (!FileExists(VD_GameManager::StoredPath(Document::ServerSetting)))
+        VD_GameManager::Instance().CheckServerSetting(true);
+    else if (!std::exchange(areSettingsTaken, true))
+        LoadStored(Document::ServerSetting, OnNewInit);
 }
 
 Routine LoadFishConfig(std::string document) {
-    NotBuiltYet("InitLogic::StartInit");
+    InitLogic::StartInit();
     try {
-        GameConfigReader reader(document, ShippedText("ErrorString"), ShippedText("LocList"));
+        GameConfigReader reader = ReaderOf(document);
         while (reader.ReadNext())
             co_await EndOfFrame();
         FishConfig::Instance().Adopt(reader.Finish());
         ServerSetting::isLoad = true;
-        NotBuiltYet("InitLogic::EndInit");
+        InitLogic::EndInit();
     } catch (const ConfigError& error) {
-        Fail(error.what());
+        Fail(Document::FishConfig, error);
     }
 }
 
@@ -103,12 +105,26 @@ Routine OnNewInit(std::string document) {
             co_await EndOfFrame();
         co_await EndOfFrame();
         reader.Finish();
-        // A retry hands the document over again, but its step was counted only once.
         if (!std::exchange(areSettingsLoaded, true))
-            NotBuiltYet("InitLogic::EndInit");
+            InitLogic::EndInit();
     } catch (const ConfigError& error) {
-        Fail(error.what());
+        Fail(Document::ServerSetting, error);
     }
+}
+
+void ValidateFishConfig(const std::string& document) {
+    for (GameConfigReader reader = ReaderOf(document); reader.ReadNext();) {
+    }
+}
+
+void ValidateSettings(const std::string& document) {
+    for (SettingsReader reader(document); reader.ReadNext();) {
+    }
+}
+
+void ShowProgress(std::string_view text, f32 progress) {
+    if (!ServerSetting::isLoad || !areSettingsLoaded)
+        GlobalLoading::ShowLoading(text, progress);
 }
 
 }  // namespace ConfigLoading

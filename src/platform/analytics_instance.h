@@ -29,8 +29,8 @@ public:
     void SetLevel(i32 level);
 
 private:
-    void OnCreated() override;
-    void OnDestroyed() override;
+    void OnCreate() override;
+    void OnDestroy() override;
 
     std::shared_ptr<AnalyticsAccount> m_Account;
 };
