@@ -54,26 +54,15 @@ LogonType LogonTypeNamed(std::string_view name) {
 }
 
 bool ParseValue(std::string_view text, ChannelType& family) {
-    return ParseNamed(Families, text, family);
+    const auto named = ValueIn(Families, text);
+    family = named.value_or(family);
+    return named.has_value();
 }
 
 }  // namespace GamePlatformAppliction
 
-static bool ParseValue(std::string_view text, DeviceKind& device) {
-    static constexpr NamedValue<DeviceKind> Devices[] = {{DeviceKind::Android, "android"},
-                                                         {DeviceKind::IPhone, "iphone"},
-                                                         {DeviceKind::Desktop, "desktop"},
-                                                         {DeviceKind::Editor, "editor"}};
-    return ParseNamed(Devices, text, device);
-}
-
 namespace {
 const Setting<BuildChannel::Family> ChannelFamily("channel.family", BuildChannel::Family::Official_Channels);
-const Setting<DeviceKind> ReportedDevice("channel.device", DeviceKind::Android);
-}  // namespace
-
-DeviceKind BuildChannel::Device() {
-    return ReportedDevice.Get();
 }
 
 BuildChannel::Family BuildChannel::ConstChannelType() {

@@ -49,9 +49,6 @@ bool ParseValue(std::string_view text, ChannelType& family);
 
 }  // namespace GamePlatformAppliction
 
-// What the game takes itself to be running on. The editor is a desktop without a host.
-enum class DeviceKind { Android, IPhone, Desktop, Editor };
-
 class BuildChannel {
 public:
     using Family = GamePlatformAppliction::ChannelType;
@@ -59,10 +56,6 @@ public:
     // A setting; nothing changes it during a run.
     static Family ConstChannelType();
     static bool Is(Family family) { return ConstChannelType() == family; }
-
-    // A setting too.
-    static DeviceKind Device();
-    static bool IsPhone() { return Device() == DeviceKind::Android || Device() == DeviceKind::IPhone; }
 
     // Under the channel SDK it is known only once that has started.
     static inline auto PayChannel = GamePlatformAppliction::PayChannelReport::BasePackage;

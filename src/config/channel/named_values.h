@@ -29,11 +29,3 @@ std::optional<Enum> ValueIn(const NamedValue<Enum> (&table)[Count], std::string_
     }
     return std::nullopt;
 }
-
-// For a ParseValue overload.
-template <class Enum, std::size_t Count>
-bool ParseNamed(const NamedValue<Enum> (&table)[Count], std::string_view name, Enum& value) {
-    const auto named = ValueIn(table, name);
-    value = named.value_or(value);
-    return named.has_value();
-}

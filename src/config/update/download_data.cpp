@@ -29,7 +29,7 @@ std::vector<AnnouncementData> DownloadHandler::Handle(const DownloadData& downlo
             return ReadAnnouncements(download.Text());
         GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("UOM_Login_GetNoticeError"), 2);
     } else if (download.Type() == DownloadType::DOWNLOAD_RANK_INFO && download.IsOK()) {
-        RanksDownloaded(download.Text());
+        RanksDownloaded(download.Bytes());
     }
     return {};
 }

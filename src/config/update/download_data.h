@@ -62,7 +62,7 @@ struct AnnouncementData {
 
 class DownloadHandler {
 public:
-    static inline Hook<void(std::string_view document)> RanksDownloaded;
+    static inline Hook<void(ByteView document)> RanksDownloaded;
 
     // Hands a rank list on, or reads announcements and gives them back.
     static std::vector<AnnouncementData> Handle(const DownloadData& download);

@@ -23,7 +23,7 @@ void CheckAgents(const ConfigElement& download) {
     if (!BuildChannel::Is(BuildChannel::Family::Official_Channels) ||
         PackageID::Instance().Is(SpecialPackage::AppStoreMainID))
         return;
-    const bool isIPhone = BuildChannel::Device() == DeviceKind::IPhone;
+    const bool isIPhone = SceneMain::Platform() == RuntimePlatform::IPhone;
     for (const ConfigElement& agent : download.Children(isIPhone ? "Official_Agent_IOS" : "Official_Agent_Android")) {
         agent.Require<std::string>("mainid");
         if (const auto range = agent.Require<std::string>("randomid"); Split(range, '-').size() != 2)
