@@ -65,6 +65,9 @@ public:
     Routine ShowTip(std::string desc);
 
 private:
+    // Empty for a login that is not one of the web service.
+    static std::string WebLogonKindOf(LogonType type);
+
     void InitResult(const Json& report);
     void BetweenChannel(const std::string& channelId);
     void LoginResult(const Json& report);

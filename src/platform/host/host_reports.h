@@ -6,12 +6,18 @@
 #include "base/callback.h"
 #include "base/types.h"
 
+class Json;
+
+// A text that a report lacks reads as empty.
 struct JsonResult {
     static constexpr i32 Success = 0;
     static constexpr i32 Failure = 1;
+    static constexpr i32 Unknown = -1;  // The report has no such number.
 
     i32 result = Success;
     std::string errormessage;
+
+    static JsonResult Read(const Json& report);
 };
 
 // The token of a QQ, WeChat or Wayfinder login, which the device keeps.
@@ -20,6 +26,8 @@ struct ThirdPartyQLoginInfo : JsonResult {
     std::string refresh_token;
     std::string openid;
     std::string expires_in;
+
+    static ThirdPartyQLoginInfo Read(const Json& report);
 };
 
 // The login through the channel SDK.
@@ -41,14 +49,20 @@ struct AutoUserInfo : JsonResult {
     std::string headimgurl;
     std::string LoginType;  // The name of a LogonType.
     std::string token;
+
+    static AutoUserInfo Read(const Json& report);
 };
 
 struct YiJieInitResultData : JsonResult {
     std::string ChannelID;
+
+    static YiJieInitResultData Read(const Json& report);
 };
 
 struct PhotoImage : JsonResult {
     std::string HeadPath;
+
+    static PhotoImage Read(const Json& report);
 };
 
 // What the statistics hooks are told of a payment.
