@@ -35,10 +35,10 @@ void ChoosePayChannel() {
 std::string AppIconFile() {
     const std::string file = RuntimeInfo::GetLocalPath("icon.png");
     if (!FileExists(file)) {
-        if (const auto icon = Resources::FindFile("ExtraRes/ShareIcon/icon.png"))
+        if (const auto icon = Resources::FindFile("ShareIcon/icon.png"))
             WriteFileAtomic(file, icon->ReadBytes());
         else
-            ContentError("the picture ExtraRes/ShareIcon/icon is missing");
+            ContentError("the picture ShareIcon/icon is missing");
     }
     return file;
 }

@@ -103,7 +103,7 @@ HttpFields WebService::AddHttpRequestInputparameter(std::string_view bizparamsSt
 }
 
 i64 WebService::GetCurrentTimeMilliseconds() {
-    return (Clock::Current().LocalNow() - DateTime::UnixEpoch()).WholeMilliseconds();
+    return (Clock::Current().LocalNow() - DateTime::UnixEpoch()).TotalMilliseconds();
 }
 
 std::string WebService::UserMd5(std::string_view text) {

@@ -1,0 +1,46 @@
+// The host and the content update. The logon screen's own wiring connects the hooks that lead there.
+#include "app/wiring/wiring.h"
+#include "base/not_built_yet.h"
+#include "config/update/download_data.h"
+#include "config/update/upgrad_appliction.h"
+#include "config/update/version_manager.h"
+#include "core/logic/logic_manager.h"
+#include "core/resources/res_manager.h"
+#include "platform/accounts/account_data.h"
+#include "platform/analytics_instance.h"
+#include "platform/appliction_callback.h"
+#include "platform/game_appliction.h"
+#include "player/player_role.h"
+#include "player_data/ranks/role_rank.h"
+
+namespace {
+
+void ConnectContentUpdate() {
+    ResManager::StartVersionManager = [](std::function<void()> ready) { VersionManager::Instance().Init(ready); };
+    VersionManager::IsSdkReady = [] {
+        GameAppliction::GetInstance();  // Its first use starts the SDK.
+        return ApplictionCallback::IsSDKInitSuccess;
+    };
+    VersionManager::AppVersionName = [] { return GameAppliction::GetInstance().GetVersionName(); };
+    UpgradAppliction::OpenInBrowser = [](const std::string& address) { GameAppliction::GetInstance().OpenURL(address); };
+    DownloadHandler::RanksDownloaded = RoleRank::SaveRankXml;
+}
+
+void ConnectHost() {
+    LogicManager::CancelAutoLogon = [] { AccountData::Instance().ForgetAutoLogon(); };
+    ApplictionCallback::SocialAccountBound = [] { NotBuiltYet("HallLoginUI_Btns::UpdateBindThirdPartyAccountButton"); };
+    ApplictionCallback::BindRewardGiven = [](const std::string&) { NotBuiltYet("GetRewardWnd"); };
+    ApplictionCallback::VipProgressChanged = [] { NotBuiltYet("HeadWind::UpdateVipLevelInfo"); };
+    ApplictionCallback::PhotoPicked = [](const std::string&) { NotBuiltYet("HeaderManager::UploadHeader"); };
+    ApplictionCallback::LinkShared = [] { PlayerRole::Instance().RoleInfo().ChangeRoleShareSatate(); };
+    AnalyticsInstance::PlayerAgent = [] {
+        return AnalyticsInstance::Agent{Me().GetUserMainAngetID(), Me().GetUserSubAngetID()};
+    };
+}
+
+const Wiring Connect([] {
+    ConnectContentUpdate();
+    ConnectHost();
+});
+
+}  // namespace
