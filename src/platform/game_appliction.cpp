@@ -2,6 +2,7 @@
 
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/runtime_info.h"
 #include "core/scene_main.h"

@@ -1,10 +1,10 @@
 // The part of RoleInfo that changes the account's names and passwords, and keeps the device's copy of them in step.
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/native_interface.h"
 #include "net/protocol/commands/logon.h"
 #include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
+#include "platform/accounts/account_data.h"
 #include "player/events/player_events.h"
 #include "player/managers/requests.h"
 #include "player/role_info.h"
@@ -29,7 +29,8 @@ RoleInfo::PasswordWords WordsOf(const std::string& password) {
 void ChangeNickName(const LC_Cmd_ChangeRoleNickName& reply) {
     if (reply.Result) {
         Me().SetNickName(reply.NickName);
-        NotBuiltYet("AccountData::SaveAccountData");  // After the current entry's mName has become the nickname.
+        AccountData::Instance().AccountInfo()->mName = reply.NickName;
+        AccountData::Instance().SaveAccountData();
         Raise<tagRoleChangeEvent>();
     }
     Report(reply.Result ? UOM_Role_NickName_Sucess : UOM_Role_NickName_Failed_3);
@@ -107,9 +108,10 @@ void RoleInfo::FinishAccountReset(bool accepted) {
     const auto asked = std::exchange(m_PendingAccount, std::nullopt);
     if (accepted) {
         m_RoleInfo.SetAccountIsCanReset(false);
-        // The current entry is stored under its new name, with these digests, Ttype 2 and IsPassword, and saved.
-        if (asked)
-            NotBuiltYet("AccountData::AddLogonAccount");
+        if (asked) {
+            const auto [crc1, crc2, crc3] = asked->Password;
+            AccountData::Instance().RenameAccount(asked->Name, crc1, crc2, crc3);
+        }
         AccountWasReset();
     }
     Report(accepted ? UOM_Role_ResetAccount_Sucess : UOM_Role_ResetAccount_Failed_5);
@@ -117,8 +119,11 @@ void RoleInfo::FinishAccountReset(bool accepted) {
 
 void RoleInfo::FinishSecPasswordChange(bool accepted) {
     const auto asked = std::exchange(m_PendingSecPassword, std::nullopt);
-    if (accepted && asked)
-        NotBuiltYet("AccountData::SaveAccountData");  // After the current entry has taken these digests.
+    if (accepted && asked) {
+        const auto [crc1, crc2, crc3] = *asked;
+        AccountData::Instance().AccountInfo()->SetDigests(crc1, crc2, crc3);
+        AccountData::Instance().SaveAccountData();
+    }
     Report(accepted ? UOM_ChangeSecPass_Success : UOM_ChangeSecPass_Faile_6);
     Raise<tagRoleChangeSecPwdEvent>(accepted);
 }

@@ -1,25 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "base/new_rc4.h"
 #include "config/config_loading.h"
 #include "config/server_setting.h"
 #include "config/settings/battle_settings.h"
+#include "engine/os/device.h"
 #include "engine/resources/resources.h"
 #include "tests/config/documents.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/stepped_engine.h"
 #include "tests/support/temp_dir.h"
 
-TEST(ConfigLoading, LoadsStoredCopiesAndKeepsTheTablesWhenOneIsDamaged) {
+TEST(ConfigLoading, LoadsOverSeveralFramesAndKeepsTheTablesWhenOneIsDamaged) {
     SteppedEngine engine;
     Resources::Mount(ProjectFolder / "assets");
     const TempDir folder;
-    WriteFileAtomic(folder / "FishConfig.dat", NewRc4::EncryptRC4wq(GameDocument(), "key").value());
-    WriteFileAtomic(folder / "Config.dat", NewRc4::EncryptRC4wq(SettingsDocument(), "key").value());
+    Device::SetDataFolder(folder.Path());
 
-    ConfigLoading::ChcekConfig({folder.Path(), "key"});
-    ConfigLoading::OnFishConfigUpdate();
-    ConfigLoading::OnServerSettingUpdate();
+    Routines::Start(Forever(), ConfigLoading::LoadFishConfig(GameDocument()));
+    Routines::Start(Forever(), ConfigLoading::OnNewInit(SettingsDocument()));
     engine.RunFrames(10);
     EXPECT_EQ(SkillSetting::SkillDataList.size(), 16u);
     EXPECT_FALSE(ServerSetting::isLoad);
@@ -28,8 +26,7 @@ TEST(ConfigLoading, LoadsStoredCopiesAndKeepsTheTablesWhenOneIsDamaged) {
     EXPECT_EQ(GlobalEffectConfig::MinRate, 35);
 
     const ExpectedErrors errors{"FishConfig XML Load Error:"};
-    WriteFileAtomic(folder / "FishConfig.dat", "damaged");
-    ConfigLoading::OnFishConfigUpdate();
+    Routines::Start(Forever(), ConfigLoading::LoadFishConfig("damaged"));
     engine.RunFrames(50);
     EXPECT_TRUE(FishConfig::Instance().GetRewardOnceByID(2));
 }

@@ -11,7 +11,6 @@
 #include "platform/appliction_callback.h"
 #include "platform/game_appliction.h"
 #include "player/player_role.h"
-#include "player_data/ranks/role_rank.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ void ConnectContentUpdate() {
     };
     VersionManager::AppVersionName = [] { return GameAppliction::GetInstance().GetVersionName(); };
     UpgradAppliction::OpenInBrowser = [](const std::string& address) { GameAppliction::GetInstance().OpenURL(address); };
-    DownloadHandler::RanksDownloaded = RoleRank::SaveRankXml;
+    DownloadHandler::RanksDownloaded = [](ByteView) { NotBuiltYet("RoleRank::SaveRankXml"); };
 }
 
 void ConnectHost() {

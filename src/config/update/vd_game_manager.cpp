@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/containers.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/numbers.h"
