@@ -20,7 +20,8 @@ bool Transform(bool encrypt, ByteView key, const u8* nonce, ByteView input, u8* 
     int written = 0;
     return cipher && key.size() == KeySize &&
            EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, key.data(), nonce, encrypt) == 1 &&
-           (input.empty() || EVP_CipherUpdate(cipher, output, &written, input.data(), static_cast<int>(input.size())) == 1) &&
+           (input.empty() ||
+            EVP_CipherUpdate(cipher, output, &written, input.data(), static_cast<int>(input.size())) == 1) &&
            (encrypt || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, TagSize, tag) == 1) &&
            EVP_CipherFinal_ex(cipher, output + written, &written) == 1 &&
            (!encrypt || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, TagSize, tag) == 1);

@@ -1,4 +1,4 @@
-// The host and the content update. The logon screen's own wiring connects the hooks that lead there.
+// The host and the content update.
 #include "app/wiring/wiring.h"
 #include "base/not_built_yet.h"
 #include "config/update/download_data.h"
@@ -11,6 +11,7 @@
 #include "platform/appliction_callback.h"
 #include "platform/game_appliction.h"
 #include "player/player_role.h"
+#include "player/role_info.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ void ConnectContentUpdate() {
         return ApplictionCallback::IsSDKInitSuccess;
     };
     VersionManager::AppVersionName = [] { return GameAppliction::GetInstance().GetVersionName(); };
-    UpgradAppliction::OpenInBrowser = [](const std::string& address) { GameAppliction::GetInstance().OpenURL(address); };
+    UpgradAppliction::OpenInBrowser = [](const std::string& address) {
+        GameAppliction::GetInstance().OpenURL(address);
+    };
     DownloadHandler::RanksDownloaded = [](ByteView) { NotBuiltYet("RoleRank::SaveRankXml"); };
 }
 
@@ -37,9 +40,23 @@ void ConnectHost() {
     };
 }
 
+void ConnectLogon() {
+    ApplictionCallback::IsLogonRunning = [] {
+        NotBuiltYet("LogonRuntime::LogonLogic");
+        return false;
+    };
+    ApplictionCallback::WebLogonAccepted = [](const AccountInfo&) { NotBuiltYet("LogonLogic::Logon"); };
+    ApplictionCallback::ChannelLoginAccepted = [](auto, const auto&, const auto&) {
+        NotBuiltYet("LogonLogicUI::LoginQQ");
+    };
+    ApplictionCallback::SDKLogoned = [](bool) { NotBuiltYet("LogonLogic::SDKLogoned"); };
+    ApplictionCallback::LoginFailed = [] { NotBuiltYet("LogonLogicUI::ShowLogonButton"); };
+}
+
 const Wiring Connect([] {
     ConnectContentUpdate();
     ConnectHost();
+    ConnectLogon();
 });
 
 }  // namespace

@@ -82,7 +82,8 @@ private:
         query.OnData = [&](int status, std::string_view piece) {
             // A server that ignores the range sends the file from its beginning.
             if (!file.is_open())
-                file.open(path, std::ios::binary | (status == HttpStatus::PartialContent ? std::ios::app : std::ios::trunc));
+                file.open(path,
+                          std::ios::binary | (status == HttpStatus::PartialContent ? std::ios::app : std::ios::trunc));
             file.write(piece.data(), std::ssize(piece));
             CountProgress(std::ssize(piece));
             return file.good();

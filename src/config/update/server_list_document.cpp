@@ -53,7 +53,8 @@ std::optional<ConfigElement> ServerListDocument::Switches() const {
 void ServerListDocument::ReadAddresses(const ConfigElement& config) {
     for (const auto& [name, attribute, field] : AddressFields) {
         if (const auto element = config.TryChild(name))
-            Addresses.*field = CheckedAddress(*element, attribute, UrlDecode(element->Attribute<std::string>(attribute)));
+            Addresses.*field =
+                CheckedAddress(*element, attribute, UrlDecode(element->Attribute<std::string>(attribute)));
     }
 }
 

@@ -107,7 +107,8 @@ Routine VD_GameManager::Update(Document document, std::string version) {
     }
 
     ConfigLoading::ShowProgress(StringTable::GetString("VD_Loading7"));
-    const bool isStored = IsUsable(kind, request.Response()) && WriteFileAtomic(StoredPath(document), request.Response().Body);
+    const bool isStored =
+        IsUsable(kind, request.Response()) && WriteFileAtomic(StoredPath(document), request.Response().Body);
     if (isStored && !version.empty())
         Preferences::SetText(kind.VersionKey, version);
     // Without a file the event would only ask for this download again.

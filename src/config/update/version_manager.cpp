@@ -1,8 +1,8 @@
 #include "config/update/version_manager.h"
 
-#include <arpa/inet.h>
-
 #include <mutex>
+
+#include <arpa/inet.h>
 
 #include "base/files.h"
 #include "base/log.h"

@@ -53,7 +53,8 @@ AccountData::Entry ReadEntry(ByteReader& file, u8 version) {
         *digest = file.Read<u32>();
     if (!file.Ok())
         return nullptr;
-    for (std::string* text : {&account->mName, &account->LoginType, &account->ThirdKey, &account->UserName, &account->Password})
+    for (std::string* text :
+         {&account->mName, &account->LoginType, &account->ThirdKey, &account->UserName, &account->Password})
         *text = file.ReadPrefixedText();
 
     if (version != ClearVersion) {

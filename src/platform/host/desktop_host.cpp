@@ -117,8 +117,9 @@ void DesktopHost::LogInThroughChannelSdk(const std::string& identity) {
                                     {"username", identity},
                                     {"token", "access-" + identity},
                                     {"productcode", "morvane"}});
-    Answer("YiJieLoginResult",
-           LoginOutcome == Outcome::Success
-               ? Json::Object({{"result", "1"}, {"userinfo", user}})
-               : Json::Object({{"result", "2"}, {"customParams", StringTable::GetString("DesktopHost_LoginCancelled")}}));
+    Answer(
+        "YiJieLoginResult",
+        LoginOutcome == Outcome::Success
+            ? Json::Object({{"result", "1"}, {"userinfo", user}})
+            : Json::Object({{"result", "2"}, {"customParams", StringTable::GetString("DesktopHost_LoginCancelled")}}));
 }

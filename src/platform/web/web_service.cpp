@@ -72,7 +72,8 @@ std::string WebService::AccountId() {
 }
 
 WebRequest WebService::Post(std::string_view code, const Json& parameters) {
-    const std::string loginKey = code == LogonCode ? NoLoginKey : ApplictionCallback::GetInstance().currentAccountLoginkey;
+    const std::string loginKey =
+        code == LogonCode ? NoLoginKey : ApplictionCallback::GetInstance().currentAccountLoginkey;
     return WebRequest(GetHttpRequestUrlString(), AddHttpRequestInputparameter(parameters.Dump(), loginKey, code));
 }
 
@@ -98,7 +99,8 @@ HttpFields WebService::AddHttpRequestInputparameter(std::string_view bizparamsSt
     HttpFields signedFields = form;
     signedFields.insert(signedFields.end(), {{"version", FormVersion}, {"loginkey", key}, {"language", FormLanguage}});
     const std::string signature = Sign(signedFields, AppKey.Get() + time);
-    form.insert(form.end(), {{"sign", signature}, {"language", FormLanguage}, {"version", FormVersion}, {"loginkey", key}});
+    form.insert(form.end(),
+                {{"sign", signature}, {"language", FormLanguage}, {"version", FormVersion}, {"loginkey", key}});
     return form;
 }
 
