@@ -17,6 +17,8 @@ f32 Eased(Ease ease, f32 progress) {
             return 1 - left * left * left;
         case Ease::InOut:
             return progress * progress * (3 - 2 * progress);
+        case Ease::Late:
+            return std::pow(t, 8.0f);
         case Ease::Back: {
             constexpr f32 Overshoot = 1.9f;
             return 1 + left * left * (Overshoot - (Overshoot + 1) * left);

@@ -8,6 +8,7 @@ enum class Ease {
     In,
     Out,
     InOut,
+    Late,    // Hardly moves until the last quarter.
     Back,    // Overshoots a little and settles: a pop.
     Bounce,  // Lands, and bounces three times.
 };

@@ -1,0 +1,153 @@
+#include "app/root_behaviour.h"
+
+#include "app/global_update.h"
+#include "base/clock.h"
+#include "base/const_value.h"
+#include "base/not_built_yet.h"
+#include "config/server_setting.h"
+#include "core/block_logic.h"
+#include "core/logic/logic_manager.h"
+#include "core/resolution.h"
+#include "core/resources/res_manager.h"
+#include "core/runtime_info.h"
+#include "core/scene_main.h"
+#include "core/scene_obj_mgr.h"
+#include "core/screen_utility.h"
+#include "core/string_table.h"
+#include "engine/os/device.h"
+#include "engine/os/input.h"
+#include "net/protocol/net_cmd_mapping.h"
+#include "platform/appliction_callback.h"
+#include "platform/game_appliction.h"
+#include "ui/pointer/pointer.h"
+#include "ui/ui_root.h"
+
+namespace {
+
+constexpr int FramesPerSecond = 50;
+// After a longer gap between two frames the table no longer matches the server's.
+constexpr f32 StallSeconds = 5;
+
+void OnServerListReady() {
+    ServerSetting::GlobalInit();
+    GlobalUpdate::GlobalInit();
+    NetCmdMapping::GlobalInit();
+    LogicManager::Instance().GlobalInit();
+}
+
+void OnPress(Node&, bool) {
+    NotBuiltYet("SceneRuntime::HandleClickEvent");  // = down && &pressed != SceneObjMgr's UIRoot()
+}
+
+void OnEscape() {
+    using namespace GamePlatformAppliction;
+    if (!SceneObjMgr::Instance().UIPanelTransform())
+        return;
+    if (GameAppliction::ConstChannelType() == ChannelType::YiJie_Channels &&
+        GameAppliction::ChannelType() != PayChannelReport::HuaWei)
+        GameAppliction::GetInstance().Exit();
+    else
+        NotBuiltYet("UIExitWnd::WindowPath");  // Open it.
+}
+
+void PlayVibration() {
+    NotBuiltYet("SettingsWnd::Shock");  // Only while it is 1.
+    if (SceneMain::PhoneShockTime > 0) {
+        SceneMain::PhoneShockTime -= SceneMain::Delta();
+        Device::Vibrate();
+    }
+}
+
+void PauseOrResumeHost(bool pause) {
+    if (pause)
+        GameAppliction::GetInstance().OnPause();
+    else
+        GameAppliction::GetInstance().OnResume();
+}
+
+}  // namespace
+
+void RootBehaviour::OnCreate() {
+    Instance = this;
+    m_FrameTick = Utility::GetTickCount();
+    m_LastTick = Clock::Current().UtcNow();
+    StringTable::GlobalInit();
+    GameAppliction::GetInstance().SetScreenStateBar();
+    UiRoot::LiuHaiMobile = GameAppliction::GetInstance().IsLiuHaiMoblie();
+}
+
+void RootBehaviour::InitGame() {
+    GetNode().SetPersistent();
+    Device::KeepAwake(true);
+    Device::SetTargetFrameRate(FramesPerSecond);
+    Guarded("starting the game", [this] { GlobalInit(); });
+    m_FrameTick = Utility::GetTickCount();
+}
+
+void RootBehaviour::GlobalInit() {
+    NotBuiltYet("SettingsWnd::LoadSettings");
+    SceneObjMgr::Instance().GetSceneObj();
+    RuntimeInfo::GlobalInit();
+    Resolution::GlobalInit();
+    Utility::GlobalInit();
+    Guarded("reading the saved token", [] { ApplictionCallback::GetInstance().ReadTokenInformation(); });
+    ResManager::Instance().GlobalInit(OnServerListReady);
+    Pointer::AnyPress.Add(this, OnPress);
+}
+
+// While a blocking message is up the game goes on behind it, so that the line stays alive.
+void RootBehaviour::OnUpdate(f32) {
+    if (Input::KeyWentDown(Key::Escape))
+        OnEscape();
+    MeasureDelta();
+    BlockLogic::Instance().Update();
+    PlayVibration();
+
+    // One part's fault must not starve the others, the network above all.
+    const f32 delta = SceneMain::Delta();
+    Guarded("the stage's frame", [delta] { LogicManager::Instance().Update(delta); });
+    NotBuiltYet("SingleOutFish::Update");  // delta
+    RunSlowClocks(delta);
+}
+
+// The tick counter may stand still while the machine sleeps; the wall clock does not.
+void RootBehaviour::MeasureDelta() {
+    const DateTime now = Clock::Current().UtcNow();
+    const f64 wallSeconds = (now - std::exchange(m_LastTick, now)).TotalSeconds();
+    const u32 tick = Utility::GetTickCount();
+    SceneMain::ms_Delta = Utility::TickToFloat(tick - std::exchange(m_FrameTick, tick));
+    if ((wallSeconds > StallSeconds || SceneMain::Delta() >= StallSeconds) && LogicManager::Instance().IsPlaying())
+        NotBuiltYet("SceneRuntime::RefreshScene");
+}
+
+// Each is given the time that has really passed, and starts again from zero.
+void RootBehaviour::RunSlowClocks(f32 delta) {
+    InvTime_6 += delta;
+    if (InvTime_6 >= ConstValue::UPDATE_SPEED_6) {
+        const f32 passed = std::exchange(InvTime_6, 0);
+        UiRoot::ScreenDirectionIsRight = GameAppliction::GetInstance().GetScreenDirection();
+        Guarded("the stage's slow step", [passed] { LogicManager::Instance().UpdateInvTime(passed); });
+        NotBuiltYet("HeaderManager::UpdateHead");  // passed
+    }
+    InvTime_24 += delta;
+    if (InvTime_24 >= ConstValue::UPDATE_SPEED_24)
+        GlobalUpdate::Update(std::exchange(InvTime_24, 0));
+}
+
+void RootBehaviour::OnFocus(bool focused) {
+    if (!m_bPause)
+        return;
+    m_bFocus = !m_bFocus;
+    PauseOrResumeHost(focused);
+}
+
+void RootBehaviour::OnPause(bool paused) {
+    if (!m_bFocus)
+        return;
+    m_bPause = !m_bPause;
+    PauseOrResumeHost(paused);
+}
+
+void RootBehaviour::OnQuit() {
+    Device::KeepAwake(false);
+}

@@ -1,0 +1,64 @@
+#include "app/global_update.h"
+#include "app/start_up.h"
+#include "app/wiring/wiring.h"
+#include "base/not_built_yet.h"
+#include "core/logic/init_logic.h"
+#include "core/logic/logic_flow_manager.h"
+#include "core/logic/logic_manager.h"
+#include "core/scene_main.h"
+#include "net/net_services.h"
+#include "platform/game_appliction.h"
+#include "player/events/player_events.h"
+
+namespace {
+
+template <class Logic, class UI>
+void Make(LogicRuntimeData& pair) {
+    pair.LogicObj = std::make_unique<Logic>();
+    pair.LogicUIObj = std::make_unique<UI>();
+}
+
+void CreateLogic(LogicRuntimeData& pair) {
+    switch (pair.Type) {
+        case LogicType::LOGIC_INIT:
+            return Make<InitLogic, InitLogicUI>(pair);
+
+        case LogicType::LOGIC_LOGON:
+            NotBuiltYet("LogonLogic");
+            return Make<ILogic, ILogicUI>(pair);
+
+        case LogicType::LOGIC_HALL:
+            NotBuiltYet("HallLogic");
+            return Make<ILogic, ILogicUI>(pair);
+
+        case LogicType::LOGIC_SCENE:
+            NotBuiltYet("SceneLogic");
+            return Make<ILogic, ILogicUI>(pair);
+
+        case LogicType::LOGIC_SHZ:
+            NotBuiltYet("Logic_SHZ");
+            return Make<ILogic, ILogicUI>(pair);
+
+        case LogicType::LOGIC_MAX:
+            return Make<ILogic, ILogicUI>(pair);
+    }
+}
+
+const Wiring Connect([] {
+    LogicFlowManager::CreateLogic = CreateLogic;
+    InitLogic::StartManagers = [] { SceneMain::StartInnerCoroutine(MainInitProcedure()); };
+
+    LogicManager::Switching = GlobalUpdate::OnLogicChange;
+    LogicManager::DropCommands = [] { NetServices::Instance().ClearCmdAndHandler(); };
+    LogicManager::Disconnect = [] { NetServices::Instance().Disconnect(); };
+    LogicManager::LoggedOff = [] {
+        Guarded("returning to the logon screen", [] { Raise<tagReturnLogonEvent>(); });
+        GameAppliction::GetInstance().Logout();
+    };
+
+    LogicManager::ResumeHall = [] { NotBuiltYet("HallLogic::ResetHall"); };
+
+    LogicManager::ResumeScene = [](const LogicParams&) { NotBuiltYet("SceneLogic::ResetScene"); };
+});
+
+}  // namespace

@@ -1,0 +1,60 @@
+// Makes a test of every entry of the gallery.
+
+#include "tests/gallery/gallery.h"
+
+#include "engine/render/renderer.h"
+#include "engine/resources/text_value.h"
+
+namespace {
+
+// Both are set by scripts/gallery.
+const char* const PictureFolder = std::getenv("MORVANE_GALLERY_DIR");
+const char* const PictureSize = std::getenv("MORVANE_GALLERY_SIZE");
+
+GameOptions OptionsFor(const GalleryEntry& entry) {
+    GameOptions options = entry.Options;
+    options.Draw |= PictureFolder != nullptr;
+    if (std::vector<int> size; PictureSize && ParseValue(PictureSize, size) && size.size() == 2) {
+        options.Width = size[0];
+        options.Height = size[1];
+    }
+    return options;
+}
+
+class EntryTest : public testing::Test {
+public:
+    explicit EntryTest(const GalleryEntry& entry) : m_Entry(entry) {}
+
+private:
+    void TestBody() override {
+        constexpr f32 OpeningSeconds = 0.5f;
+        constexpr f32 AftermathSeconds = 3;
+        Game game(OptionsFor(m_Entry));
+        m_Entry.Play(game);
+        Ref<Node> window;
+        if (!m_Entry.WindowPath.empty()) {
+            window = game.RunUntilOpen(m_Entry.WindowPath);
+            game.RunFor(OpeningSeconds);
+            ASSERT_TRUE(game.IsOpen(m_Entry.WindowPath));
+        }
+
+        EXPECT_GT(Renderer::MeasureFrame().items, 0) << "The screen is empty.";
+        if (PictureFolder)
+            game.Screenshot(std::filesystem::path(PictureFolder) / (m_Entry.Name + ".png"));
+
+        // Replies, timers and events that are still on their way must find the window gone, and do no harm.
+        if (window) {
+            window->Destroy();
+            game.RunFor(AftermathSeconds);
+        }
+    }
+
+    const GalleryEntry& m_Entry;
+};
+
+}  // namespace
+
+void GalleryEntry::AddTest() const {
+    testing::RegisterTest("Gallery", Name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                          [this] { return new EntryTest(*this); });
+}
