@@ -34,19 +34,23 @@ bool IsExItem(u16 rewardId) {
     const FishConfig& config = FishConfig::Instance();
     const tagShopConfig* shop = Find(config.m_ShopInfo.ShopMap, ExchangeShopId);
     return shop && std::ranges::any_of(ItemsOf(rewardId), [&](const tagItemOnce& item) {
-        const auto sellsIt = [&](const auto& article) { return article.second.ItemInfo.ItemID == item.ItemID; };
-        return config.m_ItemInfo.m_ItemMap.contains(item.ItemID) && std::ranges::any_of(shop->ShopItemMap, sellsIt);
-    });
+               const auto sellsIt = [&](const auto& article) { return article.second.ItemInfo.ItemID == item.ItemID; };
+               return config.m_ItemInfo.m_ItemMap.contains(item.ItemID) &&
+                      std::ranges::any_of(shop->ShopItemMap, sellsIt);
+           });
 }
 
 void ShareScreen() {
     GameTools::Capture(GameAppliction::ShareImageName, Forever(), [] {
-        GameAppliction::GetInstance().Share({.shareType = ShareInfoDate::Picture, .localimageurl = GameAppliction::FullShareImagePathName()});
+        GameAppliction::GetInstance().Share(
+            {.shareType = ShareInfoDate::Picture, .localimageurl = GameAppliction::FullShareImagePathName()});
     });
 }
 
 const Wiring Connect([] {
-    FeatureUnavailable = [] { GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("feature_unavailable"), 2); };
+    FeatureUnavailable = [] {
+        GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("feature_unavailable"), 2);
+    };
     Label::LookUpText = [](std::string_view key) { return ReplaceAll(StringTable::GetString(key), "\\n", "\n"); };
     GameTools::IsExItem = IsExItem;
     GlobalLoading::LoadingTips = [] { return FishConfig::Instance().TipsText; };

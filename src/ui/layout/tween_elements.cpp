@@ -26,9 +26,14 @@ void BuildTween(Node& node, Markup& element, PrefabBuilder&) {
     ReadEnd<Kind>(element, "to", tween.To);
     element.Read("duration", tween.Duration);
     element.Read("delay", tween.Delay);
-    tween.Curve = element.Choice(
-        "ease", Linear,
-        {{"linear", Linear}, {"in", In}, {"out", Out}, {"smooth", InOut}, {"late", Late}, {"back", Back}, {"bounce", Bounce}});
+    tween.Curve = element.Choice("ease", Linear,
+                                 {{"linear", Linear},
+                                  {"in", In},
+                                  {"out", Out},
+                                  {"smooth", InOut},
+                                  {"late", Late},
+                                  {"back", Back},
+                                  {"bounce", Bounce}});
     tween.Repeats = element.Choice("repeat", Repeat::Once,
                                    {{"once", Repeat::Once}, {"loop", Repeat::Loop}, {"pingpong", Repeat::PingPong}});
     tween.SetEnabled(element.Get("enabled", true));

@@ -18,7 +18,7 @@ f32 Eased(Ease ease, f32 progress) {
         case Ease::InOut:
             return progress * progress * (3 - 2 * progress);
         case Ease::Late:
-            return std::pow(t, 8.0f);
+            return std::pow(progress, 8.0f);
         case Ease::Back: {
             constexpr f32 Overshoot = 1.9f;
             return 1 + left * left * (Overshoot - (Overshoot + 1) * left);
