@@ -12,8 +12,6 @@ public:
     // Its prices are paid to the player.
     static constexpr u8 SellBackShop = 5;
 
-    // The player lacks diamonds, and is to be offered this product.
-    static inline Hook<void(const tagFishRechargeInfo& product)> OfferDiamonds;
     static inline Hook<void(const tagExStock& stock)> StockReceived;
 
     // False when the purchase was refused and nothing was sent.

@@ -1,0 +1,66 @@
+// The windows that the bag, the shop, the matches and the bonuses reach directly.
+#include "app/wiring/wiring.h"
+#include "base/not_built_yet.h"
+#include "player/running_table.h"
+#include "player_data/bonuses/role_online_reward.h"
+#include "player_data/delivery/role_entity.h"
+#include "player_data/items/item_results.h"
+#include "player_data/items/role_item.h"
+#include "player_data/matches/role_month.h"
+#include "player_data/shop/role_recharge.h"
+#include "player_data/shop/role_shop.h"
+#include "player_data/table/role_lottery.h"
+
+namespace {
+
+const Wiring ConnectBag([] {
+    RoleItem::RemovingStack = [](u32) { NotBuiltYet("UIBagWnd::DelOneDate"); };
+    RoleItem::StackChanged = [](u32) { NotBuiltYet("UIBagWnd::UpdateOneData"); };
+    RoleItem::GiveRecordsReceived = [](auto) { NotBuiltYet("UIEmailRecordWnd::UpdateEmailRecordData"); };
+    RoleForge::Forged = [](bool, u8, u8) { NotBuiltYet("UIForgeWnd::HandleForgeResult"); };
+});
+
+const Wiring ConnectShop([] {
+    RoleEntity::EntityRecordsReceived = [](auto) { NotBuiltYet("UIShopRecordWnd::UpdateExchangeEntityData"); };
+    RoleEntity::ItemRecordsReceived = [](auto) { NotBuiltYet("UIShopRecordWnd::UpdateExchangeItemData"); };
+    RoleEntity::CardReceived = [](const tagCardInfo&) { NotBuiltYet("UIShopRecordWnd::InfoSever"); };
+    RoleShop::StockReceived = [](const tagExStock&) {
+        NotBuiltYet("UIExchange::Datainfo");  // Open the window first, and pass a copy when it is ready.
+    };
+    RoleRecharge::Paid = [] {
+        NotBuiltYet("PayLogicUI::GetProductChargeList");  // While it shows the gold page.
+        NotBuiltYet("PayLogicUI::ShowDiamondPayView");    // true, while it shows the diamond page.
+    };
+});
+
+const Wiring ConnectTable([] {
+    RoleMonth::Rejected = [] { NotBuiltYet("HallLoginUI_Contest::UpdateMatchData"); };
+    RoleMonth::Entered = [] {
+        if (CurrentTable())
+            NotBuiltYet("Launcher::UpdateScoreSprite");  // MatchJudge::IsMatch(), if the local seat has a cannon yet.
+        NotBuiltYet("SkillBar::InitMatchPatternGame");   // Open the bar first, and call it when it is ready.
+    };
+    RoleMonth::Ended = [] {
+        if (CurrentTable())
+            NotBuiltYet("SceneLogic::BackToHall");
+    };
+    RoleMonth::CannonAssigned = [](u8) {
+        if (CurrentTable())
+            NotBuiltYet("SkillBar::MatchChangeLauncher");  // Open the bar; when it is ready, set IsMatchInterface first.
+    };
+    RoleLottery::MyRateIndex = []() -> std::optional<u8> {
+        NotBuiltYet("ScenePlayerMgr::MySelf");  // Its RateIndex.
+        return std::nullopt;
+    };
+});
+
+const Wiring ConnectOnlineRewards([] {
+    RoleOnlineReward::ClaimFailed = [] { NotBuiltYet("OnlineRewardWnd::GetOnlineSec"); };
+    RoleOnlineReward::AllClaimed = [](const std::vector<u16>&) {
+        // Only while that window is open, and after GlobalHallUIMgr::ShowRewardWnd of the ids.
+        NotBuiltYet("UIOnlineRewardWnd::UpdateRewardData");
+    };
+    RoleOnlineReward::NextRewardReceived = [](u8) { NotBuiltYet("HallLoginUI_Btns::ShowRewardTime"); };
+});
+
+}  // namespace
