@@ -150,6 +150,16 @@ i64 Inventory::Count(const Account& account, u32 itemId) const {
     return count;
 }
 
+bool Inventory::Spend(Account& account, const Price& price) {
+    const std::pair<Money, i64> parts[]{
+        {Money::Gold, price.Gold}, {Money::Medals, price.Medals}, {Money::Diamonds, price.Diamonds}};
+    if (std::ranges::any_of(parts, [&](const auto& part) { return Balance(account, part.first) < part.second; }))
+        return false;
+    for (const auto& [money, amount] : parts)
+        Add(account, money, -amount);
+    return true;
+}
+
 void Inventory::Grant(Account& account, const ItemAmount& item) {
     if (const auto money = MoneyOf(item.ItemID))
         return Add(account, *money, item.ItemSum);

@@ -15,6 +15,18 @@ struct ItemAmount {
     SAVED_FIELDS(ItemID, ItemSum, LastMin)
 };
 
+// What something costs in each of three kinds of money at once.
+struct Price {
+    i64 Gold = 0;
+    i64 Medals = 0;
+    i64 Diamonds = 0;
+
+    // From three attributes of a row of the configuration.
+    static Price Of(pugi::xml_node row, const char* gold, const char* medals, const char* diamonds) {
+        return {row.attribute(gold).as_uint(), row.attribute(medals).as_uint(), row.attribute(diamonds).as_uint()};
+    }
+};
+
 class Inventory final : public Feature {
 public:
     explicit Inventory(Sandbox& sandbox);
@@ -28,6 +40,7 @@ public:
     static i64 Book(Account& account, Money money, i64 amount);
     // False, with nothing taken, when the balance is too low.
     [[nodiscard]] bool Spend(Account& account, Money money, i64 amount);
+    [[nodiscard]] bool Spend(Account& account, const Price& price);
 
     // These four treat an item that stands for a kind of money as that money.
     i64 Count(const Account& account, u32 itemId) const;
