@@ -11,6 +11,8 @@
 #include "player/events/player_events.h"
 #include "player/role_info.h"
 #include "player/saved_lists.h"
+#include "player_data/matches/role_month.h"
+#include "player_data/ranks/role_rank.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ void PlayerRole::AddCrystal(i64 amount) {
 void PlayerRole::OnUserLeaveTable() {
     Me().SetSeat(RoleMe::NoSeat);
     m_Managers.OnClear<RoleTable, RoleChest>();
-    NotBuiltYet("RoleMonth::OnLeaveTable");
+    MonthManager().OnLeaveTable();
     Me().SetMonthInfo(std::nullopt);
 }
 
@@ -92,5 +94,5 @@ void PlayerRole::OnRoleResetOtherInfo() {
 void PlayerRole::UpdateDayByServer() {
     RoleInfo().UpdateDayByServer();
     NotBuiltYet("RoleGiff::OnDayChange");
-    NotBuiltYet("RoleRank::OnDayChange");
+    RankManager().OnDayChange();
 }

@@ -9,6 +9,8 @@
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player/running_table.h"
+#include "player_data/statistics/role_game_data.h"
+#include "player_data/table/role_lottery.h"
 
 using enum GroupRoomType;
 
@@ -98,9 +100,9 @@ void PlayerRole::HandeCatchFishData(const CatchedData& cd) {
         if (const FishData* species = At(FishSetting::FishDataList, fish.FishType))
             experience += species->Gold;
         if (HasLottery())
-            NotBuiltYet("RoleLottery::OnRoleCatchByLottery");  // fish.FishType, cd
+            RoleLottery().OnRoleCatchByLottery(fish.FishType, cd);
         HandleEvent(ET_CatchFish, fish.FishType, 1);
-        NotBuiltYet("RoleGameData::OnHandleCatchFish");  // fish.FishType
+        RoleGameData().OnHandleCatchFish(fish.FishType);
     }
 
     if (cd.CatchType == CatchKind::Bullet || cd.CatchType == CatchKind::Laser)

@@ -14,6 +14,7 @@
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/role_replies.h"
+#include "player_data/items/role_item.h"
 
 namespace {
 
@@ -23,14 +24,14 @@ bool CanPayForGender() {
     const tagFishSystem& system = FishConfig::Instance().m_SystemConfig;
     if (system.ChangeGenderNeedItemID == 0 || system.ChangeGenderNeedItemSum == 0)
         return true;
-    NotBuiltYet("RoleItem::GetItemSum");  // With conversion; at least ChangeGenderNeedItemSum.
-    return true;
+    return PlayerRole::Instance().ItemManager().GetItemSum(system.ChangeGenderNeedItemID, true) >= system.ChangeGenderNeedItemSum;
 }
 
 // While the bag is still loading, the server decides.
 bool LacksRenameItem() {
-    NotBuiltYet("RoleItem::GetAllItemMap");  // Loaded, and without a stack of ChangeNickNameNeedItemID.
-    return false;
+    const RoleItem::Stacks* bag = PlayerRole::Instance().ItemManager().GetAllItemMap();
+    const u32 needed = FishConfig::Instance().m_SystemConfig.ChangeNickNameNeedItemID;
+    return bag && std::ranges::none_of(*bag, [needed](const auto& stack) { return stack.second.ItemID == needed; });
 }
 
 // The words for "user" and "guest", with which the server names new players.

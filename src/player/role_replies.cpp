@@ -18,6 +18,8 @@
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "player/running_table.h"
+#include "player_data/delivery/role_exchange.h"
+#include "player_data/shop/role_month_card.h"
 
 namespace {
 
@@ -125,7 +127,7 @@ void ConfirmSignature(const LC_Cmd_ChangeRoleSignature& reply) {
 
 void ReplaceRecord(const LC_Cmd_ResetRoleInfo& reply) {
     Me().SetRoleInfo(reply.RoleInfo);
-    NotBuiltYet("RoleExChange::IsShowExChangeUI");  // Set from IsCanShowExChangeUI.
+    PlayerRole::Instance().RoleExChange().SetPlayerRoleIsShowExChange();
     NotBuiltYet("RoleTable::ClearTableInfo");
     PlayerRole::Instance().OnRoleResetOtherInfo();
     Changed();
@@ -216,8 +218,7 @@ void ChangeTotalRecharge(const LC_Cmd_ChangeRoleTotalRecharge& reply) {
 void ChangeMonthCard(const LC_Cmd_ChangeRoleMonthCardInfo& reply) {
     Me().SetMonthCardID(reply.MonthCardID);
     Me().SetMonthCardEndTime(reply.MonthCardEndTime);
-    NotBuiltYet("RoleMonthCard::IsInMonthCard");
-    const bool active = false;
+    const bool active = PlayerRole::Instance().RoleMonthCard().IsInMonthCard();
     const auto reward = FishConfig::Instance().GetRewardOnceByID(MonthCardPurchaseReward);
     if (active && reward)
         GlobalHallUIMgr::Instance().ShowRewardWnd(reward->RewardItemVec);

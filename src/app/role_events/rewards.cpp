@@ -5,6 +5,8 @@
 #include "config/fish_config.h"
 #include "player/events/reward_events.h"
 #include "player/roles/role_me.h"
+#include "player/player_role.h"
+#include "player_data/ranks/role_rank.h"
 
 namespace {
 
@@ -70,9 +72,10 @@ void ShowActivityReward(const tagActionOnceRewardEvent& event) {
     ShowRewards({event.RewardID});
 }
 
-std::optional<u8> MyPlaceIn([[maybe_unused]] u8 rankId) {
-    NotBuiltYet("RoleRank::GetWeekRankInfo");  // Its RankIndex.
-    return std::nullopt;
+std::optional<u8> MyPlaceIn(u8 rankId) {
+    const RoleRank::WeekPlaces* places = PlayerRole::Instance().RankManager().GetWeekRankInfo();
+    const tagRankWeekRankClient* place = places ? Find(*places, rankId) : nullptr;
+    return place ? std::optional(place->RankIndex) : std::nullopt;
 }
 
 void ShowRankReward(const tagRankGetRewardEvent& event) {

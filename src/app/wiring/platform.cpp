@@ -12,6 +12,7 @@
 #include "platform/game_appliction.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
+#include "player_data/ranks/role_rank.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void ConnectContentUpdate() {
     UpgradAppliction::OpenInBrowser = [](const std::string& address) {
         GameAppliction::GetInstance().OpenURL(address);
     };
-    DownloadHandler::RanksDownloaded = [](ByteView) { NotBuiltYet("RoleRank::SaveRankXml"); };
+    DownloadHandler::RanksDownloaded = RoleRank::SaveRankXml;
 }
 
 void ConnectHost() {

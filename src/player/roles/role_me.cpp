@@ -1,11 +1,11 @@
 #include "player/roles/role_me.h"
 
-#include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "config/fish_config.h"
 #include "core/system_time.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
+#include "player_data/statistics/role_game_data.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void RoleMe::SetGlobel(i64 gold) {
     if (gold > GetGlobel()) {
         const i64 gain = WrappingSub(gold, GetGlobel());
         Count(ET_GetGlobel, static_cast<u32>(gain));
-        NotBuiltYet("RoleGameData::OnHandleRoleGetGlobel");  // gain
+        PlayerRole::Instance().RoleGameData().OnHandleRoleGetGlobel(gain);
     }
     Store(&tagRoleInfo::dwGlobeNum, gold);
     Count(ET_MaxGlobelSum, static_cast<u32>(gold));
