@@ -31,21 +31,27 @@ public:
         On(&Bag::SendGiveRecords);
     }
 
-    void OnLogon(Account& account) override { m_CannonsShown.erase(account.Id()); }
+    void OnLogon(Account& account) override {
+        m_CannonsShown.erase(account.Id());
+        ShowCannonsIfChanged(account);
+    }
 
     // Cannons come and go by many roads, the passing of time among them.
     void Step() override {
         if ((m_SinceCannonCheckMs += StepMs) < CannonCheckMs)
             return;
         m_SinceCannonCheckMs = 0;
-        for (Account* account : m_Sandbox.Accounts().Online()) {
-            const u32 owned = CannonsOf(*account);
-            if (std::exchange(m_CannonsShown[account->Id()], owned) != owned)
-                Send(*account, MakeCommand<LC_Cmd_LauncherData>(owned));
-        }
+        for (const Account* account : m_Sandbox.Accounts().Online())
+            ShowCannonsIfChanged(*account);
     }
 
 private:
+    void ShowCannonsIfChanged(const Account& account) {
+        const u32 owned = CannonsOf(account);
+        if (std::exchange(m_CannonsShown[account.Id()], owned) != owned)
+            Send(account, MakeCommand<LC_Cmd_LauncherData>(owned));
+    }
+
     // Bit type + 1 for each.
     u32 CannonsOf(const Account& account) {
         u32 owned = 0;
