@@ -24,7 +24,8 @@ bool CanPayForGender() {
     const tagFishSystem& system = FishConfig::Instance().m_SystemConfig;
     if (system.ChangeGenderNeedItemID == 0 || system.ChangeGenderNeedItemSum == 0)
         return true;
-    return PlayerRole::Instance().ItemManager().GetItemSum(system.ChangeGenderNeedItemID, true) >= system.ChangeGenderNeedItemSum;
+    return PlayerRole::Instance().ItemManager().GetItemSum(system.ChangeGenderNeedItemID, true) >=
+           system.ChangeGenderNeedItemSum;
 }
 
 // While the bag is still loading, the server decides.

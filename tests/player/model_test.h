@@ -6,6 +6,7 @@
 
 #include "config/game_config_reader.h"
 #include "config/settings/settings_reader.h"
+#include "core/runtime_info.h"
 #include "net/net_services.h"
 #include "net/protocol/commands/logon.h"
 #include "net/protocol/make_command.h"
@@ -21,6 +22,7 @@ class ModelTest : public testing::Test {
 protected:
     ModelTest() {
         using sandbox::Documents;
+        RuntimeInfo::GlobalInit();
         FishConfig::Instance().Adopt(
             GameConfigReader(*box.Docs().Text(Documents::GameName), "", "<Location><CountryRegion/></Location>")
                 .Finish());

@@ -104,8 +104,14 @@ private:
         if (!m_Inventory.TakeFromStack(giver, stackId, count))
             return false;
         m_Inventory.Grant(receiver, itemId, count);
-        const tagRoleSendItem record{giver.Id(), giver.role.NickName, receiver.Id(), receiver.role.NickName,
-                                     m_Sandbox.Time().UnixSeconds(), Saturate<u16>(itemId), count, true};
+        const tagRoleSendItem record{giver.Id(),
+                                     giver.role.NickName,
+                                     receiver.Id(),
+                                     receiver.role.NickName,
+                                     m_Sandbox.Time().UnixSeconds(),
+                                     Saturate<u16>(itemId),
+                                     count,
+                                     true};
         for (Account* party : {&giver, &receiver}) {
             auto& records = party->State<GiveRecords>().newestFirst;
             records.insert(records.begin(), record);

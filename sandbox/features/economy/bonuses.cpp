@@ -45,7 +45,8 @@ private:
 
     void SendDays(const Account& account) {
         const tagRoleInfo& role = account.role;
-        Send(account, MakeCommand<LC_Cmd_ChangeRoleAddupCheckNum>(role.CheckData, role.SignupCheckNum, role.IsCheckToday));
+        Send(account,
+             MakeCommand<LC_Cmd_ChangeRoleAddupCheckNum>(role.CheckData, role.SignupCheckNum, role.IsCheckToday));
     }
 
     // Gives the id of the reward that one of the two ladders has for this many days, or 0.

@@ -40,7 +40,9 @@ private:
         for (const std::string& gem : SplitWords(Rates().attribute("material_ids").value()))
             materials.push_back({Parse<u32>(gem).value_or(0), rate.attribute("material").as_uint()});
         std::erase_if(materials, [](const ItemAmount& material) { return material.ItemSum == 0; });
-        const auto holds = [&](const ItemAmount& item) { return m_Inventory.Count(account, item.ItemID) >= item.ItemSum; };
+        const auto holds = [&](const ItemAmount& item) {
+            return m_Inventory.Count(account, item.ItemID) >= item.ItemSum;
+        };
         const auto take = [&](const ItemAmount& item) { return m_Inventory.Take(account, item.ItemID, item.ItemSum); };
         return std::ranges::all_of(materials, holds) &&
                m_Inventory.Spend(account, Money::Diamonds, rate.attribute("unlock").as_uint()) &&
@@ -81,7 +83,8 @@ private:
 
     // The request counts pieces, of which those that make no whole item stay in the bag.
     void Compose(Account& account, const CL_Cmd_Compose& request) {
-        const pugi::xml_node recipe = Documents::Row(m_Sandbox.Docs().Game().child("Composes"), "ItemID", request.ItemID);
+        const pugi::xml_node recipe =
+            Documents::Row(m_Sandbox.Docs().Game().child("Composes"), "ItemID", request.ItemID);
         const u32 pieces = recipe.attribute("ItemParam").as_uint();
         const u32 made = pieces == 0 ? 0 : std::max(request.ItemNum / pieces, 1u);
         const bool done = made > 0 && m_Inventory.Take(account, request.ItemID, made * pieces);

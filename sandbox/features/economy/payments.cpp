@@ -58,7 +58,8 @@ void Payments::CountTowardsVip(Account& account, u32 price) {
     Send(account, MakeCommand<LC_Cmd_ChangeRoleTotalRecharge>(role.TotalRechargeSum, role.TodaySum));
     for (const pugi::xml_node vip : m_Sandbox.Docs().Game().child("FishVips").children("Vip")) {
         const u8 level = Saturate<u8>(vip.attribute("VipLevel").as_uint());
-        if (level <= role.VipLevel || role.TotalRechargeSum * VipPointsPerUnit < vip.attribute("RechargeRMBSum").as_uint())
+        if (level <= role.VipLevel ||
+            role.TotalRechargeSum * VipPointsPerUnit < vip.attribute("RechargeRMBSum").as_uint())
             continue;
         role.VipLevel = level;
         Send(account, MakeCommand<LC_Cmd_ChangeRoleVipLevel>(level));

@@ -4,8 +4,8 @@
 #include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "player/events/reward_events.h"
-#include "player/roles/role_me.h"
 #include "player/player_role.h"
+#include "player/roles/role_me.h"
 #include "player_data/ranks/role_rank.h"
 
 namespace {

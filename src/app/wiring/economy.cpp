@@ -46,7 +46,8 @@ const Wiring ConnectTable([] {
     };
     RoleMonth::CannonAssigned = [](u8) {
         if (CurrentTable())
-            NotBuiltYet("SkillBar::MatchChangeLauncher");  // Open the bar; when it is ready, set IsMatchInterface first.
+            NotBuiltYet(
+                "SkillBar::MatchChangeLauncher");  // Open the bar; when it is ready, set IsMatchInterface first.
     };
     RoleLottery::MyRateIndex = []() -> std::optional<u8> {
         NotBuiltYet("ScenePlayerMgr::MySelf");  // Its RateIndex.

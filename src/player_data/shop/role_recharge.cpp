@@ -1,8 +1,8 @@
 #include "player_data/shop/role_recharge.h"
 
-#include "core/audio/global_audio_mgr.h"
 #include "base/text.h"
 #include "config/fish_config.h"
+#include "core/audio/global_audio_mgr.h"
 #include "net/protocol/commands/recharge.h"
 #include "net/protocol/make_command.h"
 #include "player/events/item_events.h"

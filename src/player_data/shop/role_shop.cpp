@@ -1,8 +1,8 @@
 #include "player_data/shop/role_shop.h"
 
-#include "core/audio/global_audio_mgr.h"
 #include "base/not_built_yet.h"
 #include "config/fish_config.h"
+#include "core/audio/global_audio_mgr.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/events_manager.h"
 #include "net/protocol/commands/shop.h"
