@@ -4,7 +4,6 @@
 #include "base/clock.h"
 #include "base/const_value.h"
 #include "base/not_built_yet.h"
-#include "config/server_setting.h"
 #include "core/block_logic.h"
 #include "core/logic/logic_manager.h"
 #include "core/resolution.h"
@@ -29,7 +28,6 @@ constexpr int FramesPerSecond = 50;
 constexpr f32 StallSeconds = 5;
 
 void OnServerListReady() {
-    ServerSetting::GlobalInit();
     GlobalUpdate::GlobalInit();
     NetCmdMapping::GlobalInit();
     LogicManager::Instance().GlobalInit();

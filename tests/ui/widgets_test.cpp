@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "engine/os/input.h"
+#include "engine/resources/prefab.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/stepped_engine.h"
+#include "ui/controls/slider.h"
+#include "ui/controls/text_input.h"
+#include "ui/controls/toggle.h"
+#include "ui/pointer/pointer.h"
+#include "ui/scrolling/scroll_view.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Widgets : public testing::Test {
+protected:
+    void Show(const std::string& layout) {
+        root = Prefab::Parse("<UiRoot>" + layout + "</UiRoot>")->Instantiate();
+        engine.RunFor(0.3f);
+    }
+
+    // Points are UI units, which at the default size are pixels from the centre.
+    void Touch(Vec2 point, bool held) {
+        Input::FeedPointerButton(point + Vec2(640, 360), held);
+        engine.RunFrames();
+    }
+
+    void Tap(Vec2 point) {
+        Touch(point, true);
+        Touch(point, false);
+    }
+
+    void Drag(Vec2 from, Vec2 to) {
+        Touch(from, true);
+        for (int step = 1; step <= 15; ++step) {
+            Input::FeedPointerMove(Lerp(from, to, step / 10.0f) + Vec2(640, 360));
+            engine.RunFrames();
+        }
+        Touch(to, false);
+    }
+
+    void Record(const std::string& path) {
+        root->Find<HitArea>(path)->Clicked = {Forever(), [this](Node& node) { heard.push_back(node.Name()); }};
+    }
+
+    SteppedEngine engine;
+    Ref<Node> root;
+    std::vector<std::string> heard;
+};
+
+TEST_F(Widgets, ADialogKeepsPressesFromWhatLiesBelowUntilItsOwnButtonDestroysIt) {
+    Show(R"(<Dialog><Button name="Ok"/></Dialog><Screen><Button name="Below" at="500 0"/></Screen>)");
+    Record("Screen/Below");
+    const Ref<Node> dialog = root->Find("Dialog");
+    dialog->Find<Button>("Ok")->Clicked = {dialog, [&, word = std::string(64, 'x')](Node&) {
+                                               dialog->Destroy();
+                                               heard.push_back(word.substr(0, 1));
+                                           }};
+    Tap({500, 0});
+    Tap({0, 0});
+    Tap({500, 0});
+    EXPECT_THAT(heard, ElementsAre("x", "Below"));
+    Tap({0, 0});
+    EXPECT_FALSE(Pointer::PressHitUi());
+}
+
+TEST_F(Widgets, OneTabOfAGroupIsOnAndTheOldOneTellsFirst) {
+    Show(R"(<Tab name="A" at="-200 0" on="true"/><Tab name="B" at="200 0"/>)");
+    for (const std::string name : {"A", "B"})
+        root->Find<Toggle>(name)->Changed.Add(Forever(),
+                                              [this, name](bool on) { heard.push_back(name + (on ? "+" : "-")); });
+    Tap({200, 0});
+    Tap({200, 0});
+    EXPECT_THAT(heard, ElementsAre("A-", "B+"));
+    EXPECT_FALSE(root->Find("A/On")->IsActive());
+}
+
+TEST_F(Widgets, AnInputFiltersLimitsAndMasksWhatIsTypedOrPasted) {
+    Show(R"(<Input accepts="digits" limit="5" masked="true"/>)");
+    Tap({0, 0});
+    Input::FeedText("1a23");
+    Input::FeedKey(Key::Left);
+    Input::FeedKey(Key::Backspace);
+    Input::SetClipboard("98765");
+    Input::FeedKey(Key::Paste);
+    engine.RunFrames(2);
+    EXPECT_EQ(root->Find<TextInput>("Input")->Text(), "19873");
+    EXPECT_THAT(root->Find<Label>("Input/Text")->Text(), testing::Not(testing::HasSubstr("9")));
+    EXPECT_FALSE(root->Find("Input/Label")->IsActive());
+}
+
+TEST_F(Widgets, AListScrollsByDragAndWheelWithinItsLimitsAndADragIsNoClick) {
+    Show(
+        R"(<List size="400 300" cell="400 100"><Repeat count="10"><Button name="Row${i}" size="400 100"/></Repeat></List>)");
+    for (int row = 0; row < 10; ++row)
+        Record("List/Grid/Row" + std::to_string(row));
+    Tap({0, -200});  // The fourth row is there, but cut off.
+    Drag({0, -100}, {0, 100});
+    engine.RunFor(1);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    Tap({0, 100});
+    EXPECT_THAT(heard, ElementsAre("Row2"));
+
+    Input::FeedWheel(-100);
+    engine.RunFor(4);
+    EXPECT_NEAR(root->Find<ScrollView>("List")->Offset().y, 700, 1);
+}
+
+TEST_F(Widgets, ASliderFollowsThePointerAndABarDoesNot) {
+    Show(R"(<Slider size="420 24"/><Bar at="0 200" value="0.25"/>)");
+    Drag({-200, 0}, {100, 60});
+    Tap({140, 200});
+    EXPECT_NEAR(root->Find<Slider>("Slider")->Value(), 0.75f, 0.01f);
+    EXPECT_EQ(root->Find<Slider>("Bar")->Value(), 0.25f);
+}
+
+TEST_F(Widgets, TextNeverLeavesItsFrameAndIsMarkupOnlyWhenAsked) {
+    Show(R"(<Label name="Framed" size="120 30"/><Label name="Free"/>)");
+    const Ref<Label> framed = root->Find<Label>("Framed");
+    framed->SetText("A very long name that cannot fit 一条很长的名字");
+    EXPECT_LE(framed->TextSize().x, 120);
+    EXPECT_TRUE(framed->IsCut());
+
+    const Ref<Label> free = root->Find<Label>("Free");
+    free->SetText("[FF0000]red[-]");
+    const f32 plainWidth = free->Width();
+    EXPECT_EQ(free->ShownText(), "[FF0000]red[-]");
+    free->SetRichText("[FF0000]red[-]");
+    EXPECT_EQ(free->ShownText(), "red");
+    EXPECT_LT(free->Width(), plainWidth / 2);
+}
+
+TEST_F(Widgets, ATweenKeepsItsProgressWhenItsDurationChangesAndReversesFromThere) {
+    Show(R"(<Node><PositionTween from="0 0" to="100 0" duration="1" enabled="false"/></Node>)");
+    const Ref<PositionTween> tween = root->Find<PositionTween>("Node");
+    tween->Finished.Add(Forever(), [this] { heard.emplace_back("finished"); });
+    tween->PlayForward();
+    engine.RunFor(0.5f);
+    tween->Duration = 2;
+    engine.RunFor(0.5f);
+    EXPECT_NEAR(tween->Value().x, 75, 2);
+    tween->PlayReverse();
+    engine.RunFor(2);
+    EXPECT_EQ(tween->Value().x, 0);
+    EXPECT_THAT(heard, ElementsAre("finished"));
+}
+
+TEST_F(Widgets, MistakesInALayoutAreReported) {
+    const ExpectedErrors errors{"fontsize", "no_such_style", "no_such_sprite", "OnNothing"};
+    Show(R"(<Label fontsize="3"/><Label style="no_such_style"/><Sprite sprite="no_such_sprite" click="OnNothing"/>)");
+}
+
+}  // namespace
