@@ -1,0 +1,64 @@
+#include "global_ui/exit_windows.h"
+
+#include "base/not_built_yet.h"
+#include "core/game_tools.h"
+#include "core/logic/logic_manager.h"
+#include "core/string_table.h"
+#include "core/windows/windows_manager.h"
+#include "platform/game_appliction.h"
+#include "player/running_table.h"
+
+REGISTER_SCRIPT(UIExitWnd);
+REGISTER_SCRIPT(ExitGameTips);
+
+namespace {
+
+bool IsGuideRunning() {
+    NotBuiltYet("SkillBar::NewFishGUIDFinished");  // True at a table while that is false.
+    return false;
+}
+
+}  // namespace
+
+void LeaveStage() {
+    if (CurrentTable())
+        NotBuiltYet("SceneLogic::BackToHall", Tell::Player);
+    else if (LogicManager::Instance().ActiveLogicType() == LogicType::LOGIC_HALL)
+        LogicManager::Instance().LogOff();
+}
+
+void UIExitWnd::OnCreate() {
+    const char* question = IsGuideRunning() ? "ohtertext270" : "ohtertext269";
+    GameTools::SetLabelText(GetNode(), "Context", StringTable::GetString(question));
+    for (const char* button : {"LeftBtn", "CloseBtn"})
+        OnClick(button, [] { WindowsManager::Instance().Close<UIExitWnd>(); });
+    OnClick("RightBtn", [this] { Confirm(); });
+}
+
+void UIExitWnd::Confirm() {
+    if (!CurrentTable())
+        return GameAppliction::GetInstance().Exit();
+    if (IsGuideRunning()) {
+        NotBuiltYet("GUID::SendFishTask");
+        NotBuiltYet("GUID::ChangeGUID");  // NewFishSceneGUID to step 255, its end.
+    }
+    LeaveStage();
+    WindowsManager::Instance().Close<UIExitWnd>();
+}
+
+void ExitGameTips::OnFirstFrame() {
+    Every(1, [this] { CountDown(); }, 0.1f);
+    OnClick("Close", [this] { Exit(); });
+}
+
+void ExitGameTips::CountDown() {
+    if (count_down > 0)
+        GameTools::SetLabelText(GetNode(), "Time", --count_down);
+    else
+        Exit();
+}
+
+void ExitGameTips::Exit() {
+    WindowsManager::Instance().Close<ExitGameTips>();
+    LeaveStage();
+}

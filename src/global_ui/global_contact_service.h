@@ -1,0 +1,17 @@
+// The customer-service window: a text and a close button.
+#pragma once
+
+#include "core/windows/base_wnd.h"
+#include "engine/resources/prefab.h"
+
+class GlobalContactService : public BaseWnd {
+public:
+    void InitObj();
+    // Opens the window anew, with the operator's text if the configuration has one.
+    void Show();
+    void SetLabelText(std::string_view text);
+    void ShutDown() { CloseWindow(); }
+
+private:
+    std::shared_ptr<Prefab> mContactServiceRes;
+};

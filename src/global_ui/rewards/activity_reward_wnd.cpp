@@ -1,0 +1,137 @@
+#include "global_ui/rewards/activity_reward_wnd.h"
+
+#include "base/containers.h"
+#include "config/fish_config.h"
+#include "core/audio/global_audio_mgr.h"
+#include "core/game_tools.h"
+#include "core/resources/res_manager.h"
+#include "core/scene_obj_mgr.h"
+#include "global_ui/rewards/ui_reward_obj_element.h"
+#include "ui/scrolling/grid.h"
+#include "ui/tweens/tween.h"
+
+namespace {
+
+constexpr f32 ShowingSeconds = 2;
+constexpr f32 ClosingSeconds = 0.5f;
+constexpr size_t MostCellsAtFullSize = 7;
+
+const tagItemConfig* FindItem(u32 itemId) {
+    return Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
+}
+
+}  // namespace
+
+void ActivityRewardWnd::InitObj() {
+    m_Layout = ResManager::Instance().LoadObject("Show_RewardWnd", "ExtraRes/UI/Predab/");
+}
+
+void ActivityRewardWnd::Init() {
+    m_BaseWndObject = m_Layout->Instantiate(SceneObjMgr::Instance().UIPanelTransform());
+    const Node& root = *m_BaseWndObject;
+    m_RewardGrid = root.Find<Grid>("propetybg");
+    m_RewardObj = root.Find("RewardObj");
+    m_FrameTweens = {root.Find<ScaleTween>("caidai/gettitle"), root.Find<ScaleTween>("mask/Sprite")};
+    OnClick("OnOKBtn", [this] { OnClickCloseWnd(); });
+}
+
+void ActivityRewardWnd::ShowRewardWnd(const std::vector<tagItemOnce>& items) {
+    if (!m_Layout)
+        return;
+    if (!m_BaseWndObject)
+        Init();
+    Show(true);
+    PlaySound(Audio::OrdianryMusic::m_GoldJump);
+
+    m_LastDelay = 0;
+    for (size_t index = 0; const tagItemOnce& item : items)
+        m_LastDelay = AddCell(item.ItemID, GameTools::GetUnitWNumber(item.ItemSum), index++);
+    ArrangeCells();
+    m_FrameTweens.front()->Rewind();
+    PlayAll(true);
+    m_Closing = false;
+    m_TimeLeft = m_LastDelay + ShowingSeconds;
+}
+
+void ActivityRewardWnd::ShowItem(u16 rewardId) {
+    const auto reward = FishConfig::Instance().GetRewardOnceByID(rewardId);
+    if (!reward || !m_BaseWndObject)
+        return;
+    for (size_t index = 0; const tagItemOnce& item : reward->RewardItemVec) {
+        const u32 sum = item.ItemSum;
+        if (FindItem(item.ItemID))
+            AddCell(item.ItemID, sum < 10000 ? ToText(sum) : Format("{0}k", sum / 1000), index++);
+    }
+    ArrangeCells();
+}
+
+f32 ActivityRewardWnd::AddCell(u32 itemId, std::string_view count, size_t index) {
+    const Ref<Node> cell = TakeCell();
+    cell->SetParent(m_RewardGrid->GetNode());
+    cell->SetActive(true);
+
+    const tagItemConfig* item = FindItem(itemId);
+    UIRewardObjElement& element = cell->GetOrAdd<UIRewardObjElement>();
+    element.SetSprite(item ? item->ItemIcon : "");
+    element.SetName(item ? item->ItemName : "");
+    element.SetNumText(count);
+    element.PlayEffect();
+
+    const Ref<ScaleTween> tween = mToUseGameObject.emplace_back(cell->Get<ScaleTween>());
+    tween->Delay = static_cast<f32>(index) * tween->Duration / 3;
+    tween->Restart();
+    return tween->Delay;
+}
+
+Ref<Node> ActivityRewardWnd::TakeCell() {
+    if (mCachedGameObject.empty())
+        return m_RewardObj->Clone(m_BaseWndObject);
+    const Ref<Node> cell = mCachedGameObject.back();
+    mCachedGameObject.pop_back();
+    return cell;
+}
+
+// Many cells go into two rows of smaller ones, so that all stay on the band.
+void ActivityRewardWnd::ArrangeCells() {
+    const size_t count = mToUseGameObject.size();
+    const size_t perLine = count > MostCellsAtFullSize ? (count + 1) / 2 : 0;
+    m_RewardGrid->PerLine = static_cast<int>(perLine);
+    m_RewardGrid->GetNode().SetScale(perLine ? std::min(0.66f, MostCellsAtFullSize / static_cast<f32>(perLine)) : 1);
+    m_RewardGrid->Arrange();
+}
+
+void ActivityRewardWnd::PlayAll(bool forward) {
+    for (const auto* tweens : {&m_FrameTweens, &mToUseGameObject}) {
+        for (const Ref<ScaleTween>& tween : *tweens)
+            forward ? tween->PlayForward() : tween->PlayReverse();
+    }
+}
+
+void ActivityRewardWnd::Upate(f32 delta) {
+    if (!IsShown() || (m_TimeLeft -= delta) > 0)
+        return;
+    if (m_Closing)
+        return OnClickCloseWnd();
+    m_Closing = true;
+    m_TimeLeft = m_LastDelay + ClosingSeconds;
+    PlayAll(false);
+}
+
+void ActivityRewardWnd::OnClickCloseWnd() {
+    for (const Ref<ScaleTween>& tween : std::exchange(mToUseGameObject, {})) {
+        Node& cell = tween->GetNode();
+        cell.SetActive(false);
+        cell.SetParent(m_BaseWndObject);
+        mCachedGameObject.emplace_back(cell);
+    }
+    for (const Ref<ScaleTween>& tween : m_FrameTweens)
+        tween->Rewind();
+    Show(false);
+}
+
+void ActivityRewardWnd::ShutDown() {
+    CloseWindow();
+    m_FrameTweens.clear();
+    mToUseGameObject.clear();
+    mCachedGameObject.clear();
+}

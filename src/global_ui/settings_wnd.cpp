@@ -1,0 +1,95 @@
+#include "global_ui/settings_wnd.h"
+
+#include "base/not_built_yet.h"
+#include "core/audio/global_audio_mgr.h"
+#include "core/game_tools.h"
+#include "core/logic/logic_manager.h"
+#include "core/runtime_info.h"
+#include "core/string_table.h"
+#include "core/windows/windows_manager.h"
+#include "engine/os/preferences.h"
+#include "global_ui/exit_windows.h"
+#include "platform/game_appliction.h"
+#include "ui/controls/slider.h"
+#include "ui/controls/toggle.h"
+
+REGISTER_SCRIPT(SettingsWnd);
+
+namespace {
+
+void ApplyVolumes() {
+    GlobalAudioMgr::Instance().SetBGMusicVolue(SettingsWnd::Settings.BgValue);
+    GlobalAudioMgr::Instance().SetMusicVolue(SettingsWnd::Settings.AudioEfValue);
+}
+
+void Close() {
+    WindowsManager::Instance().Close<SettingsWnd>();
+}
+
+}  // namespace
+
+void SettingsWnd::LoadSettings() {
+    const SettingsValue defaults;
+    Settings.BgValue = Preferences::GetFloat("BgValue", defaults.BgValue);
+    Settings.AudioEfValue = Preferences::GetFloat("AudioEfValue", defaults.AudioEfValue);
+    Settings.Shock = Preferences::GetInt("Shock", defaults.Shock);
+    ApplyVolumes();
+}
+
+void SettingsWnd::SaveSettings() {
+    Preferences::SetFloat("BgValue", Settings.BgValue);
+    Preferences::SetFloat("AudioEfValue", Settings.AudioEfValue);
+    Preferences::SetInt("Shock", Settings.Shock);
+    Preferences::Save();
+}
+
+void SettingsWnd::OnCreate() {
+    Instance = this;
+    Settings.BgValue = GlobalAudioMgr::Instance().BgValue();
+    Settings.AudioEfValue = GlobalAudioMgr::Instance().Value();
+    BindControls();
+    BindButtons();
+}
+
+void SettingsWnd::BindControls() {
+    const auto bindVolume = [this](std::string_view path, f32 SettingsValue::*volume) {
+        const Ref<Slider> slider = GetNode().Find<Slider>(path);
+        slider->SetValue(Settings.*volume);
+        slider->Changed.Add(this, [volume](f32 value) {
+            Settings.*volume = value;
+            ApplyVolumes();
+        });
+    };
+    bindVolume("Music1/Scroll Bar_bgVolue", &SettingsValue::AudioEfValue);
+    bindVolume("Music2/Scroll Bar_Music", &SettingsValue::BgValue);
+
+    const Ref<Toggle> shock = GetNode().Find<Toggle>("IsShock");
+    shock->SetOn(Settings.Shock == 1);
+    shock->Changed.Add(this, [](bool on) { Settings.Shock = on ? 1 : 0; });
+}
+
+void SettingsWnd::BindButtons() {
+    OnClick("Close", [] {
+        SaveSettings();
+        Close();
+    });
+    OnClick("Back", [] {
+        LeaveStage();
+        Close();
+    });
+    OnClick("About", [] {
+        NotBuiltYet("HallFeedback::WindowPath", Tell::Player);  // Open it.
+        Close();
+    });
+    OnClick("FishShow", [] {
+        if (RuntimeInfo::GetPlatform() == FishPlatformType::Android)
+            GameAppliction::GetInstance().goToSendEmail();
+    });
+    if (LogicManager::Instance().IsPlaying())
+        GameTools::SetLabelText(GetNode(), "Back/Label", StringTable::GetString("settings_leave_table"));
+}
+
+void SettingsWnd::ShowFishPx() {
+    NotBuiltYet("FishMap::WindowPath", Tell::Player);  // Open it.
+    Close();
+}

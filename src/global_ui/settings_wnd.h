@@ -1,0 +1,30 @@
+// The player's own settings, and the window that changes them. Changes act at once; only "Close" stores them.
+#pragma once
+
+#include "core/windows/view.h"
+
+// The names are crossed, as they are in the stored preferences.
+struct SettingsValue {
+    f32 BgValue = 0.5f;       // The volume of the effects.
+    f32 AudioEfValue = 0.5f;  // The volume of the music.
+    i32 Shock = 1;            // Vibration: 1 is on.
+};
+
+class SettingsWnd : public View {
+public:
+    static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/SettingWind";
+    static inline Ref<SettingsWnd> Instance;
+    static inline SettingsValue Settings;
+
+    // Also applies the volumes.
+    static void LoadSettings();
+    static void SaveSettings();
+
+    // Gives way to the fish book.
+    void ShowFishPx();
+
+private:
+    void OnCreate() override;
+    void BindControls();
+    void BindButtons();
+};
