@@ -1,7 +1,6 @@
 #include "global_ui/global_contact_service.h"
 
 #include "base/text.h"
-#include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/resources/res_manager.h"
 #include "core/scene_obj_mgr.h"
@@ -16,10 +15,8 @@ void GlobalContactService::Show() {
     ShutDown();
     m_BaseWndObject = mContactServiceRes->Instantiate(SceneObjMgr::Instance().UIPanelTransform());
     OnClick("ButtonClose", [this] { ShutDown(); });
-    if (const std::string& text = FishConfig::Instance().m_InformationContext; !text.empty())
-        SetLabelText(ReplaceAll(text, "/n", "\n"));
 }
 
 void GlobalContactService::SetLabelText(std::string_view text) {
-    GameTools::SetLabelText(m_BaseWndObject, "Label", text);
+    GameTools::SetLabelText(m_BaseWndObject, "Label", ReplaceAll(text, "/n", "\n"));
 }

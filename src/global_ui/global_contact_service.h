@@ -7,8 +7,9 @@
 class GlobalContactService : public BaseWnd {
 public:
     void InitObj();
-    // Opens the window anew, with the operator's text if the configuration has one.
+    // Opens the window anew, with its usual text.
     void Show();
+    // "/n" stands for a line break, as in the operator's documents.
     void SetLabelText(std::string_view text);
     void ShutDown() { CloseWindow(); }
 

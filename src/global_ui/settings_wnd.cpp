@@ -4,7 +4,7 @@
 #include "core/audio/global_audio_mgr.h"
 #include "core/game_tools.h"
 #include "core/logic/logic_manager.h"
-#include "core/runtime_info.h"
+#include "core/scene_main.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/preferences.h"
@@ -82,7 +82,7 @@ void SettingsWnd::BindButtons() {
         Close();
     });
     OnClick("FishShow", [] {
-        if (RuntimeInfo::GetPlatform() == FishPlatformType::Android)
+        if (SceneMain::Platform() == RuntimePlatform::Android)
             GameAppliction::GetInstance().goToSendEmail();
     });
     if (LogicManager::Instance().IsPlaying())

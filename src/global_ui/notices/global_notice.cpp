@@ -1,6 +1,6 @@
 #include "global_ui/notices/global_notice.h"
 
-#include "config/tables/system.h"
+#include "config/tables/social.h"
 #include "core/windows/windows_manager.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"

@@ -1,0 +1,68 @@
+#include "app/wiring/wiring.h"
+#include "base/not_built_yet.h"
+#include "global_ui/global_windows.h"
+#include "global_ui/rewards/reward_merge.h"
+#include "net/protocol/commands/message.h"
+
+namespace {
+
+using Facade = GlobalHallUIMgr;
+
+GlobalWindows& Windows() {
+    return GlobalWindows::Instance();
+}
+
+void ConnectHeadBar() {
+    Facade::ShowHead = [](HeadStatue mode) { Windows().Head.ShowHeadWind(mode); };
+    Facade::ShowHeadTopBtns = [](bool show) { Windows().Head.SetTopBtns(show); };
+    Facade::HidenHead = [] { Windows().Head.Hide(); };
+    Facade::CloseHead = [] { Windows().Head.CloseWind(); };
+    Facade::SetMyHeader = [](Picture head) { Windows().Head.SetMyHeader(std::move(head)); };
+    Facade::UpdateExperienceDate = [] { Windows().Head.UpdateExperienceData(); };
+    Facade::UpdateTopBtnsInfo = [] {
+        Windows().Head.UpdateTopBtnsInfo();
+        Windows().Head.SetHeadInf();
+    };
+    Facade::UpdateMyMatchInfoDate = [] { Windows().Head.UpdateMyMatchInfoDate(); };
+    Facade::UpdateMyMatchScoreInfo = [] { Windows().Head.UpdateMyMatchScoreInfo(); };
+    Facade::MatchScorePos = [] { return Windows().Head.ScorePos(); };
+}
+
+void ConnectNotices() {
+    Facade::ShowSystemNotice = [](const NoticeInfo& notice, u32 kind) { Windows().Notices.AddBroadcast(notice, kind); };
+    Facade::ShowBossInfo = [](const NetCmdBase& cmd) {
+        Windows().Notices.AddOpenedBox(cmd.As<LC_OpenRandomRateFinish_Broad>());
+        return true;
+    };
+    Facade::ShutDowNotic = [] { Windows().ShutDowNotic(); };
+}
+
+void ConnectPopUps() {
+    const auto showRewards = [](const auto& rewards) { Windows().Rewards.ShowRewardWnd(MergeRewardItemVec(rewards)); };
+    Facade::ShowRewardIds = showRewards;
+    Facade::ShowCountedRewards = showRewards;
+    Facade::ShowRewardItems = showRewards;
+    Facade::ShowmPayBuyConfirm = [](u8 id, u32 /*amount*/, u32 /*count*/, PayType type) {
+        Windows().PayConfirm.ShowPayBuyConfirm(id, type);
+    };
+    Facade::ShowContactService = [] { Windows().Service.Show(); };
+}
+
+const Wiring Connect([] {
+    Facade::LoadWindows = [] { Windows().Load(); };
+    Facade::UpdateWindows = [](f32 delta) { Windows().Update(delta); };
+    Facade::CloseWindows = [] { Windows().ShutDown(); };
+    ConnectHeadBar();
+    ConnectNotices();
+    ConnectPopUps();
+
+    Facade::FindCustomFace = [](u32 /*userId*/, u32 /*faceId*/) {
+        NotBuiltYet("HeaderManager::GetPlayerHeader");  // In the mode HEADER_ME.
+        return TexturePtr();
+    };
+    Facade::ShowPayWnd = [](PayType /*page*/) { NotBuiltYet("PayLogicUI::ShowPayWndUI", Tell::Player); };
+    Facade::UpdateMonthCardData = [] { NotBuiltYet("MonthCardLogicUI::UpdateMonthCardData"); };
+    Facade::ShutDownFriendSysWnd = [] { NotBuiltYet("FriendSysMgr::ShutDown"); };
+});
+
+}  // namespace

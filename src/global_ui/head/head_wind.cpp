@@ -1,0 +1,141 @@
+// The bar's life, its currencies and its table read-outs.
+#include "global_ui/head/head_wind.h"
+
+#include "base/not_built_yet.h"
+#include "core/game_tools.h"
+#include "core/scene_main.h"
+#include "core/windows/windows_manager.h"
+#include "platform/appliction_callback.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "player/running_table.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+
+using namespace GameTools;
+
+namespace {
+
+struct LatencyGrade {
+    u32 BelowMs;
+    Color Tint;
+    const char* Sprite;
+};
+
+constexpr u32 LongestLatencyMs = 999;
+constexpr LatencyGrade LatencyGrades[]{{70, {0, 1, 0}, "Game_Delayed0"},
+                                       {130, {1, 0.8f, 0}, "Game_Delayed1"},
+                                       {LongestLatencyMs + 1, {1, 0, 0}, "Game_Delayed2"}};
+
+}  // namespace
+
+bool HeadWind::Build() {
+    if (WindObj)
+        return true;
+    Init_GameObj(true);
+    if (!WindObj)
+        return false;
+    SetHeadInf();
+    UpdateNickName();
+    if (const std::string& name = ApplictionCallback::GetInstance().currentLoginAccountPersonalInfoModel.nickname;
+        !name.empty())
+        Me().SetNickName(name);
+    BindButtons();
+    UpdateTopBtnsInfo();
+    PlayHeadTween();
+    HideSprite();
+    return true;
+}
+
+void HeadWind::BindButtons() {
+    RegisterButton(WindObj, "UserInfo/Tween/ButtonHead", this, [] {
+        NotBuiltYet("HallLoginUI_UserInfo::WindowPath", Tell::Player);  // Open it.
+    });
+    const auto leadsToShop = [this](std::string_view path, PayType page) {
+        RegisterButton(WindObj, path, this, [page] { GlobalHallUIMgr::ShowPayWnd(page); });
+    };
+    leadsToShop("PlayerInfo/Tween/ButtonGems", PayType::Diamond);
+    leadsToShop("PlayerInfo/Tween/ButtonGold", PayType::Gold);
+    leadsToShop("PlayerInfo/Tween/ButtonRedPacket", PayType::Reward);
+    RegisterButton(WindObj, "PlayerInfo/Tween/BackButton", this, [this] { BackButton(); });
+}
+
+void HeadWind::BackButton() {
+    constexpr std::string_view Records = "BagRes/UIShopRecordWnd";
+    constexpr std::string_view Shop = "ExtraRes/UI/Predab/ShopSys/ShopSysWndUI0";
+    SetActive(WindObj, "PlayerInfo", false);
+    WindowsManager& windows = WindowsManager::Instance();
+    windows.DestroyWindow(windows.IsOpenWindow(Records) ? Records : Shop);
+}
+
+void HeadWind::ShowHeadWind(HeadStatue mode) {
+    if (!Build())
+        return;
+    ShowWind();
+    const bool normal = mode == HeadStatue::Head_Normal;
+    if (normal && !Shows(NormalPanel) && CurrentTable()) {
+        WindObj->Child(TablePanel)->SetActive(true);
+        UpdateWarningSate();
+    }
+    WindObj->Child(NormalPanel)->SetActive(normal);
+    WindObj->Child(MatchPanel)->SetActive(!normal);
+}
+
+void HeadWind::SetTopBtns(bool show) {
+    if (!Build())
+        return;
+    SetActive(WindObj, "PlayerInfo", show);
+    PlayTweenTopBtns();
+}
+
+void HeadWind::Hide() {
+    if (WindObj)
+        WindObj->SetActive(false);
+}
+
+void HeadWind::ShutDown() {
+    if (!WindObj)
+        return;
+    for (Node* panel : WindObj->Children())
+        panel->SetActive(false);
+}
+
+bool HeadWind::Shows(Part panel) const {
+    return WindObj && WindObj->Child(panel)->IsActiveInTree();
+}
+
+void HeadWind::Replay(std::string_view tweenPath) {
+    if (const Ref<Tween> tween = GetCommpent<Tween>(WindObj, tweenPath))
+        tween->Restart();
+}
+
+void HeadWind::PlayHeadTween() {
+    Replay("UserInfo/Tween");
+}
+
+void HeadWind::PlayTweenTopBtns() {
+    Replay("PlayerInfo/Tween");
+}
+
+void HeadWind::UpdateTopBtnsInfo() {
+    SetLabelText(WindObj, "PlayerInfo/Tween/ButtonGems/Label", Me().GetCurrency());
+    SetLabelText(WindObj, "PlayerInfo/Tween/ButtonGold/Label", Me().GetGlobel());
+    SetLabelText(WindObj, "PlayerInfo/Tween/ButtonRedPacket/Label", Me().GetMedal());
+}
+
+void HeadWind::UpdateWarningSate() {
+    if (WindObj && WindObj->IsActive() && CurrentTable())
+        NotBuiltYet("RoleStatesMessage::GetTaskStates");  // Whether "UserInfo/Tween/tipred" is shown.
+}
+
+void HeadWind::UpdateGameDelayedData() {
+    if (!Shows(TablePanel))
+        return;
+    const u32 latency = std::min(SceneMain::bulletTime.CurTime, LongestLatencyMs);
+    const LatencyGrade& grade =
+        *std::ranges::find_if(LatencyGrades, [&](const LatencyGrade& one) { return latency < one.BelowMs; });
+    const Ref<Label> label = WindObj->Find<Label>("UserInfo/Tween/Label");
+    label->SetText(Format("{0}ms", latency));
+    label->SetColor(grade.Tint);
+    SetSpriteName(WindObj, "Head_Table/Signal", grade.Sprite);
+}

@@ -1,0 +1,50 @@
+// The bar's match panel.
+#include "base/containers.h"
+#include "config/fish_config.h"
+#include "core/game_tools.h"
+#include "core/system_time.h"
+#include "global_ui/head/head_wind.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "player_data/matches/role_month.h"
+
+using GameTools::SetLabelText;
+
+void HeadWind::UpdateMyMatchInfoDate() {
+    if (!Shows(MatchPanel))
+        return;
+    const u8 matchId = Me().GetMonthID();
+    SetLabelText(WindObj, "Head_MatchModel/rank", u64{Me().GetMonthIndex()} + 1);
+    UpdateMyMatchScoreInfo();
+    if (const tagMonthStr* names = Find(FishConfig::Instance().m_MatchInfo.m_MonthStr, matchId))
+        SetLabelText(WindObj, "Head_MatchModel/name", names->MonthName);
+    SetLabelText(WindObj, "Head_MatchModel/playersum",
+                 PlayerRole::Instance().MonthManager().GetMonthSigUpPlayerSum(matchId));
+    UpdateMatchTime();
+}
+
+void HeadWind::UpdateMyMatchScoreInfo() {
+    if (Shows(MatchPanel))
+        SetLabelText(WindObj, "Head_MatchModel/score", Me().GetMonthScore());
+}
+
+void HeadWind::UpdateMatchTime() {
+    if (!Shows(MatchPanel) || !Me().IsInMatch())
+        return;
+    const DateTime end = PlayerRole::Instance().MonthManager().GetMonthGameEndTime(Me().GetMonthID());
+    SetLabelText(WindObj, "Head_MatchModel/time", GetEndTime(end));
+}
+
+std::string HeadWind::GetEndTime(DateTime end) {
+    const TimeSpan left = FishConfig::GetMinDateTime(end) - SystemTime::Instance().GetSystemDateTime();
+    const i64 seconds = std::max<i64>(left.WholeSeconds(), 0);
+    return Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+void HeadWind::PlayTweenScale() {
+    Replay("Head_MatchModel/Label/Label1");
+}
+
+Vec3 HeadWind::ScorePos() const {
+    return WindObj ? WindObj->Find("Head_MatchModel/scoreposition")->WorldPosition() : Vec3(0);
+}

@@ -1,0 +1,124 @@
+// The bar's picture, name and VIP progress.
+#include "base/containers.h"
+#include "base/not_built_yet.h"
+#include "config/settings/battle_settings.h"
+#include "core/game_tools.h"
+#include "core/string_table.h"
+#include "global_ui/head/head_wind.h"
+#include "platform/appliction_callback.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "player_data/delivery/role_entity.h"
+#include "ui/controls/slider.h"
+#include "ui/widgets/sprite.h"
+
+using namespace GameTools;
+
+namespace {
+
+constexpr std::string_view HeadPicture = "UserInfo/Tween/ButtonHead/TextureHead";
+constexpr size_t LongestName = 16;
+constexpr i32 HighestVipFrame = 10;
+
+const CurrentLoginAccountPersonalInfo& Profile() {
+    return ApplictionCallback::GetInstance().currentLoginAccountPersonalInfoModel;
+}
+
+Picture FaceOf(i32 headId) {
+    return GlobalHallUIMgr::Instance().GetFaceTexture(static_cast<u32>(std::max(headId, 0)), Me().GetUserID());
+}
+
+// Through these channels the account is the operator's own, and is bound by phone.
+bool IsOwnChannel() {
+    using enum BuildChannel::Family;
+    return BuildChannel::Is(Official_Channels) || BuildChannel::Is(IOS_AppStore_Channels);
+}
+
+const tagRoleAddressInfo* DeliveryRecord() {
+    return PlayerRole::Instance().EntityManager().GetRoleEntityInfo();
+}
+
+bool IsBindingActivityOn() {
+    NotBuiltYet("RoleActionManager::GetAction");  // Whether activity 105 exists.
+    return false;
+}
+
+void ShowPicture(Ref<Node> bar, Picture picture) {
+    if (const Ref<Sprite> sprite = GetCommpent<Sprite>(bar, HeadPicture))
+        sprite->SetPicture(std::move(picture));
+}
+
+}  // namespace
+
+void HeadWind::SetHeadInf() {
+    if (!WindObj)
+        return;
+    ShowPicture(WindObj, FaceOf(Profile().headid));
+    UpdateVipLevelInfo();
+    SetLabelText(WindObj, "UserInfo/Tween/ID", Format("ID:{0}", Profile().id));
+}
+
+void HeadWind::SetMyHeader(Picture head) {
+    ShowPicture(WindObj, head ? head : FaceOf(0));
+    m_MyTexture = std::move(head);
+}
+
+Picture HeadWind::GetHeader() const {
+    const Ref<Sprite> sprite = GetCommpent<Sprite>(WindObj, HeadPicture);
+    return sprite && sprite->GetPicture() ? sprite->GetPicture() : FaceOf(0);
+}
+
+void HeadWind::UpdateNickName() {
+    SetLabelText(WindObj, "UserInfo/Tween/nickname", Profile().nickname, LongestName);
+}
+
+void HeadWind::UpdateModifiedUserInfo() {
+    UpdateNickName();
+    const bool builtIn = std::cmp_less(Profile().headid, GlobalHallUIMgr::BuiltInHeads);
+    ShowPicture(WindObj, FaceOf(builtIn ? Profile().headid : 0));
+}
+
+void HeadWind::UpdateVipLevelInfo() {
+    if (!WindObj)
+        return;
+    const auto& profile = Profile();
+    const i32 frame = std::clamp(profile.viplevel, 0, HighestVipFrame);
+    SetSpriteName(WindObj, "UserInfo/Tween/ButtonHead", Format("vip_{0}", frame));
+    SetLabelText(WindObj, "UserInfo/Tween/Label", StringTable::Fill("ohtertext90", profile.viplevel));
+
+    const f32 whole = static_cast<f32>(profile.chargenum);
+    const f32 progress = whole == 0 ? 0 : (whole - static_cast<f32>(profile.needcharge)) / whole;
+    WindObj->Find<Slider>("UserInfo/Tween/ProgressExp")->SetValue(progress);
+}
+
+void HeadWind::UpdateExperienceData() {
+    if (WindObj && WindObj->IsActive())
+        UpdateVipLevelInfo();
+}
+
+void HeadWind::HideSprite() {
+    if (!IsOwnChannel() || DeliveryRecord())
+        SetActive(WindObj, "UserInfo/Tween/HideSprite", false);
+}
+
+void HeadWind::OpenInfo() {
+    const tagRoleAddressInfo* record = DeliveryRecord();
+    if (!record)
+        return;
+    const bool offersBinding =
+        IsOwnChannel() ? record->Phone == 0 : IsBindingActivityOn();
+    if (offersBinding)
+        NotBuiltYet("Logic_QiHang::WindowPath", Tell::Player);  // Open it on its binding page.
+    else if (IsOwnChannel() && record->Phone == 1)
+        NotBuiltYet("Logic_BDXY::WindowPath", Tell::Player);  // Open it.
+    else
+        NotBuiltYet("HallLoginUI_UserInfo::WindowPath", Tell::Player);  // Open it.
+}
+
+f32 HeadWind::GetCurExperience() {
+    const u32* start = At(Experience::Exp, Me().GetLevel());
+    const u32* next = At(Experience::Exp, Me().GetLevel() + 1);
+    if (!next || *next <= *start)
+        return 1;
+    return static_cast<f32>(Me().GetExp()) / static_cast<f32>(*next - *start);
+}
