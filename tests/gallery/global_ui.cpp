@@ -1,0 +1,82 @@
+#include "config/fish_config.h"
+#include "core/effects/global_effect_mgr.h"
+#include "core/scene_obj_mgr.h"
+#include "core/windows/windows_manager.h"
+#include "global_ui/exit_windows.h"
+#include "global_ui/notices/global_notice.h"
+#include "global_ui/settings_wnd.h"
+#include "net/protocol/commands/message.h"
+#include "tests/gallery/gallery.h"
+#include "tests/global_ui/global_ui_test.h"
+
+namespace {
+
+// Runs `show` once the client has started, and lets it settle.
+GalleryEntry::Script Showing(std::function<void()> show, f32 seconds = 1) {
+    return [=](Game& game) {
+        RunUntilStarted(game);
+        show();
+        game.RunFor(seconds);
+    };
+}
+
+template <class Window>
+GalleryEntry WindowEntry(std::string name) {
+    return {std::move(name), Window::WindowPath, Showing([] { WindowsManager::Instance().Open<Window>(); })};
+}
+
+void ShowHead() {
+    WebProfile() = {.needcharge = 40, .chargenum = 100, .nickname = "Captain Coral", .id = 100042, .viplevel = 3};
+    SceneObjMgr::Instance().SetWaterEffect(true);
+    GlobalHallUIMgr::ShowHead(HeadStatue::Head_Normal);
+    GlobalHallUIMgr::ShowHeadTopBtns(true);
+}
+
+void ShowMatchHead() {
+    GlobalHallUIMgr::ShowHead(HeadStatue::Head_Contest);
+    GlobalHallUIMgr::UpdateMyMatchInfoDate();
+}
+
+void ShowNotices() {
+    Broadcast("【Captain Coral】/lb Good luck, everyone!");
+    Broadcast("The evening match starts in ten minutes. Sign up in the hall now, and bring your best cannon: the "
+              "first three win diamonds.");
+    LC_OpenRandomRateFinish_Broad box;
+    box.NickName = "Marina";
+    box.tableType = FishConfig::Instance().m_TableInfo.m_TableConfig.begin()->first;
+    box.Items = {{811, 3}};
+    box.SurplusGold = 52000;
+    GlobalHallUIMgr::ShowBossInfo(box);
+}
+
+void ShowRewards(u32 kinds) {
+    std::vector<tagItemOnce> items{{101, 25000, 0}, {500, 20, 0}};
+    for (u32 id = 900; items.size() < kinds; ++id)
+        items.emplace_back(id, 3, 0);
+    GlobalHallUIMgr::ShowRewardWnd(items);
+}
+
+void ShowEffects() {
+    const auto& bursts = GlobalEffectMgr::Instance().UIGoldEffect();
+    f32 x = -750;
+    for (const auto& effect : {bursts[0], bursts[1], bursts[2], GlobalHallUIMgr::Instance().GiftBtnEff()}) {
+        const Ref<Node> node = effect->Instantiate(SceneObjMgr::Instance().UIPanelTransform());
+        node->SetPosition({x += 300, 0, 0});
+        GlobalEffectMgr::SetEffectOnUI(*node);
+    }
+}
+
+const GalleryEntry settings = WindowEntry<SettingsWnd>("settings");
+const GalleryEntry exitQuestion = WindowEntry<UIExitWnd>("exit_question");
+const GalleryEntry exitCountdown = WindowEntry<ExitGameTips>("exit_countdown");
+const GalleryEntry head("head_bar", Showing(ShowHead));
+const GalleryEntry matchHead("head_bar_match", Showing(ShowMatchHead));
+const GalleryEntry notices("notices", GlobalNotice::WindowPath, Showing(ShowNotices));
+const GalleryEntry rewards("reward_pop_up", Showing([] { ShowRewards(4); }));
+const GalleryEntry manyRewards("reward_pop_up_many", Showing([] { ShowRewards(11); }, 2));
+const GalleryEntry purchase("purchase_confirmation",
+                            Showing([] { GlobalHallUIMgr::ShowmPayBuyConfirm(1, 10, 100, PayType::CashPoint); }));
+const GalleryEntry service("customer_service", Showing([] { GlobalHallUIMgr::ShowContactService(); }));
+const GalleryEntry effects("reward_effects", Showing(ShowEffects, 0.3f));
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "core/audio/global_audio_mgr.h"
+#include "core/windows/windows_manager.h"
+#include "engine/engine.h"
+#include "global_ui/exit_windows.h"
+#include "global_ui/settings_wnd.h"
+#include "tests/global_ui/global_ui_test.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+void ChangeSettings(Game& game, std::string_view slider, f32 pixels, std::string_view button) {
+    RunUntilStarted(game);
+    WindowsManager::Instance().Open<SettingsWnd>();
+    game.RunFor(0.5f);
+    game.Drag(slider, {pixels, 0});
+    game.Tap("IsShock");
+    game.Tap(button);
+    game.RunUntilClosed(SettingsWnd::WindowPath);
+}
+
+TEST(Settings, ActAtOnceAndSurviveARestartOnlyAfterClose) {
+    const TempDir folder;
+    InChildProcess([&] {
+        Game game({.Folder = folder.Path()});
+        ChangeSettings(game, "Scroll Bar_bgVolue", -300, "SettingWind/Close");
+        EXPECT_EQ(GlobalAudioMgr::Instance().Value(), 0);
+    });
+    InChildProcess([&] {
+        Game game({.Folder = folder.Path()});
+        ChangeSettings(game, "Scroll Bar_Music", 300, "SettingWind/Back");
+        EXPECT_EQ(GlobalAudioMgr::Instance().BgValue(), 1);
+        EXPECT_EQ(SettingsWnd::Settings.Shock, 1);
+    });
+    Game game({.Folder = folder.Path()});
+    RunUntilStarted(game);
+    EXPECT_EQ(GlobalAudioMgr::Instance().Value(), 0);
+    EXPECT_EQ(GlobalAudioMgr::Instance().BgValue(), 0.5f);
+    EXPECT_EQ(SettingsWnd::Settings.Shock, 0);
+}
+
+TEST_F(GlobalUiTest, TheBackKeyAsksBeforeQuitting) {
+    game.Press(Key::Escape);
+    game.Tap("UIExitWnd/LeftBtn");
+    game.RunUntilClosed(UIExitWnd::WindowPath);
+    EXPECT_FALSE(Engine::IsQuitting());
+
+    game.Press(Key::Escape);
+    game.Tap("UIExitWnd/RightBtn");
+    EXPECT_TRUE(Engine::IsQuitting());
+}
+
+TEST_F(GlobalUiTest, TheIdleCountdownEndsAfterFiveSeconds) {
+    WindowsManager::Instance().Open<ExitGameTips>();
+    game.RunUntilOpen(ExitGameTips::WindowPath);
+    game.RunFor(0.5f);
+    for (const char* shown : {"4", "3", "2", "1", "0"}) {
+        EXPECT_EQ(game.Text("ExitGameTipsWnd/Time"), shown);
+        game.RunFor(1);
+    }
+    EXPECT_FALSE(game.IsOpen(ExitGameTips::WindowPath));
+}
+
+TEST_F(GlobalUiTest, AConfirmedPurchaseLeadsToTheDiamondPage) {
+    std::vector<PayType> pages;
+    GlobalHallUIMgr::ShowPayWnd = [&](PayType page) { pages.push_back(page); };
+    const auto answer = [&](u8 offer, std::string_view button) {
+        GlobalHallUIMgr::ShowmPayBuyConfirm(offer, 10, 100, PayType::CashPoint);
+        game.Tap(button);
+    };
+    answer(1, "RightBtn");
+    answer(250, "LeftBtn");
+    EXPECT_THAT(pages, testing::IsEmpty());
+    answer(1, "LeftBtn");
+    EXPECT_THAT(pages, testing::ElementsAre(PayType::Diamond));
+}
+
+TEST_F(GlobalUiTest, CustomerServiceOpensOnlyOnce) {
+    GlobalHallUIMgr::ShowContactService();
+    GlobalHallUIMgr::ShowContactService();
+    game.Tap("ContactService/ButtonClose");
+    EXPECT_FALSE(game.IsShown("ContactService"));
+}
+
+}  // namespace
