@@ -3,6 +3,9 @@
 #include "app/global_update.h"
 #include "base/clock.h"
 #include "base/const_value.h"
+#include "core/windows/windows_manager.h"
+#include "global_ui/exit_windows.h"
+#include "global_ui/settings_wnd.h"
 #include "base/not_built_yet.h"
 #include "core/block_logic.h"
 #include "core/logic/logic_manager.h"
@@ -45,12 +48,11 @@ void OnEscape() {
         GameAppliction::ChannelType() != PayChannelReport::HuaWei)
         GameAppliction::GetInstance().Exit();
     else
-        NotBuiltYet("UIExitWnd::WindowPath");  // Open it.
+        WindowsManager::Instance().Open<UIExitWnd>();
 }
 
 void PlayVibration() {
-    NotBuiltYet("SettingsWnd::Shock");  // Only while it is 1.
-    if (SceneMain::PhoneShockTime > 0) {
+    if (SettingsWnd::Settings.Shock == 1 && SceneMain::PhoneShockTime > 0) {
         SceneMain::PhoneShockTime -= SceneMain::Delta();
         Device::Vibrate();
     }
@@ -83,7 +85,7 @@ void RootBehaviour::InitGame() {
 }
 
 void RootBehaviour::GlobalInit() {
-    NotBuiltYet("SettingsWnd::LoadSettings");
+    SettingsWnd::LoadSettings();
     SceneObjMgr::Instance().GetSceneObj();
     RuntimeInfo::GlobalInit();
     Resolution::GlobalInit();

@@ -1,6 +1,7 @@
 // What the tests and the pictures of the global windows share.
 #pragma once
 
+#include "base/format.h"
 #include "core/logic/init_logic.h"
 #include "global_ui/global_windows.h"
 #include "platform/appliction_callback.h"

@@ -42,11 +42,11 @@ TEST_F(GlobalUiTest, TheBackKeyAsksBeforeQuitting) {
     game.Press(Key::Escape);
     game.Tap("UIExitWnd/LeftBtn");
     game.RunUntilClosed(UIExitWnd::WindowPath);
-    EXPECT_FALSE(Engine::IsQuitting());
+    EXPECT_FALSE(Engine::IsQuitRequested());
 
     game.Press(Key::Escape);
     game.Tap("UIExitWnd/RightBtn");
-    EXPECT_TRUE(Engine::IsQuitting());
+    EXPECT_TRUE(Engine::IsQuitRequested());
 }
 
 TEST_F(GlobalUiTest, TheIdleCountdownEndsAfterFiveSeconds) {

@@ -1,6 +1,7 @@
 // The local player's own record: balances, level, VIP, month card, bet rates and badges.
 #include "app/role_events/event_actions.h"
 #include "base/containers.h"
+#include "global_ui/global_windows.h"
 #include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "config/fish_config.h"
@@ -22,7 +23,7 @@ void RefreshProfile() {
     NotBuiltYet("HallLoginUI_Btns::UpdateUserGold");
     NotBuiltYet("HallLoginUI_Btns::UpdateFirstRechargeState");
     GlobalHallUIMgr::Instance().UpdateExperienceDate();
-    NotBuiltYet("HeadWind::UpdateNickName");
+    GlobalWindows::Instance().Head.UpdateNickName();
     RefreshNameCardOf(Me().GetUserID());
     NotBuiltYet("VIPLogicUI::UpdateVipPayProgressInfo");
     GlobalHallUIMgr::Instance().UpdateTopBtnsInfo();
@@ -89,7 +90,7 @@ void RefreshVip() {
 void RefreshDeliveryDetails() {
     NotBuiltYet("HallLoginUI_Btns::UpdateBindPhoneState");
     NotBuiltYet("UIAddressWnd::UpdateInformation");
-    NotBuiltYet("HeadWind::HideSprite");  // true
+    GlobalWindows::Instance().Head.HideSprite();
 }
 
 void RefreshBadges() {

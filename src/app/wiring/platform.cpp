@@ -1,5 +1,6 @@
 // The host and the content update.
 #include "app/wiring/wiring.h"
+#include "global_ui/global_windows.h"
 #include "base/not_built_yet.h"
 #include "config/update/download_data.h"
 #include "config/update/upgrad_appliction.h"
@@ -33,7 +34,7 @@ void ConnectHost() {
     LogicManager::CancelAutoLogon = [] { AccountData::Instance().ForgetAutoLogon(); };
     ApplictionCallback::SocialAccountBound = [] { NotBuiltYet("HallLoginUI_Btns::UpdateBindThirdPartyAccountButton"); };
     ApplictionCallback::BindRewardGiven = [](const std::string&) { NotBuiltYet("GetRewardWnd"); };
-    ApplictionCallback::VipProgressChanged = [] { NotBuiltYet("HeadWind::UpdateVipLevelInfo"); };
+    ApplictionCallback::VipProgressChanged = [] { GlobalWindows::Instance().Head.UpdateVipLevelInfo(); };
     ApplictionCallback::PhotoPicked = [](const std::string&) { NotBuiltYet("HeaderManager::UploadHeader"); };
     ApplictionCallback::LinkShared = [] { PlayerRole::Instance().RoleInfo().ChangeRoleShareSatate(); };
     AnalyticsInstance::PlayerAgent = [] {
