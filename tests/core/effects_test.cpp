@@ -129,10 +129,12 @@ TEST(LoopScrollView, EightRowsServeAHundredAndComeBack) {
     int filled = 0;
     list.SetDelegate({list, [&](Node&) { ++filled; }});
     const auto scrollBy = [&](f32 step, int frames) {
+        view.BeginDrag();
         for (int i = 0; i < frames; ++i) {
-            view.SetOffset(view.Offset() + Vec2(0, step));
+            view.DragBy({0, step});
             engine.RunFrames();
         }
+        view.EndDrag();
         engine.RunFor(2);
     };
     const auto firstRow = [&] { return XLoopScrollView::IndexOf(list.GetItemList().front()->GetNode()); };

@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "core/logic/init_logic.h"
+#include "core/overlay/global_loading.h"
 #include "global_ui/global_windows.h"
 #include "platform/appliction_callback.h"
 #include "tests/rig/game.h"
@@ -10,7 +11,9 @@
 // Until the documents and the global windows are loaded, and the loading view has gone.
 inline void RunUntilStarted(Game& game) {
     game.RunUntil([] { return GlobalWindows::Instance().Head.Obj && InitLogic::IsCompletion(); }, "the start-up");
-    game.RunFor(3);
+    game.RunFor(1);
+    GlobalLoading::CloseLoading();
+    game.RunUntil([] { return !GlobalLoading::IsUp(); }, "the end of the loading");
 }
 
 inline CurrentLoginAccountPersonalInfo& WebProfile() {
