@@ -47,7 +47,8 @@ void UIExitWnd::Confirm() {
 }
 
 void ExitGameTips::OnFirstFrame() {
-    Every(1, [this] { CountDown(); }, 0.1f);
+    Every(
+        1, [this] { CountDown(); }, 0.1f);
     OnClick("Close", [this] { Exit(); });
 }
 

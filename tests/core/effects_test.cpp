@@ -46,7 +46,8 @@ TEST(TimedEffects, FollowTheirHostForAsLongAsItLives) {
     GlobalEffectMgr& effects = GlobalEffectMgr::Instance();
     auto host = std::make_unique<Host>();
     const Ref<Node> beam = Node::Create("Beam");
-    const auto effect = effects.AddEffect({host.get(), beam, {1, 0, 0}, 0, 5, GlobalEffectPosConverter::LaserPosConvert});
+    const auto effect =
+        effects.AddEffect({host.get(), beam, {1, 0, 0}, 0, 5, GlobalEffectPosConverter::LaserPosConvert});
 
     host->At = {10, 20, 500};
     effects.Update(0.1f);

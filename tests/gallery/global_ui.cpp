@@ -39,8 +39,9 @@ void ShowMatchHead() {
 
 void ShowNotices() {
     Broadcast("【Captain Coral】/lb Good luck, everyone!");
-    Broadcast("The evening match starts in ten minutes. Sign up in the hall now, and bring your best cannon: the "
-              "first three win diamonds.");
+    Broadcast(
+        "The evening match starts in ten minutes. Sign up in the hall now, and bring your best cannon: the "
+        "first three win diamonds.");
     LC_OpenRandomRateFinish_Broad box;
     box.NickName = "Marina";
     box.tableType = FishConfig::Instance().m_TableInfo.m_TableConfig.begin()->first;

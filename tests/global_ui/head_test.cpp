@@ -16,8 +16,8 @@ protected:
 };
 
 TEST_F(HeadBar, ShowsTheProfileAndBearsOddValues) {
-    WebProfile() = {.needcharge = 25, .chargenum = 100, .nickname = "abcdefghijklmnopqrst", .id = 77, .viplevel = 3,
-                    .headid = 8};
+    WebProfile() = {
+        .needcharge = 25, .chargenum = 100, .nickname = "abcdefghijklmnopqrst", .id = 77, .viplevel = 3, .headid = 8};
     GlobalHallUIMgr::ShowHead(HeadStatue::Head_Normal);
     EXPECT_EQ(game.Text("nickname"), "abcdefghijklmnop...");
     EXPECT_EQ(game.Text("UserInfo/Tween/ID"), "ID:77");
@@ -41,8 +41,8 @@ TEST_F(HeadBar, GradesTheLatencyAtATable) {
     GlobalHallUIMgr::ShowHead(HeadStatue::Head_Normal);
     EXPECT_FALSE(game.IsShown("Head_MatchModel"));
 
-    for (const auto& [ms, text, grade] : {std::tuple{69u, "69ms", 0}, {70, "70ms", 1}, {129, "129ms", 1},
-                                          {130, "130ms", 2}, {5000, "999ms", 2}}) {
+    for (const auto& [ms, text, grade] :
+         {std::tuple{69u, "69ms", 0}, {70, "70ms", 1}, {129, "129ms", 1}, {130, "130ms", 2}, {5000, "999ms", 2}}) {
         SceneMain::bulletTime.CurTime = ms;
         game.RunFor(0.1f);
         EXPECT_EQ(game.Text("UserInfo/Tween/Label"), text);

@@ -51,7 +51,8 @@ TEST_F(Notices, AnOpenedBoxNamesWhatIsKnown) {
     box.SurplusGold = 900;
     GlobalHallUIMgr::ShowBossInfo(box);
 
-    const std::string start = Format("Ann caught {0} in {1} and won", FishSetting::FishDataList[0].Name, room.TableName);
+    const std::string start =
+        Format("Ann caught {0} in {1} and won", FishSetting::FishDataList[0].Name, room.TableName);
     game.RunFor(1);
     EXPECT_EQ(game.Text(BoxLine), start + " 3 × Ruby, 2 × Diamonds!");
     game.RunFor(6);

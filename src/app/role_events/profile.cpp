@@ -1,13 +1,13 @@
 // The local player's own record: balances, level, VIP, month card, bet rates and badges.
 #include "app/role_events/event_actions.h"
 #include "base/containers.h"
-#include "global_ui/global_windows.h"
 #include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "config/fish_config.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/system_time.h"
 #include "core/windows/windows_manager.h"
+#include "global_ui/global_windows.h"
 #include "player/events/player_events.h"
 #include "player/roles/role_me.h"
 

@@ -2,6 +2,7 @@
 #include "base/not_built_yet.h"
 #include "global_ui/global_windows.h"
 #include "global_ui/rewards/reward_merge.h"
+#include "net/net_services.h"
 #include "net/protocol/commands/message.h"
 
 namespace {
@@ -59,6 +60,10 @@ const Wiring Connect([] {
     Facade::FindCustomFace = [](u32 /*userId*/, u32 /*faceId*/) {
         NotBuiltYet("HeaderManager::GetPlayerHeader");  // In the mode HEADER_ME.
         return TexturePtr();
+    };
+    NetServices::OfferToAvatarService = [](const NetCmdPack& /*pack*/) {
+        NotBuiltYet("HeaderManager::HandleCmd");
+        return false;
     };
     Facade::ShowPayWnd = [](PayType /*page*/) { NotBuiltYet("PayLogicUI::ShowPayWndUI", Tell::Player); };
     Facade::UpdateMonthCardData = [] { NotBuiltYet("MonthCardLogicUI::UpdateMonthCardData"); };

@@ -1,12 +1,12 @@
 // The host and the content update.
 #include "app/wiring/wiring.h"
-#include "global_ui/global_windows.h"
 #include "base/not_built_yet.h"
 #include "config/update/download_data.h"
 #include "config/update/upgrad_appliction.h"
 #include "config/update/version_manager.h"
 #include "core/logic/logic_manager.h"
 #include "core/resources/res_manager.h"
+#include "global_ui/global_windows.h"
 #include "platform/accounts/account_data.h"
 #include "platform/analytics_instance.h"
 #include "platform/appliction_callback.h"

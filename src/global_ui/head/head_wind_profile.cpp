@@ -105,8 +105,7 @@ void HeadWind::OpenInfo() {
     const tagRoleAddressInfo* record = DeliveryRecord();
     if (!record)
         return;
-    const bool offersBinding =
-        IsOwnChannel() ? record->Phone == 0 : IsBindingActivityOn();
+    const bool offersBinding = IsOwnChannel() ? record->Phone == 0 : IsBindingActivityOn();
     if (offersBinding)
         NotBuiltYet("Logic_QiHang::WindowPath", Tell::Player);  // Open it on its binding page.
     else if (IsOwnChannel() && record->Phone == 1)

@@ -14,10 +14,10 @@ namespace {
 struct Channel {
     NotiyEnum Kind;
     std::string_view WindowPath;
-    f32 Height;      // On the screen.
+    f32 Height;       // On the screen.
     f32 WidestStill;  // A wider text scrolls.
     Vec3 ScrollStart;
-    f32 ScrollRoom;  // How much of a scrolling text is in view.
+    f32 ScrollRoom;           // How much of a scrolling text is in view.
     bool ISplayNotiy = true;  // Free for the next notice.
 };
 
