@@ -1,0 +1,118 @@
+#include "core/global_hall_ui_mgr.h"
+#include "core/native_interface.h"
+#include "core/windows/windows_manager.h"
+#include "engine/engine.h"
+#include "tests/rig/start_up.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Overlays : public testing::Test {
+protected:
+    Overlays() { RunUntilStage(game, LogicType::LOGIC_LOGON); }
+
+    template <class... Args>
+    Callback<void(Args...)> Note(std::string word) {
+        return {Forever(), [this, word](Args...) { heard.push_back(word); }};
+    }
+
+    Game game;
+    GlobalHallUIMgr& ui = GlobalHallUIMgr::Instance();
+    WindowsManager& windows = WindowsManager::Instance();
+    std::vector<std::string> heard;
+};
+
+constexpr std::string_view SomeWindow = "ExtraRes/UI/BlockingMessage";
+
+TEST_F(Overlays, AWindowLoadsOnceAndAnswersEveryOpenerThatStillExists) {
+    Lifetime gone;
+    windows.OpenWindow(SomeWindow, Note<Node&>("first"));
+    windows.OpenWindow(SomeWindow, {gone, [this](Node&) { heard.emplace_back("gone"); }});
+    windows.OpenWindow(SomeWindow, Note<Node&>("second"));
+    windows.DestroyWindow(SomeWindow);
+    gone.Cancel();
+    const Ref<Node> window = game.RunUntilOpen(SomeWindow);
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+
+    windows.SetCommonWindow(SomeWindow);
+    windows.DestroyWindow(SomeWindow);
+    EXPECT_FALSE(windows.IsOpenState(SomeWindow));
+    windows.OpenWindow(SomeWindow);
+    EXPECT_TRUE(window->IsActive());
+}
+
+TEST_F(Overlays, AWindowClosedByItsOpenerOrByItselfOpensAgainAndADiscardedOneNeverAppears) {
+    windows.OpenWindow(SomeWindow, {Forever(), [this](Node&) { windows.DestroyWindow(SomeWindow); }});
+    game.RunFrames(5);
+    windows.OpenWindow(SomeWindow);
+    game.RunUntilOpen(SomeWindow)->Destroy();
+    windows.OpenWindow(SomeWindow);
+    game.RunUntilOpen(SomeWindow);
+
+    windows.DestroyWindow(SomeWindow);
+    windows.OpenWindow(SomeWindow);
+    windows.DiscardWindow(SomeWindow);
+    game.RunFrames(5);
+    EXPECT_FALSE(game.IsOpen(SomeWindow));
+}
+
+TEST_F(Overlays, TheDialogAnswersOnlyItsLatestCallerWhoMayAskAgain) {
+    UICommonHintWnd& hint = ui.GetHintWnd();
+    hint.SetHint("", "Old?", {.Clicked = Note("old")}, {});
+    hint.SetHintWithToggle("", "New?", {.Clicked = {Forever(), [&] { hint.SetHint("Done."); }}}, {});
+    EXPECT_EQ(game.Text("RightBtn"), "Cancel");
+    game.Tap("UICommonHintWnd/LeftBtn");
+    EXPECT_EQ(game.Text("ContextLabel"), "Done.");
+    EXPECT_FALSE(game.IsShown("TogPrompt"));
+    game.Tap("CenterBtn");
+    EXPECT_FALSE(hint.IsShown());
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
+TEST_F(Overlays, TheWaitBoxSparesQuickAnswersAndGivesWayToATip) {
+    ui.ShowWaitLoad("Quick", 1);
+    game.RunFor(0.1f);
+    EXPECT_FALSE(game.IsShown("Load/Wait"));
+    ui.CloseWaitLoad();
+    game.RunFor(2);
+    EXPECT_EQ(ui.SysTipsUI().ShownTip(), "");
+
+    ui.ShowWaitLoad("Slow", 1, "Too slow");
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("Load/Wait"), "Slow");
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("Load/Wait"));
+    EXPECT_EQ(ui.SysTipsUI().ShownTip(), "Too slow");
+    game.RunFor(2);
+    EXPECT_EQ(ui.SysTipsUI().ShownTip(), "");
+}
+
+TEST_F(Overlays, TheLoadingViewStaysUntilItsBarIsFull) {
+    GlobalLoading::ShowLoading("Wait");
+    GlobalLoading::CloseLoading();
+    game.RunFor(1.1f);
+    EXPECT_TRUE(GlobalLoading::IsUp());
+    game.RunFor(0.3f);
+    EXPECT_FALSE(GlobalLoading::IsUp());
+
+    GlobalLoading::ShowLoading();
+    game.RunFor(2);
+    GlobalLoading::CloseLoading();
+    EXPECT_FALSE(GlobalLoading::IsUp());
+}
+
+TEST_F(Overlays, BlockingMessagesComeOneAtATimeAndTheFatalOneQuits) {
+    NativeInterface::ShowMsg("cmd_error", 0, false, true);
+    NativeInterface::ShowMsgAndExit("res_load_err", 202);
+    game.RunFrames(3);
+    EXPECT_FALSE(game.ShowsText("ErrCode"));
+    game.Tap("Dismiss");
+    game.RunFrames(3);
+    EXPECT_TRUE(game.ShowsText(" ErrCode:202"));
+    EXPECT_FALSE(Engine::IsQuitRequested());
+    game.Tap("Dismiss");
+    EXPECT_TRUE(Engine::IsQuitRequested());
+}
+
+}  // namespace

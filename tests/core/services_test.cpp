@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "base/crc.h"
+#include "core/game_tools.h"
+#include "core/native_interface.h"
+#include "core/runtime_info.h"
+#include "core/system_time.h"
+#include "core/windows/view.h"
+#include "engine/os/settings.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/stepped_engine.h"
+
+namespace {
+
+TEST(SystemTime, RunsOnFromTheServersReportAndIgnoresAnImpossibleOne) {
+    SteppedEngine engine;
+    engine.GetClock().SetZoneOffset(TimeSpan::FromHours(8));
+    SystemTime time;
+    time.SetSystemTime(25, 12, 31, 23, 59, 59);
+    const ExpectedErrors errors{"no date"};
+    time.SetSystemTime(25, 4, 31, 0, 0, 0);
+    engine.GetClock().Advance(2000);
+
+    EXPECT_EQ(time.GetSystemDateTime().ToString(), "2026-01-01 00:00:01");
+    EXPECT_EQ(time.GetSystemTimeTotalSecond(), 1767225601u - 8 * 3600);
+    EXPECT_EQ(time.GetOnlineSec(), 2);
+    EXPECT_EQ(time.GetDateTimeByTotalSec(INT64_MAX).Year(), 9999);
+}
+
+TEST(RuntimeInfo, AChatLogKeepsItsOldTailAndAnEmptyFileIsAMissingOne) {
+    const SteppedEngine engine;
+    RuntimeInfo::GlobalInit();
+    RuntimeInfo::SaveLocalChatFile("log", AsBytes("0123456789"));
+    RuntimeInfo::SaveLocalChatFile("log", AsBytes("abc"));
+    EXPECT_EQ(AsText(RuntimeInfo::GetLocalChatFile("log").value()), "abc3456789");
+    EXPECT_TRUE(RuntimeInfo::SaveLocalFile("empty", {}));
+    EXPECT_FALSE(RuntimeInfo::GetLocalFile("empty"));
+}
+
+TEST(PasswordDigests, IgnoreCaseAndOuterBlanksAndCoverOneByteForEachUnit) {
+    SettingsFile::Load(SettingsFile::ShippedPath());
+    EXPECT_THAT(NativeInterface::ComputeCrc(" Big Fish"),
+                testing::ElementsAre(Crc::Crc32(AsBytes("big fishaxemul")), Crc::Crc32(AsBytes("big fishkobratin")),
+                                     Crc::Crc32(AsBytes("big fishvelmoqas"))));
+    EXPECT_EQ(NativeInterface::ComputeCrc("鱼")[0], Crc::Crc32(AsBytes("鱼axem")));
+}
+
+TEST(GameTools, FormatsAmountsAndChecksNames) {
+    EXPECT_EQ(GameTools::GetUnitWNumber(12345), "X12345");
+    EXPECT_EQ(GameTools::GetUnitNumber(9999), "x9999");
+    EXPECT_EQ(GameTools::GetUnitNumber(12345), "x1.2345万");
+    EXPECT_EQ(GameTools::GetBitNumberWNumFont("X", 19999, 10000, 0, "W"), "X1W");
+
+    const SteppedEngine engine;
+    for (const char* good : {"Al", "Marlin7", "大鱼"})
+        EXPECT_TRUE(GameTools::ISName(good)) << good;
+    for (const char* bad : {"A", "Marlin78", "a_b", "éé"})
+        EXPECT_FALSE(GameTools::ISName(bad)) << bad;
+}
+
+TEST(UiEvents, ReachEveryListenerUntilAWindowWithThatNameIsDestroyed) {
+    const SteppedEngine engine;
+    std::vector<u32> heard;
+    const std::array windows{Node::Create("First"), Node::Create("Second")};
+    for (const Ref<Node>& window : windows)
+        window->Add<View>().UIRegistrationEvent<u32>(UIEventStringType::DeleteFriend, [&](u32 id) { heard.push_back(id); });
+
+    EventsManager::UINotificationEvents("DeleteFriend", u32{7});
+    windows[0]->Destroy();
+    EventsManager::UINotificationEvents(UIEventStringType::DeleteFriend, u32{8});
+    EXPECT_THAT(heard, testing::ElementsAre(7, 7));
+}
+
+}  // namespace
