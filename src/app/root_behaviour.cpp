@@ -19,6 +19,7 @@
 #include "global_ui/exit_windows.h"
 #include "global_ui/settings_wnd.h"
 #include "net/protocol/net_cmd_mapping.h"
+#include "platform/analytics_instance.h"
 #include "platform/appliction_callback.h"
 #include "platform/game_appliction.h"
 #include "ui/pointer/pointer.h"
@@ -78,6 +79,7 @@ void RootBehaviour::OnCreate() {
 
 void RootBehaviour::InitGame() {
     GetNode().SetPersistent();
+    GetNode().Add<AnalyticsInstance>();
     Device::KeepAwake(true);
     Device::SetTargetFrameRate(FramesPerSecond);
     Guarded("starting the game", [this] { GlobalInit(); });

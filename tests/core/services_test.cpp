@@ -63,7 +63,8 @@ TEST(UiEvents, ReachEveryListenerUntilAWindowWithThatNameIsDestroyed) {
     std::vector<u32> heard;
     const std::array windows{Node::Create("First"), Node::Create("Second")};
     for (const Ref<Node>& window : windows)
-        window->Add<View>().UIRegistrationEvent<u32>(UIEventStringType::DeleteFriend, [&](u32 id) { heard.push_back(id); });
+        window->Add<View>().UIRegistrationEvent<u32>(UIEventStringType::DeleteFriend,
+                                                     [&](u32 id) { heard.push_back(id); });
 
     EventsManager::UINotificationEvents("DeleteFriend", u32{7});
     windows[0]->Destroy();

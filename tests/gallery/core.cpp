@@ -14,7 +14,8 @@ GalleryEntry::Script OverTheFirstScreen(void (*show)(GlobalHallUIMgr&), f32 seco
 }
 
 void Ask(GlobalHallUIMgr& ui) {
-    ui.GetHintWnd().SetHintWithToggle("Leave the table?", "You have a prize draw waiting. It will be kept for your next visit.", {"Leave"}, {"Stay"});
+    ui.GetHintWnd().SetHintWithToggle(
+        "Leave the table?", "You have a prize draw waiting. It will be kept for your next visit.", {"Leave"}, {"Stay"});
 }
 
 const GalleryEntry Entries[] = {
@@ -22,13 +23,15 @@ const GalleryEntry Entries[] = {
     {"core_loading", OverTheFirstScreen([](GlobalHallUIMgr&) { GlobalLoading::ShowLoading(); }, 0.7f)},
     {"core_dialog", OverTheFirstScreen(Ask)},
     {"core_dialog_1440p", OverTheFirstScreen(Ask), {.Width = 2560, .Height = 1440}},
-    {"core_tip", OverTheFirstScreen([](GlobalHallUIMgr& ui) { ui.ShowSystemTipsUI("You need more gold for this room.", 3); })},
+    {"core_tip",
+     OverTheFirstScreen([](GlobalHallUIMgr& ui) { ui.ShowSystemTipsUI("You need more gold for this room.", 3); })},
     {"core_wait_box", OverTheFirstScreen([](GlobalHallUIMgr& ui) {
          ui.ShowWaitLoad("Talking to the server…", 8);
          ui.ShowSystemBrokenLine(true);
      })},
     {"core_level_up", OverTheFirstScreen([](GlobalHallUIMgr& ui) { ui.ShowToUpgrade(12, 5, 7); }, 2.2f)},
-    {"core_blocking_message", OverTheFirstScreen([](GlobalHallUIMgr&) { NativeInterface::ShowMsgAndExit("res_load_err", 212); })},
+    {"core_blocking_message",
+     OverTheFirstScreen([](GlobalHallUIMgr&) { NativeInterface::ShowMsgAndExit("res_load_err", 212); })},
 };
 
 }  // namespace
