@@ -13,6 +13,7 @@
 #include "player/saved_lists.h"
 #include "player_data/matches/role_month.h"
 #include "player_data/ranks/role_rank.h"
+#include "player_data/gifts/role_giff.h"
 
 namespace {
 
@@ -93,6 +94,6 @@ void PlayerRole::OnRoleResetOtherInfo() {
 
 void PlayerRole::UpdateDayByServer() {
     RoleInfo().UpdateDayByServer();
-    NotBuiltYet("RoleGiff::OnDayChange");
+    GiffManager().OnDayChange();
     RankManager().OnDayChange();
 }

@@ -20,6 +20,9 @@
 #include "player/running_table.h"
 #include "player_data/delivery/role_exchange.h"
 #include "player_data/shop/role_month_card.h"
+#include "player_data/friends/role_relation.h"
+#include "player_data/gifts/role_giff.h"
+#include "player_data/mail/role_mail.h"
 
 namespace {
 
@@ -257,9 +260,10 @@ void ChangeDayOrClock(const LC_Cmd_DayChange& reply) {
 }
 
 void HandleChangeClientNewDay(const LC_Cmd_NewDay&) {
-    NotBuiltYet("RoleMail::UpdateByNewDay");
-    NotBuiltYet("RoleRelation::UpdateByDay");
-    NotBuiltYet("RoleGiff::OnNewDay");
+    PlayerRole& player = PlayerRole::Instance();
+    player.MailManager().UpdateByNewDay();
+    player.RelationManager().UpdateByDay();
+    player.GiffManager().OnNewDay();
 }
 
 void ChangeSignInCount(const LC_Cmd_ChangeRoleAddupCheckNum& reply) {

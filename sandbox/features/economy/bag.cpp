@@ -4,6 +4,7 @@
 #include "net/protocol/commands/package.h"
 #include "net/protocol/make_command.h"
 #include "sandbox/features/economy/payments.h"
+#include "sandbox/features/account_security.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/table/tables.h"
 
@@ -86,7 +87,7 @@ private:
         Account* receiver = m_Sandbox.Accounts().FindByGameId(request.GameID);
         const PasswordDigests offered{request.SecPasswordCrc1, request.SecPasswordCrc2, request.SecPasswordCrc3};
         GiveError error = GiveError::None;
-        if (giver.role.HasSendPass && offered != giver.credentials.digests)
+        if (!AccountSecurity::IsSendPassword(giver, offered))
             error = GiveError::WrongPassword;
         else if (!receiver || receiver == &giver || !Transfer(giver, *receiver, request.ItemOnlyID, request.ItemSum))
             error = GiveError::Other;

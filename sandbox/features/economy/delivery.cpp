@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "net/protocol/commands/exchange.h"
 #include "net/protocol/make_command.h"
+#include "sandbox/features/account_security.h"
 #include "sandbox/features/inventory.h"
 
 namespace sandbox {
@@ -80,7 +81,7 @@ private:
     void ShowCard(Account& account, const CL_Cmd_ViewRoleExchange& request) {
         const PasswordDigests offered{request.SendPasswordCrc1, request.SendPasswordCrc2, request.SendPasswordCrc3};
         CardError error = CardError::None;
-        if (offered != account.credentials.digests)
+        if (!account.role.HasSendPass || !AccountSecurity::IsSendPassword(account, offered))
             error = CardError::WrongPassword;
         else if (std::ranges::count(account.State<Delivery>().goods, request.DWID, &tagRoleExchangeInfo::ID) == 0)
             error = CardError::UnknownExchange;

@@ -1,0 +1,27 @@
+// What the managers of mail, searches, chat and the loudspeaker ask of the windows.
+#include "app/wiring/wiring.h"
+#include "base/not_built_yet.h"
+#include "player_data/chat/role_char.h"
+#include "player_data/friends/role_query.h"
+#include "player_data/mail/role_mail.h"
+#include "player_data/messages/role_message.h"
+
+namespace {
+
+const Wiring Connect([] {
+    RoleMail::SystemMailLoaded = [] { NotBuiltYet("UIEmailWnd::ShowSystemMaill"); };
+    RoleMail::MailboxChanged = [] { NotBuiltYet("UIEmailWnd::Updatemaill"); };
+
+    RoleQuery::FoundBySearch = [](const tagQueryDetailRoleInfo&) { NotBuiltYet("UIGiveWnd::YYPanel"); };
+    RoleQuery::ShowInformation = [](const tagQueryDetailRoleInfo&) {
+        NotBuiltYet("UIInformationWnd::SetInfo", Tell::Player);  // Open the window; hand it a copy when it is ready.
+    };
+    RoleQuery::ShowNameCard = [](const tagQueryDetailRoleInfo&) {
+        NotBuiltYet("NameCard::ShowNameCardsUI", Tell::Player);  // Open the window; hand it a copy when it is ready.
+    };
+
+    RoleChar::TableMessageReceived = [](const tagRoleCharInfo&) { NotBuiltYet("RoomSendMsgWndUI::AddNewMsg"); };
+    RoleMessage::HornMessageSent = [] { NotBuiltYet("UIBagWnd::CloseHornPanel"); };
+});
+
+}  // namespace
