@@ -102,10 +102,10 @@ void AccountSecurity::UseCode(Account& account, const CL_Cmd_BindPhone& request)
 void AccountSecurity::Bind(Account& account, const CL_Cmd_BindPhone& request) {
     LC_Cmd_BindPhone reply;
     reply.PhoneNumber = request.PhoneNumber;
-    reply.ErrorID = BoundPhone(account) != 0                                                ? WrongPhone
+    reply.ErrorID = BoundPhone(account) != 0                             ? WrongPhone
                     : !IsCodeOf(request.PhoneNumber, request.BindNumber) ? WrongCode
-                    : FindByPhone(request.PhoneNumber)                                      ? PhoneTaken
-                                                                                            : Done;
+                    : FindByPhone(request.PhoneNumber)                   ? PhoneTaken
+                                                                         : Done;
     if (reply.ErrorID == Done) {
         SetPhone(account, request.PhoneNumber);
         SetIdentity(account, request.Name, request.IDCard);
@@ -142,8 +142,10 @@ void AccountSecurity::BindEmail(Account& account, const CL_Cmd_BindEmail& reques
 
 // The protocol has no reply to this.
 void AccountSecurity::ChangeSendPassword(Account& account, const CL_Cmd_ChangePlatformSendPass& request) {
-    if (IsSendPassword(account, {request.OldSendPasswordCrc1, request.OldSendPasswordCrc2, request.OldSendPasswordCrc3}))
-        SetSendPassword(account, {request.NewSendPasswordCrc1, request.NewSendPasswordCrc2, request.NewSendPasswordCrc3});
+    if (IsSendPassword(account,
+                       {request.OldSendPasswordCrc1, request.OldSendPasswordCrc2, request.OldSendPasswordCrc3}))
+        SetSendPassword(account,
+                        {request.NewSendPasswordCrc1, request.NewSendPasswordCrc2, request.NewSendPasswordCrc3});
 }
 
 void AccountSecurity::SetPhone(Account& account, u64 phone) {

@@ -60,7 +60,8 @@ private:
         tagRelationRequest request = Signed(command.Info, account.role);
         Account* receiver = m_Sandbox.Accounts().Find(request.DestUserID);
         const Refusal refusal = Judge(account, receiver);
-        Send(account, MakeCommand<LC_Cmd_SendRelationRequest>(refusal == Refusal::None, ToUnderlying(refusal), request));
+        Send(account,
+             MakeCommand<LC_Cmd_SendRelationRequest>(refusal == Refusal::None, ToUnderlying(refusal), request));
         if (refusal != Refusal::None)
             return;
         if (receiver->isBot)

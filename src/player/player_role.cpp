@@ -11,9 +11,9 @@
 #include "player/events/player_events.h"
 #include "player/role_info.h"
 #include "player/saved_lists.h"
+#include "player_data/gifts/role_giff.h"
 #include "player_data/matches/role_month.h"
 #include "player_data/ranks/role_rank.h"
-#include "player_data/gifts/role_giff.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "player/role_info.h"
 #include "player/running_table.h"
 #include "player_data/delivery/role_exchange.h"
-#include "player_data/shop/role_month_card.h"
 #include "player_data/friends/role_relation.h"
 #include "player_data/gifts/role_giff.h"
 #include "player_data/mail/role_mail.h"
+#include "player_data/shop/role_month_card.h"
 
 namespace {
 

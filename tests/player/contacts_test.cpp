@@ -105,9 +105,10 @@ TEST_F(Contacts, RequestsAreCheckedAndSentOnce) {
     requests.SendRelationRequest(stranger, 1, std::string(32, 'a'));
     requests.SendRelationRequest(stranger, 1, "Again");
     Deliver();
-    EXPECT_THAT(outcomes, ElementsAre(UOM_RelationRequest_SendRequest_Failed_1, UOM_RelationRequest_SendRequest_Failed_2,
-                                      UOM_RelationRequest_SendRequest_Failed_3, UOM_RelationRequest_SendRequest_Sucess,
-                                      UOM_RelationRequest_SendRequest_Failed_6));
+    EXPECT_THAT(outcomes,
+                ElementsAre(UOM_RelationRequest_SendRequest_Failed_1, UOM_RelationRequest_SendRequest_Failed_2,
+                            UOM_RelationRequest_SendRequest_Failed_3, UOM_RelationRequest_SendRequest_Sucess,
+                            UOM_RelationRequest_SendRequest_Failed_6));
 }
 
 TEST_F(Contacts, AnAcceptedRequestMakesAFriendWhoseLeavingShows) {
@@ -144,12 +145,13 @@ TEST_F(Contacts, SearchesByNameIdAndAddress) {
     EXPECT_EQ(query.GetQueryList().at(0).GetNickName(), "Triton");
 
     relations.GetNearFriendMap().clear();
-    Forget();
-    relations.RequestFriendByIP(0);
-    relations.RequestFriendByIP(0);
-    Deliver();
-    EXPECT_EQ(relations.GetNearFriendMap().size(), 10u);
-    EXPECT_THAT(events, ElementsAre(MET_Query_IP));
+    for (const bool isNews : {true, false}) {
+        Forget();
+        relations.RequestFriendByIP(0);
+        Deliver();
+        EXPECT_EQ(relations.GetNearFriendMap().size(), 10u);
+        EXPECT_EQ(Has(events, MET_Query_IP), isNews);
+    }
 }
 
 TEST_F(Contacts, AFriendGetsOneGiftADayAndTheReturnedOnePaysOnce) {

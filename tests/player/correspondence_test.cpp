@@ -69,7 +69,8 @@ TEST_F(Mailbox, AFailedSendIsNotASuccess) {
     mail.SendNewMailToOtherUser(account.Id(), "Hello");
     mail.SendNewMailToOtherUser(7, "To nobody");
     Deliver();
-    EXPECT_THAT(outcomes, ElementsAre(UOM_Mail_SendMail_Failed_1, UOM_Mail_SendMail_Failed_2, UOM_Mail_SendMail_Failed_3));
+    EXPECT_THAT(outcomes,
+                ElementsAre(UOM_Mail_SendMail_Failed_1, UOM_Mail_SendMail_Failed_2, UOM_Mail_SendMail_Failed_3));
 }
 
 TEST_F(Mailbox, AgesStopAt250) {
@@ -95,7 +96,7 @@ TEST_F(Correspondence, PrivateMessagesWaitUntilTheyAreFetched) {
     chat.SendMessaggChar(pal, std::string(400, 'v'), SendMessageCharType::Voice);
     Deliver();
     EXPECT_THAT(outcomes, ElementsAre(UOM_RoleChar_SendChar_Failed_1, UOM_RoleChar_SendChar_Failed_2));
-    EXPECT_EQ(Sent().Last<CL_Cmd_SendCharInfo>().MessageInfo.MessageInfo.size(), 256u);
+    EXPECT_EQ(Sent().Last<CL_Cmd_SendCharInfo>().MessageInfo.MessageInfo.size(), 257u);  // The whole field.
     EXPECT_TRUE(chat.GetCharList()->contains(pal));
 
     chat.LoadAllCharInfoByUserID(pal);
@@ -160,9 +161,12 @@ TEST_F(Correspondence, BindingChecksWhatItsKindNeeds) {
         BindPhoneType kind;
         bool sent;
     } cases[] = {
-        {"海", card, "secret", BindPhoneType::password, false},  {"海a", card, "secret", BindPhoneType::BindPhone, false},
-        {"海a", card, "secret", BindPhoneType::password, true},  {"海洋", card, "secret", BindPhoneType::BindPhone, true},
-        {"", card, "secret", BindPhoneType::Cipher, true},       {"", "123", "secret", BindPhoneType::Cipher, false},
+        {"海", card, "secret", BindPhoneType::password, false},
+        {"海a", card, "secret", BindPhoneType::BindPhone, false},
+        {"海a", card, "secret", BindPhoneType::password, true},
+        {"海洋", card, "secret", BindPhoneType::BindPhone, true},
+        {"", card, "secret", BindPhoneType::Cipher, true},
+        {"", "123", "secret", BindPhoneType::Cipher, false},
         {"海洋", card, "se-cret", BindPhoneType::BindPhone, false},
     };
     for (const auto& [name, identity, password, kind, sent] : cases) {

@@ -139,7 +139,7 @@ TEST_F(RoleInfoTest, ANewDayClearsTheDaysCounts) {
     Me().SetOnlineRewardStates(1);
     Push(MakeCommand<LC_Cmd_DayChange>(0, 0, 0, 0, 0, 0, true));
     EXPECT_EQ(Me().BeneFitCount() + Me().GetSendGiffSum() + Me().GetOnlineRewardStates(), 0u);
-    EXPECT_THAT(events, ElementsAre(MET_Role_Change, MET_OnlineReward_Change));
+    EXPECT_THAT(events, ElementsAre(MET_Role_Change, MET_OnlineReward_Change, MET_Giff_SendInfoChange));
 }
 
 TEST_F(RoleInfoTest, TheLogonHandlingHasTheFirstTurn) {

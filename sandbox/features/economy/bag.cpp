@@ -3,8 +3,8 @@
 #include "net/protocol/commands/launcher.h"
 #include "net/protocol/commands/package.h"
 #include "net/protocol/make_command.h"
-#include "sandbox/features/economy/payments.h"
 #include "sandbox/features/account_security.h"
+#include "sandbox/features/economy/payments.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/table/tables.h"
 

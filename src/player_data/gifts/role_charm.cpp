@@ -1,13 +1,13 @@
 #include "player_data/gifts/role_charm.h"
 
 #include "base/containers.h"
+#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "net/protocol/commands/charm.h"
 #include "net/protocol/make_command.h"
 #include "player/events/social_events.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
-#include "base/not_built_yet.h"
 #include "player_data/items/role_item.h"
 
 namespace {

@@ -28,7 +28,8 @@ bool MayAcceptMore() {
 void ShowGoldOf(u32 gifts) {
     const auto reward = FishConfig::Instance().GetRewardOnceByID(GiftRewardID);
     if (reward && !reward->RewardItemVec.empty())
-        GlobalHallUIMgr::ShowRewardWnd(std::vector{tagItemOnce(GoldItemID, reward->RewardItemVec[0].ItemSum * gifts, 0)});
+        GlobalHallUIMgr::ShowRewardWnd(
+            std::vector{tagItemOnce(GoldItemID, reward->RewardItemVec[0].ItemSum * gifts, 0)});
 }
 
 }  // namespace
@@ -82,7 +83,9 @@ void RoleGiff::Load(const LC_Cmd_GetRoleGiff& part) {
 }
 
 void RoleGiff::Load(const LC_Cmd_GetRoleNowDaySendGiff& part) {
-    const auto count = [&](const tagNowDaySendGiffInfo& sent) { GissNowDaySendMap.Held()[sent.dwUserID] = sent.SendSum; };
+    const auto count = [&](const tagNowDaySendGiffInfo& sent) {
+        GissNowDaySendMap.Held()[sent.dwUserID] = sent.SendSum;
+    };
     if (GissNowDaySendMap.Receive(part, count))
         Raise<tagGiffSendInfoChangeEvent>();
 }

@@ -1,12 +1,12 @@
 #include "player_data/mail/role_mail.h"
 
 #include "base/containers.h"
+#include "base/not_built_yet.h"
 #include "core/global_hall_ui_mgr.h"
 #include "net/protocol/make_command.h"
 #include "player/events/social_events.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
-#include "base/not_built_yet.h"
 #include "player_data/days_ago.h"
 #include "player_data/text_checks.h"
 
@@ -112,8 +112,8 @@ bool RoleMail::GetAllUserMail(const NormalMails*& normalMails, const SystemMails
 
 bool RoleMail::CheckIsNeedGetServerMail() {
     const size_t held = NormalMailTitleList.size() + SystemMailTitleList.Held().size();
-    return IsNewMailFlagged() &&
-           held < FishConfig::Instance().m_MailConfig.ClientShowMailSum && SendRequest(CL_Cmd_GetUserMail());
+    return IsNewMailFlagged() && held < FishConfig::Instance().m_MailConfig.ClientShowMailSum &&
+           SendRequest(CL_Cmd_GetUserMail());
 }
 
 bool RoleMail::DelMail(u32 mailId) {
