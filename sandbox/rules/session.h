@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 
 #include "base/types.h"
 
@@ -11,7 +12,7 @@ struct Account;
 
 enum class Server { Logon, Game };
 
-class Session {
+class Session : public std::enable_shared_from_this<Session> {
 public:
     explicit Session(Server server) : server(server) {}
 
