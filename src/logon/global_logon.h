@@ -1,0 +1,55 @@
+// The hub of the logged-on session. It brings a broken line back, and answers the logon's replies that arrive once the
+// logon screen is gone. It lasts for the whole run, through every log-off.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "base/ref.h"
+#include "base/singleton.h"
+#include "net/protocol/net_cmd_base.h"
+
+class AccountData;
+struct LC_Cmd_AccountLogonToScreen;
+struct LC_Cmd_AccountOnlyIDSuccess;
+
+// A logon by phone that is under way.
+struct PhoneLogonData {
+    u64 PhoneNumber{};
+    u32 Password{};  // The code from the text message.
+    std::string NewPassword;
+    bool IsFirOrSec{};  // Whether it is the first or the second password that is being set.
+};
+
+class GlobalLogon final : public Singleton<GlobalLogon> {
+public:
+    // In one run, however many of them succeed.
+    static constexpr u8 MaxReconnects = 5;
+
+    ::AccountData& AccountData();
+    ::PhoneLogonData& PhoneLogonData() { return m_PhoneLogonData; }
+    // The session's number, which lets a reconnect back in.
+    u32 OnlyID() const { return m_OnlyID; }
+    void SetOnlyID(u32 id) { m_OnlyID = id; }
+
+    // True when the command was one of the session's.
+    bool Handle(const NetCmdPack& pack);
+    // For whichever logic hears that the line is broken. After too many calls it tells the player instead.
+    void ReconnectServer();
+    // Asks the game server to take the session back.
+    void ResetLogonGameServer();
+    // Drops a reconnect that is under way.
+    void OnLogOff();
+    // Stores the digests of a changed password, if the device keeps that account's password.
+    void SaveAccountPassWord(const std::array<u32, 3>& words);
+
+private:
+    void ResumeInHall(const LC_Cmd_AccountOnlyIDSuccess& reply);
+    void ResumeAtTable(const LC_Cmd_AccountLogonToScreen& reply);
+    void OnLoggedOnElsewhere();
+
+    Lifetime m_Lifetime;
+    ::PhoneLogonData m_PhoneLogonData;
+    u32 m_OnlyID = 0;
+    u8 ResetConnectCount = 0;
+};

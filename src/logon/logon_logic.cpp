@@ -1,0 +1,116 @@
+#include "logon/logon_logic.h"
+
+#include "base/not_built_yet.h"
+#include "logon/logon_logic_ui.h"
+#include "logon/logon_runtime.h"
+#include "logon/logon_support.h"
+#include "logon/server_connector.h"
+#include "logon/windows/queue_window.h"
+#include "net/net_services.h"
+#include "player/managers/requests.h"
+
+bool LogonLogic::Init(ILogicUI& ui, const std::any&) {
+    m_LogicUI = &ui;
+    NetServices::Instance().SetCmdHandler(this);
+    LogonRuntime::Init(*this);
+    GlobalHallUIMgr::Instance().ShutDowNotic();
+    Accounts().LoadAccountData();
+    NotBuiltYet("SingleOutFish::RandOutFish");
+    return true;
+}
+
+void LogonLogic::Shutdown() {
+    ServerConnector::Instance().Cancel();
+    LogonRuntime::Shutdown();
+    NotBuiltYet("SingleOutFish::OverOutFish");
+}
+
+Ref<LogonLogicUI> LogonLogic::LogicUI() const {
+    return dynamic_cast<LogonLogicUI*>(m_LogicUI.Get());
+}
+
+bool LogonLogic::IsWaitLogon() const {
+    return m_State == LOGON_INIT || m_State == LOGON_NET_ERROR || m_State == LOGON_ERROR;
+}
+
+void LogonLogic::Begin(LogonState way) {
+    // A registration that never got its answer must not be stored by the logon that follows it.
+    if (way != LOGON_REGISTER_LOGINNING)
+        Accounts().RegiterInfo = nullptr;
+    m_ConcernsCurrentAccount = way == LOGON_NORMAL_LOGINNING;
+    m_IsNewRsg = false;
+    m_State = way;
+    BeginConnect();
+}
+
+void LogonLogic::JoinHall() {
+    m_State = LOGON_CONNECT_HALL;
+    BeginConnect();
+}
+
+void LogonLogic::BeginConnect() {
+    m_Timeout = 0;
+    ServerConnector& connector = ServerConnector::Instance();
+    if (NetServices::Instance().IsConnected() && !connector.IsConnecting())
+        return SendLogonData();
+    connector.StartConnect(m_State == LOGON_CONNECT_HALL ? ServerAddress::Gate() : ServerAddress::NextLogonServer(),
+                           {this, [this](bool connected) { OnConnectEnded(connected); }});
+}
+
+void LogonLogic::OnConnectEnded(bool connected) {
+    if (connected)
+        return SendLogonData();
+    ShowLogonErrMsg();
+    Abandon();
+}
+
+void LogonLogic::ShowLogonErrMsg() {
+    ShowKeyTip("connect_server_err", LogonTipSeconds);
+    LogonRuntime::ShowLogonButtons();
+}
+
+void LogonLogic::Update(f32 delta) {
+    if (m_State == LOGON_INIT || m_State == LOGON_ERROR || m_State == LOGON_WRITE || m_State == LOGON_SDK_LOGON_WAIT)
+        return;
+    m_Timeout += delta;
+    if (m_Timeout >= TimeoutSeconds)
+        GiveUp();
+}
+
+void LogonLogic::GiveUp() {
+    m_Timeout = 0;
+    const bool atGameServer = m_State == LOGON_CONNECT_HALL || m_State == LOGON_WAIT_HALL_RESULT;
+    ShowKeyTip(atGameServer ? "join_hall_error" : "connect_server_err", LogonTipSeconds);
+    Fail();
+    LogonRuntime::ShowLogonButtons();
+    GameAppliction::Instance().Logout();
+}
+
+void LogonLogic::StateChanged(NetState state) {
+    if (state != NetState::NET_DISCONNECT)
+        return;
+    NetServices::Instance().ClearCmd();
+    Logic_Write::Close();
+    m_State = LOGON_ERROR;
+}
+
+void LogonLogic::Abandon() {
+    m_State = LOGON_ERROR;
+    CloseLogonWait();
+}
+
+void LogonLogic::Abandon(UserOperateMessage reason) {
+    Report(reason);
+    Abandon();
+}
+
+void LogonLogic::Fail() {
+    Abandon();
+    ServerConnector::Instance().Cancel();
+    NetServices::Instance().Disconnect();
+}
+
+void LogonLogic::Fail(UserOperateMessage reason) {
+    Report(reason);
+    Fail();
+}
