@@ -2,14 +2,13 @@
 // logon screen is gone. It lasts for the whole run, through every log-off.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "base/ref.h"
 #include "base/singleton.h"
+#include "core/native_interface.h"
 #include "net/protocol/net_cmd_base.h"
 
-class AccountData;
 struct LC_Cmd_AccountLogonToScreen;
 struct LC_Cmd_AccountOnlyIDSuccess;
 
@@ -26,7 +25,6 @@ public:
     // In one run, however many of them succeed.
     static constexpr u8 MaxReconnects = 5;
 
-    ::AccountData& AccountData();
     ::PhoneLogonData& PhoneLogonData() { return m_PhoneLogonData; }
     // The session's number, which lets a reconnect back in.
     u32 OnlyID() const { return m_OnlyID; }
@@ -41,7 +39,7 @@ public:
     // Drops a reconnect that is under way.
     void OnLogOff();
     // Stores the digests of a changed password, if the device keeps that account's password.
-    void SaveAccountPassWord(const std::array<u32, 3>& words);
+    void SaveAccountPassWord(const PasswordDigests& words);
 
 private:
     void ResumeInHall(const LC_Cmd_AccountOnlyIDSuccess& reply);

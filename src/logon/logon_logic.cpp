@@ -1,19 +1,21 @@
 #include "logon/logon_logic.h"
 
 #include "base/not_built_yet.h"
+#include "core/global_hall_ui_mgr.h"
 #include "logon/logon_logic_ui.h"
 #include "logon/logon_runtime.h"
 #include "logon/logon_support.h"
 #include "logon/server_connector.h"
 #include "logon/windows/queue_window.h"
 #include "net/net_services.h"
+#include "platform/game_appliction.h"
 #include "player/managers/requests.h"
 
-bool LogonLogic::Init(ILogicUI& ui, const std::any&) {
+bool LogonLogic::Init(ILogicUI& ui, const LogicParams&) {
     m_LogicUI = &ui;
     NetServices::Instance().SetCmdHandler(this);
     LogonRuntime::Init(*this);
-    GlobalHallUIMgr::Instance().ShutDowNotic();
+    GlobalHallUIMgr::ShutDowNotic();
     Accounts().LoadAccountData();
     NotBuiltYet("SingleOutFish::RandOutFish");
     return true;
@@ -36,7 +38,7 @@ bool LogonLogic::IsWaitLogon() const {
 void LogonLogic::Begin(LogonState way) {
     // A registration that never got its answer must not be stored by the logon that follows it.
     if (way != LOGON_REGISTER_LOGINNING)
-        Accounts().RegiterInfo = nullptr;
+        Accounts().SetRegiterInfo(nullptr);
     m_ConcernsCurrentAccount = way == LOGON_NORMAL_LOGINNING;
     m_IsNewRsg = false;
     m_State = way;
@@ -83,7 +85,7 @@ void LogonLogic::GiveUp() {
     ShowKeyTip(atGameServer ? "join_hall_error" : "connect_server_err", LogonTipSeconds);
     Fail();
     LogonRuntime::ShowLogonButtons();
-    GameAppliction::Instance().Logout();
+    GameAppliction::GetInstance().Logout();
 }
 
 void LogonLogic::StateChanged(NetState state) {

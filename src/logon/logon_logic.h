@@ -10,7 +10,7 @@
 #include "core/logic/logic.h"
 #include "net/cmd_handler.h"
 #include "net/protocol/commands/logon.h"
-#include "platform/account_data.h"
+#include "platform/accounts/account_data.h"
 #include "player/events/role_event.h"
 
 class LogonLogicUI;
@@ -64,7 +64,7 @@ public:
 
     // The machine: logon_logic.cpp.
 
-    bool Init(ILogicUI& ui, const std::any& param) override;
+    bool Init(ILogicUI& ui, const LogicParams& params) override;
     void Update(f32 delta) override;
     void Shutdown() override;
     bool CanProcessCmd() override { return true; }
@@ -122,7 +122,7 @@ private:
     void Fail(UserOperateMessage reason);
 
     void BeginSocial(LogonState way, const std::string& openid, const std::string& token);
-    void LogonWith(std::shared_ptr<NormalAccountInfo> account);
+    void LogonWith(AccountData::Entry account);
     void RefuseInput(UserOperateMessage reason);
 
     // What each state sends: logon_requests.cpp.
@@ -139,8 +139,7 @@ private:
     void SendSDKLogonData();
     void SendLogonHallData();
     void SendAndWait(const NetCmdBase& request);
-    template <class Request>
-    bool FitsOrFail(const Request& request);
+    bool FitsOrFail(const PackedTexts& texts);
 
     // The answers: logon_replies.cpp.
 
@@ -166,10 +165,10 @@ private:
     bool Dispatch(const NetCmdBase& command);
     void OnAccepted(const LC_Cmd_AccountOnlyID& reply);
     void OnRefused();
-    void Keep(std::shared_ptr<NormalAccountInfo> account);
+    void Keep(AccountData::Entry account);
     void JoinOldServer(u32 ip, u16 port);
     void FailToJoin();
-    static void HandOverToHall();
+    void HandOverToHall();
 
     LogonState m_State = LOGON_INIT;
     Ref<ILogicUI> m_LogicUI;

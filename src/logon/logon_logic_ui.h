@@ -16,7 +16,7 @@ enum class AccountLogonType : u8 { NickName = 0, NewAccount = 2 };
 
 class LogonLogicUI final : public ILogicUI {
 public:
-    bool Init(ILogic& logic, const std::any& param) override;
+    bool Init(ILogic& logic, const LogicParams& params) override;
     void UpdateInvTime(f32 delta) override;
     void Shutdown() override;
 

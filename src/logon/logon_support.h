@@ -4,14 +4,15 @@
 #include <string_view>
 
 #include "base/types.h"
-#include "platform/account_data.h"
+#include "platform/accounts/account_data.h"
 
 constexpr f32 LogonTipSeconds = 3;
 // The country code of every phone number.
 constexpr u16 PhoneZone = 86;
 
-// The device's account store.
-AccountData& Accounts();
+inline AccountData& Accounts() {
+    return AccountData::Instance();
+}
 // Saves that the next start logs on by itself.
 void EnableAutoLogon();
 
@@ -24,3 +25,9 @@ bool IsValidPassword(std::string_view password);
 
 // Tells the player until when the account is frozen, given in seconds after 1970 in universal time.
 void AnnounceFreeze(i64 endTime);
+
+// Gives an account the credentials of the web logon that was made last, for the next start.
+void CopyWebLogonInto(NormalAccountInfo& account);
+
+// From the system's secure source, for passwords. Both ends are included.
+u32 SecureNumberBetween(u32 lowest, u32 highest);
