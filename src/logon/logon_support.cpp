@@ -3,6 +3,7 @@
 #include "base/byte_stream.h"
 #include "base/clock.h"
 #include "base/digest.h"
+#include "base/text.h"
 #include "config/fish_config.h"
 #include "core/overlay/global_loading.h"
 #include "core/string_table.h"
@@ -33,6 +34,11 @@ bool IsValidAccountName(std::string_view name) {
 bool IsValidPassword(std::string_view password) {
     return FishConfig::Instance().m_ErrorString.CheckStringIsError(
         FishDataInfo::PasswordMinLength, FishDataInfo::PasswordLength, password, StringCheckType::SCT_Password);
+}
+
+bool IsTooShortForPassword(std::string_view text) {
+    constexpr std::size_t Shortest = 6;
+    return Utf16Length(text) < Shortest;
 }
 
 void AnnounceFreeze(i64 endTime) {

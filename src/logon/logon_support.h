@@ -9,6 +9,7 @@
 constexpr f32 LogonTipSeconds = 3;
 // The country code of every phone number.
 constexpr u16 PhoneZone = 86;
+constexpr std::size_t PhoneLength = 11;
 
 inline AccountData& Accounts() {
     return AccountData::Instance();
@@ -22,6 +23,8 @@ void CloseLogonWait();
 
 bool IsValidAccountName(std::string_view name);
 bool IsValidPassword(std::string_view password);
+// The windows ask more of a new password than the servers do.
+bool IsTooShortForPassword(std::string_view text);
 
 // Tells the player until when the account is frozen, given in seconds after 1970 in universal time.
 void AnnounceFreeze(i64 endTime);
@@ -31,3 +34,8 @@ void CopyWebLogonInto(NormalAccountInfo& account);
 
 // From the system's secure source, for passwords. Both ends are included.
 u32 SecureNumberBetween(u32 lowest, u32 highest);
+
+// Whether an account can log on without the player typing its password.
+inline bool KeepsPassword(const NormalAccountInfo& account) {
+    return account.IsPassword && account.CRC1 != 0 && account.CRC2 != 0 && account.CRC3 != 0;
+}

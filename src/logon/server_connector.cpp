@@ -38,6 +38,8 @@ Routine ServerConnector::HangUpAfter(Job abandoned) {
 Routine ServerConnector::WaitConnect(ServerAddress address, Finished finished) {
     co_await m_HangingUp;
     m_Job = Jobs::Start([address] {
+        if (address.Prepare)
+            address.Prepare();
         if (!address.IP.empty() && !Jobs::IsCancelled())
             NetServices::Instance().Connect(address.IsTcp, address.IP, address.Port, address.GameIP, address.GamePort);
     });

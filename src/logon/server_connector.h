@@ -19,6 +19,7 @@ struct ServerAddress {
     u16 Port = 0;
     u32 GameIP = 0;
     u16 GamePort = 0;
+    void (*Prepare)() = nullptr;  // Blocking work that comes first, off the main thread.
 };
 
 class ServerConnector final : public Singleton<ServerConnector> {

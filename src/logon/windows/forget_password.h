@@ -1,0 +1,34 @@
+// Sets a new password for an account whose password is forgotten, with a code sent to its phone.
+#pragma once
+
+#include <array>
+
+#include "core/windows/view.h"
+#include "logon/logon_logic_ui.h"
+
+class TextInput;
+
+class ForgetPassWord final : public View {
+public:
+    static constexpr std::string_view WindowPath = "LogonRes/Prefab/UI/LogonWidget2";
+    static inline Ref<ForgetPassWord> Instance;
+
+    void SetLogonType(AccountLogonType type);
+    void ClearInfo();
+    void ClearVerificationCode();
+
+private:
+    enum Field { Name, Password, PasswordAgain, Phone, Code, FieldCount };
+
+    // Seconds between two requests for a code.
+    static constexpr f32 cd_TimeConst = 10;
+
+    void OnCreate() override;
+    void OnUpdate(f32 delta) override;
+    void RequestCode();
+    void Recover();
+
+    std::array<Ref<TextInput>, FieldCount> m_inputInfo;
+    AccountLogonType logontype = AccountLogonType::NewAccount;
+    f32 cd_Time = 0;
+};

@@ -1,0 +1,60 @@
+// The window that the player sees after the start and after every log-off: the ways to log on, and the accounts that
+// the device knows. It also starts the automatic logon.
+#pragma once
+
+#include <string>
+
+#include "config/channel/channel.h"
+#include "core/windows/view.h"
+#include "platform/accounts/account_data.h"
+
+class Grid;
+class Toggle;
+
+class LogonInitWnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "LogonRes/Prefab/UI/LogonWidget0";
+    static inline Ref<LogonInitWnd> Instance;
+
+    // Hides the lower row of buttons; with true it also takes away the line that says what is going on.
+    void ShowLogonButton(bool state);
+    // Builds the list of stored accounts anew.
+    void UpdateAccount();
+
+private:
+    using LogonType = GamePlatformAppliction::LogonType;
+
+    void OnCreate() override;
+    void BindControls();
+    void FitToChannel();
+    void HideBtns();
+    void ShowBuild();
+    void ShowProgress(std::string_view textKey);
+    // Makes a button that works only while the service agreement is accepted.
+    void OnAgreedClick(std::string_view path, std::function<void()> action);
+
+    void CheckAuto();
+    void ResumeChannelLogon(LogonType last);
+    void ResumeOwnLogon(LogonType last);
+
+    void FastLogonButton();
+    Routine LoginHttpRequest();
+    void LoginThree();
+    void Wayfinder();
+    void WeChatLogonButton();
+    void QQLogonButton();
+    void BeginHostLogon(LogonType type, std::string_view textKey);
+
+    // The list: logon_account_list.cpp.
+    void InitAccount();
+    void AddItem(const NormalAccountInfo& account);
+    void Select(Node& item);
+    void OnSelectLogon(Node& item);
+    void OnRemoveAccount(const std::string& name);
+
+    Ref<Node> m_Clone;
+    Ref<Grid> m_Grid;
+    Ref<Node> m_ToSelectAccount;
+    Ref<Toggle> m_Shock;  // The service agreement.
+    RoutineHandle m_WebLogon;
+};

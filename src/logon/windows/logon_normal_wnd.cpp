@@ -1,0 +1,88 @@
+#include "logon/windows/logon_normal_wnd.h"
+
+#include "core/windows/windows_manager.h"
+#include "engine/scene/bindings.h"
+#include "logon/logon_logic.h"
+#include "logon/logon_logic_ui.h"
+#include "logon/logon_runtime.h"
+#include "logon/logon_support.h"
+#include "platform/appliction_callback.h"
+#include "platform/web/web_parameters.h"
+#include "ui/controls/text_input.h"
+#include "ui/controls/toggle.h"
+
+REGISTER_SCRIPT(LogonNormalWnd);
+
+namespace {
+
+// Stands in the box for a stored password, of which the device has only the digests.
+constexpr std::string_view falsePassword = "0000000000";
+
+}  // namespace
+
+void LogonNormalWnd::OnCreate() {
+    using enum LogonWnd_Status;
+    Instance = this;
+    const Node& root = GetNode();
+    m_inputAccount = root.Find<TextInput>("UserLogon/Logon/Sprite/InputAccount");
+    m_inputps = root.Find<TextInput>("UserLogon/Logon/Sprite/InputPassword");
+    m_accounttogg = root.Find<Toggle>("UserLogon/Logon/Sprite/CheckboxPassword");
+    m_nickinput = root.Find<TextInput>("NickNameLogon/Logon/Sprite/InputAccount");
+    m_nickinputpassword = root.Find<TextInput>("NickNameLogon/Logon/Sprite/InputPassword");
+
+    OnClick("close", [] { LeaveFor(LogonWnd_Init); });
+    OnClick("UserLogon/Logon/ButtonRegister", [] { LeaveFor(LogonWnd_Resgiter); });
+    OnClick("UserLogon/Logon/ButtonPassword", [] { LeaveFor(LogonWnd_FindPS); });
+    OnClick("UserLogon/Logon/ButtonLogon", [this] { EventLogon(); });
+    OnClick("UserLogon/Logon/Sprite/CheckboxPassword", [this] { SavaInfo(); });
+    OnClick("NickNameLogon/CheckboxPassword", [this] { SavaInfo(); });
+    m_inputps->Submitted.Add(this, [this] { EventLogon(); });
+    ShowCurrentAccount();
+}
+
+void LogonNormalWnd::ShowCurrentAccount() {
+    const NormalAccountInfo& account = *Accounts().AccountInfo();
+    if (account.Ttype != NormalAccountInfo::NormalType)
+        return;
+    if (KeepsPassword(account))
+        m_inputps->SetText(falsePassword);
+    GetNode().Find<Toggle>("Button/User")->SetOn(true);
+    m_inputAccount->SetText(account.UID);
+}
+
+void LogonNormalWnd::ClearPassword() {
+    const bool byAccountName = Accounts().AccountInfo()->Ttype == NormalAccountInfo::NormalType;
+    (byAccountName ? m_inputps : m_nickinputpassword)->SetText("");
+}
+
+void LogonNormalWnd::SavaInfo() {
+    Accounts().AccountInfo()->IsPassword = m_accounttogg->IsOn();
+}
+
+void LogonNormalWnd::LeaveFor(LogonWnd_Status next) {
+    WindowsManager::Instance().Close<LogonNormalWnd>();
+    GoToLogonWnd(next);
+}
+
+void LogonNormalWnd::EventLogon() {
+    if (!m_WebLogon.IsRunning())
+        m_WebLogon = StartRoutine(LoginHttpRequest());
+}
+
+Routine LogonNormalWnd::LoginHttpRequest() {
+    WebAccount& web = ApplictionCallback::GetInstance();
+    web.currentAccountLoginType = WebLogonKind::Account;
+    web.currentAccountThirdKey.clear();
+    const LoginInputParameter parameters{
+        .type = WebLogonKind::Account, .thirdkey = m_inputAccount->Text(), .password = m_inputps->Text()};
+
+    auto request = WebService::Post(WebService::LogonCode, parameters);
+    const std::optional<Json> reply = co_await request;
+    if (!request.Succeeded() || (reply && !web.ApplyLogonReply(*reply)))
+        co_return;
+    const Json data = reply.value_or(Json());
+    web.currentAccountUserName = data["main"]["username"].Text();
+    web.currentAccountPassword = data["main"]["password"].Text();
+    if (const auto named = WebAccount::GameAccountOf(data))
+        LogonRuntime::LogonLogic()->Logon(*named);
+}

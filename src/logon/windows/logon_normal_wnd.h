@@ -1,0 +1,32 @@
+// Logging on with the name and password of a web account. It also leads to registration and to password recovery.
+#pragma once
+
+#include "core/windows/view.h"
+
+class TextInput;
+class Toggle;
+enum class LogonWnd_Status;
+
+class LogonNormalWnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "LogonRes/Prefab/UI/LogonWidget1";
+    static inline Ref<LogonNormalWnd> Instance;
+
+    // Empties the password box of the current account's kind.
+    void ClearPassword();
+
+private:
+    void OnCreate() override;
+    void ShowCurrentAccount();
+    void SavaInfo();
+    void EventLogon();
+    Routine LoginHttpRequest();
+    static void LeaveFor(LogonWnd_Status next);
+
+    Ref<TextInput> m_inputAccount;
+    Ref<TextInput> m_inputps;
+    Ref<TextInput> m_nickinput;
+    Ref<TextInput> m_nickinputpassword;
+    Ref<Toggle> m_accounttogg;  // Whether to remember the password.
+    RoutineHandle m_WebLogon;
+};

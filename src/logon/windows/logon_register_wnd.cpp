@@ -1,0 +1,56 @@
+#include "logon/windows/logon_register_wnd.h"
+
+#include "base/text.h"
+#include "core/windows/windows_manager.h"
+#include "engine/scene/bindings.h"
+#include "logon/logon_logic.h"
+#include "logon/logon_logic_ui.h"
+#include "logon/logon_runtime.h"
+#include "logon/logon_support.h"
+#include "player/managers/requests.h"
+#include "ui/controls/text_input.h"
+
+REGISTER_SCRIPT(LogonRegisterWnd);
+
+namespace {
+
+constexpr std::size_t ShortestNewName = 6;
+
+bool HasIdeograph(std::string_view text) {
+    return std::ranges::any_of(ToUtf16(text), [](char16_t unit) { return unit >= 0x4E00 && unit <= 0x9FBB; });
+}
+
+}  // namespace
+
+void LogonRegisterWnd::OnCreate() {
+    Instance = this;
+    OnClick("Sprite/ButtonClose", EventClose);
+    OnClick("Sprite/ButtonRegister", [this] { EventReg(); });
+    m_uiinputaccount = GetNode().Find<TextInput>("Sprite/InputAccount");
+    m_uiinputps1 = GetNode().Find<TextInput>("Sprite/InputNewPassword");
+    m_uiinputps2 = GetNode().Find<TextInput>("Sprite/InputNewPasswordAgain");
+    m_uiinputaccount->SetValidation(Validation::UserName);
+}
+
+void LogonRegisterWnd::EventReg() {
+    const AccountInfo account{
+        .UID = m_uiinputaccount->Text(), .PWD = m_uiinputps1->Text(), .Ttype = NormalAccountInfo::NormalType};
+    const std::string repeated = m_uiinputps2->Text();
+    if (HasIdeograph(account.UID))
+        return ShowKeyTip("kzv_zhuce", 1);
+    if (Utf16Length(account.UID) < ShortestNewName)
+        return ShowKeyTip("Ec_BindPhone_ps2emtpy", 1.5f);
+    if (IsTooShortForPassword(account.PWD) || IsTooShortForPassword(repeated))
+        return ShowKeyTip("Ec_BindPhone_psemtpy", 1.5f);
+    if (account.PWD != repeated)
+        return ShowKeyTip("UOM_Logon_Register_psnotsame", 0.5f);
+
+    WindowsManager::Instance().Close<LogonRegisterWnd>();
+    ShowLogonWait();
+    LogonRuntime::LogonLogic()->RegisterLogon(account);
+}
+
+void LogonRegisterWnd::EventClose() {
+    WindowsManager::Instance().Close<LogonRegisterWnd>();
+    GoToLogonWnd(LogonWnd_Status::LogonWnd_Init);
+}

@@ -1,0 +1,21 @@
+// Registering a new account: its name, and its password twice.
+#pragma once
+
+#include "core/windows/view.h"
+
+class TextInput;
+
+class LogonRegisterWnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "LogonRes/Prefab/UI/LogonWidget3";
+    static inline Ref<LogonRegisterWnd> Instance;
+
+private:
+    void OnCreate() override;
+    void EventReg();
+    static void EventClose();
+
+    Ref<TextInput> m_uiinputaccount;
+    Ref<TextInput> m_uiinputps1;
+    Ref<TextInput> m_uiinputps2;
+};
