@@ -1,0 +1,90 @@
+#include "logon/account/binding_reward.h"
+
+#include "base/containers.h"
+#include "base/not_built_yet.h"
+#include "config/channel/channel.h"
+#include "config/fish_config.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "engine/scene/bindings.h"
+#include "logon/account/name_windows.h"
+#include "ui/scrolling/grid.h"
+
+REGISTER_SCRIPT(Logic_QiHang);
+
+namespace {
+
+constexpr u16 BindingReward = 7;
+constexpr f32 CelebrationSeconds = 0.6f;
+
+// The other channels have no accounts to bind, and offer the reward of an activity instead.
+bool OffersBinding() {
+    using enum BuildChannel::Family;
+    return BuildChannel::Is(Official_Channels) || BuildChannel::Is(IOS_AppStore_Channels);
+}
+
+u16 OfferedReward() {
+    if (OffersBinding())
+        return BindingReward;
+    NotBuiltYet("RoleActionManager::GetAction");  // The RewardID of the last event of activity 105.
+    return 0;
+}
+
+std::string CountText(u32 count) {
+    constexpr u32 Myriad = 10000;
+    return count < Myriad ? Format("X{0}", count) : Format("X{0}万", count / Myriad);
+}
+
+}  // namespace
+
+void Logic_QiHang::OnCreate() {
+    Instance = this;
+    OnClick("Bind/Receive", Receive);
+    OnClick("Bind/By", CloseWindow<Logic_QiHang>);
+}
+
+void Logic_QiHang::OnFirstFrame() {
+    GameTools::SetActive(&GetNode(), "Bind", mHidebl);
+    GameTools::SetActive(&GetNode(), "Ohter", !mHidebl);
+    GameTools::SetActive(&GetNode(), "Ohter/boomef", !mHidebl);
+    if (mHidebl)
+        ShowOffer();
+    else
+        After(CelebrationSeconds, HandOutReward);
+}
+
+void Logic_QiHang::ShowOffer() {
+    const FishConfig& config = FishConfig::Instance();
+    const Ref<Grid> grid = GetNode().Find<Grid>("Bind/Scroll View/Item");
+    const Ref<Node> rowTemplate = GetNode().Find("Bind/Scroll View/Clone");
+    const tagRewardOnce reward = config.GetRewardOnceByID(OfferedReward()).value_or(tagRewardOnce());
+    for (int index = 0; const tagItemOnce& amount : reward.RewardItemVec) {
+        const tagItemConfig* item = Find(config.m_ItemInfo.m_ItemMap, amount.ItemID);
+        if (!item)
+            continue;
+        const Ref<Node> row = rowTemplate->Clone(&grid->GetNode());
+        row->SetName(std::to_string(index++));
+        GameTools::SetSpriteName(row, "Icon", item->ItemIcon);
+        GameTools::SetLabelText(row, "Count", CountText(amount.ItemSum));
+        GameTools::SetLabelText(row, "Name", item->ItemName);
+        NotBuiltYet("UIRewardObjElement::SetData");  // Fill the row through its cell, which also takes the item's id.
+        row->SetActive(true);
+    }
+    grid->ArrangeLater();
+}
+
+void Logic_QiHang::Receive() {
+    if (OffersBinding()) {
+        WindowsManager::Instance().Open<Logic_UpPrompt>();
+    } else {
+        NotBuiltYet("RoleActionManager::GetActionReward");  // 105 and 1, when the player has that activity.
+        NotBuiltYet("HeadWind::HideSprite");
+    }
+    CloseWindow<Logic_QiHang>();
+}
+
+void Logic_QiHang::HandOutReward() {
+    GlobalHallUIMgr::ShowRewardWnd(std::vector<u16>{BindingReward});
+    NotBuiltYet("HeadWind::HideSprite");
+    CloseWindow<Logic_QiHang>();
+}

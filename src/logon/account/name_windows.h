@@ -1,0 +1,57 @@
+// The hall's small windows that edit what identifies the player.
+#pragma once
+
+#include "logon/account/account_form.h"
+
+// Changes the nickname.
+class Logic_Name final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_XGName";
+
+private:
+    void OnCreate() override;
+    void Confirm();
+
+    Ref<TextInput> m_Input;
+};
+
+// Changes the signature, on the game server and on the web service.
+class Logic_XGSing final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_SingWnd";
+
+private:
+    void OnCreate() override;
+    void Confirm();
+    Routine PostSignature(std::string text);
+
+    Ref<TextInput> mInput;
+    std::optional<std::string> m_Sent;
+};
+
+// Gives a guest's account a name and a password of its own.
+class Logic_SetAccount final : public AccountForm {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_SetAccount";
+
+    // Moves the stored account that the preference "Account" names to the name that was sent last.
+    void successful() const;
+
+private:
+    enum Field { Name, Password, PasswordAgain, FieldCount };
+
+    void OnCreate() override;
+    bool Confirm();
+
+    std::string mNamekey;
+};
+
+// Leads a player without formal details to the next step: naming the account, or binding it.
+class Logic_UpPrompt final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_UpPrompt";
+
+private:
+    void OnCreate() override;
+    static void Accept();
+};

@@ -1,0 +1,64 @@
+// The windows that tie the player's real name and phone to the account, and untie them again.
+#pragma once
+
+#include "logon/account/account_form.h"
+
+// The notice that the player has to accept first. It leads to whichever window fits the account.
+class Logic_BDXY final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_BangDing";
+    static inline Ref<Logic_BDXY> Instance;
+
+private:
+    void OnCreate() override;
+    static void Confirm(bool consents);
+};
+
+// The form that the two binding windows share.
+class BindingForm : public PhoneForm {
+protected:
+    enum Field { LegalName, IdentityCard, Phone, Code, FieldCount };
+
+    bool RequestBinding(const std::string& secondPassword, const std::function<void(bool)>& greying);
+};
+
+// Binds a phone to an account that has its details already.
+class Logic_BDSJs final : public BindingForm {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_GH_BD";
+    static inline Ref<Logic_BDSJs> Instance;
+
+    void Box(bool enabled) override;
+
+private:
+    void OnCreate() override;
+    void OnCountdown(bool running) override;
+};
+
+// The first binding, which makes a named account a formal one.
+class Logic_zszhbd final : public BindingForm {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_zszhbd";
+    static inline Ref<Logic_zszhbd> Instance;
+
+private:
+    void OnCreate() override;
+};
+
+// Unbinds the phone, for a player who can repeat the stored details.
+class Logic_JCBD final : public PhoneForm {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_Unbundling";
+    static inline Ref<Logic_JCBD> Instance;
+
+private:
+    enum Field { IdentityCard, Phone, Code, LegalName };
+
+    void OnCreate() override;
+    void CheckWhileTyping(Field field);
+    void RequestCodeIfChecked();
+    bool Confirm();
+
+    bool tmp_Phone = false;  // The identity card is right.
+    bool tmp_pass = false;   // Of phone and name, the one edited last is right.
+};
