@@ -9,12 +9,13 @@
 #include "player/player_role.h"
 #include "player_data/delivery/role_entity.h"
 #include "ui/controls/text_input.h"
+#include "ui/widgets/widget.h"
 
 namespace {
 
 constexpr std::string_view CodeButton = "Buttons/CodeBtn";
 constexpr std::string_view ConfirmButton = "Buttons/CommBtn";
-constexpr Color Greyed{0, 0, 1};
+
 
 }  // namespace
 
@@ -105,7 +106,7 @@ void PhoneForm::SwapConfirmCaption(bool enabled) {
 }
 
 void PhoneForm::TintConfirm(std::string_view part, bool enabled) {
-    GameTools::SetSpriteColor(GetNode().Find(ConfirmButton), part, enabled ? Color::White : Greyed);
+    GameTools::SetSpriteColor(GetNode().Find(ConfirmButton), part, enabled ? Color::White : Widget::GreyedOut);
 }
 
 void PhoneForm::ShowTick(int tick, bool shown) {

@@ -70,7 +70,7 @@ void LogonInitWnd::OnCreate() {
     FitToChannel();
     BindControls();
     CloseLogonWait();
-    if (CAN_AUTO)
+    if (SceneMain::Platform() != RuntimePlatform::Linux)
         CheckAuto();
     ShowBuild();
     HideBtns();
@@ -117,11 +117,11 @@ void LogonInitWnd::BindControls() {
     OnAgreedClick("MiddleButtons/Tourist", [this] { FastLogonButton(); });
     OnAgreedClick("MiddleButtons/Phone", OpenLogon);
     OnAgreedClick("MiddleButtons/FaceBook", [] {
-        if (IS_ANDROID)
+        if (SceneMain::Platform() == RuntimePlatform::Android)
             Host().faceBookLogin();
     });
     OnAgreedClick("MiddleButtons/Google", [] {
-        if (IS_ANDROID)
+        if (SceneMain::Platform() == RuntimePlatform::Android)
             Host().googleLogin();
     });
     OnAgreedClick("MiddleButtons/Apple", [] {});
