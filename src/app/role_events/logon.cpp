@@ -1,24 +1,30 @@
 // Logging off, a frozen account, and the queue before the game server.
 #include "app/role_events/event_actions.h"
 #include "base/format.h"
-#include "base/not_built_yet.h"
 #include "core/global_hall_ui_mgr.h"
 #include "player/events/player_events.h"
 #include "player/player_role.h"
+#include "core/windows/windows_manager.h"
+#include "logon/global_logon.h"
+#include "logon/logon_runtime.h"
+#include "logon/windows/queue_window.h"
 
 namespace {
 
 // A shorter queue passes too quickly to be worth a window.
 constexpr u32 ShortestQueueShown = 10;
 
+const Lifetime Forever;
+
 void ReturnToLogon() {
+    GlobalLogon::Instance().OnLogOff();
     PlayerRole::Instance().OnUserLogout();
     GlobalHallUIMgr::Instance().ShutDown();
 }
 
 void ShowFrozenAccount(const tagLogonAccountFreezeEvent& event) {
     ShowHint(KeyText("UOM_Logon_Account_Freeze", event.EndTime.ToString()));
-    NotBuiltYet("LogonLogicUI::ShowLogonButton");  // true, while there is a LogonRuntime.
+    LogonRuntime::ShowLogonButtons();
 }
 
 // "Connected" or "reconnected", then the number of players ahead and the wait in seconds.
@@ -30,7 +36,7 @@ void ShowQueue(const tagQueueWriteEvent& event) {
         EventsManager::UINotificationEvents(UIEventStringType::SetWriteLabel, tmpWriteinfo);
     };
     if (event.WriteIndex >= ShortestQueueShown)
-        NotBuiltYet("Logic_Write::WindowPath");  // Open it, with postText as the callback.
+        WindowsManager::Instance().Open<Logic_Write>(&Forever, [postText](Logic_Write&) { postText(); });
     postText();
 }
 

@@ -42,23 +42,9 @@ void ConnectHost() {
     };
 }
 
-void ConnectLogon() {
-    ApplictionCallback::IsLogonRunning = [] {
-        NotBuiltYet("LogonRuntime::LogonLogic");
-        return false;
-    };
-    ApplictionCallback::WebLogonAccepted = [](const AccountInfo&) { NotBuiltYet("LogonLogic::Logon"); };
-    ApplictionCallback::ChannelLoginAccepted = [](auto, const auto&, const auto&) {
-        NotBuiltYet("LogonLogicUI::LoginQQ");
-    };
-    ApplictionCallback::SDKLogoned = [](bool) { NotBuiltYet("LogonLogic::SDKLogoned"); };
-    ApplictionCallback::LoginFailed = [] { NotBuiltYet("LogonLogicUI::ShowLogonButton"); };
-}
-
 const Wiring Connect([] {
     ConnectContentUpdate();
     ConnectHost();
-    ConnectLogon();
 });
 
 }  // namespace

@@ -2,17 +2,12 @@
 #include "app/wiring/wiring.h"
 #include "base/not_built_yet.h"
 #include "net/protocol/commands/lucky.h"
-#include "player/client_msg_handle.h"
 #include "player/events/role_event.h"
 #include "player/role_info.h"
 #include "player/running_table.h"
 
 const Wiring Connect([] {
     tagMsgEventBase::Raised = MsgEventHandle::HandleMsg;
-    ClientMsgHandle::OfferToGlobalLogon = [](const NetCmdPack&) {
-        NotBuiltYet("GlobalLogon::Handle");
-        return false;
-    };
     CurrentTable = []() -> std::optional<RunningTable> {
         NotBuiltYet("SceneRuntime::SceneLogic");  // Its GetGroupRoomType, and SceneRuntime's MyClientSeat.
         return std::nullopt;
@@ -28,11 +23,6 @@ const Wiring Connect([] {
     RoleInfo::OnlineRewardsChanged = [] { NotBuiltYet("OnlineRewardWnd::GetOnlineSec"); };
     RoleInfo::VipTableTimeChanged = [] { NotBuiltYet("SceneLogic::SetVIPFishTime"); };
     RoleInfo::GuideStepReceived = [](u32, u32) { NotBuiltYet("GUID::HandleGUID"); };
-    RoleInfo::AccountWasReset = [] {
-        NotBuiltYet("Logic_SetAccount::WindowPath");  // Close it.
-        NotBuiltYet("Logic_zszhbd::WindowPath");      // Open it.
-    };
-    RoleInfo::PasswordChanged = [](const RoleInfo::PasswordWords&) { NotBuiltYet("GlobalLogon::SaveAccountPassWord"); };
     RoleInfo::LuckyWheelStopped = [](u16) { NotBuiltYet("HallLucky::EndStartLuacky"); };
     RoleInfo::LuckyRecordsReceived = [](std::span<const tagLuckyDail>) { NotBuiltYet("HallLucky::UpdateRecords"); };
 });
