@@ -9,6 +9,8 @@
 #include "net/net_services.h"
 #include "platform/game_appliction.h"
 #include "player/events/player_events.h"
+#include "logon/logon_logic.h"
+#include "logon/logon_logic_ui.h"
 
 namespace {
 
@@ -24,8 +26,7 @@ void CreateLogic(LogicRuntimeData& pair) {
             return Make<InitLogic, InitLogicUI>(pair);
 
         case LogicType::LOGIC_LOGON:
-            NotBuiltYet("LogonLogic");
-            return Make<ILogic, ILogicUI>(pair);
+            return Make<LogonLogic, LogonLogicUI>(pair);
 
         case LogicType::LOGIC_HALL:
             NotBuiltYet("HallLogic");
