@@ -81,6 +81,7 @@ TEST(GuestLogon, EachServerThatKeepsSilentGivesItsTipAndTheSameGuestGetsInLater)
         game.RunFor(LogonLogic::TimeoutSeconds - 1);
         EXPECT_NE(LogonRuntime::LogonLogic()->State(), LogonState::LOGON_INIT);
         RunUntilKeyShown(game, tip);
+        RunUntilIdle(game);
     }
     muted.clear();
     LogOnAsGuest(game);
@@ -119,6 +120,7 @@ TEST(GuestLogon, AnOldVersionAndAFrozenAccountAreTurnedAway) {
     game.Server().Get<sandbox::Logon>().Controls.ClientIsOutdated = true;
     game.Tap("MiddleButtons/Tourist");
     RunUntilKeyShown(game, "UOM_Logon_Version_Error");
+    RunUntilIdle(game);
 
     game.Server().Get<sandbox::Logon>().Controls = {};
     sandbox::Logon::Freeze(player, std::numeric_limits<i64>::max());

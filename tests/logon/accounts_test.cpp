@@ -1,0 +1,181 @@
+#include "core/native_interface.h"
+#include "logon/windows/logon_register_wnd.h"
+#include "net/protocol/commands/role.h"
+
+#include "tests/logon/logon_test.h"
+
+namespace {
+
+void SignIn(Game& game, std::string_view name, std::string_view password) {
+    if (!game.IsShown("ButtonLogon"))
+        game.Tap("Right/accountlogon");
+    game.Type("InputAccount", name);
+    game.Type("InputPassword", password);
+    game.Tap("ButtonLogon");
+}
+
+}  // namespace
+
+TEST(Registration, ChecksItsBoxesBeforeItSends) {
+    Game game;
+    const std::array<const char*, 4> cases[] = {
+        {"sailo", "secret", "secret", "Ec_BindPhone_ps2emtpy"},
+        {"sailor", "short", "short", "Ec_BindPhone_psemtpy"},
+        {"sailor", "secret", "secreT", "UOM_Logon_Register_psnotsame"},
+        {"sailor", "sec ret", "sec ret", "UOM_Logon_Register_Failed_2"},
+    };
+    for (const auto& [name, password, repeated, tip] : cases) {
+        Register(game, name, password, repeated);
+        RunUntilKeyShown(game, tip);
+    }
+    EXPECT_TRUE(game.Server().Tap().received.Entries().empty());
+}
+
+TEST(Registration, LogsOnAgainFromTheListAndByPassword) {
+    Game game;
+    Register(game, "sailor", "secret", "secret");
+    RunUntilLoggedOn(game);
+    const u32 registered = Me().GetUserID();
+
+    LogOff(game);
+    game.RunFor(3);
+    ASSERT_TRUE(game.CanTap("Button/switch")) << "A log-off is not followed by an automatic logon.";
+    SignIn(game, "sailor", "wrong1");
+    game.RunUntil([&] { return game.ShowsText("password is wrong"); });
+    SignIn(game, "sailor", "secret");
+    RunUntilLoggedOn(game);
+    EXPECT_EQ(Me().GetUserID(), registered);
+
+    LogOff(game);
+    game.Tap("Button/switch");
+    game.Tap("grid/sailor");
+    RunUntilLoggedOn(game);
+    EXPECT_EQ(Me().GetUserID(), registered);
+}
+
+TEST(Registration, TheNextStartLogsItOn) {
+    const TempDir folder;
+    InChildProcess([&] {
+        Game game({.Folder = folder.Path()});
+        Register(game, "sailor", "secret", "secret");
+        RunUntilLoggedOn(game);
+    });
+    Game game({.Folder = folder.Path()});
+    RunUntilLoggedOn(game);
+    EXPECT_EQ(game.Server().Player().credentials.accountName, "sailor");
+}
+
+TEST(Registration, OneThatFailsHarmsNoStoredAccountAndIsNeverStored) {
+    Game game;
+    Register(game, "sailor", "secret", "secret");
+    RunUntilLoggedOn(game);
+    LogOff(game);
+    const NormalAccountInfo before = *Accounts().GetAccount("sailor");
+
+    Register(game, "sailor", "another", "another");
+    RunUntilKeyShown(game, "UOM_Logon_Register_Failed_4");
+    game.RunUntilOpen(LogonRegisterWnd::WindowPath);
+    game.Server().Tap().muted = {CMD_CL_AccountRsg};
+    Register(game, "phantom", "secret", "secret");
+    RunUntilKeyShown(game, "connect_server_err");
+    game.Tap("Sprite/ButtonClose");
+
+    LogOnAsGuest(game);
+    const AccountData::List saved = SavedAccounts();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(*saved.begin()->second, before);
+}
+
+TEST(StoredAccounts, ARefusedOneLosesItsPasswordAndARemovedOneLeavesTheFile) {
+    Game game;
+    Register(game, "a_long_name12", "secret", "secret");
+    RunUntilLoggedOn(game);
+    game.Server().Player().credentials.digests = {1, 2, 3};
+    LogOff(game);
+    const std::string name = Accounts().AccountInfo()->UID;
+    EXPECT_EQ(game.Text("Button/switch/Label"), name.substr(0, 8) + "...");
+
+    game.Tap("Button/switch");
+    EXPECT_EQ(game.Text(name + "/AccountName"), name.substr(0, 10) + "...");
+    game.Tap("grid/" + name);
+    RunUntilKeyShown(game, "UOM_Logon_NormalLogon_Failed_4");
+    EXPECT_FALSE(KeepsPassword(*Accounts().GetAccount(name)));
+
+    game.Tap(name + "/Remove");
+    game.RunUntilShown("SwitchAccount/NoneItem");
+    EXPECT_TRUE(SavedAccounts().empty());
+}
+
+TEST(SocialLogon, WeChatRegistersOnceAndLeavesTheStoredGuestAlone) {
+    Game game;
+    LogOnAsGuest(game);
+    const NormalAccountInfo guest = *Accounts().AccountInfo();
+    const u32 guestId = Me().GetUserID();
+
+    std::set<u32> players;
+    for (int visit = 0; visit < 2; ++visit) {
+        LogOff(game);
+        game.Tap("Button/logon_wechat");
+        RunUntilLoggedOn(game);
+        players.insert(Me().GetUserID());
+    }
+    EXPECT_THAT(players, testing::ElementsAre(testing::Ne(guestId)));
+    EXPECT_EQ(*Accounts().GetAccount(guest.UID), guest);
+
+    const auto& received = game.Server().Tap().received;
+    const auto updates = received.All<CL_Cmd_UpdateAccount>();
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].Info.AsciiTexts()->at(1), received.Last<CL_Cmd_WeiXinLogon>().CodeInfo.AsciiTexts()->at(0));
+}
+
+struct HostLogonCase {
+    const char* Family;
+    const char* Button;
+    NetCmdType Request;
+};
+
+class HostLogon : public testing::TestWithParam<HostLogonCase> {};
+
+TEST_P(HostLogon, ReachesTheHallAndDoesSoByItselfAtTheNextStart) {
+    const TempDir folder;
+    const GameOptions options{.Settings = {{"channel.family", GetParam().Family}}, .Folder = folder.Path()};
+    InChildProcess([&] {
+        Game game(options);
+        game.Tap(GetParam().Button);
+        RunUntilLoggedOn(game);
+    });
+    Game game(options);
+    RunUntilLoggedOn(game);
+    EXPECT_EQ(game.Server().Tap().received.Count(GetParam().Request), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HostLogon,
+                         testing::Values(HostLogonCase{"official", "Button/logon_qq", CMD_CL_QQLogon},
+                                         HostLogonCase{"official", "MiddleButtons/Google", CMD_CL_AccountLogon},
+                                         HostLogonCase{"wayfinder", "Button/logon", CMD_LC_WIFILogon}),
+                         [](const auto& test) { return std::to_string(test.index); });
+
+TEST(OtherLogons, ANewGuestFromTheLogonServerIsStoredAndCanComeBackByNickName) {
+    Game game;
+    RunUntilIdle(game);
+    game.RunUntilOpen(LogonInitWnd::WindowPath);
+    LogonRuntime::LogonLogic()->GuestLogon();
+    RunUntilLoggedOn(game);
+    sandbox::Account& player = game.Server().Player();
+    EXPECT_TRUE(KeepsPassword(*SavedAccounts()[player.credentials.accountName]));
+
+    player.role.NickName = "Nemo";
+    player.credentials.digests = NativeInterface::ComputeCrc("123");
+    LogOff(game);
+    LogonRuntime::LogonLogic()->NickNameLogon({.UID = "Nemo"});
+    RunUntilLoggedOn(game);
+    EXPECT_EQ(Me().GetUserID(), player.Id());
+}
+
+TEST(OtherLogons, AnOpenIdTooLongForItsCommandFailsTheLogon) {
+    Game game;
+    game.RunUntilOpen(LogonInitWnd::WindowPath);
+    LogonRuntime::LogonLogic()->QQLogon(std::string(70'000, 'x'), "token");
+    RunUntilKeyShown(game, "join_failed");
+    EXPECT_TRUE(game.Server().Tap().received.Entries().empty());
+}

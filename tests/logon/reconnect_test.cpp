@@ -1,0 +1,64 @@
+#include "logon/global_logon.h"
+#include "logon/server_connector.h"
+#include "net/net_services.h"
+#include "sandbox/testing/peer.h"
+#include "tests/logon/logon_test.h"
+
+namespace {
+
+std::size_t Reconnects(Game& game) {
+    return game.Server().Tap().received.Count(CMD_CL_ResetLogonGameServer);
+}
+
+}  // namespace
+
+TEST(Reconnect, ACutLineComesBackWithTheServersRecordUntilTheSixthTime) {
+    Game game;
+    LogOnAsGuest(game);
+    sandbox::Account& player = game.Server().Player();
+    for (int cut = 1; cut <= GlobalLogon::MaxReconnects; ++cut) {
+        game.Server().CutLines();
+        player.role.dwGlobeNum = cut;
+        game.RunUntil([&] { return Me().GetGlobel() == cut; }, "the new record");
+        EXPECT_FALSE(game.IsShown("BrokenLine"));
+    }
+    game.Server().CutLines();
+    RunUntilKeyShown(game, "ResetConnectFail");
+    EXPECT_EQ(Reconnects(game), GlobalLogon::MaxReconnects);
+}
+
+TEST(Reconnect, AfterFiveFailedTriesThePlayerIsToldAndCanLogOnAgain) {
+    Game game;
+    LogOnAsGuest(game);
+    game.Server().Tap().unreachable = true;
+    game.Server().CutLines();
+    RunUntilKeyShown(game, "ResetConnectFail");
+
+    game.Server().Tap().unreachable = false;
+    game.Tap("CENTRE");
+    game.RunUntilOpen(LogonInitWnd::WindowPath);
+    EXPECT_FALSE(game.IsShown("BrokenLine"));
+    LogOnAsGuest(game);
+}
+
+TEST(Reconnect, ALogOffDropsTheAttemptThatIsUnderWay) {
+    Game game;
+    LogOnAsGuest(game);
+    game.Server().CutLines();
+    game.RunUntil([] { return ServerConnector::Instance().IsConnecting(); });
+    LogOff(game);
+    game.RunFor(10);
+    EXPECT_EQ(Reconnects(game), 0u);
+    EXPECT_FALSE(NetServices::Instance().IsConnected());
+}
+
+TEST(Session, ALogonElsewhereEndsIt) {
+    Game game;
+    LogOnAsGuest(game);
+    const sandbox::Peer otherDevice(game.Server(), game.Server().Player());
+    RunUntilKeyShown(game, "Account_OtherLogon");
+    game.RunUntilOpen(LogonInitWnd::WindowPath);
+    game.RunFor(3);
+    EXPECT_EQ(Reconnects(game), 0u);
+    EXPECT_TRUE(game.CanTap("MiddleButtons/Tourist"));
+}
