@@ -35,7 +35,7 @@ TEST(Reconnect, AfterFiveFailedTriesThePlayerIsToldAndCanLogOnAgain) {
     RunUntilKeyShown(game, "ResetConnectFail");
 
     game.Server().Tap().unreachable = false;
-    game.Tap("CENTRE");
+    game.Tap("CenterBtn");
     game.RunUntilOpen(LogonInitWnd::WindowPath);
     EXPECT_FALSE(game.IsShown("BrokenLine"));
     LogOnAsGuest(game);
