@@ -4,29 +4,40 @@
 #include "core/global_hall_ui_mgr.h"
 #include "player/managers/requests.h"
 #include "player_data/account/role_operate.h"
+#include "logon/account/binding_reward.h"
+#include "logon/account/password_windows.h"
+#include "logon/account/phone_windows.h"
 
 namespace {
+
+template <class... Forms>
+void EnableConfirm() {
+    ((Forms::Instance ? Forms::Instance->Box(true) : void()), ...);
+}
+
+void OnPhoneBound() {
+    constexpr f32 TipSeconds = 3;
+    if (Logic_zszhbd::Instance) {
+        CloseWindow<Logic_zszhbd>();
+        Logic_QiHang::Celebrate();
+    }
+    if (Logic_BDSJs::Instance)
+        ShowKeyTip("EC_BindPhone_Sucess", TipSeconds);
+}
 
 const Wiring Connect([] {
     RoleOperate::ShowHint = [](std::string_view key) {
         GlobalHallUIMgr::Instance().GetHintWnd().SetHint(KeyText(key));
     };
-    RoleOperate::BindingAnswered = [] { NotBuiltYet("Logic_BDSJs::Box"); };  // With true, as the next three.
-    RoleOperate::UnbindingAnswered = [] {
-        NotBuiltYet("Logic_JCBD::Box");
-        NotBuiltYet("Logic_PassXG::Box");
-        NotBuiltYet("Logic_ZSPass::OnBox");
-    };
-    RoleOperate::PhoneBound = [] {
-        NotBuiltYet("Logic_zszhbd::Instance");  // If open: close it, and open Logic_QiHang with mHidebl false.
-        NotBuiltYet("Logic_BDSJs::Instance");   // If open: the tip "EC_BindPhone_Sucess" for 3 seconds.
-    };
+    RoleOperate::BindingAnswered = EnableConfirm<Logic_BDSJs>;
+    RoleOperate::UnbindingAnswered = EnableConfirm<Logic_JCBD, Logic_PassXG, Logic_ZSPass>;
+    RoleOperate::PhoneBound = OnPhoneBound;
     RoleOperate::PhoneUnbound = [] {
-        NotBuiltYet("Logic_JCBD::WindowPath");            // Close it.
-        NotBuiltYet("Logic_BDSJs::WindowPath");           // Open it.
+        CloseWindow<Logic_JCBD>();
+        WindowsManager::Instance().Open<Logic_BDSJs>();
         NotBuiltYet("HallLoginUI_UserInfo::WindowPath");  // Close it.
     };
-    RoleOperate::PasswordReset = [] { NotBuiltYet("Logic_PassXG::WindowPath"); };  // Close it.
+    RoleOperate::PasswordReset = CloseWindow<Logic_PassXG>;
 });
 
 }  // namespace

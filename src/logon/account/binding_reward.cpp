@@ -37,6 +37,11 @@ std::string CountText(u32 count) {
 
 }  // namespace
 
+void Logic_QiHang::Celebrate() {
+    static const Lifetime forever;
+    WindowsManager::Instance().Open<Logic_QiHang>(&forever, [](Logic_QiHang& window) { window.mHidebl = false; });
+}
+
 void Logic_QiHang::OnCreate() {
     Instance = this;
     OnClick("Bind/Receive", Receive);

@@ -8,8 +8,8 @@ public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/AccountBindReward";
     static inline Ref<Logic_QiHang> Instance;
 
-    // True for the offer, false for the celebration. Whoever opens the window sets it in the callback.
-    bool mHidebl = true;
+    // Opening the window shows the offer. This opens it with its other face, which hands the reward out and goes.
+    static void Celebrate();
 
 private:
     void OnCreate() override;
@@ -17,4 +17,6 @@ private:
     void ShowOffer();
     static void Receive();
     static void HandOutReward();
+
+    bool mHidebl = true;  // Whether the face is the offer.
 };
