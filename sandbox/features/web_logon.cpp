@@ -2,6 +2,8 @@
 
 #include "base/digest.h"
 #include "sandbox/features/logon.h"
+#include "base/crc.h"
+#include "base/text.h"
 
 namespace sandbox {
 namespace {
@@ -18,6 +20,14 @@ std::string DigestOf(const Account& account, std::string_view password) {
     return Md5Hex(std::to_string(account.Id()) + ":" + std::string(password));
 }
 
+// As the client makes them, with the suffixes of its shipped settings.
+PasswordDigests GameDigestsOf(std::string_view password) {
+    const auto digest = [&](const char* suffix) {
+        return Crc::Crc32OfText(Trim(ToLower(std::string(password) + suffix)));
+    };
+    return {digest("AxeMul"), digest("KobraTin"), digest("VelmoQas")};
+}
+
 }  // namespace
 
 SANDBOX_FEATURE(WebLogon);
@@ -32,6 +42,8 @@ WebReply WebLogon::Answer(const Json& parameters) {
         return LogonAsGuest();
     if (kind == AccountKind)
         return LogonWithPassword(parameters["thirdkey"].Text(), parameters["password"].Text());
+    if (kind.empty())
+        return WebReply::Refused("Please log in with your account name and password.");
     return WebReply::Refused("This way of logging on is not available.");
 }
 
@@ -51,7 +63,18 @@ WebReply WebLogon::LogonWithPassword(std::string_view userName, std::string_view
         return candidate.credentials.webUserName == userName &&
                candidate.credentials.webPasswordDigest == DigestOf(candidate, password);
     });
+    if (!account)
+        account = FindByGamePassword(userName, password);
     return account ? Accept(*account, password) : WebReply::Refused("The account name or the password is wrong.");
+}
+
+// The name and password that the player chose in the game open the web account too.
+Account* WebLogon::FindByGamePassword(std::string_view accountName, std::string_view password) {
+    Account* account = m_Sandbox.Accounts().FindByAccountName(accountName);
+    if (!account || account->credentials.digests != GameDigestsOf(password))
+        return nullptr;
+    account->credentials.webUserName = accountName;
+    return account;
 }
 
 void WebLogon::SetPassword(Account& account, std::string_view password) {

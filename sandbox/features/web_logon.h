@@ -23,6 +23,7 @@ private:
     WebReply Answer(const Json& parameters);
     WebReply LogonAsGuest();
     WebReply LogonWithPassword(std::string_view userName, std::string_view password);
+    Account* FindByGamePassword(std::string_view accountName, std::string_view password);
 };
 
 }  // namespace sandbox

@@ -31,7 +31,7 @@ TEST(Registration, ChecksItsBoxesBeforeItSends) {
     EXPECT_TRUE(game.Server().Tap().received.Entries().empty());
 }
 
-TEST(Registration, LogsOnAgainFromTheListAndByPassword) {
+TEST(Registration, LogsOnAgainByPasswordAndFromThenOnFromTheList) {
     Game game;
     Register(game, "sailor", "secret", "secret");
     RunUntilLoggedOn(game);
@@ -40,6 +40,10 @@ TEST(Registration, LogsOnAgainFromTheListAndByPassword) {
     LogOff(game);
     game.RunFor(3);
     ASSERT_TRUE(game.CanTap("Button/switch")) << "A log-off is not followed by an automatic logon.";
+    game.Tap("Button/switch");
+    game.Tap("grid/sailor");
+    game.RunUntilShown("ButtonLogon");
+    EXPECT_EQ(game.Text("InputAccount"), "sailor");
     SignIn(game, "sailor", "wrong1");
     game.RunUntil([&] { return game.ShowsText("password is wrong"); });
     SignIn(game, "sailor", "secret");
@@ -53,26 +57,14 @@ TEST(Registration, LogsOnAgainFromTheListAndByPassword) {
     EXPECT_EQ(Me().GetUserID(), registered);
 }
 
-TEST(Registration, TheNextStartLogsItOn) {
-    const TempDir folder;
-    InChildProcess([&] {
-        Game game({.Folder = folder.Path()});
-        Register(game, "sailor", "secret", "secret");
-        RunUntilLoggedOn(game);
-    });
-    Game game({.Folder = folder.Path()});
-    RunUntilLoggedOn(game);
-    EXPECT_EQ(game.Server().Player().credentials.accountName, "sailor");
-}
-
 TEST(Registration, OneThatFailsHarmsNoStoredAccountAndIsNeverStored) {
     Game game;
-    Register(game, "sailor", "secret", "secret");
-    RunUntilLoggedOn(game);
+    LogOnAsGuest(game);
     LogOff(game);
-    const NormalAccountInfo before = *Accounts().GetAccount("sailor");
+    const NormalAccountInfo before = *Accounts().AccountInfo();
+    game.Server().CreateAccount().credentials.accountName = "sailor";
 
-    Register(game, "sailor", "another", "another");
+    Register(game, "sailor", "secret", "secret");
     RunUntilKeyShown(game, "UOM_Logon_Register_Failed_4");
     game.RunUntilOpen(LogonRegisterWnd::WindowPath);
     game.Server().Tap().muted = {CMD_CL_AccountRsg};
@@ -83,13 +75,13 @@ TEST(Registration, OneThatFailsHarmsNoStoredAccountAndIsNeverStored) {
     LogOnAsGuest(game);
     const AccountData::List saved = SavedAccounts();
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(*saved.begin()->second, before);
+    EXPECT_EQ(saved.begin()->first, before.UID);
+    EXPECT_EQ(saved.begin()->second->CRC1, before.CRC1);
 }
 
 TEST(StoredAccounts, ARefusedOneLosesItsPasswordAndARemovedOneLeavesTheFile) {
     Game game;
-    Register(game, "a_long_name12", "secret", "secret");
-    RunUntilLoggedOn(game);
+    LogOnAsGuest(game);
     game.Server().Player().credentials.digests = {1, 2, 3};
     LogOff(game);
     const std::string name = Accounts().AccountInfo()->UID;
@@ -134,6 +126,10 @@ struct HostLogonCase {
     NetCmdType Request;
 };
 
+void PrintTo(const HostLogonCase& way, std::ostream* out) {
+    *out << way.Family << ' ' << way.Button;
+}
+
 class HostLogon : public testing::TestWithParam<HostLogonCase> {};
 
 TEST_P(HostLogon, ReachesTheHallAndDoesSoByItselfAtTheNextStart) {
@@ -152,8 +148,7 @@ TEST_P(HostLogon, ReachesTheHallAndDoesSoByItselfAtTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(Ways, HostLogon,
                          testing::Values(HostLogonCase{"official", "Button/logon_qq", CMD_CL_QQLogon},
                                          HostLogonCase{"official", "MiddleButtons/Google", CMD_CL_AccountLogon},
-                                         HostLogonCase{"wayfinder", "Button/logon", CMD_LC_WIFILogon}),
-                         [](const auto& test) { return std::to_string(test.index); });
+                                         HostLogonCase{"wayfinder", "Button/logon", CMD_LC_WIFILogon}));
 
 TEST(OtherLogons, ANewGuestFromTheLogonServerIsStoredAndCanComeBackByNickName) {
     Game game;

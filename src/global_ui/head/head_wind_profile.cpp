@@ -11,6 +11,8 @@
 #include "player_data/delivery/role_entity.h"
 #include "ui/controls/slider.h"
 #include "ui/widgets/sprite.h"
+#include "logon/account/binding_reward.h"
+#include "logon/account/phone_windows.h"
 
 using namespace GameTools;
 
@@ -107,9 +109,9 @@ void HeadWind::OpenInfo() {
         return;
     const bool offersBinding = IsOwnChannel() ? record->Phone == 0 : IsBindingActivityOn();
     if (offersBinding)
-        NotBuiltYet("Logic_QiHang::WindowPath", Tell::Player);  // Open it on its binding page.
+        WindowsManager::Instance().Open<Logic_QiHang>();
     else if (IsOwnChannel() && record->Phone == 1)
-        NotBuiltYet("Logic_BDXY::WindowPath", Tell::Player);  // Open it.
+        WindowsManager::Instance().Open<Logic_BDXY>();
     else
         NotBuiltYet("HallLoginUI_UserInfo::WindowPath", Tell::Player);  // Open it.
 }

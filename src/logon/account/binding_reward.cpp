@@ -9,6 +9,8 @@
 #include "engine/scene/bindings.h"
 #include "logon/account/name_windows.h"
 #include "ui/scrolling/grid.h"
+#include "global_ui/global_windows.h"
+#include "global_ui/rewards/ui_reward_obj_element.h"
 
 REGISTER_SCRIPT(Logic_QiHang);
 
@@ -69,10 +71,11 @@ void Logic_QiHang::ShowOffer() {
             continue;
         const Ref<Node> row = rowTemplate->Clone(&grid->GetNode());
         row->SetName(std::to_string(index++));
-        GameTools::SetSpriteName(row, "Icon", item->ItemIcon);
-        GameTools::SetLabelText(row, "Count", CountText(amount.ItemSum));
-        GameTools::SetLabelText(row, "Name", item->ItemName);
-        NotBuiltYet("UIRewardObjElement::SetData");  // Fill the row through its cell, which also takes the item's id.
+        UIRewardObjElement& cell = *row->Get<UIRewardObjElement>();
+        cell.SetSprite(item->ItemIcon);
+        cell.SetNumText(CountText(amount.ItemSum));
+        cell.SetItemID(amount.ItemID);
+        cell.SetName(item->ItemName);
         row->SetActive(true);
     }
     grid->ArrangeLater();
@@ -83,13 +86,13 @@ void Logic_QiHang::Receive() {
         WindowsManager::Instance().Open<Logic_UpPrompt>();
     } else {
         NotBuiltYet("RoleActionManager::GetActionReward");  // 105 and 1, when the player has that activity.
-        NotBuiltYet("HeadWind::HideSprite");
+        GlobalWindows::Instance().Head.HideSprite();
     }
     CloseWindow<Logic_QiHang>();
 }
 
 void Logic_QiHang::HandOutReward() {
     GlobalHallUIMgr::ShowRewardWnd(std::vector<u16>{BindingReward});
-    NotBuiltYet("HeadWind::HideSprite");
+    GlobalWindows::Instance().Head.HideSprite();
     CloseWindow<Logic_QiHang>();
 }
