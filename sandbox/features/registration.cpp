@@ -101,7 +101,8 @@ private:
 
     void ConfirmIdentity(Account& account, const CL_Cmd_UpdateAccount& request) {
         SocialIdentity& identity = account.State<SocialIdentity>();
-        identity.confirmed = request.bType == identity.network && TextAt(request.Info.AsciiTexts(), 1) == identity.openId;
+        identity.confirmed =
+            request.bType == identity.network && TextAt(request.Info.AsciiTexts(), 1) == identity.openId;
     }
 };
 

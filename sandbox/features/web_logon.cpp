@@ -1,9 +1,9 @@
 #include "sandbox/features/web_logon.h"
 
-#include "base/digest.h"
-#include "sandbox/features/logon.h"
 #include "base/crc.h"
+#include "base/digest.h"
 #include "base/text.h"
+#include "sandbox/features/logon.h"
 
 namespace sandbox {
 namespace {

@@ -43,7 +43,8 @@ bool IsTooShortForPassword(std::string_view text) {
 
 void AnnounceFreeze(i64 endTime) {
     const DateTime epoch = DateTime::UnixEpoch();
-    const i64 seconds = std::clamp(endTime, (DateTime() - epoch).WholeSeconds(), (DateTime::Max() - epoch).WholeSeconds());
+    const i64 seconds =
+        std::clamp(endTime, (DateTime() - epoch).WholeSeconds(), (DateTime::Max() - epoch).WholeSeconds());
     const DateTime universal = epoch.AddSeconds(static_cast<f64>(seconds));
     Raise<tagLogonAccountFreezeEvent>(universal + Clock::Current().ZoneOffset());
     Report(UOM_Logon_Account_Freeze_2);

@@ -1,3 +1,5 @@
+#include "sandbox/features/logon.h"
+
 #include "core/windows/windows_manager.h"
 #include "logon/account/binding_reward.h"
 #include "logon/account/name_windows.h"
@@ -8,15 +10,13 @@
 #include "logon/windows/logon_normal_wnd.h"
 #include "logon/windows/logon_register_wnd.h"
 #include "logon/windows/queue_window.h"
-#include "sandbox/features/logon.h"
 #include "tests/gallery/gallery.h"
 #include "tests/rig/logon.h"
 
 namespace {
 
-const GalleryEntry first("logon_first", LogonInitWnd::WindowPath, [](Game& game) {
-    game.RunUntil([&] { return game.CanTap("MiddleButtons/Tourist"); });
-});
+const GalleryEntry first("logon_first", LogonInitWnd::WindowPath,
+                         [](Game& game) { game.RunUntil([&] { return game.CanTap("MiddleButtons/Tourist"); }); });
 
 const GalleryEntry accounts("logon_accounts", LogonInitWnd::WindowPath, [](Game& game) {
     LogOnAsGuest(game);
@@ -53,11 +53,11 @@ GalleryEntry InHall(std::string name) {
 }
 
 const GalleryEntry accountWindows[] = {
-    InHall<Logic_BDXY>("account_notice"),          InHall<Logic_BDSJs>("account_bind"),
-    InHall<Logic_zszhbd>("account_formal"),        InHall<Logic_JCBD>("account_unbind"),
-    InHall<Logic_PassXG>("account_password"),      InHall<Logic_ZSPass>("account_second_password"),
-    InHall<Logic_Name>("account_nickname"),        InHall<Logic_XGSing>("account_signature"),
-    InHall<Logic_SetAccount>("account_set"),       InHall<Logic_UpPrompt>("account_prompt"),
+    InHall<Logic_BDXY>("account_notice"),         InHall<Logic_BDSJs>("account_bind"),
+    InHall<Logic_zszhbd>("account_formal"),       InHall<Logic_JCBD>("account_unbind"),
+    InHall<Logic_PassXG>("account_password"),     InHall<Logic_ZSPass>("account_second_password"),
+    InHall<Logic_Name>("account_nickname"),       InHall<Logic_XGSing>("account_signature"),
+    InHall<Logic_SetAccount>("account_set"),      InHall<Logic_UpPrompt>("account_prompt"),
     InHall<Logic_QiHang>("account_reward_offer"),
 };
 

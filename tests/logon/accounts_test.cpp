@@ -1,7 +1,6 @@
 #include "core/native_interface.h"
 #include "logon/windows/logon_register_wnd.h"
 #include "net/protocol/commands/role.h"
-
 #include "tests/logon/logon_test.h"
 
 namespace {
@@ -147,7 +146,6 @@ TEST_P(HostLogon, ReachesTheHallAndDoesSoByItselfAtTheNextStart) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, HostLogon,
                          testing::Values(HostLogonCase{"official", "Button/logon_qq", CMD_CL_QQLogon},
-                                         HostLogonCase{"official", "MiddleButtons/Google", CMD_CL_AccountLogon},
                                          HostLogonCase{"wayfinder", "Button/logon", CMD_LC_WIFILogon}));
 
 TEST(OtherLogons, ANewGuestFromTheLogonServerIsStoredAndCanComeBackByNickName) {

@@ -55,12 +55,13 @@ TEST(GuestLogon, NeedsTheAgreement) {
 TEST(GuestLogon, ABadWebReplyStartsNoLogonAndTheButtonStillWorks) {
     Game game;
     auto& overrides = game.Server().Tap().httpOverrides;
-    for (const char* body : {
-             "<html>",
-             R"({"code":"0000"})",
-             R"({"code":"0000","data":{"fish":{"AccountName":"abcd","PasswordCrc1":1,"PasswordCrc2":1,"PasswordCrc3":1}}})",
-             R"({"code":"0000","data":{"main":{},"fish":{"AccountName":"abcd","PasswordCrc1":[]}}})",
-         }) {
+    for (
+        const char* body : {
+            "<html>",
+            R"({"code":"0000"})",
+            R"({"code":"0000","data":{"fish":{"AccountName":"abcd","PasswordCrc1":1,"PasswordCrc2":1,"PasswordCrc3":1}}})",
+            R"({"code":"0000","data":{"main":{},"fish":{"AccountName":"abcd","PasswordCrc1":[]}}})",
+        }) {
         const auto errors = ExpectedErrors::Any();
         overrides["V1_W_002"] = sandbox::HttpReply::Text(body);
         game.Tap("MiddleButtons/Tourist");
@@ -74,8 +75,8 @@ TEST(GuestLogon, ABadWebReplyStartsNoLogonAndTheButtonStillWorks) {
 TEST(GuestLogon, EachServerThatKeepsSilentGivesItsTipAndTheSameGuestGetsInLater) {
     Game game;
     auto& muted = game.Server().Tap().muted;
-    for (const auto& [request, tip] : {std::pair(CMD_CL_AccountLogon, "connect_server_err"),
-                                       std::pair(CMD_CL_AccountOnlyID, "join_hall_error")}) {
+    for (const auto& [request, tip] :
+         {std::pair(CMD_CL_AccountLogon, "connect_server_err"), std::pair(CMD_CL_AccountOnlyID, "join_hall_error")}) {
         muted = {request};
         game.Tap("MiddleButtons/Tourist");
         game.RunFor(LogonLogic::TimeoutSeconds - 1);

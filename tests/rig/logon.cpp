@@ -1,9 +1,9 @@
 #include "tests/rig/logon.h"
 
+#include "base/not_built_yet.h"
 #include "core/logic/logic_manager.h"
 #include "core/overlay/global_loading.h"
 #include "core/string_table.h"
-#include "base/not_built_yet.h"
 #include "logon/global_logon.h"
 #include "net/net_services.h"
 

@@ -2,12 +2,12 @@
 #include "app/role_events/event_actions.h"
 #include "base/format.h"
 #include "core/global_hall_ui_mgr.h"
-#include "player/events/player_events.h"
-#include "player/player_role.h"
 #include "core/windows/windows_manager.h"
 #include "logon/global_logon.h"
 #include "logon/logon_runtime.h"
 #include "logon/windows/queue_window.h"
+#include "player/events/player_events.h"
+#include "player/player_role.h"
 
 namespace {
 

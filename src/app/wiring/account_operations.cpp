@@ -2,11 +2,11 @@
 #include "app/wiring/wiring.h"
 #include "base/not_built_yet.h"
 #include "core/global_hall_ui_mgr.h"
-#include "player/managers/requests.h"
-#include "player_data/account/role_operate.h"
 #include "logon/account/binding_reward.h"
 #include "logon/account/password_windows.h"
 #include "logon/account/phone_windows.h"
+#include "player/managers/requests.h"
+#include "player_data/account/role_operate.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "core/logic/logic_flow_manager.h"
 #include "core/logic/logic_manager.h"
 #include "core/scene_main.h"
+#include "logon/logon_logic.h"
+#include "logon/logon_logic_ui.h"
 #include "net/net_services.h"
 #include "platform/game_appliction.h"
 #include "player/events/player_events.h"
-#include "logon/logon_logic.h"
-#include "logon/logon_logic_ui.h"
 
 namespace {
 

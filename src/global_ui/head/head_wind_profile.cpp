@@ -5,14 +5,14 @@
 #include "core/game_tools.h"
 #include "core/string_table.h"
 #include "global_ui/head/head_wind.h"
+#include "logon/account/binding_reward.h"
+#include "logon/account/phone_windows.h"
 #include "platform/appliction_callback.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/delivery/role_entity.h"
 #include "ui/controls/slider.h"
 #include "ui/widgets/sprite.h"
-#include "logon/account/binding_reward.h"
-#include "logon/account/phone_windows.h"
 
 using namespace GameTools;
 

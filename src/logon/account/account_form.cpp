@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view CodeButton = "Buttons/CodeBtn";
 constexpr std::string_view ConfirmButton = "Buttons/CommBtn";
 
-
 }  // namespace
 
 void AccountForm::TakeInputs(int count) {
@@ -46,7 +45,8 @@ void AccountForm::SetKeyText(std::string_view path, std::string_view key) {
 }
 
 void AccountForm::ShowServiceTelephone() {
-    GameTools::SetLabelText(&GetNode(), "Bg/Comm", KeyText("kzv_Up05", FishConfig::Instance().m_SystemConfig.Telephone));
+    GameTools::SetLabelText(&GetNode(), "Bg/Comm",
+                            KeyText("kzv_Up05", FishConfig::Instance().m_SystemConfig.Telephone));
 }
 
 bool AccountForm::Reject(std::string_view key) {

@@ -7,10 +7,10 @@
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "engine/scene/bindings.h"
-#include "logon/account/name_windows.h"
-#include "ui/scrolling/grid.h"
 #include "global_ui/global_windows.h"
 #include "global_ui/rewards/ui_reward_obj_element.h"
+#include "logon/account/name_windows.h"
+#include "ui/scrolling/grid.h"
 
 REGISTER_SCRIPT(Logic_QiHang);
 

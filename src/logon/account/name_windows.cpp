@@ -53,7 +53,8 @@ void Logic_XGSing::OnCreate() {
 void Logic_XGSing::Confirm() {
     const std::string text(Trim(mInput->Text()));
     mInput->SetText(text);
-    if (!FishConfig::Instance().m_ErrorString.CheckStringIsError(0, LongestSignature, text, StringCheckType::SCT_Normal))
+    if (!FishConfig::Instance().m_ErrorString.CheckStringIsError(0, LongestSignature, text,
+                                                                 StringCheckType::SCT_Normal))
         return ShowKeyTip("TipsText1", LogonTipSeconds);
     if (text == Me().GetSignature())
         return ShowKeyTip("TipsText8", LogonTipSeconds);

@@ -25,10 +25,8 @@ struct FieldInfo {
 };
 
 constexpr FieldInfo Fields[] = {
-    {"InputNickName", "ForgetPass1", "ForgetPass5"},
-    {"InputNewPassword", "ForgetPass2", "ForgetPass6"},
-    {"InputNewPasswordAgain", "ForgetPass7", "ForgetPass8"},
-    {"InputMobileNo", "ForgetPass3", "ForgetPass3"},
+    {"InputNickName", "ForgetPass1", "ForgetPass5"},         {"InputNewPassword", "ForgetPass2", "ForgetPass6"},
+    {"InputNewPasswordAgain", "ForgetPass7", "ForgetPass8"}, {"InputMobileNo", "ForgetPass3", "ForgetPass3"},
     {"InputVerificationCode", "ForgetPass4", "ForgetPass4"},
 };
 

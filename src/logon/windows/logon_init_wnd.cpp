@@ -149,11 +149,10 @@ void LogonInitWnd::OnAgreedClick(std::string_view path, std::function<void()> ac
 
 void LogonInitWnd::ShowBuild() {
     const PackageID& package = PackageID::Instance();
-    GameTools::SetLabelText(
-        &GetNode(), "version",
-        Format("bulid:{0}-small:{1}-code:{2}-PackageID:{3}-{4}", Host().GetVersionName(),
-               Preferences::GetText("GameVersion"), Host().GetVersionCode(), package.ThisMainPackageID(),
-               package.ThisSubPackageID()));
+    GameTools::SetLabelText(&GetNode(), "version",
+                            Format("bulid:{0}-small:{1}-code:{2}-PackageID:{3}-{4}", Host().GetVersionName(),
+                                   Preferences::GetText("GameVersion"), Host().GetVersionCode(),
+                                   package.ThisMainPackageID(), package.ThisSubPackageID()));
 }
 
 void LogonInitWnd::ShowLogonButton(bool state) {
