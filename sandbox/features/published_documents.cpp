@@ -12,6 +12,7 @@ class PublishedDocuments final : public Feature {
 public:
     explicit PublishedDocuments(Sandbox& sandbox) : Feature(sandbox) {
         OnGet("/documents/*", &PublishedDocuments::Plain);
+        OnGet("/stores/*", &PublishedDocuments::StoreServerList);
         OnGet("/config/*", &PublishedDocuments::Enciphered);
         OnGet("/config/versions", &PublishedDocuments::Versions);
     }
@@ -26,6 +27,9 @@ private:
         const std::string* text = Requested(request);
         return text ? HttpReply::Xml(*text) : HttpReply::NotFound();
     }
+
+    // Under the channel SDK each store has a server list of its own. Here they are all the same.
+    HttpReply StoreServerList(const HttpRequest&) { return Plain({"GET", "/documents/server_list.xml"}); }
 
     HttpReply Enciphered(const HttpRequest& request) {
         const std::string* text = Requested(request);

@@ -4,6 +4,7 @@
 #include "base/digest.h"
 #include "base/text.h"
 #include "sandbox/features/logon.h"
+#include "sandbox/features/social_accounts.h"
 
 namespace sandbox {
 namespace {
@@ -34,6 +35,7 @@ SANDBOX_FEATURE(WebLogon);
 
 WebLogon::WebLogon(Sandbox& sandbox) : Feature(sandbox) {
     OnWeb(Code, &WebLogon::Answer);
+    OnWeb("V1_E_007A", &WebLogon::SendProfile);
 }
 
 WebReply WebLogon::Answer(const Json& parameters) {
@@ -44,15 +46,36 @@ WebReply WebLogon::Answer(const Json& parameters) {
         return LogonWithPassword(parameters["thirdkey"].Text(), parameters["password"].Text());
     if (kind.empty())
         return WebReply::Refused("Please log in with your account name and password.");
+    if (const std::string token = parameters["thirdkey"].Text(); SocialAccounts::IsNetwork(kind) && !token.empty())
+        return LogonWithToken(kind, token);
     return WebReply::Refused("This way of logging on is not available.");
 }
 
-WebReply WebLogon::LogonAsGuest() {
+WebReply WebLogon::SendProfile(Account&, const Json& parameters) {
+    Account* shown = m_Sandbox.Accounts().Find(parameters["userid"].Number<u32>());
+    return shown ? WebReply(Json::Object({{"main", Profile(*shown)}})) : WebReply::Refused("There is no such player.");
+}
+
+Account& WebLogon::CreateAccount(std::string_view namePrefix) {
     Account& account = m_Sandbox.CreateAccount();
     account.role.IsCanResetAccount = true;
     Credentials& credentials = account.credentials;
-    credentials.webUserName = credentials.accountName = "guest_" + std::to_string(account.role.GameID);
+    credentials.webUserName = credentials.accountName = std::string(namePrefix) + std::to_string(account.role.GameID);
     credentials.digests = {Logon::NewSecretId(), Logon::NewSecretId(), Logon::NewSecretId()};
+    return account;
+}
+
+WebReply WebLogon::LogonWithToken(std::string_view kind, std::string_view token) {
+    Account* account = Get<SocialAccounts>().FindOwner(kind, token);
+    if (!account) {
+        account = &CreateAccount("social_");
+        SocialAccounts::Bind(*account, kind, token);
+    }
+    return Accept(*account, "");
+}
+
+WebReply WebLogon::LogonAsGuest() {
+    Account& account = CreateAccount("guest_");
     const std::string password = NewSecret();
     SetPassword(account, password);
     return Accept(account, password);
@@ -94,9 +117,9 @@ Json WebLogon::Accept(Account& account, std::string_view password) {
     });
 }
 
-Json WebLogon::Profile(const Account& account) {
+Json WebLogon::Profile(Account& account) {
     const tagRoleInfo& role = account.role;
-    return Json::Object({
+    const Json profile = Json::Object({
         {"id", account.Id()},
         {"needcharge", VipStep - role.TotalRechargeSum % VipStep},
         {"chargenum", VipStep},
@@ -105,10 +128,8 @@ Json WebLogon::Profile(const Account& account) {
         {"headid", role.dwFaceID},
         {"signtext", ToJson(role.Signature)},
         {"xb", role.bGender ? 1 : 0},
-        {"google", ""},
-        {"facebook", ""},
-        {"apple", ""},
     });
+    return SocialAccounts::WithBindings(profile, account);
 }
 
 }  // namespace sandbox

@@ -14,14 +14,17 @@ public:
     explicit WebLogon(Sandbox& sandbox);
 
     // The member "main" of the replies that describe an account.
-    static Json Profile(const Account& account);
+    static Json Profile(Account& account);
     static void SetPassword(Account& account, std::string_view password);
     // The reply's data for a logon that is accepted. The client keeps the password for its next start.
     static Json Accept(Account& account, std::string_view password);
 
 private:
     WebReply Answer(const Json& parameters);
+    WebReply SendProfile(Account& asker, const Json& parameters);
+    Account& CreateAccount(std::string_view namePrefix);
     WebReply LogonAsGuest();
+    WebReply LogonWithToken(std::string_view kind, std::string_view token);
     WebReply LogonWithPassword(std::string_view userName, std::string_view password);
     Account* FindByGamePassword(std::string_view accountName, std::string_view password);
 };
