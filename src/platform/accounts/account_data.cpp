@@ -155,7 +155,8 @@ void AccountData::LoadAccountData() {
         const Entry account = ReadEntry(file, VER);
         if (!account)
             return;
-        if (!account->UID.empty())
+        // What is left of a cut entry must not replace the whole one in memory.
+        if (!account->UID.empty() && (file.Ok() || !mListAccount.contains(account->UID)))
             mListAccount.insert_or_assign(account->UID, account);
         if (i == 0)
             mAccountInfo = account;
