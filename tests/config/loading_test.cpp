@@ -3,18 +3,14 @@
 #include "config/config_loading.h"
 #include "config/server_setting.h"
 #include "config/settings/battle_settings.h"
-#include "engine/os/device.h"
 #include "engine/resources/resources.h"
 #include "tests/config/documents.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/stepped_engine.h"
-#include "tests/support/temp_dir.h"
 
 TEST(ConfigLoading, LoadsOverSeveralFramesAndKeepsTheTablesWhenOneIsDamaged) {
     SteppedEngine engine;
     Resources::Mount(ProjectFolder / "assets");
-    const TempDir folder;
-    Device::SetDataFolder(folder.Path());
 
     Routines::Start(Forever(), ConfigLoading::LoadFishConfig(GameDocument()));
     Routines::Start(Forever(), ConfigLoading::OnNewInit(SettingsDocument()));

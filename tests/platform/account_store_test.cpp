@@ -42,7 +42,7 @@ TEST_F(AccountStore, KeepsAccountsWithTheirSecretsSealedAndForTheOwnerOnly) {
     EXPECT_EQ(*Reloaded()->AccountInfo(), *Account("bob"));
     EXPECT_THAT(std::string(AsText(File())), AllOf(Not(HasSubstr("hunter22")), Not(HasSubstr("social-token"))));
     using std::filesystem::perms;
-    for (const std::string file : {RuntimeInfo::GetLocalPath("localdata.dat"), FileKeyStore::KeyFile().string()})
+    for (const std::string& file : {RuntimeInfo::GetLocalPath("localdata.dat"), FileKeyStore::KeyFile().string()})
         EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write) << file;
 
     Bytes altered = File();
