@@ -18,21 +18,27 @@ TEST(FeatureSwitches, FollowTheirHoursAndWeekdays) {
         <StateInfo Type="CJ" State="true" StartHour="8" EndHour="24"/>
         <StateInfo Type="DH" State="no"/>
         <StateInfo Type="FX"/>
-        <StateInfo Type="Unknown" State="false"/></DefaultServer>)", "");
+        <StateInfo Type="Unknown" State="false"/></DefaultServer>)",
+                                  "");
     PlatfromChannel::LoadStateInfo(document.Root());
     EXPECT_FALSE(PlatfromChannel::Is_ON_OFF(CJ));
     EXPECT_FALSE(PlatfromChannel::Is_ON_OFF(DH));
     EXPECT_TRUE(PlatfromChannel::Is_ON_OFF(FX));
 
     const DateTime thursday = DateTime::UnixEpoch();
-    const std::tuple<int, f64, bool> cases[] = {{2, 9.9, false}, {2, 10, true}, {3, 21.9, true}, {3, 22, false}, {4, 12, false}};
+    const std::tuple<int, f64, bool> cases[] = {
+        {2, 9.9, false}, {2, 10, true}, {3, 21.9, true}, {3, 22, false}, {4, 12, false}};
     for (const auto& [day, hour, isOn] : cases)
-        EXPECT_EQ(PlatfromChannel::States.at(SHZ).IsOnAt(thursday.AddHours(day * 24 + hour)), isOn) << day << " " << hour;
+        EXPECT_EQ(PlatfromChannel::States.at(SHZ).IsOnAt(thursday.AddHours(day * 24 + hour)), isOn)
+            << day << " " << hour;
 }
 
 TEST(AppVersion, NamesAreComparedNumberByNumber) {
-    const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.10.0", "1.9.9", true}, {"1.2", "1.2.0", true}, {"2.0", "3.1", false}, {"1.2", "1.2", false}, {"1.x", "1.1", false}};
+    const std::tuple<const char*, const char*, bool> cases[] = {{"1.10.0", "1.9.9", true},
+                                                                {"1.2", "1.2.0", true},
+                                                                {"2.0", "3.1", false},
+                                                                {"1.2", "1.2", false},
+                                                                {"1.x", "1.1", false}};
     for (const auto& [server, client, isNewer] : cases)
         EXPECT_EQ(UpgradAppliction::ChcekVersionName(server, client), isNewer) << server << " " << client;
 }

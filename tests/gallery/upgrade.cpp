@@ -4,7 +4,8 @@
 
 namespace {
 
-const GalleryEntry Retry("start_retry", UpgradAppliction::WindowPath, [](Game& game) { game.RunUntilShown("tips/CenterBtn"); },
+const GalleryEntry Retry("start_retry", UpgradAppliction::WindowPath,
+                         [](Game& game) { game.RunUntilShown("tips/CenterBtn"); },
                          {.Prepare = [](Game& game) { game.Net().Reach = Reachability::None; }});
 
 const GalleryEntry Upgrade("upgrade", UpgradAppliction::WindowPath, [](Game& game) {

@@ -87,7 +87,8 @@ TEST_P(StartUpTrouble, EndsInATipWhoseButtonCompletesTheStart) {
     EXPECT_LE(Downloads(game).size(), 4u);
 }
 
-INSTANTIATE_TEST_SUITE_P(, StartUpTrouble, testing::ValuesIn(Troubles), [](const auto& each) { return each.param.Name; });
+INSTANTIATE_TEST_SUITE_P(, StartUpTrouble, testing::ValuesIn(Troubles),
+                         [](const auto& each) { return each.param.Name; });
 
 TEST(ContentUpdate, TheSecondStartUsesTheStoredCopiesAndANewVersionIsDownloaded) {
     const TempDir folder;
@@ -98,7 +99,8 @@ TEST(ContentUpdate, TheSecondStartUsesTheStoredCopiesAndANewVersionIsDownloaded)
         EXPECT_THAT(Downloads(game), ElementsAre());
     });
     Game game({.Folder = folder.Path(), .Prepare = [](Game& game) {
-                   game.Server().Tap().httpOverrides[Versions] = HttpReply::Text(Preferences::GetText("GameVersion") + ",new");
+                   game.Server().Tap().httpOverrides[Versions] =
+                       HttpReply::Text(Preferences::GetText("GameVersion") + ",new");
                }});
     RunUntilStarted(game);
     EXPECT_THAT(Downloads(game), ElementsAre(Settings));
@@ -173,11 +175,14 @@ TEST(ContentUpdate, AServerListIsTakenWholeOrNotAtAll) {
     const std::string list = R"(<R><Config><VersionURL url="http%3A//a/v"/></Config><Server>
         <DefaultServer name="A" AppointVersionServer="1.1|1.2" oldip="10.0.0.1" newip="10.0.0.2" port="1"/>
         <DefaultServer name="B" AppointVersionServer="1.20" oldip="10.0.0.1" newip="reef.test" port="2"/></Server></R>)";
-    const auto addresses = [] { return std::vector{ServerSetting::ServerList().at(0).IP, ServerSetting::ServerList().back().IP}; };
+    const auto addresses = [] {
+        return std::vector{ServerSetting::ServerList().at(0).IP, ServerSetting::ServerList().back().IP};
+    };
     EXPECT_TRUE(VersionManager::LoadInnerVersion(list));
 
     const ExpectedErrors errors{"http or https", "port", "cannot be resolved", "域名无效="};
-    for (const auto& [good, bad] : {std::pair("http%3A//a/v", "file:///etc/passwd"), {"\"2\"", "\"70000\""}, {"reef.test", "lost.test"}})
+    for (const auto& [good, bad] :
+         {std::pair("http%3A//a/v", "file:///etc/passwd"), {"\"2\"", "\"70000\""}, {"reef.test", "lost.test"}})
         EXPECT_FALSE(VersionManager::LoadInnerVersion(ReplaceAll(list, good, bad))) << bad;
     EXPECT_EQ(ServerSetting::httpConfig.versionhttp, "http://a/v");
     EXPECT_THAT(addresses(), ElementsAre("10.0.0.1", "2001:db8::1"));

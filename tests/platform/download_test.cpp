@@ -66,7 +66,11 @@ TEST_F(Download, ResumesWhatIsThereAndReportsEveryFile) {
     DownloadInfo request;
     {
         const Serving serving(server);
-        for (const auto& [name, stored] : {std::pair("digits", "0123"), {"missing", ""}, {"norange", "abc"}, {"short", ""}, {"digits", "0123456789"}}) {
+        for (const auto& [name, stored] : {std::pair("digits", "0123"),
+                                           {"missing", ""},
+                                           {"norange", "abc"},
+                                           {"short", ""},
+                                           {"digits", "0123456789"}}) {
             request.tDownlaodURL.push_back("http://127.0.0.1:" + serving.Port + "/" + name);
             request.tSavaeFullFilePath.push_back(Folder() / std::to_string(request.tDownlaodURL.size()));
             WriteFileAtomic(request.tSavaeFullFilePath.back(), stored);
@@ -93,5 +97,6 @@ TEST_F(Download, RefusesACertificateThatNobodyVouchesFor) {
     server.Get("/", [](const auto&, auto& reply) { reply.set_content("<R/>", "text/xml"); });
     const Serving serving(server);
     const ExpectedErrors errors{"certificate"};
-    EXPECT_THAT(Fetch({.nIsSavaeFile = false, .nNowDownloadURL = "https://127.0.0.1:" + serving.Port + "/"}), ElementsAre(Fail));
+    EXPECT_THAT(Fetch({.nIsSavaeFile = false, .nNowDownloadURL = "https://127.0.0.1:" + serving.Port + "/"}),
+                ElementsAre(Fail));
 }
