@@ -11,10 +11,10 @@
 
 namespace {
 
-// Runs `show` once the client has started, and lets it settle.
+// Runs `show` once the player is logged on, and lets it settle.
 GalleryEntry::Script Showing(std::function<void()> show, f32 seconds = 1) {
     return [=](Game& game) {
-        RunUntilStarted(game);
+        LogOnAsGuest(game);
         show();
         game.RunFor(seconds);
     };
@@ -26,6 +26,7 @@ GalleryEntry WindowEntry(std::string name) {
 }
 
 void ShowHead() {
+    GlobalHallUIMgr::CloseHead();
     WebProfile() = {.needcharge = 40, .chargenum = 100, .nickname = "Captain Coral", .id = 100042, .viplevel = 3};
     SceneObjMgr::Instance().SetWaterEffect(true);
     GlobalHallUIMgr::ShowHead(HeadStatue::Head_Normal);

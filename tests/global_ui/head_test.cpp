@@ -1,5 +1,7 @@
 #include "core/scene_main.h"
 #include "core/system_time.h"
+#include "logon/account/binding_reward.h"
+#include "player/roles/role_me.h"
 #include "player/running_table.h"
 #include "tests/global_ui/global_ui_test.h"
 #include "ui/controls/slider.h"
@@ -9,6 +11,8 @@ namespace {
 
 class HeadBar : public GlobalUiTest {
 protected:
+    HeadBar() { GlobalHallUIMgr::CloseHead(); }
+
     std::string_view SpriteAt(std::string_view path) { return game.Find(path)->Get<Sprite>()->SpriteName(); }
     f32 Progress() { return game.Find("ProgressExp")->Get<Slider>()->Value(); }
 
@@ -55,10 +59,18 @@ TEST_F(HeadBar, CurrenciesLeadToTheirPages) {
     GlobalHallUIMgr::ShowPayWnd = [&](PayType page) { pages.push_back(page); };
     GlobalHallUIMgr::ShowHeadTopBtns(true);
     game.RunFor(1);
+    EXPECT_EQ(game.Text("PlayerInfo/Tween/ButtonGold"), ToText(Me().GetGlobel()));
     for (const std::string button : {"ButtonGold", "ButtonGems", "ButtonRedPacket", "BackButton"})
         game.Tap("PlayerInfo/Tween/" + button);
     EXPECT_THAT(pages, testing::ElementsAre(PayType::Gold, PayType::Diamond, PayType::Reward));
     EXPECT_FALSE(game.IsShown("PlayerInfo"));
+}
+
+TEST_F(HeadBar, TheGuidesWayInOffersBindingToAPlayerWithoutAPhone) {
+    GlobalHallUIMgr::ShowHead(HeadStatue::Head_Normal);
+    game.RunFor(1);
+    head.OpenInfo();
+    game.RunUntilOpen(Logic_QiHang::WindowPath);
 }
 
 TEST_F(HeadBar, CountsDownToTheWholeMinute) {

@@ -3,13 +3,15 @@
 #include "engine/engine.h"
 #include "global_ui/exit_windows.h"
 #include "global_ui/settings_wnd.h"
+#include "player/roles/role_me.h"
 #include "tests/global_ui/global_ui_test.h"
+#include "tests/rig/start_up.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 void ChangeSettings(Game& game, std::string_view slider, f32 pixels, std::string_view button) {
-    RunUntilStarted(game);
+    RunUntilStage(game, LogicType::LOGIC_LOGON);
     WindowsManager::Instance().Open<SettingsWnd>();
     game.RunFor(0.5f);
     game.Drag(slider, {pixels, 0});
@@ -32,10 +34,19 @@ TEST(Settings, ActAtOnceAndSurviveARestartOnlyAfterClose) {
         EXPECT_EQ(SettingsWnd::Settings.Shock, 1);
     });
     Game game({.Folder = folder.Path()});
-    RunUntilStarted(game);
+    RunUntilStage(game, LogicType::LOGIC_LOGON);
     EXPECT_EQ(GlobalAudioMgr::Instance().Value(), 0);
     EXPECT_EQ(GlobalAudioMgr::Instance().BgValue(), 0.5f);
     EXPECT_EQ(SettingsWnd::Settings.Shock, 0);
+}
+
+TEST_F(GlobalUiTest, BackInTheHallLogsOffAndTakesTheHeadBarDown) {
+    GlobalHallUIMgr::ShowHead(HeadStatue::Head_Normal);
+    WindowsManager::Instance().Open<SettingsWnd>();
+    game.Tap("SettingWind/Back");
+    RunUntilStage(game, LogicType::LOGIC_LOGON);
+    EXPECT_FALSE(game.IsOpen(SettingsWnd::WindowPath));
+    EXPECT_FALSE(game.IsShown("HeadWind/UserInfo"));
 }
 
 TEST_F(GlobalUiTest, TheBackKeyAsksBeforeQuitting) {
@@ -58,9 +69,10 @@ TEST_F(GlobalUiTest, TheIdleCountdownEndsAfterFiveSeconds) {
         game.RunFor(1);
     }
     EXPECT_FALSE(game.IsOpen(ExitGameTips::WindowPath));
+    RunUntilStage(game, LogicType::LOGIC_LOGON);
 }
 
-TEST_F(GlobalUiTest, AConfirmedPurchaseLeadsToTheDiamondPage) {
+TEST_F(GlobalUiTest, AConfirmedPurchaseLeadsToTheDiamondPageUnlessItIsAReward) {
     std::vector<PayType> pages;
     GlobalHallUIMgr::ShowPayWnd = [&](PayType page) { pages.push_back(page); };
     const auto answer = [&](u8 offer, std::string_view button) {
@@ -71,6 +83,11 @@ TEST_F(GlobalUiTest, AConfirmedPurchaseLeadsToTheDiamondPage) {
     answer(250, "LeftBtn");
     EXPECT_THAT(pages, testing::IsEmpty());
     answer(1, "LeftBtn");
+
+    const i64 gold = Me().GetGlobel();
+    GlobalHallUIMgr::ShowmPayBuyConfirm(11, 6, 60000, PayType::Reward);
+    game.Tap("LeftBtn");
+    game.RunUntil([&] { return Me().GetGlobel() > gold; }, "the gold that was bought");
     EXPECT_THAT(pages, testing::ElementsAre(PayType::Diamond));
 }
 
