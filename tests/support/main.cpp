@@ -15,3 +15,9 @@ int main(int argc, char** argv) {
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// The sanitizer guesses the bounds of the GL driver's thread-local blocks, now and then wrongly, and its leak checker
+// then crashes at the exit. Leaks are still found without that guess.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
