@@ -44,6 +44,12 @@ const GalleryEntry queue("logon_queue", Logic_Write::WindowPath, [](Game& game) 
     game.Tap("MiddleButtons/Tourist");
 });
 
+const GalleryEntry celebration("account_reward_bound", [](Game& game) {
+    LogOnAsGuest(game);
+    Logic_QiHang::Celebrate();
+    game.RunUntilShown("Ohter");
+});
+
 template <class Window>
 GalleryEntry InHall(std::string name) {
     return {std::move(name), Window::WindowPath, [](Game& game) {

@@ -2,6 +2,10 @@
 #include "logon/windows/logon_register_wnd.h"
 #include "net/protocol/commands/role.h"
 #include "tests/logon/logon_test.h"
+#include "net/net_services.h"
+#include "net/protocol/commands/game.h"
+#include "net/protocol/make_command.h"
+#include "net/protocol/net_cmd_helper.h"
 
 namespace {
 
@@ -147,6 +151,35 @@ TEST_P(HostLogon, ReachesTheHallAndDoesSoByItselfAtTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(Ways, HostLogon,
                          testing::Values(HostLogonCase{"official", "Button/logon_qq", CMD_CL_QQLogon},
                                          HostLogonCase{"wayfinder", "Button/logon", CMD_LC_WIFILogon}));
+
+TEST(SocialLogon, TheChannelsSdkResumesItsLastLogon) {
+    const auto rememberLogon = [](Game&) {
+        AccountData earlier;
+        earlier.AutoInfo = {.IsCancellation = false, .LoginType = 1, .IsAuto = true};
+        earlier.SavaeAutoLogin();
+    };
+    Game game({.Settings = {{"channel.family", "yijie"}}, .Prepare = rememberLogon});
+    RunUntilLoggedOn(game);
+    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_ChannelLogon>().channelInfo.Utf16Texts()->size(), 4u);
+}
+
+// The sandbox is not of that kind, so its answers are handed in.
+TEST(OtherLogons, TheOlderServerStoresItsGuestAndLeadsToTheHall) {
+    Game game({.Settings = {{"client.old_logon_server", "true"}}});
+    const auto answer = [&](NetCmdType request, const NetCmdBase& reply) {
+        game.RunUntil([&] { return game.Server().Tap().received.Count(request) == 1; }, "the request");
+        NetServices::Instance().Handle(NetCmdHelper::CmdToBytes(reply, 0).value());
+    };
+    game.RunUntilOpen(LogonInitWnd::WindowPath);
+    LogonRuntime::LogonLogic()->FastLogon();
+    const sandbox::Options& setup = game.Server().Setup();
+    answer(CMD_FAST_LOGON,
+           MakeCommand<NetCmdLogonResult>(1u, 2u, 3u, u8{1}, setup.HostOnTheWire, setup.GatePort(), 0u, "elder"));
+    answer(CMD_LOGON_HALL, MakeCommand<NetCmdLogonHallResult>(u8{1}, 77u));
+    game.RunUntilClosed(LogonInitWnd::WindowPath);
+    EXPECT_EQ(game.Server().Tap().received.Last<NetCmdLogonHall>().CRC3, 3u);
+    EXPECT_TRUE(SavedAccounts().contains("elder"));
+}
 
 TEST(OtherLogons, ANewGuestFromTheLogonServerIsStoredAndCanComeBackByNickName) {
     Game game;

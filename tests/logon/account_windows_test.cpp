@@ -1,0 +1,216 @@
+#include "core/native_interface.h"
+#include "logon/account/binding_reward.h"
+#include "logon/account/name_windows.h"
+#include "logon/account/password_windows.h"
+#include "logon/account/phone_windows.h"
+#include "net/protocol/commands/operate.h"
+#include "player/player_role.h"
+#include "player_data/delivery/role_entity.h"
+#include "sandbox/features/account_security.h"
+#include "sandbox/features/economy/delivery.h"
+#include "sandbox/features/text_messages.h"
+#include "tests/logon/logon_test.h"
+
+namespace {
+
+constexpr u64 PhoneNumber = 13800138000;
+constexpr const char* Phone = "13800138000";
+constexpr const char* OtherPhone = "13900139000";
+constexpr const char* LegalName = "张三";
+constexpr const char* Card = "110101199003070011";
+constexpr const char* Code = sandbox::TextMessages::Code.data();
+
+using Boxes = std::vector<const char*>;
+
+class AccountWindows : public testing::Test {
+protected:
+    AccountWindows() { LogOnAsGuest(game); }
+
+    sandbox::Account& Player() { return game.Server().Player(); }
+
+    template <class Window>
+    void Open() {
+        game.RunUntil([] { return PlayerRole::Instance().EntityManager().GetRoleEntityInfo(); }, "the details");
+        WindowsManager::Instance().Open<Window>();
+        game.RunUntilOpen(Window::WindowPath);
+    }
+
+    // Before anything asks for the details.
+    void BindPhone() {
+        tagRoleAddressInfo& details = Player().State<sandbox::Delivery>().details;
+        details.Name = LegalName;
+        details.IdentityID = Card;
+        details.Phone = PhoneNumber;
+        PlayerRole::Instance().EntityManager().ResetInfo();
+    }
+
+    void Fill(const Boxes& texts) {
+        for (int box = 0; const char* text : texts)
+            game.Type("Inputs/" + std::to_string(box++), text);
+    }
+
+    void ExpectRefusals(std::initializer_list<std::pair<Boxes, const char*>> cases) {
+        for (const auto& [texts, tip] : cases) {
+            Fill(texts);
+            game.Tap("CommBtn");
+            RunUntilKeyShown(game, tip);
+        }
+    }
+
+    void AskForCode() {
+        game.Tap("CodeBtn");
+        game.RunUntil([&] { return game.ShowsText("180S"); }, "the countdown");
+    }
+
+    Game game;
+};
+
+}  // namespace
+
+TEST_F(AccountWindows, AGuestNamesTheAccountBindsAPhoneAndIsRewarded) {
+    Open<Logic_QiHang>();
+    game.RunUntil([&] { return game.ShowsText("X2万") && game.ShowsText("X30"); }, "the offer");
+    game.Tap("Bind/Receive");
+    game.Tap("Btns/OK");
+    ExpectRefusals({{{"", "secret", "secret"}, "EC_Verification_NameError"},
+                    {{"sailor", "short", "short"}, "Ec_BindPhone_psemtpy"},
+                    {{"sailor", "secret", "secreT"}, "Ec_BindPhone_psnotsame"}});
+    Fill({"sailor", "secret", "secret"});
+    game.Tap("CommBtn");
+
+    game.RunUntilOpen(Logic_zszhbd::WindowPath);
+    EXPECT_TRUE(SavedAccounts().contains("sailor"));
+    ExpectRefusals({{{LegalName, "", Phone, Code}, "EC_Verification_NameError2"},
+                    {{LegalName, Card, "138", Code}, "Ec_PhoneLogon_Error"},
+                    {{LegalName, Card, Phone, ""}, "Ec_BindPhone_codeempty"}});
+    AskForCode();
+    game.Type("Inputs/3", Code);
+    game.Tap("CommBtn");
+    game.RunUntilShown("Ohter/boomef");
+    game.RunUntilClosed(Logic_QiHang::WindowPath);
+    EXPECT_EQ(sandbox::AccountSecurity::BoundPhone(Player()), PhoneNumber);
+}
+
+TEST_F(AccountWindows, ThePhoneIsUnboundAndAnotherBound) {
+    BindPhone();
+    Open<Logic_BDXY>();
+    game.Tap("CommBtn");
+    RunUntilKeyShown(game, "GeRenInfo03");
+    game.Tap("ConsentTog");
+    game.Tap("CommBtn");
+
+    ExpectRefusals({{{"1", Phone, Code, LegalName}, "GeRenInfo31"},
+                    {{Card, OtherPhone, Code, LegalName}, "GeRenInfo30"},
+                    {{Card, Phone, Code, "李四"}, "kzv_Info06"}});
+    game.Tap("CodeBtn");
+    RunUntilKeyShown(game, "GeRenInfo38");
+    game.Type("Inputs/3", LegalName);
+    AskForCode();
+    game.Tap("CommBtn");
+
+    game.RunUntilOpen(Logic_BDSJs::WindowPath);
+    Fill({LegalName, Card, OtherPhone, "1"});
+    AskForCode();
+    game.Tap("CommBtn");
+    RunUntilKeyShown(game, "UOM_Operate_BindPhone_Failed_2");
+    game.Type("Inputs/3", Code);
+    game.Tap("CommBtn");
+    RunUntilKeyShown(game, "EC_BindPhone_Sucess");
+    EXPECT_EQ(std::to_string(sandbox::AccountSecurity::BoundPhone(Player())), OtherPhone);
+}
+
+TEST_F(AccountWindows, ThePasswordIsChangedAndTheCodeButtonRestsThreeMinutes) {
+    BindPhone();
+    Open<Logic_PassXG>();
+    ExpectRefusals({{{OtherPhone, Code, "secret", "secret"}, "GeRenInfo30"},
+                    {{Phone, "abc", "secret", "secret"}, "ohtertext30"},
+                    {{Phone, Code, "short", "short"}, "Ec_BindPhone_psemtpy"}});
+    EXPECT_FALSE(game.IsShown("Gou/1"));
+    Fill({Phone, Code, "secret", "secret"});
+    EXPECT_TRUE(game.IsShown("Gou/0") && game.IsShown("Gou/1") && game.IsShown("Gou/2"));
+
+    AskForCode();
+    game.RunFor(PhoneForm::CodeCountdownSeconds - 0.5f);
+    EXPECT_EQ(game.Text("CodeBtn/Label"), "1S");
+    EXPECT_FALSE(game.CanTap("CodeBtn"));
+    game.RunFor(1);
+    EXPECT_TRUE(game.CanTap("CodeBtn"));
+
+    game.Tap("CommBtn");
+    game.RunUntilClosed(Logic_PassXG::WindowPath);
+    EXPECT_EQ(Player().credentials.digests, NativeInterface::ComputeCrc("secret"));
+}
+
+TEST_F(AccountWindows, TheSecondPasswordIsFilteredAndSent) {
+    BindPhone();
+    Open<Logic_ZSPass>();
+    game.Type("Inputs/1", "ab#");
+    EXPECT_EQ(game.Text("Inputs/1"), "");
+    ExpectRefusals({{{Phone, "elevenchars", "elevenchars", Code}, "EC_Password_StringError"},
+                    {{Phone, "secret", "secreT", Code}, "EC_ChangePassword_Error"}});
+    game.Type("Inputs/2", "secret");
+    game.Tap("CommBtn");
+    game.RunFor(1);
+    const auto request = game.Server().Tap().received.Last<CL_Cmd_BindPhone>();
+    EXPECT_EQ(request.Type, 11);
+    EXPECT_EQ(request.SecPasswordCrc1, NativeInterface::ComputeCrc("secret")[0]);
+}
+
+TEST_F(AccountWindows, TheNickNameIsTrimmedAndTheSignatureIsTheOneThatWasSent) {
+    Open<Logic_Name>();
+    game.Type("NameInput", " Nemo ");
+    game.Tap("CommBtn");
+    game.RunUntil([] { return Me().GetNickName() == "Nemo"; }, "the nickname");
+    game.Tap("CloseBtn");
+
+    Open<Logic_XGSing>();
+    game.Type("NameInput", std::string(33, 'a'));
+    game.Tap("CommBtn");
+    RunUntilKeyShown(game, "TipsText1");
+    game.Server().Tap().muted = {CMD_LC_ChangeSignature};
+    game.Type("NameInput", "Gone fishing");
+    game.Tap("CommBtn");
+    game.Type("NameInput", "Typed meanwhile");
+    EventsManager::UINotificationEvents(UIEventStringType::UpdaSing);
+    EXPECT_EQ(Me().GetSignature(), "Gone fishing");
+    EXPECT_EQ(game.Server().Tap().WebRequests("V1_E_007B").at(0)["signtext"].Text(), "Gone fishing");
+}
+
+TEST_F(AccountWindows, AForgottenPasswordIsResetThroughThePhone) {
+    BindPhone();
+    sandbox::Account& player = Player();
+    player.credentials.accountName = "sailor";
+    LogOff(game);
+    game.Tap("Right/accountlogon");
+    game.Tap("ButtonPassword");
+    game.Type("InputNickName", "sailor");
+    game.Type("InputNewPassword", "secret");
+    game.Type("InputNewPasswordAgain", "secret");
+    game.Type("InputMobileNo", Phone);
+    game.Type("InputVerificationCode", Code);
+    game.Tap("ButtonConfirm");
+    RunUntilKeyShown(game, "UOM_Operate_BindPhone_Failed_2");
+    EXPECT_EQ(game.Text("InputVerificationCode"), "");
+
+    game.Server().Tap().ClearRecords();
+    game.Tap("Sprite/Sprite/Sprite");
+    game.Tap("Sprite/Sprite/Sprite");
+    game.Type("InputVerificationCode", Code);
+    EXPECT_EQ(game.Server().Tap().httpRequests.size(), 1u);
+    game.Tap("ButtonConfirm");
+    RunUntilKeyShown(game, "ohtertext139");
+    EXPECT_EQ(game.Text("InputNickName"), "");
+    EXPECT_EQ(player.credentials.digests, NativeInterface::ComputeCrc("secret"));
+}
+
+TEST_F(AccountWindows, TheBoundPhoneLogsOnWithACode) {
+    BindPhone();
+    const u32 id = Player().Id();
+    LogOff(game);
+    EXPECT_FALSE(LogonRuntime::LogonLogic()->_GetPhoneLogonCheck(138));
+    LogonRuntime::LogonLogic()->_GetPhoneLogonCheck(PhoneNumber);
+    RunUntilKeyShown(game, "UOM_PhoneLogon_Check_Success");
+    LogonRuntime::LogonLogic()->_PhoneLogon(std::stoul(Code), "secret", true);
+    RunUntilLoggedOn(game);
+    EXPECT_EQ(Me().GetUserID(), id);
+}
