@@ -1,11 +1,12 @@
 #include "core/native_interface.h"
+#include "core/runtime_info.h"
 #include "logon/windows/logon_register_wnd.h"
-#include "net/protocol/commands/role.h"
-#include "tests/logon/logon_test.h"
 #include "net/net_services.h"
 #include "net/protocol/commands/game.h"
+#include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
 #include "net/protocol/net_cmd_helper.h"
+#include "tests/logon/logon_test.h"
 
 namespace {
 
@@ -150,10 +151,12 @@ TEST_P(HostLogon, ReachesTheHallAndDoesSoByItselfAtTheNextStart) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, HostLogon,
                          testing::Values(HostLogonCase{"official", "Button/logon_qq", CMD_CL_QQLogon},
+                                         HostLogonCase{"official", "MiddleButtons/Google", CMD_CL_AccountLogon},
                                          HostLogonCase{"wayfinder", "Button/logon", CMD_LC_WIFILogon}));
 
 TEST(SocialLogon, TheChannelsSdkResumesItsLastLogon) {
     const auto rememberLogon = [](Game&) {
+        RuntimeInfo::GlobalInit();
         AccountData earlier;
         earlier.AutoInfo = {.IsCancellation = false, .LoginType = 1, .IsAuto = true};
         earlier.SavaeAutoLogin();

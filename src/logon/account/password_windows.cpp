@@ -116,7 +116,7 @@ bool Logic_ZSPass::Confirm() {
     return RequestPassword(BindPhoneType::Cipher, password, Code);
 }
 
-void Logic_ZSPass::Box(bool enabled) {
+void Logic_ZSPass::OnBox(bool enabled) {
     PhoneForm::Box(enabled);
     TintConfirm("Background (1)", enabled);
 }

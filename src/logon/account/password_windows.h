@@ -41,7 +41,8 @@ public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_Cipher";
     static inline Ref<Logic_ZSPass> Instance;
 
-    void Box(bool enabled) override;
+    void OnBox(bool enabled);
+    void Box(bool enabled) override { OnBox(enabled); }
 
 private:
     enum Field { Phone, Password, PasswordAgain, Code };

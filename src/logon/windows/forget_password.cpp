@@ -12,6 +12,7 @@
 #include "logon/logon_support.h"
 #include "platform/game_appliction.h"
 #include "player/managers/requests.h"
+#include "ui/controls/slider.h"
 #include "ui/controls/text_input.h"
 
 REGISTER_SCRIPT(ForgetPassWord);
@@ -76,6 +77,15 @@ void ForgetPassWord::RequestCode() {
         return ShowKeyTip("EC_BindPhone_PhoneIsEmpty", LogonTipSeconds);
     cd_Time = cd_TimeConst;
     GameAppliction::GetInstance().GetCode(phone, std::to_string(PhoneZone), {});
+}
+
+void ForgetPassWord::sliderData(Slider& slider) {
+    constexpr f32 FarEnough = 0.8f;
+    if (cd_Time > 0)
+        ShowTip(KeyText("ohtertext4", Truncate<i32>(cd_Time)), 1.5f);
+    else if (slider.Value() >= FarEnough)
+        RequestCode();
+    slider.SetValue(0);
 }
 
 void ForgetPassWord::Recover() {

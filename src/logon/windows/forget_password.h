@@ -6,6 +6,7 @@
 #include "core/windows/view.h"
 #include "logon/logon_logic_ui.h"
 
+class Slider;
 class TextInput;
 
 class ForgetPassWord final : public View {
@@ -16,6 +17,8 @@ public:
     void SetLogonType(AccountLogonType type);
     void ClearInfo();
     void ClearVerificationCode();
+    // For a layout that asks for the code with a slider in place of the button: call it when the thumb is let go.
+    void sliderData(Slider& slider);
 
 private:
     enum Field { Name, Password, PasswordAgain, Phone, Code, FieldCount };

@@ -30,8 +30,30 @@ constexpr std::string_view ChannelButton = "Button/logon";
 // Where that button stands when it has its row to itself.
 constexpr Vec3 LoneButtonPosition{-7, -349, 0};
 
-GameAppliction& Host() {
+GameAppliction& Facade() {
     return GameAppliction::GetInstance();
+}
+
+void OpenLogon() {
+    GoToLogonWnd(LogonWnd_Status::LogonWnd_Account);
+}
+
+void AccountResgiter() {
+    GoToLogonWnd(LogonWnd_Status::LogonWnd_Resgiter);
+}
+
+void FacebookLogonButton() {
+    if (SceneMain::Platform() == RuntimePlatform::Android)
+        Facade().faceBookLogin();
+}
+
+void GoogleLogonButton() {
+    if (SceneMain::Platform() == RuntimePlatform::Android)
+        Facade().googleLogin();
+}
+
+void ContentServiceEvent() {
+    NotBuiltYet("HallFeedback::WindowPath", Tell::Player);  // Open it.
 }
 
 bool IsSocialKind(const std::string& kind) {
@@ -74,7 +96,7 @@ void LogonInitWnd::OnCreate() {
         CheckAuto();
     ShowBuild();
     HideBtns();
-    Host().initLogin();
+    Facade().initLogin();
 }
 
 void LogonInitWnd::FitToChannel() {
@@ -110,32 +132,25 @@ void LogonInitWnd::HideBtns() {
 }
 
 void LogonInitWnd::BindControls() {
-    using enum LogonWnd_Status;
-    const auto OpenLogon = [] { GoToLogonWnd(LogonWnd_Account); };
-    const auto ContentServiceEvent = [] { NotBuiltYet("HallFeedback::WindowPath", Tell::Player); };  // Open it.
-
+    const auto shows = [this](std::string_view path, bool shown) {
+        return [this, path, shown] { GameTools::SetActive(&GetNode(), path, shown); };
+    };
     OnAgreedClick("MiddleButtons/Tourist", [this] { FastLogonButton(); });
     OnAgreedClick("MiddleButtons/Phone", OpenLogon);
-    OnAgreedClick("MiddleButtons/FaceBook", [] {
-        if (SceneMain::Platform() == RuntimePlatform::Android)
-            Host().faceBookLogin();
-    });
-    OnAgreedClick("MiddleButtons/Google", [] {
-        if (SceneMain::Platform() == RuntimePlatform::Android)
-            Host().googleLogin();
-    });
-    OnAgreedClick("MiddleButtons/Apple", [] {});
+    OnAgreedClick("MiddleButtons/FaceBook", FacebookLogonButton);
+    OnAgreedClick("MiddleButtons/Google", GoogleLogonButton);
+    OnAgreedClick("MiddleButtons/Apple", [] {});  // No host offers it yet.
     OnAgreedClick("Right/accountlogon", OpenLogon);
     OnClick("Right/nickname_logon", OpenLogon);
-    OnClick("Right/account_registration", [] { GoToLogonWnd(LogonWnd_Resgiter); });
+    OnClick("Right/account_registration", AccountResgiter);
     OnClick("Right/Service_Btn", ContentServiceEvent);
     OnClick("TopButtons/KeFuButton", ContentServiceEvent);
     OnClick("TopButtons/TuiChuButton", SceneMain::Shutdown);
     OnClick("Button/logon_qq", [this] { QQLogonButton(); });
     OnClick("Button/logon_wechat", [this] { WeChatLogonButton(); });
-    OnClick("Button/switch", [this] { GameTools::SetActive(&GetNode(), "SwitchAccount", true); });
-    OnClick("SwitchAccount/close", [this] { GameTools::SetActive(&GetNode(), "SwitchAccount", false); });
-    OnClick("Notice/ButtonClose", [this] { GameTools::SetActive(&GetNode(), "Notice", false); });
+    OnClick("Button/switch", shows("SwitchAccount", true));
+    OnClick("SwitchAccount/close", shows("SwitchAccount", false));
+    OnClick("Notice/ButtonClose", shows("Notice", false));
 }
 
 void LogonInitWnd::OnAgreedClick(std::string_view path, std::function<void()> action) {
@@ -150,8 +165,8 @@ void LogonInitWnd::OnAgreedClick(std::string_view path, std::function<void()> ac
 void LogonInitWnd::ShowBuild() {
     const PackageID& package = PackageID::Instance();
     GameTools::SetLabelText(&GetNode(), "version",
-                            Format("bulid:{0}-small:{1}-code:{2}-PackageID:{3}-{4}", Host().GetVersionName(),
-                                   Preferences::GetText("GameVersion"), Host().GetVersionCode(),
+                            Format("bulid:{0}-small:{1}-code:{2}-PackageID:{3}-{4}", Facade().GetVersionName(),
+                                   Preferences::GetText("GameVersion"), Facade().GetVersionCode(),
                                    package.ThisMainPackageID(), package.ThisSubPackageID()));
 }
 
@@ -199,7 +214,7 @@ void LogonInitWnd::ResumeOwnLogon(LogonType last) {
     }
     ShowProgress(last == LogonType::QQ ? "EC_Logon_AutoQQ" : last == LogonType::WX ? "EC_Logon_AutoWX" : "EC_Logon_k");
     const ThirdPartyQLoginInfo& saved = ApplictionCallback::GetInstance().GetThirdPartyInformation();
-    Host().AutoLogin(last, saved.access_token, saved.openid, saved.refresh_token, saved.expires_in);
+    Facade().AutoLogin(last, saved.access_token, saved.openid, saved.refresh_token, saved.expires_in);
 }
 
 void LogonInitWnd::BeginHostLogon(LogonType type, std::string_view textKey) {
@@ -209,12 +224,12 @@ void LogonInitWnd::BeginHostLogon(LogonType type, std::string_view textKey) {
 
 void LogonInitWnd::LoginThree() {
     BeginHostLogon(LogonType::YiJie, "EC_Logon_k");
-    Host().Login(LogonType::YiJie, "login");
+    Facade().Login(LogonType::YiJie, "login");
 }
 
 void LogonInitWnd::Wayfinder() {
     BeginHostLogon(LogonType::Wayfinder, "EC_Logon_k");
-    Host().Login(LogonType::Wayfinder, "login");
+    Facade().Login(LogonType::Wayfinder, "login");
 }
 
 void LogonInitWnd::WeChatLogonButton() {
@@ -222,7 +237,7 @@ void LogonInitWnd::WeChatLogonButton() {
     if (BuildChannel::Is(Family::YiJie_Channels))
         LogonLogic::OnBeginWeiXinLogon();
     else
-        Host().Login(LogonType::WX);
+        Facade().Login(LogonType::WX);
 }
 
 void LogonInitWnd::QQLogonButton() {
@@ -230,7 +245,7 @@ void LogonInitWnd::QQLogonButton() {
     if (BuildChannel::Is(Family::YiJie_Channels))
         LogonLogic::OnBeginQQLogon();
     else
-        Host().Login(LogonType::QQ);
+        Facade().Login(LogonType::QQ);
 }
 
 void LogonInitWnd::FastLogonButton() {
