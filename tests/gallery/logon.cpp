@@ -48,6 +48,7 @@ const GalleryEntry celebration("account_reward_bound", [](Game& game) {
     LogOnAsGuest(game);
     Logic_QiHang::Celebrate();
     game.RunUntilShown("Ohter");
+    game.RunFor(0.25f);
 });
 
 template <class Window>
