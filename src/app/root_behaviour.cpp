@@ -22,6 +22,7 @@
 #include "platform/analytics_instance.h"
 #include "platform/appliction_callback.h"
 #include "platform/game_appliction.h"
+#include "player/avatars/header_manager.h"
 #include "ui/pointer/pointer.h"
 #include "ui/ui_root.h"
 
@@ -129,7 +130,7 @@ void RootBehaviour::RunSlowClocks(f32 delta) {
         const f32 passed = std::exchange(InvTime_6, 0);
         UiRoot::ScreenDirectionIsRight = GameAppliction::GetInstance().GetScreenDirection();
         Guarded("the stage's slow step", [passed] { LogicManager::Instance().UpdateInvTime(passed); });
-        NotBuiltYet("HeaderManager::UpdateHead");  // passed
+        HeaderManager::Instance().UpdateHead(passed);
     }
     InvTime_24 += delta;
     if (InvTime_24 >= ConstValue::UPDATE_SPEED_24)

@@ -8,6 +8,9 @@
 #include "core/runtime_info.h"
 #include "net/net_services.h"
 #include "player/client_msg_handle.h"
+#include "player/conditions/role_achievement.h"
+#include "player/conditions/role_action.h"
+#include "player/conditions/role_task.h"
 #include "player/events/player_events.h"
 #include "player/role_info.h"
 #include "player/saved_lists.h"
@@ -43,11 +46,12 @@ void PlayerRole::OnClearTempFile() {
     }
 }
 
-void PlayerRole::HandleEvent([[maybe_unused]] EventTargetType EventID, [[maybe_unused]] u32 BindParam,
-                             [[maybe_unused]] u64 Param) {
-    NotBuiltYet("RoleTaskManager::OnHandleEvent");
-    NotBuiltYet("RoleAchievementManager::OnHandleEvent");
-    NotBuiltYet("RoleActionManager::OnHandleEvent");
+void PlayerRole::HandleEvent(EventTargetType EventID, u32 BindParam, u64 Param) {
+    const auto bind = static_cast<i32>(BindParam);
+    const auto value = static_cast<i64>(Param);
+    TaskManager().OnHandleEvent(EventID, bind, value);
+    AchievementManager().OnHandleEvent(EventID, bind, value);
+    ActionManager().OnHandleEvent(EventID, bind, value);
 }
 
 void PlayerRole::UpdateRoleEventHandle() {

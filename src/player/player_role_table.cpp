@@ -1,12 +1,12 @@
 // The part of PlayerRole that the table calls: counting catches, and each seat's balance in the room's currency.
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "config/settings/battle_settings.h"
 #include "player/catched_data.h"
 #include "player/events/player_events.h"
 #include "player/events/table_events.h"
 #include "player/player_role.h"
+#include "player/role_table.h"
 #include "player/roles/role_me.h"
 #include "player/running_table.h"
 #include "player_data/statistics/role_game_data.h"
@@ -16,9 +16,8 @@ using enum GroupRoomType;
 
 namespace {
 
-RoleBase* OtherPlayerAt([[maybe_unused]] ClientSeatId seat) {
-    NotBuiltYet("RoleTable::GetTableRole");
-    return nullptr;
+RoleBase* OtherPlayerAt(ClientSeatId seat) {
+    return PlayerRole::Instance().TableManager().GetTableRole(seat);
 }
 
 // Null for an empty seat, and away from a table.

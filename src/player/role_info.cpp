@@ -1,7 +1,6 @@
 #include "player/role_info.h"
 
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
@@ -14,6 +13,7 @@
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/role_replies.h"
+#include "player/role_vip.h"
 #include "player_data/items/role_item.h"
 
 namespace {
@@ -93,8 +93,7 @@ u32 RoleInfo::GetUnLockRateNeedCurrcey(u8 AddRateIndex) {
 }
 
 u8 RoleInfo::GetCanUseCashSum() {
-    NotBuiltYet("RoleVip::GetUseMedalSum");
-    const u8 allowed = 0;
+    const u8 allowed = PlayerRole::Instance().RoleVip().GetUseMedalSum();
     return Saturate<u8>(allowed - m_RoleInfo.GetCashSum());
 }
 

@@ -12,11 +12,13 @@
 #include "core/windows/events_manager.h"
 #include "net/protocol/commands/lucky.h"
 #include "net/protocol/commands/role.h"
+#include "player/conditions/role_action.h"
 #include "player/events/player_events.h"
 #include "player/events/reward_events.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
+#include "player/role_table.h"
 #include "player/running_table.h"
 #include "player_data/delivery/role_exchange.h"
 #include "player_data/friends/role_relation.h"
@@ -131,7 +133,7 @@ void ConfirmSignature(const LC_Cmd_ChangeRoleSignature& reply) {
 void ReplaceRecord(const LC_Cmd_ResetRoleInfo& reply) {
     Me().SetRoleInfo(reply.RoleInfo);
     PlayerRole::Instance().RoleExChange().SetPlayerRoleIsShowExChange();
-    NotBuiltYet("RoleTable::ClearTableInfo");
+    PlayerRole::Instance().TableManager().ClearTableInfo();
     PlayerRole::Instance().OnRoleResetOtherInfo();
     Changed();
 }
@@ -212,8 +214,8 @@ void AddBalanceReplies(ReplyTable& replies) {
 
 void ChangeTotalRecharge(const LC_Cmd_ChangeRoleTotalRecharge& reply) {
     Me().SetTotalRechargeSum(reply.Sum);
-    if (reply.Sum != 0)
-        NotBuiltYet("RoleActionManager::GetFirstRechargeAction");  // When there is one, its ActionValue becomes 1.
+    if (const auto first = PlayerRole::Instance().ActionManager().GetFirstRechargeAction(); first && reply.Sum != 0)
+        first->SetValue(1);
     Me().SetTodaySum(reply.TodaySum);
     Changed();
 }

@@ -55,7 +55,8 @@ TableRole* RoleTable::GetTableRole(u32 UserID) const {
 }
 
 TableRole* RoleTable::GetTableRole(ClientSeatId SeatID) const {
-    const auto* entry = FindIf(m_TableRole, [&](const auto& held) { return held.second->GetSeat() == SeatIndex(SeatID); });
+    const auto* entry =
+        FindIf(m_TableRole, [&](const auto& held) { return held.second->GetSeat() == SeatIndex(SeatID); });
     return entry ? entry->second.get() : nullptr;
 }
 

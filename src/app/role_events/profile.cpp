@@ -8,7 +8,10 @@
 #include "core/system_time.h"
 #include "core/windows/windows_manager.h"
 #include "global_ui/global_windows.h"
+#include "player/conditions/role_action.h"
 #include "player/events/player_events.h"
+#include "player/player_role.h"
+#include "player/role_vip.h"
 #include "player/roles/role_me.h"
 
 namespace {
@@ -49,14 +52,16 @@ void CountRelief() {
     RoleMe& me = Me();
     me.SetBenefitTime(SystemTime::Instance().GetSystemTimeTotalSecond());
     me.SetBeneFitCount(WrappingAdd(me.BeneFitCount(), 1));
-    NotBuiltYet("RoleVip::AddAlmsSum");
-    const u8 allowed = 0;
+    const auto allowed = static_cast<i32>(PlayerRole::Instance().RoleVip().AddAlmsSum());
     ShowHint(KeyText("BenefitFetch", std::max(0, allowed - me.BeneFitCount())));
 }
 
 void ApplyMonthCard() {
     GlobalHallUIMgr::Instance().UpdateMonthCardData();
-    NotBuiltYet("RoleActionManager::GetAction");  // The value of activity 5, when held, grows by 28.
+    constexpr u8 MonthCardActivity = 5;
+    constexpr i32 MonthCardPrice = 28;
+    if (const auto activity = PlayerRole::Instance().ActionManager().GetAction(MonthCardActivity))
+        activity->SetValue(WrappingAdd(activity->GetValue(), MonthCardPrice));
     if (AtTable()) {
         NotBuiltYet("Launcher::SetAutoEffect");      // false, on the local seat's cannon if it has one.
         NotBuiltYet("ScenePlayerMgr::SetAutoShot");  // false

@@ -9,6 +9,7 @@
 #include "player/events/table_events.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
+#include "player/role_table.h"
 
 namespace {
 
@@ -54,8 +55,7 @@ void ExplainRefusal(TableError error, u32 limit) {
 }
 
 void ShowRefusedJoin(const tagJoinTableEvent& event) {
-    NotBuiltYet("RoleTable::GetTableErrorParam");  // event.TableID, event.Error
-    const u32 limit = 0;
+    const u32 limit = PlayerRole::Instance().TableManager().GetTableErrorParam(event.TableID, event.Error);
     ExplainRefusal(event.Error, limit);
     NotBuiltYet("HallCreateRoom::WindowPath");  // Close it.
 }
@@ -77,8 +77,7 @@ void RefreshSkillPrices(const tagGameRateChangeEvent& event) {
 const RoleBase* PlayerAtTable(u32 userId) {
     if (IsMe(userId))
         return &Me();
-    NotBuiltYet("RoleTable::GetTableRole");  // By user id.
-    return nullptr;
+    return PlayerRole::Instance().TableManager().GetTableRole(userId);
 }
 
 void ShowCharmGift(const tagCharmRewardOnce& event) {

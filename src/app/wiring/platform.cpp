@@ -11,6 +11,7 @@
 #include "platform/analytics_instance.h"
 #include "platform/appliction_callback.h"
 #include "platform/game_appliction.h"
+#include "player/avatars/header_manager.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "player_data/ranks/role_rank.h"
@@ -34,8 +35,13 @@ void ConnectHost() {
     LogicManager::CancelAutoLogon = [] { AccountData::Instance().ForgetAutoLogon(); };
     ApplictionCallback::SocialAccountBound = [] { NotBuiltYet("HallLoginUI_Btns::UpdateBindThirdPartyAccountButton"); };
     ApplictionCallback::BindRewardGiven = [](const std::string&) { NotBuiltYet("GetRewardWnd"); };
+<<<<<<< HEAD
     ApplictionCallback::VipProgressChanged = [] { GlobalWindows::Instance().Head.UpdateVipLevelInfo(); };
     ApplictionCallback::PhotoPicked = [](const std::string&) { NotBuiltYet("HeaderManager::UploadHeader"); };
+=======
+    ApplictionCallback::VipProgressChanged = [] { NotBuiltYet("HeadWind::UpdateVipLevelInfo"); };
+    ApplictionCallback::PhotoPicked = [](const std::string& path) { HeaderManager::Instance().UploadHeader(path); };
+>>>>>>> bc30106 (Add the service for players' own pictures, and connect the callers of the new managers)
     ApplictionCallback::LinkShared = [] { PlayerRole::Instance().RoleInfo().ChangeRoleShareSatate(); };
     AnalyticsInstance::PlayerAgent = [] {
         return AnalyticsInstance::Agent{Me().GetUserMainAngetID(), Me().GetUserSubAngetID()};

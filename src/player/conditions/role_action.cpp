@@ -39,8 +39,8 @@ bool RoleActionManager::GetActionIsFinish(u8 id) const {
 bool RoleActionManager::HasClaimableStep(u8 id) const {
     const Ptr action = Held(id);
     return action && FindIf(action->GetConfig().EventMap, [&](const auto& step) {
-        return !IsRewarded(*action, step.second.ID) && step.second.FinishValue <= action->GetValue();
-    });
+               return !IsRewarded(*action, step.second.ID) && step.second.FinishValue <= action->GetValue();
+           });
 }
 
 bool RoleActionManager::GetActionReward(u8 id, i32 stepId) {

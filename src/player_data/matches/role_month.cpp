@@ -1,10 +1,10 @@
 // What the server's commands do to RoleMonth, and to the match records of the players at the table.
 #include "player_data/matches/role_month.h"
 
-#include "base/not_built_yet.h"
 #include "player/events/player_events.h"
 #include "player/events/table_events.h"
 #include "player/player_role.h"
+#include "player/role_table.h"
 #include "player/roles/role_me.h"
 #include "player/roles/table_role.h"
 #include "player_data/matches/match_lookup.h"
@@ -18,9 +18,8 @@ bool IsMine(u32 userId) {
     return userId == Me().GetUserID();
 }
 
-TableRole* FindAtTable([[maybe_unused]] u32 userId) {
-    NotBuiltYet("RoleTable::GetTableRole");
-    return nullptr;
+TableRole* FindAtTable(u32 userId) {
+    return PlayerRole::Instance().TableManager().GetTableRole(userId);
 }
 
 // The local player or another at the table; null for anyone else.

@@ -1,11 +1,11 @@
 // What RoleMonth checks before it asks the server for anything.
-#include "base/not_built_yet.h"
 #include "config/settings/battle_settings.h"
 #include "net/protocol/commands/table.h"
 #include "net/protocol/make_command.h"
 #include "player/events/table_events.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
+#include "player/role_table.h"
 #include "player_data/items/role_item.h"
 #include "player_data/matches/match_lookup.h"
 #include "player_data/matches/role_month.h"
@@ -27,9 +27,8 @@ bool HasTicket(const tagMonthConfig& match) {
 }
 
 // The table's rules tell the player themselves why not.
-bool MayJoinTableOf([[maybe_unused]] const tagMonthConfig& match) {
-    NotBuiltYet("RoleTable::IsCanJoinTable");  // (match.TableTypeID, true) is TE_Sucess.
-    return true;
+bool MayJoinTableOf(const tagMonthConfig& match) {
+    return PlayerRole::Instance().TableManager().IsCanJoinTable(match.TableTypeID, true) == TableError::TE_Sucess;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "player_data/shop/role_shop.h"
 
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/global_hall_ui_mgr.h"
@@ -9,6 +8,7 @@
 #include "net/protocol/make_command.h"
 #include "player/events/item_events.h"
 #include "player/player_role.h"
+#include "player/role_vip.h"
 #include "player/roles/role_me.h"
 #include "player_data/delivery/role_entity.h"
 
@@ -32,8 +32,7 @@ bool CheckDeliveryDetails(ShopItemType type) {
 }
 
 u8 RealPrizesPerDay() {
-    NotBuiltYet("RoleVip::GetUseMedalSum");
-    return 0;
+    return PlayerRole::Instance().RoleVip().GetUseMedalSum();
 }
 
 u8 DiamondPackFor(u32 articles) {

@@ -1,0 +1,78 @@
+// The table's players, activities and players' own pictures.
+#include "app/wiring/wiring.h"
+#include "base/not_built_yet.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/windows/events_manager.h"
+#include "net/net_services.h"
+#include "player/avatars/header_manager.h"
+#include "player/conditions/role_action.h"
+#include "player/role_table.h"
+
+namespace {
+
+void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, const HeaderExtra& extra) {
+    using enum HeaderOptType;
+    using Event = UIEventStringType;
+    using EventsManager::UINotificationEvents;
+    const u32 number = std::holds_alternative<u32>(extra) ? std::get<u32>(extra) : 0;
+    switch (target) {
+        case HEADER_UPLOAD:
+            GlobalHallUIMgr::SetMyHeader(texture);
+            NotBuiltYet("HallLogicUI::SetMyHeader");  // id, texture
+            return;
+        case HEADER_ME:
+            GlobalHallUIMgr::SetMyHeader(texture);
+            return UINotificationEvents(Event::UpdateMatchTex, texture);
+        case HEADER_FRIEND:
+            return UINotificationEvents(Event::SetFriendHeader, FriendHeader{id, texture});
+        case HEADER_CHATS:
+            return UINotificationEvents(Event::SendSetHeader, FriendHeader{number, texture});
+        case HEADER_FIND:
+            return UINotificationEvents(Event::SetHeader, FriendHeader{id, texture});
+        case HEADER_RANK:
+            return UINotificationEvents(Event::UpdateInformationHead, RankHeader{extra, texture});
+        case HEADER_MATCHRANK:
+            return UINotificationEvents(Event::SetSceneMatchRankHeader, FriendHeader{number, texture});
+        case HEADER_SCENE:
+            return NotBuiltYet("ScenePlayerMgr::SetPlayerHeader");  // id, the seat `number`, texture
+        case HEADER_HALLFRIEND:
+            NotBuiltYet("UIFriendRankWnd::SetHeader");  // id, texture; when it is closed, the next instead.
+            return NotBuiltYet("HallLoginUI_Btns::SetRankHeader");
+        case HEADER_ROOMCHATS:
+            return NotBuiltYet("RoomSendMsgWndUI::SetHeader");  // number, texture
+        case HEADER_MATCH:
+            return NotBuiltYet("HallLoginUI_Contest::SetHeader");  // id, texture
+        case HEADER_CARDS:
+            return NotBuiltYet("NameCard::SetHeader");  // id, texture
+        case HEADER_OHTERHEAD:
+            return NotBuiltYet("UIInformationWnd::SetHeader");  // texture
+        case HEADER_GIVE:
+            return NotBuiltYet("UIGiveWnd::SetHeader");  // texture, number
+        case HEADER_SELECTROOM:
+            return NotBuiltYet("HallSelectRoom::SetHeader");  // texture, the text in `extra`
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+const Wiring Connect([] {
+    HeaderManager::Deliver = DeliverHeader;
+    NetServices::OfferToAvatarService = [](const NetCmdPack& pack) {
+        return HeaderManager::Instance().HandleCmd(pack);
+    };
+    RoleActionManager::PaidOut = [] { NotBuiltYet("HallLoginUI_Btns::UpdateFirstRechargeState"); };
+
+    RoleTable::CurrentSeatView = [] {
+        NotBuiltYet("SceneRuntime::ServerToClientSeat");  // Give the view that it converts with.
+        return SeatView();
+    };
+    RoleTable::PlayerArrived = [](ClientSeatId) {
+        NotBuiltYet("BulletFishUI::ShowGZEffect");  // In the bullet room; in any other, the next.
+        NotBuiltYet("SkillBar::ShowGZEffect");
+    };
+    RoleTable::SentBackToHall = [] { NotBuiltYet("SceneLogic::BackToHall"); };
+    RoleTable::TablesListed = [](std::span<const tagTableInfo>) { NotBuiltYet("HallSelectRoom::UpdateSmallRoom"); };
+    RoleTable::PrivateTableFound = [](u8) { NotBuiltYet("HallCreateRoom::SendJoinRoom"); };
+});
