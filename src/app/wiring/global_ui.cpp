@@ -4,6 +4,7 @@
 #include "global_ui/rewards/reward_merge.h"
 #include "net/net_services.h"
 #include "net/protocol/commands/message.h"
+#include "player/avatars/header_manager.h"
 
 namespace {
 
@@ -57,13 +58,8 @@ const Wiring Connect([] {
     ConnectNotices();
     ConnectPopUps();
 
-    Facade::FindCustomFace = [](u32 /*userId*/, u32 /*faceId*/) {
-        NotBuiltYet("HeaderManager::GetPlayerHeader");  // In the mode HEADER_ME.
-        return TexturePtr();
-    };
-    NetServices::OfferToAvatarService = [](const NetCmdPack& /*pack*/) {
-        NotBuiltYet("HeaderManager::HandleCmd");
-        return false;
+    Facade::FindCustomFace = [](u32 userId, u32 faceId) {
+        return HeaderManager::Instance().GetPlayerHeader(userId, faceId, HeaderOptType::HEADER_ME);
     };
     Facade::ShowPayWnd = [](PayType /*page*/) { NotBuiltYet("PayLogicUI::ShowPayWndUI", Tell::Player); };
     Facade::UpdateMonthCardData = [] { NotBuiltYet("MonthCardLogicUI::UpdateMonthCardData"); };

@@ -35,13 +35,8 @@ void ConnectHost() {
     LogicManager::CancelAutoLogon = [] { AccountData::Instance().ForgetAutoLogon(); };
     ApplictionCallback::SocialAccountBound = [] { NotBuiltYet("HallLoginUI_Btns::UpdateBindThirdPartyAccountButton"); };
     ApplictionCallback::BindRewardGiven = [](const std::string&) { NotBuiltYet("GetRewardWnd"); };
-<<<<<<< HEAD
     ApplictionCallback::VipProgressChanged = [] { GlobalWindows::Instance().Head.UpdateVipLevelInfo(); };
-    ApplictionCallback::PhotoPicked = [](const std::string&) { NotBuiltYet("HeaderManager::UploadHeader"); };
-=======
-    ApplictionCallback::VipProgressChanged = [] { NotBuiltYet("HeadWind::UpdateVipLevelInfo"); };
     ApplictionCallback::PhotoPicked = [](const std::string& path) { HeaderManager::Instance().UploadHeader(path); };
->>>>>>> bc30106 (Add the service for players' own pictures, and connect the callers of the new managers)
     ApplictionCallback::LinkShared = [] { PlayerRole::Instance().RoleInfo().ChangeRoleShareSatate(); };
     AnalyticsInstance::PlayerAgent = [] {
         return AnalyticsInstance::Agent{Me().GetUserMainAngetID(), Me().GetUserSubAngetID()};

@@ -7,6 +7,7 @@
 #include "core/windows/windows_manager.h"
 #include "platform/appliction_callback.h"
 #include "player/player_role.h"
+#include "player/role_states_message.h"
 #include "player/roles/role_me.h"
 #include "player/running_table.h"
 #include "ui/tweens/tween.h"
@@ -125,7 +126,8 @@ void HeadWind::UpdateTopBtnsInfo() {
 
 void HeadWind::UpdateWarningSate() {
     if (WindObj && WindObj->IsActive() && CurrentTable())
-        NotBuiltYet("RoleStatesMessage::GetTaskStates");  // Whether "UserInfo/Tween/tipred" is shown.
+        GameTools::SetActive(WindObj, "UserInfo/Tween/tipred",
+                             PlayerRole::Instance().RoleStatesMessage().GetTaskStates());
 }
 
 void HeadWind::UpdateGameDelayedData() {

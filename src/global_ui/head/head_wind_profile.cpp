@@ -8,6 +8,7 @@
 #include "logon/account/binding_reward.h"
 #include "logon/account/phone_windows.h"
 #include "platform/appliction_callback.h"
+#include "player/conditions/role_action.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/delivery/role_entity.h"
@@ -41,8 +42,7 @@ const tagRoleAddressInfo* DeliveryRecord() {
 }
 
 bool IsBindingActivityOn() {
-    NotBuiltYet("RoleActionManager::GetAction");  // Whether activity 105 exists.
-    return false;
+    return PlayerRole::Instance().ActionManager().GetAction(RoleActionManager::BindingID) != nullptr;
 }
 
 void ShowPicture(Ref<Node> bar, Picture picture) {

@@ -1,7 +1,6 @@
 #include "logon/account/binding_reward.h"
 
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "config/channel/channel.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
@@ -10,6 +9,8 @@
 #include "global_ui/global_windows.h"
 #include "global_ui/rewards/ui_reward_obj_element.h"
 #include "logon/account/name_windows.h"
+#include "player/conditions/role_action.h"
+#include "player/player_role.h"
 #include "ui/scrolling/grid.h"
 
 REGISTER_SCRIPT(Logic_QiHang);
@@ -28,8 +29,10 @@ bool OffersBinding() {
 u16 OfferedReward() {
     if (OffersBinding())
         return BindingReward;
-    NotBuiltYet("RoleActionManager::GetAction");  // The RewardID of the last event of activity 105.
-    return 0;
+    const auto activity = PlayerRole::Instance().ActionManager().GetAction(RoleActionManager::BindingID);
+    if (!activity || activity->GetConfig().EventMap.empty())
+        return 0;
+    return activity->GetConfig().EventMap.rbegin()->second.RewardID;
 }
 
 std::string CountText(u32 count) {
@@ -85,7 +88,9 @@ void Logic_QiHang::Receive() {
     if (OffersBinding()) {
         WindowsManager::Instance().Open<Logic_UpPrompt>();
     } else {
-        NotBuiltYet("RoleActionManager::GetActionReward");  // 105 and 1, when the player has that activity.
+        RoleActionManager& activities = PlayerRole::Instance().ActionManager();
+        if (activities.GetAction(RoleActionManager::BindingID))
+            activities.GetActionReward(RoleActionManager::BindingID, 1);
         GlobalWindows::Instance().Head.HideSprite();
     }
     CloseWindow<Logic_QiHang>();

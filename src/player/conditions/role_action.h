@@ -38,6 +38,7 @@ public:
 
     static constexpr u8 FirstRechargeID = 101;
     static constexpr u8 CannonOfferID = 102;
+    static constexpr u8 BindingID = 105;
 
     Ptr GetFirstRechargeAction() const { return Held(FirstRechargeID); }
     bool GetFirstRechargeStatus() const { return !IsAction(FirstRechargeID); }

@@ -1,13 +1,13 @@
 #include "player_data/gifts/role_charm.h"
 
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "net/protocol/commands/charm.h"
 #include "net/protocol/make_command.h"
 #include "player/events/social_events.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
+#include "player/role_table.h"
 #include "player_data/items/role_item.h"
 
 namespace {
@@ -41,8 +41,8 @@ i32 RoleCharm::GetCharmValue() const {
 i32 RoleCharm::GetCharmValue(u32 dwUserID) const {
     if (dwUserID == Me().GetUserID())
         return GetCharmValue();
-    NotBuiltYet("RoleTable::GetTableRole");  // When the player is at the table: GetCharmValue of their GetCharmInfo.
-    return 0;
+    const TableRole* role = PlayerRole::Instance().TableManager().GetTableRole(dwUserID);
+    return role ? GetCharmValue(role->GetCharmInfo()) : 0;
 }
 
 i32 RoleCharm::GetCharmValue(std::span<const u32> charmInfo) const {

@@ -1,12 +1,12 @@
 #include "player_data/mail/role_mail.h"
 
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "core/global_hall_ui_mgr.h"
 #include "net/protocol/make_command.h"
 #include "player/events/social_events.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
+#include "player/role_states_message.h"
 #include "player_data/days_ago.h"
 #include "player_data/text_checks.h"
 
@@ -18,8 +18,7 @@ const ManagerRegistration<RoleMail> Registration;
 constexpr u8 OverHoldingLimit = 11;
 
 bool IsNewMailFlagged() {
-    NotBuiltYet("RoleStatesMessage::GetMailStates");
-    return false;
+    return PlayerRole::Instance().RoleStatesMessage().GetMailStates();
 }
 
 auto WithId(u32 mailId) {
