@@ -23,7 +23,7 @@ struct BlendData {
     BlendType Blend_Type = BlendType::BLEND_COLOR;
     Color BlendColor;
     Picture EffectTex;
-    Picture BaseTex;  // In place of the fish's own picture, if given.
+    Picture BaseTex;  // Stands in for a missing EffectTex. The fish keeps its own picture, which is its outline too.
 };
 
 class FishBody {

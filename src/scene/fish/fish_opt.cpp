@@ -1,0 +1,58 @@
+#include "scene/fish/fish_opt.h"
+
+#include "base/not_built_yet.h"
+#include "core/audio/global_audio_mgr.h"
+#include "scene/fish/fish.h"
+#include "scene/fish/fish_opts.h"
+#include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
+
+void IFishOpt::SetDelay(f32 seconds) {
+    m_Delay = seconds > 0 ? seconds : NoDelay;
+}
+
+FishOptState IFishOpt::CheckDelay(f32 delta) {
+    if (HasStarted())
+        return FishOptState::FOS_UPDATE;
+    m_Delay -= delta;
+    return HasStarted() ? FishOptState::FOS_FIRST : FishOptState::FOS_DELAY;
+}
+
+void IFishOpt::SetDeadData(f32 delay, bool deadAction, std::shared_ptr<CatchedData> record) {
+    SetDelay(delay);
+    m_DeadType = deadAction ? FishDeadType::DEAD_ACTION : FishDeadType::DEAD_IMMEDIATE;
+    m_CatchData = std::move(record);
+}
+
+OptStep IFishOpt::Finish(Fish& fish) {
+    const bool isClip = m_OptType == FishOptType::FOT_ACTION;
+    if (m_DeadType == FishDeadType::DEAD_IMMEDIATE) {
+        if (!isClip)
+            ReportCatch(fish);
+        return OptStep::RemoveFish;
+    }
+    if (m_DeadType == FishDeadType::DEAD_ACTION && !isClip) {
+        auto death = std::make_shared<FishOptAction>(FishClipType::CLIP_SIWANG, 1.0f, false);
+        death->SetDeadData(0, false, nullptr);
+        fish.SetOrgSpeed(0);
+        fish.AddOpt(std::move(death));
+        ReportCatch(fish);
+        PlaySound(fish.FishType() == 1 ? Audio::OrdianryMusic::FishGetGold : Audio::OrdianryMusic::FishGetGold2);
+    }
+    return OptStep::Done;
+}
+
+void IFishOpt::ReportCatch(Fish& /*fish*/) {
+    const std::shared_ptr<CatchedData> record = std::exchange(m_CatchData, nullptr);
+    if (!record)
+        return;
+    ++record->DeadNum;
+    NotBuiltYet("SceneEffectMgr::FishCatched");  // fish, record
+}
+
+bool IFishOpt::SettleCatch() {
+    const std::shared_ptr<CatchedData> record = std::exchange(m_CatchData, nullptr);
+    if (record)
+        SceneRuntime::PlayerMgr().UpdatePlayerGold(record->ClientSeat, record->GoldNum);
+    return record != nullptr;
+}

@@ -1,0 +1,72 @@
+#include "scene/fish/fish_spack.h"
+
+#include "base/text.h"
+#include "base/utility.h"
+#include "core/scene_main.h"
+#include "core/windows/windows_manager.h"
+#include "scene/fish/fish.h"
+#include "scene/scene_runtime.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+REGISTER_SCRIPT(FishSpack);
+
+namespace {
+
+const Vec2 Padding{35, 45};
+constexpr f32 AboveTheFish = 0.25f;
+
+}  // namespace
+
+void FishSpack::AddShowSpack(const std::string& context, f32 time, Ref<Fish> fish) {
+    if (context.empty())
+        return;
+    WindowsManager::Instance().Open<FishSpack>(
+        fish, [context, time, fish](FishSpack& layer) { layer.ShowSpack(context, time, *fish); });
+}
+
+void FishSpack::ShowSpack(std::string_view context, f32 time, Fish& fish) {
+    if (NowUse.size() >= MaxBubbles)
+        return;
+    const Ref<Node> bubble = TakeBubble();
+    const Ref<Label> label = bubble->Find<Label>("context");
+    label->SetText(ReplaceAll(std::string(context), "n", "\n"));
+    bubble->Find<Sprite>("bg")->SetSize(label->Size() + Padding);
+    bubble->SetActive(true);
+    bubble->Get<ScaleTween>()->Restart();
+    fish.SetSpack(false);
+    Follow(NowUse.emplace_back(TimeShow{bubble, time, &fish}));
+}
+
+Ref<Node> FishSpack::TakeBubble() {
+    if (Cached.empty())
+        return GetNode().Find("Clone")->Clone(GetNode().Find("Item"));
+    const Ref<Node> bubble = Cached.back();
+    Cached.pop_back();
+    return bubble;
+}
+
+void FishSpack::OnUpdate(f32) {
+    for (size_t i = 0; i < NowUse.size();) {
+        TimeShow& bubble = NowUse[i];
+        bubble.ShowTime -= SceneMain::Delta();
+        if (Follow(bubble)) {
+            ++i;
+            continue;
+        }
+        if (bubble.ShowFish)
+            bubble.ShowFish->SetSpack(true);
+        bubble.Clone->SetActive(false);
+        Cached.push_back(bubble.Clone);
+        Utility::ListRemoveAt(NowUse, i);
+    }
+}
+
+bool FishSpack::Follow(const TimeShow& bubble) {
+    const Fish* fish = bubble.ShowFish.Get();
+    if (bubble.ShowTime <= 0 || !fish || fish->IsDead() || fish->Position().z <= 0)
+        return false;
+    bubble.Clone->SetWorldPosition({Vec2(SceneRuntime::WorldToUI(fish->Position())) + Vec2(0, AboveTheFish), 0});
+    return true;
+}
