@@ -41,6 +41,10 @@ public:
 
     // Seats.
 
+    // Whether a number from the wire is configured.
+    static bool IsRate(u8 rateIndex);
+    static bool IsCannon(u8 launcherType);
+
     // False for a seat that is taken, and for a rate or a cannon that is not configured.
     bool PlayerJoin(PlayerExtraData player, ClientSeatId seat, u8 rateIdx, LauncherByte launcher);
     void PlayerLeave(ClientSeatId seat);
@@ -107,6 +111,7 @@ private:
     void Vacate(ClientSeatId seat);
     void ShowHead(const ScenePlayer& player);
     void OpenBar(ClientSeatId seat);
+    void RefreshGold(ClientSeatId seat);
     void SetLauncher(ScenePlayer& player, LauncherByte launcher);
     void FollowTouch();
     bool CanHoldLock() const;

@@ -1,0 +1,148 @@
+// Where each of the server's commands goes while a table runs. A new command is a line in `Routes`.
+#include "base/not_built_yet.h"
+#include "config/fish_config.h"
+#include "core/scene_main.h"
+#include "core/windows/events_manager.h"
+#include "net/protocol/commands/game.h"
+#include "net/protocol/commands/table.h"
+#include "player/player_role.h"
+#include "player/role_table.h"
+#include "player/roles/role_me.h"
+#include "player_data/chat/role_char.h"
+#include "scene/bullets/scene_bullet_mgr.h"
+#include "scene/fish/scene_fish_mgr.h"
+#include "scene/scene_logic.h"
+#include "scene/seats/scene_player_mgr.h"
+
+using Pack = const NetCmdPack&;
+
+struct SceneCommands {
+    static void Bullet(Pack pack) {
+        const auto bullet = SceneRuntime::BuuletIDToSeat(pack.cmd->As<NetCmdBullet>().BulletID);
+        if (!bullet)
+            return;
+        if (bullet->Seat == SceneRuntime::MyClientSeat())
+            SceneMain::bulletTime.AddTime(Utility::GetTickCount() - SceneRuntime::SceneLogic()->bulletTick);
+        SceneRuntime::PlayerMgr().LaunchBullet(pack);
+    }
+};
+
+namespace {
+
+constexpr u8 TableMainCommand = 3;
+
+void PlayerJoin(Pack pack) {
+    const auto& join = pack.cmd->As<NetCmdPlayerJoin>();
+    const PlayerBaseInfo& info = join.PlayerInfo;
+    const PlayerData player{info.Name, info.ID, info.Lvl, info.ImgCrc, info.GoldNum};
+    if (const auto seat = SceneRuntime::ServerToClientSeat(join.Seat))
+        SceneRuntime::PlayerMgr().PlayerJoin({player}, *seat, join.rateIndex, LauncherByte::Unpack(join.LauncherType));
+}
+
+void PlayerLeave(Pack pack) {
+    if (const auto seat = SceneRuntime::ServerToClientSeat(pack.cmd->As<NetCmdPlayerLeave>().Seat))
+        SceneRuntime::PlayerMgr().PlayerLeave(*seat);
+}
+
+void HandleBigMatchResult(Pack /*pack*/) {
+    const i32 bullets = FishConfig::Instance().m_BigMonthConfig.BulletCount;
+    Me().SetBigMatchBulletCount(bullets);
+    EventsManager::UINotificationEvents(UIEventStringType::UpdateBigMatchSelfBulletCount, bullets);
+    NotBuiltYet("BigMatchResult::UpdateInfo");  // Open "BigMatch/BigMatchResult" and give it the record.
+}
+
+void ChangeRival(u32 userId, void (TableRole::*set)(i32), i32 value) {
+    if (TableRole* rival = PlayerRole::Instance().TableManager().GetTableRole(userId)) {
+        (rival->*set)(value);
+        EventsManager::UINotificationEvents(UIEventStringType::UpdateBigMatchOhterBulletCount, userId);
+    }
+}
+
+void HandleChangeBigMatchBulletCount(Pack pack) {
+    const auto& change = pack.cmd->As<LC_Cmd_TableChangeRoleBigMatchBulletCount>();
+    ChangeRival(change.dwDestUserID, &TableRole::SetBigMatchBulletCount, change.count);
+}
+
+void HandleChangeBigMatchDayScore(Pack pack) {
+    const auto& change = pack.cmd->As<LC_Cmd_TableChangeRoleBigMatchDayScore>();
+    ChangeRival(change.dwDestUserID, &TableRole::SetBigMatchToDayIntegral, change.score);
+}
+
+void HandleVIPRoomBossDead(Pack /*pack*/) {
+    NotBuiltYet("FallDown::SetReward");  // pack.cmd->As<LC_GetDoubleDailFishBullet>().DailRewardID
+}
+
+constexpr auto Seats = SceneRuntime::PlayerMgr;
+constexpr auto Sea = SceneRuntime::FishMgr;
+constexpr auto Bullets = SceneRuntime::BulletMgr;
+
+struct Route {
+    NetCmdType Type;
+    void (*Handle)(Pack);
+};
+
+constexpr Route Routes[] = {
+    // Seats and bullets.
+    {CMD_BULLET, SceneCommands::Bullet},
+    {CMD_SYNC_BULLET, [](Pack pack) { Seats().LaunchSyncBullet(pack); }},
+    {CMD_LCOK_FISH, [](Pack pack) { Bullets().UpdateBulletLockFish(pack.cmd->As<NetCmdLockFish>()); }},
+    {CMD_PLAYER_JOIN, PlayerJoin},
+    {CMD_PLAYER_LEAVE, PlayerLeave},
+    {CMD_CHANGE_LAUNCHER, [](Pack pack) { Seats().ChangeLauncher(pack); }},
+    {CMD_CHANGE_RATE, [](Pack pack) { Seats().ChangeRate(pack); }},
+    {CMD_LAUNCH_LASER_FAILED, [](Pack pack) { Seats().LaunchLaserFailed(pack.cmd->As<NetCmdLaunchFailed>()); }},
+    {CMD_TABLE_CHAT, [](Pack pack) { PlayerRole::Instance().RoleChar().RoomHandleChats(*pack.cmd); }},
+
+    // Fish.
+    {CMD_FISH, [](Pack pack) { Sea().LaunchFish(pack); }},
+    {CMD_SYNC_FISH, [](Pack pack) { Sea().LaunchFishByAsycScene(pack); }},
+    {CMD_FISH_PACKAGE, [](Pack pack) { Sea().SetFishPackage(pack); }},
+
+    // Catches and skills.
+    {CMD_CATCHED, [](Pack) { NotBuiltYet("SceneSkillMgr::FishCatched"); }},
+    {CMD_BULLET_REDUCTION, [](Pack) { NotBuiltYet("SceneSkillMgr::FishCatchedByFreeze"); }},
+    {CMD_REDUCTION, [](Pack) { NotBuiltYet("SceneSkillMgr::Reduction"); }},
+    {CMD_CLEAR_SCENE, [](Pack) { NotBuiltYet("SceneSkillMgr::ClearScene"); }},
+    {CMD_SKILL_TORNADO_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillTornado"); }},
+    {CMD_SKILL_FREEZE_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillFreeze"); }},
+    {CMD_SKILL_LIGHTING_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillLighting"); }},
+    {CMD_SKILL_LASER_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::LaunchLaser"); }},
+    {CMD_SKILL_DISASTER_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillDisaster"); }},
+    {CMD_SKILL_LOCK_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillLock"); }},
+    {CMD_SKILL_ACCELERATE_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillAccelerate"); }},
+    {CMD_SKILL_CALL_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillCall"); }},
+    {CMD_SKILL_FROZEN_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillFrozen"); }},
+    {CMD_SKILL_GOLD_BULLET_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillGoldBullet"); }},
+    {CMD_SKILL_SILVER_BULLET_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillSilverBullet"); }},
+    {CMD_SKILL_BRONZE_BULLET_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillBronzeBullet"); }},
+    {CMD_SKILL_WHITEBULLET_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillWhiteBullet"); }},
+    {CMD_SKILL_SHOT_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillShot"); }},
+    {CMD_SKILL_CHAIN_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillChain"); }},
+    {CMD_SKILL_REBOUND_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillRebound"); }},
+    {CMD_SKILL_CLARION_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillSuperCall"); }},
+    {CMD_LC_SKILL_SWITCHSTATE_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillSwitchAccelerate"); }},
+    {CMD_ENTER_CLARION_FISH, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSuperBoss"); }},
+    {CMD_LC_Cmd_GetRandomFishBullet, [](Pack) { NotBuiltYet("SceneSkillMgr::GetRandomFishBullet"); }},
+    {CMD_LC_OPENRANDOMRATEFINISH, [](Pack) { NotBuiltYet("SceneSkillMgr::OhterPlayerRandomFishBullet"); }},
+    {CMD_SKILL_FAILLED, [](Pack) { NotBuiltYet("SkillBar::SkillFail"); }},  // If it is open: the NetCmdSkillFailed.
+    {CMD_LC_BOSS_DROP_DOUBLE_DIAL, HandleVIPRoomBossDead},
+
+    // The big match.
+    {CMD_LC_TableBigMatchResult, HandleBigMatchResult},
+    {CMD_LC_TableChangeRoleBigMatchDayScore, HandleChangeBigMatchDayScore},
+    {CMD_LC_TableChangeRoleBigMatchBulletCount, HandleChangeBigMatchBulletCount},
+};
+
+}  // namespace
+
+bool SceneLogic::Handle(const NetCmdPack& pack) {
+    const NetCmdType type = pack.cmd->GetCmdType();
+    if (type == CMD_LC_ResetRoleInfo)
+        m_bRefreshScene = false;
+    if (m_bRefreshScene && pack.cmd->CmdType == TableMainCommand)
+        return true;
+    const Route* route = FindIf(Routes, [type](const Route& entry) { return entry.Type == type; });
+    if (route)
+        route->Handle(pack);
+    return route != nullptr;
+}

@@ -1,0 +1,178 @@
+#include "scene/seats/scene_player_mgr.h"
+
+#include "base/log.h"
+#include "base/not_built_yet.h"
+#include "config/settings/battle_settings.h"
+#include "core/effects/global_effect_config.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/scene_obj_mgr.h"
+#include "player/avatars/header_manager.h"
+#include "player/player_role.h"
+#include "scene/bullets/scene_bullet_mgr.h"
+#include "scene/fish/scene_fish_mgr.h"
+#include "scene/scene_logic.h"
+
+void ScenePlayerMgr::Shutdown() {
+    ClearAllPlayer();
+    ReleaseTemplates();
+}
+
+bool ScenePlayerMgr::IsRate(u8 rateIndex) {
+    return rateIndex < BulletSetting::BulletRate.size();
+}
+
+bool ScenePlayerMgr::IsCannon(u8 launcherType) {
+    return launcherType < ConstValue::MAX_LAUNCHER_NUM && launcherType < LauncherSetting::LauncherDataList.size();
+}
+
+bool ScenePlayerMgr::PlayerJoin(PlayerExtraData player, ClientSeatId seat, u8 rateIdx, LauncherByte launcher) {
+    if (GetPlayer(seat))
+        return false;
+    if (!IsRate(rateIdx) || !IsCannon(launcher.Type)) {
+        LogError("Seat {} cannot have cannon {} at rate {}", SeatIndex(seat), launcher.Type, rateIdx);
+        return false;
+    }
+    ScenePlayer& joined = *(m_PlayerList[SeatIndex(seat)] = std::make_unique<ScenePlayer>());
+    joined.Player = std::move(player);
+    joined.ClientSeat = seat;
+    joined.RateIndex = rateIdx;
+    joined.LauncherType = launcher.Type;
+    NotBuiltYet("Launcher::Init");  // Of a new Launcher(launcher.Type, launcher.Valid, seat, rateIdx).
+    ShowHead(joined);
+    OpenBar(seat);
+    return true;
+}
+
+void ScenePlayerMgr::ShowHead(const ScenePlayer& player) {
+    const PlayerData& data = player.Player.playerData;
+    if (data.ImgCrc < GlobalHallUIMgr::BuiltInHeads)
+        SetPlayerHeader(data.ID, player.ClientSeat, GlobalHallUIMgr::Instance().GetFaceTexture(data.ImgCrc, data.ID));
+    else if (const TexturePtr head = HeaderManager::Instance().GetPlayerHeader(
+                 data.ID, data.ImgCrc, HeaderOptType::HEADER_SCENE, u32{SeatIndex(player.ClientSeat)}))
+        SetPlayerHeader(data.ID, player.ClientSeat, Picture(head));
+}
+
+void ScenePlayerMgr::SetPlayerHeader(u32 playerId, ClientSeatId seat, const Picture& /*head*/) {
+    if (const ScenePlayer* player = GetPlayer(seat); player && player->Player.playerData.ID == playerId)
+        NotBuiltYet("Launcher::SetPlayerImg");  // head, playerId
+}
+
+// The bar may open after the player has left, so the owner of each callback is GetPlayer(seat).
+void ScenePlayerMgr::OpenBar(ClientSeatId /*seat*/) {
+    switch (SceneRuntime::SceneLogic()->GetGroupRoomType()) {
+        case GroupRoomType::EG_BIGMATCH_TABLE_GROUP:
+            // Open it, then SetWaitForUIState(seat, false) and RefreshGold(seat).
+            return NotBuiltYet("BigMatchBullet::SetWaitForUIState");
+        case GroupRoomType::EG_BULLET_TABLE_GROUP:
+            // Open it, then ShowGZEffect(seat) and UpdateData().
+            return NotBuiltYet("BulletFishUI::ShowGZEffect");
+        default:
+            // Open it; for the local seat InitFishingPatternGame(seat) and UpdateData(); then
+            // SetWaitForUIState(seat, false) and RefreshGold(seat).
+            return NotBuiltYet("SkillBar::InitFishingPatternGame");
+    }
+}
+
+void ScenePlayerMgr::PlayerLeave(ClientSeatId seat) {
+    if (!GetPlayer(seat))
+        return LogError("Seat not found player:{}", SeatIndex(seat));
+    Vacate(seat);
+    SceneRuntime::BulletMgr().PlayerLeave(seat);
+    // Or the next to sit here would be paid for fish that are still dying.
+    SceneRuntime::FishMgr().ForgetUnpaidCatches(seat);
+    if (seat == m_MyClientSeat)
+        NotBuiltYet("LauncherEffectMgr::RemoveAtEffect");  // And StopXPSkillActiveEft, StopXPSKillLiveEft.
+    NotBuiltYet("SkillBar::SetWaitForUIState");            // If it is open: seat, true.
+}
+
+void ScenePlayerMgr::Vacate(ClientSeatId seat) {
+    if (GetPlayer(seat))
+        NotBuiltYet("Launcher::Shutdown");
+    m_PlayerList[SeatIndex(seat)].reset();
+}
+
+void ScenePlayerMgr::ClearAllPlayer() {
+    ClearPlayer();
+    Vacate(m_MyClientSeat);
+}
+
+void ScenePlayerMgr::ClearPlayer() {
+    for (const ClientSeatId seat : AllClientSeats)
+        if (seat != m_MyClientSeat)
+            Vacate(seat);
+}
+
+std::optional<ClientSeatId> ScenePlayerMgr::GetPlayer(u32 userId) const {
+    for (const auto& player : m_PlayerList)
+        if (player && player->Player.playerData.ID == userId)
+            return player->ClientSeat;
+    return std::nullopt;
+}
+
+void ScenePlayerMgr::UpdatePlayerGold(ClientSeatId seat, i64 gold) {
+    if (gold != 0)
+        PlayerRole::Instance().OnAddUserGlobelByCatchedData(seat, gold);
+    RefreshGold(seat);
+}
+
+void ScenePlayerMgr::UpdatePlayerGold(u32 userId) {
+    if (const std::optional<ClientSeatId> seat = GetPlayer(userId))
+        RefreshGold(*seat);
+}
+
+void ScenePlayerMgr::RefreshGold(ClientSeatId seat) {
+    if (GetPlayer(seat))
+        NotBuiltYet("Launcher::UpdateUserGold");
+}
+
+void ScenePlayerMgr::UpdateEnergy(i32 /*energy*/) {
+    if (MySelf())
+        NotBuiltYet("Launcher::UpdateEnergy");  // energy
+}
+
+void ScenePlayerMgr::LaunchLaserFailed(const NetCmdLaunchFailed& /*failure*/) {
+    if (MySelf())
+        NotBuiltYet("Launcher::LaunchLaserFailed");  // failure
+}
+
+void ScenePlayerMgr::LaunchLaser(ClientSeatId seat, i16 /*degree*/) {
+    if (GetPlayer(seat))
+        NotBuiltYet("Launcher::LaunchLaser");  // seat, degree
+}
+
+void ScenePlayerMgr::PlayCD(f32 /*CDTime*/) {
+    for (const auto& player : m_PlayerList)
+        if (player)
+            NotBuiltYet("Launcher::PlayCD");  // CDTime
+}
+
+void ScenePlayerMgr::ShowOtherUserSkill(ClientSeatId seat, bool /*state*/, u8 skillType) {
+    if (GetPlayer(seat) && (IsSkillBullet(skillType) || SkillType{skillType} == SkillType::SKILL_LOCK))
+        NotBuiltYet("Launcher::SetSkillActive");  // skillType, state
+}
+
+void ScenePlayerMgr::UpdateMyLauncherChange() {
+    if (MySelf())
+        NotBuiltYet("Launcher::UpdateLauncherChange");
+}
+
+void ScenePlayerMgr::ChangeLauncherAngle(Vec3 /*dir*/, ClientSeatId seat) {
+    if (GetPlayer(seat))
+        NotBuiltYet("Launcher::UpdatOtherAngle");  // After setting its Direction to (dir.x, dir.y).
+}
+
+void ScenePlayerMgr::ShowFishSceneEffect(ClientSeatId seat, u16 rate, i64 gold) {
+    const SceneFishEffectState* rule = FindIf(GlobalEffectConfig::mStateList, [rate](const SceneFishEffectState& state) {
+        return state.MinRate <= rate && rate <= state.MaxRate;
+    });
+    if (gold <= 0 || !rule || !GetPlayer(seat))
+        return;
+    if (rule->IsShock)
+        SceneObjMgr::Instance().PlayBack(BackAnimType::BACK_ANIM_BOSS);
+    NotBuiltYet("Launcher::ShowFishEffect");  // rule->EffectType, gold, seat, no boss, fish type 0
+}
+
+void ScenePlayerMgr::NewPlayerProtect() {
+    SceneRuntime::SceneLogic()->ChangeDestLauncher(0);
+    SceneRuntime::SceneLogic()->ChangeDestRate(0);
+}

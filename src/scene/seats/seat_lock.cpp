@@ -1,0 +1,59 @@
+// The seats' frame, and the local player's auto fire and lock.
+#include "base/not_built_yet.h"
+#include "core/screen_utility.h"
+#include "engine/os/input.h"
+#include "scene/fish/scene_fish_mgr.h"
+#include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
+
+void ScenePlayerMgr::Update(f32 /*delta*/) {
+    FollowTouch();
+    if (LockedFishID != 0 && !CanHoldLock())
+        LockedFishID = 0;
+    NotBuiltYet("SceneLockedUI::UpdateLockedUI");
+    for (const auto& player : m_PlayerList)
+        if (player)
+            NotBuiltYet("Launcher::Update");  // delta
+}
+
+void ScenePlayerMgr::FollowTouch() {
+    if (!Input::IsPointerHeld())
+        return;
+    ToFindFishID = true;
+    if (SceneRuntime::HandleClickEvent)
+        return;
+    if (Input::PointerWentDown() && m_bAutoLocked) {
+        if (const u16 id = SceneRuntime::FishMgr().GetFishIDByScreenPoint(Input::PointerPosition())) {
+            LockedFishID = id;
+            // If IsToUseAccelerateSkill: end its pause; if KB_UI is open, SetKBUIState(AcceleteRate) and RestKBUI().
+            NotBuiltYet("SKILL_ACCELERATE::IsPauseState");
+        }
+    }
+    // If IsToUseAccelerateSkill and paused: end the pause; if KB_UI is open, SetKBUIState(AcceleteRate).
+    NotBuiltYet("SKILL_ACCELERATE::IsPauseState");
+}
+
+bool ScenePlayerMgr::CanHoldLock() const {
+    const Fish* fish = SceneRuntime::FishMgr().FindFishByID(LockedFishID);
+    return fish && !fish->IsDelay() && !fish->Catched() && Utility::IsInScreen(fish->ScreenPos()) &&
+           Utility::CheckLauncherAngle(fish->ScreenPos(), fish->ViewPos(),
+                                       SceneRuntime::GetLauncherScrStartPos(m_MyClientSeat),
+                                       SceneRuntime::GetLauncherViewStartPos(m_MyClientSeat));
+}
+
+void ScenePlayerMgr::SetAutoShot(bool bAutoShot) {
+    m_bAutoShot = bAutoShot;
+    if (MySelf())
+        NotBuiltYet("Launcher::SetAutoEffect");  // bAutoShot
+}
+
+void ScenePlayerMgr::SetLocked(bool bLocked) {
+    m_bAutoLocked = bLocked;
+    if (!bLocked)
+        LockedFishID = 0;
+}
+
+void ScenePlayerMgr::StopAutoShotAndLocked() {
+    m_bAutoShot = false;
+    SetLocked(false);
+}
