@@ -3,7 +3,6 @@
 #include "app/global_update.h"
 #include "base/clock.h"
 #include "base/const_value.h"
-#include "base/not_built_yet.h"
 #include "core/block_logic.h"
 #include "core/logic/logic_manager.h"
 #include "core/resolution.h"
@@ -25,6 +24,8 @@
 #include "player/avatars/header_manager.h"
 #include "ui/pointer/pointer.h"
 #include "ui/ui_root.h"
+#include "scene/scene_runtime.h"
+#include "scene/logon_fish/single_out_fish.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ void OnServerListReady() {
     LogicManager::Instance().GlobalInit();
 }
 
-void OnPress(Node&, bool) {
-    NotBuiltYet("SceneRuntime::HandleClickEvent");  // = down && &pressed != SceneObjMgr's UIRoot()
+void OnPress(Node& pressed, bool down) {
+    SceneRuntime::HandleClickEvent = down && SceneObjMgr::Instance().UIRoot() != &pressed;
 }
 
 void OnEscape() {
@@ -109,7 +110,7 @@ void RootBehaviour::OnUpdate(f32) {
     // One part's fault must not starve the others, the network above all.
     const f32 delta = SceneMain::Delta();
     Guarded("the stage's frame", [delta] { LogicManager::Instance().Update(delta); });
-    NotBuiltYet("SingleOutFish::Update");  // delta
+    Guarded("the logon screen's fish", [delta] { SingleOutFish::GetInstance().Update(delta); });
     RunSlowClocks(delta);
 }
 
@@ -120,7 +121,7 @@ void RootBehaviour::MeasureDelta() {
     const u32 tick = Utility::GetTickCount();
     SceneMain::ms_Delta = Utility::TickToFloat(tick - std::exchange(m_FrameTick, tick));
     if ((wallSeconds > StallSeconds || SceneMain::Delta() >= StallSeconds) && LogicManager::Instance().IsPlaying())
-        NotBuiltYet("SceneRuntime::RefreshScene");
+        SceneRuntime::RefreshScene();
 }
 
 // Each is given the time that has really passed, and starts again from zero.

@@ -1,7 +1,6 @@
 #include "app/start_up.h"
 
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "config/server_setting.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/effects/global_effect_mgr.h"
@@ -11,6 +10,8 @@
 #include "core/native_interface.h"
 #include "core/scene_obj_mgr.h"
 #include "platform/accounts/account_data.h"
+#include "scene/fish/fish_res_manager.h"
+#include "scene/fish/path_manager.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ Routine MainInitProcedure() {
     }
 
     co_await EndOfFrame();
-    NotBuiltYet("FishResManager::Init");  // Check("FishResManager", ...)
+    Check("FishResManager", FishResManager::Instance().Init());
     co_await EndOfFrame();
-    NotBuiltYet("PathManager::Init");  // Check("PathManager", ...)
+    Check("PathManager", PathManager::Instance().Init());
     co_await EndOfFrame();
     Check("GlobalEffectMgr", GlobalEffectMgr::Instance().Init());
     co_await EndOfFrame();

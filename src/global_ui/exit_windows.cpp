@@ -7,6 +7,8 @@
 #include "core/windows/windows_manager.h"
 #include "platform/game_appliction.h"
 #include "player/running_table.h"
+#include "scene/scene_runtime.h"
+#include "scene/scene_logic.h"
 
 REGISTER_SCRIPT(UIExitWnd);
 REGISTER_SCRIPT(ExitGameTips);
@@ -22,7 +24,7 @@ bool IsGuideRunning() {
 
 void LeaveStage() {
     if (CurrentTable())
-        NotBuiltYet("SceneLogic::BackToHall", Tell::Player);
+        SceneRuntime::SceneLogic()->BackToHall();
     else if (LogicManager::Instance().ActiveLogicType() == LogicType::LOGIC_HALL)
         LogicManager::Instance().LogOff();
 }

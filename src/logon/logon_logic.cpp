@@ -1,6 +1,5 @@
 #include "logon/logon_logic.h"
 
-#include "base/not_built_yet.h"
 #include "core/global_hall_ui_mgr.h"
 #include "logon/logon_logic_ui.h"
 #include "logon/logon_runtime.h"
@@ -10,6 +9,7 @@
 #include "net/net_services.h"
 #include "platform/game_appliction.h"
 #include "player/managers/requests.h"
+#include "scene/logon_fish/single_out_fish.h"
 
 bool LogonLogic::Init(ILogicUI& ui, const LogicParams&) {
     m_LogicUI = &ui;
@@ -17,14 +17,14 @@ bool LogonLogic::Init(ILogicUI& ui, const LogicParams&) {
     LogonRuntime::Init(*this);
     GlobalHallUIMgr::ShutDowNotic();
     Accounts().LoadAccountData();
-    NotBuiltYet("SingleOutFish::RandOutFish");
+    SingleOutFish::GetInstance().RandOutFish();
     return true;
 }
 
 void LogonLogic::Shutdown() {
     ServerConnector::Instance().Cancel();
     LogonRuntime::Shutdown();
-    NotBuiltYet("SingleOutFish::OverOutFish");
+    SingleOutFish::GetInstance().OverOutFish();
 }
 
 Ref<LogonLogicUI> LogonLogic::LogicUI() const {

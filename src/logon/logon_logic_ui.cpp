@@ -1,6 +1,5 @@
 #include "logon/logon_logic_ui.h"
 
-#include "base/not_built_yet.h"
 #include "config/update/upgrad_appliction.h"
 #include "core/logic/logic_manager.h"
 #include "core/scene_obj_mgr.h"
@@ -12,6 +11,7 @@
 #include "logon/windows/logon_init_wnd.h"
 #include "logon/windows/logon_normal_wnd.h"
 #include "logon/windows/logon_register_wnd.h"
+#include "scene/fish/fish_spack.h"
 
 bool LogonLogicUI::Init(ILogic& logic, const LogicParams&) {
     m_Logic = &dynamic_cast<LogonLogic&>(logic);
@@ -39,7 +39,7 @@ void LogonLogicUI::Shutdown() {
     for (const std::string_view path : {LogonInitWnd::WindowPath, LogonNormalWnd::WindowPath,
                                         ForgetPassWord::WindowPath, LogonRegisterWnd::WindowPath})
         windows.DiscardWindow(path);
-    NotBuiltYet("FishSpack::WindowPath");  // Discard it.
+    windows.DiscardWindow(FishSpack::WindowPath);
     windows.DiscardWindow(UpgradAppliction::WindowPath);
 }
 

@@ -23,7 +23,7 @@ struct CatchedData {
     ClientSeatId ClientSeat{};
     CatchKind CatchType{};
     u8 SubType{};  // The type of the cannon, the laser or the skill.
-    i32 GoldNum{};
+    i64 GoldNum{};
     u8 RateIndex{};
     std::vector<CatchFishData> FishList;
     u8 DeadNum{};  // How many of the fish have begun to pay out.

@@ -48,6 +48,7 @@ public:
     // Seats and angles. The two that take numbers from the wire log a seat that does not exist and give nothing.
 
     static void SetViewer(ServerSeatId seat) { ms_View = SeatView(seat); }
+    static SeatView View() { return ms_View; }
     static bool Inversion() { return ms_View.Inversion(); }
     static std::optional<ClientSeatId> ServerToClientSeat(u8 serverSeat);
     static std::optional<SeatBullet> BuuletIDToSeat(u16 bulletId);

@@ -6,6 +6,8 @@
 #include "core/overlay/ui_common_hint_wnd.h"
 #include "player/roles/role_me.h"
 #include "player/running_table.h"
+#include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
 
 void EventActions::Run(const tagMsgEventBase& event) const {
     if (const auto* action = Find(m_Actions, event.GetMsgEventType()))
@@ -36,7 +38,7 @@ void RefreshNameCardOf([[maybe_unused]] u32 userId) {
     NotBuiltYet("NameCard::UpdateOhterInfo");  // When it shows this player.
 }
 
-void RefreshSeatGoldOf([[maybe_unused]] u32 userId) {
+void RefreshSeatGoldOf(u32 userId) {
     if (AtTable())
-        NotBuiltYet("ScenePlayerMgr::UpdatePlayerGold");  // By user id.
+        SceneRuntime::PlayerMgr().UpdatePlayerGold(userId);
 }

@@ -6,6 +6,9 @@
 #include "player/events/item_events.h"
 #include "player/roles/role_me.h"
 #include "player/running_table.h"
+#include "scene/scene_runtime.h"
+#include "scene/scene_logic.h"
+#include "scene/seats/scene_player_mgr.h"
 
 namespace {
 
@@ -67,7 +70,7 @@ void ShowRedeemedCode(const tagUseExChangeEvent& event) {
 
 void RefreshOwnedCannons() {
     if (AtTable())
-        NotBuiltYet("ScenePlayerMgr::UpdateMyLauncherChange");
+        SceneRuntime::PlayerMgr().UpdateMyLauncherChange();
 }
 
 void RememberCannon(const tagLauncherTypeChangeEvent& event) {
@@ -78,7 +81,7 @@ void ShowPurchase(const tagShopResultEvent& event) {
     ShowKeyTip(event.Result ? "ohtertext106" : "ohtertext107", 0.5f);
     NotBuiltYet("PayLogicUI::RefreshMedal");
     if (AtTable())
-        NotBuiltYet("SceneLogic::BuySkillResult");  // true, after a failure too.
+        SceneRuntime::SceneLogic()->BuySkillResult = true;  // After a failure too.
 }
 
 void ShowPayment(const tagRechargeResultEvent& event) {

@@ -20,7 +20,6 @@ void ShowEntrant(const tagMonthAddEvent& event) {
     if (AtTable()) {
         NotBuiltYet("SceneLogicUI::DestroyLottertDraw");
         RefreshSeatGoldOf(event.dwUserID);
-        NotBuiltYet("ScenePlayerMgr::SetMatchGoldBg");  // event.dwUserID
     }
 }
 

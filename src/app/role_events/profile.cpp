@@ -13,6 +13,9 @@
 #include "player/player_role.h"
 #include "player/role_vip.h"
 #include "player/roles/role_me.h"
+#include "scene/scene_runtime.h"
+#include "scene/scene_logic.h"
+#include "scene/seats/scene_player_mgr.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ void RefreshGold() {
     NotBuiltYet("HallLoginUI_Btns::UpdateUserGold");
     GlobalHallUIMgr::Instance().UpdateTopBtnsInfo();
     if (AtTable())
-        NotBuiltYet("ScenePlayerMgr::UpdatePlayerGold");  // By the local client seat, with the amount 0.
+        SceneRuntime::PlayerMgr().UpdatePlayerGold(SceneRuntime::MyClientSeat(), 0);
 }
 
 void ShowNewLevel(const tagRoleLevelChangeEvent& event) {
@@ -62,10 +65,8 @@ void ApplyMonthCard() {
     constexpr i32 MonthCardPrice = 28;
     if (const auto activity = PlayerRole::Instance().ActionManager().GetAction(MonthCardActivity))
         activity->SetValue(WrappingAdd(activity->GetValue(), MonthCardPrice));
-    if (AtTable()) {
-        NotBuiltYet("Launcher::SetAutoEffect");      // false, on the local seat's cannon if it has one.
-        NotBuiltYet("ScenePlayerMgr::SetAutoShot");  // false
-    }
+    if (AtTable())
+SceneRuntime::PlayerMgr().SetAutoShot(false);
 }
 
 void ShowMonthCardReward(const tagRoleMonthCardRewardEvent& event) {
@@ -84,7 +85,7 @@ void ShowUnlockedRate([[maybe_unused]] const tagRoleRateValueChangeEvent& event)
         NotBuiltYet("FishPush::PushFishNextScene");
     NotBuiltYet("SkillBar::UpdateUnLockRateReward");  // AtOr(BulletSetting::RateReward, event.RateIndex)
     if (AtTable())
-        NotBuiltYet("SceneLogic::ChangeDestRate");  // event.RateIndex
+        SceneRuntime::SceneLogic()->ChangeDestRate(event.RateIndex);
 }
 
 void RefreshVip() {

@@ -120,11 +120,6 @@ void ShowLotteryPrize([[maybe_unused]] const tagLotteryResultEvent& event) {
     RefreshLottery();
 }
 
-void ShowWhoIsDrawing(const tagTableLotteryUIChangeEvent& event) {
-    if (AtTable() && !IsMe(event.UserID))
-        NotBuiltYet("ScenePlayerMgr::ShowLotteryState");  // event.UserID, event.IsOpen
-}
-
 }  // namespace
 
 void AddTableActions(EventActions& actions) {
@@ -139,5 +134,4 @@ void AddTableActions(EventActions& actions) {
     actions.On<tagChestResetEvent>(ResetChest);
     actions.On<tagLotteryScoreChangeEvent>(RefreshLottery);
     actions.On(ShowLotteryPrize);
-    actions.On(ShowWhoIsDrawing);
 }

@@ -10,6 +10,9 @@
 #include "player_data/shop/role_recharge.h"
 #include "player_data/shop/role_shop.h"
 #include "player_data/table/role_lottery.h"
+#include "scene/scene_runtime.h"
+#include "scene/scene_logic.h"
+#include "scene/seats/scene_player_mgr.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ const Wiring ConnectTable([] {
     };
     RoleMonth::Ended = [] {
         if (CurrentTable())
-            NotBuiltYet("SceneLogic::BackToHall");
+            SceneRuntime::SceneLogic()->BackToHall();
     };
     RoleMonth::CannonAssigned = [](u8) {
         if (CurrentTable())
@@ -50,8 +53,8 @@ const Wiring ConnectTable([] {
                 "SkillBar::MatchChangeLauncher");  // Open the bar; when it is ready, set IsMatchInterface first.
     };
     RoleLottery::MyRateIndex = []() -> std::optional<u8> {
-        NotBuiltYet("ScenePlayerMgr::MySelf");  // Its RateIndex.
-        return std::nullopt;
+        const ScenePlayer* me = CurrentTable() ? SceneRuntime::PlayerMgr().MySelf() : nullptr;
+return me ? std::optional(me->RateIndex) : std::nullopt;
     };
 });
 

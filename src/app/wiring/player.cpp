@@ -5,11 +5,14 @@
 #include "player/events/role_event.h"
 #include "player/role_info.h"
 #include "player/running_table.h"
+#include "scene/scene_runtime.h"
+#include "scene/scene_logic.h"
 
 const Wiring Connect([] {
     tagMsgEventBase::Raised = MsgEventHandle::HandleMsg;
     CurrentTable = []() -> std::optional<RunningTable> {
-        NotBuiltYet("SceneRuntime::SceneLogic");  // Its GetGroupRoomType, and SceneRuntime's MyClientSeat.
+        if (const Ref<SceneLogic> scene = SceneRuntime::SceneLogic())
+return RunningTable{scene->GetGroupRoomType(), SceneRuntime::MyClientSeat()};
         return std::nullopt;
     };
 
@@ -21,7 +24,7 @@ const Wiring Connect([] {
         NotBuiltYet("HallLoginUI_Btns::RefreshAllWarningState");
     };
     RoleInfo::OnlineRewardsChanged = [] { NotBuiltYet("OnlineRewardWnd::GetOnlineSec"); };
-    RoleInfo::VipTableTimeChanged = [] { NotBuiltYet("SceneLogic::SetVIPFishTime"); };
+    RoleInfo::VipTableTimeChanged = SceneLogic::SetVIPFishTime;
     RoleInfo::GuideStepReceived = [](u32, u32) { NotBuiltYet("GUID::HandleGUID"); };
     RoleInfo::LuckyWheelStopped = [](u16) { NotBuiltYet("HallLucky::EndStartLuacky"); };
     RoleInfo::LuckyRecordsReceived = [](std::span<const tagLuckyDail>) { NotBuiltYet("HallLucky::UpdateRecords"); };

@@ -7,6 +7,9 @@
 #include "player/avatars/header_manager.h"
 #include "player/conditions/role_action.h"
 #include "player/role_table.h"
+#include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
 
 namespace {
 
@@ -34,7 +37,9 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
         case HEADER_MATCHRANK:
             return UINotificationEvents(Event::SetSceneMatchRankHeader, FriendHeader{number, texture});
         case HEADER_SCENE:
-            return NotBuiltYet("ScenePlayerMgr::SetPlayerHeader");  // id, the seat `number`, texture
+            if (const ClientSeatId* seat = At(AllClientSeats, number); seat && SceneRuntime::SceneLogic())
+ SceneRuntime::PlayerMgr().SetPlayerHeader(id, *seat, texture);
+ return;
         case HEADER_HALLFRIEND:
             NotBuiltYet("UIFriendRankWnd::SetHeader");  // id, texture; when it is closed, the next instead.
             return NotBuiltYet("HallLoginUI_Btns::SetRankHeader");
@@ -64,15 +69,15 @@ const Wiring Connect([] {
     };
     RoleActionManager::PaidOut = [] { NotBuiltYet("HallLoginUI_Btns::UpdateFirstRechargeState"); };
 
-    RoleTable::CurrentSeatView = [] {
-        NotBuiltYet("SceneRuntime::ServerToClientSeat");  // Give the view that it converts with.
-        return SeatView();
-    };
+    RoleTable::CurrentSeatView = SceneRuntime::View;
     RoleTable::PlayerArrived = [](ClientSeatId) {
         NotBuiltYet("BulletFishUI::ShowGZEffect");  // In the bullet room; in any other, the next.
         NotBuiltYet("SkillBar::ShowGZEffect");
     };
-    RoleTable::SentBackToHall = [] { NotBuiltYet("SceneLogic::BackToHall"); };
+    RoleTable::SentBackToHall = [] { 
+if (const Ref<SceneLogic> scene = SceneRuntime::SceneLogic())
+scene->BackToHall();
+ };
     RoleTable::TablesListed = [](std::span<const tagTableInfo>) { NotBuiltYet("HallSelectRoom::UpdateSmallRoom"); };
     RoleTable::PrivateTableFound = [](u8) { NotBuiltYet("HallCreateRoom::SendJoinRoom"); };
 });

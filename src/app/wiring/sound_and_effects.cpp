@@ -1,10 +1,10 @@
 #include "app/wiring/wiring.h"
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/render/render_target.h"
 #include "ui/controls/button.h"
+#include "scene/fish/fish_res_manager.h"
 
 namespace {
 
@@ -14,9 +14,10 @@ const Wiring Connect([] {
         const auto* fish = At(FishSetting::FishDataList, fishType);
         return fish ? GlobalAudioMgr::DeathSounds{fish->FishAudio, fish->AudioRandom} : GlobalAudioMgr::DeathSounds{};
     };
-    RenderTarget::FindFish = [](u8 /*fishType*/) {
-        NotBuiltYet("FishResManager::GetFishObj");  // And GetFishData, for the x of its Size.
-        return RenderTarget::FishModel{};
+    RenderTarget::FindFish = [](u8 fishType) {
+        const FishResManager& fish = FishResManager::Instance();
+const ResFishData* data = fish.GetFishData(fishType);
+return data ? RenderTarget::FishModel{fish.GetFishObj(fishType), data->Size.x} : RenderTarget::FishModel{};
     };
 });
 

@@ -11,6 +11,8 @@
 #include "net/net_services.h"
 #include "platform/game_appliction.h"
 #include "player/events/player_events.h"
+#include "scene/scene_runtime.h"
+#include "scene/scene_logic.h"
 
 namespace {
 
@@ -33,8 +35,8 @@ void CreateLogic(LogicRuntimeData& pair) {
             return Make<ILogic, ILogicUI>(pair);
 
         case LogicType::LOGIC_SCENE:
-            NotBuiltYet("SceneLogic");
-            return Make<ILogic, ILogicUI>(pair);
+            NotBuiltYet("SceneLogicUI");
+return Make<SceneLogic, ILogicUI>(pair);
 
         case LogicType::LOGIC_SHZ:
             NotBuiltYet("Logic_SHZ");
@@ -59,7 +61,9 @@ const Wiring Connect([] {
 
     LogicManager::ResumeHall = [] { NotBuiltYet("HallLogic::ResetHall"); };
 
-    LogicManager::ResumeScene = [](const LogicParams&) { NotBuiltYet("SceneLogic::ResetScene"); };
+    LogicManager::ResumeScene = [](const LogicParams& params) {
+SceneRuntime::SceneLogic()->ResetScene(std::any_cast<const JoinRoomData&>(params), false);
+};
 });
 
 }  // namespace

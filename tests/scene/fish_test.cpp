@@ -1,0 +1,172 @@
+#include "config/fish_config.h"
+#include "engine/render/picture_mesh.h"
+#include "net/protocol/make_command.h"
+#include "scene/fish/fish_opts.h"
+#include "scene/fish/fish_spack.h"
+#include "scene/fish/path_manager.h"
+#include "tests/scene/scene_test.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+#endif
+
+namespace {
+
+constexpr i64 Prize = 700;
+constexpr u8 GoldenShark = 100;
+
+class Fishes : public SceneTest {
+protected:
+    Fishes() { SitAtTable(game); }
+
+    static const Material& PaintOf(Fish& fish) { return fish.Body().Model()->GetInChildren<PictureMesh>()->Paint; }
+    static std::shared_ptr<IFishOpt> Freeze(f32 seconds) {
+        return std::make_shared<FishOptReduction>(0.0f, ReductionData{0, 0, seconds, 0});
+    }
+};
+
+TEST_F(Fishes, ACatchIsPaidExactlyOnceHoweverItsOptionEnds) {
+    const auto clip = [] { return std::make_shared<FishOptAction>(FishClipType::CLIP_SIWANG, 1.0f, true); };
+    const auto tornado = [] {
+        const PathLinearInterpolator& path = PathManager::Instance().LongJuanFeng().at(0);
+        return std::make_shared<FishOptPath>(path, 90.0f, 90.0f, 15.0f, 0.5f, Vec3(0, 0, 1000), true);
+    };
+    const auto nothing = [](Fish&) {};
+    const auto clear = [](Fish& fish) { fish.ClearOpt(); };
+    enum Paid { Reported, Credited, Never };
+    const struct {
+        const char* What;
+        std::shared_ptr<IFishOpt> Option;
+        f32 Delay;
+        bool WithClip;
+        std::function<void(Fish&)> Interrupt;
+        Paid Outcome;
+    } cases[] = {
+        {"death clip", clip(), 0, false, nothing, Reported},
+        {"freeze, then the clip", Freeze(0.5f), 0, true, nothing, Reported},
+        {"tornado", tornado(), 0, false, nothing, Reported},
+        {"clip cut short", clip(), 0, false, clear, Reported},
+        {"freeze cut short", Freeze(9), 0, false, clear, Reported},
+        {"freeze with clip cut short", Freeze(9), 0, true, clear, Reported},
+        {"tornado cut short", tornado(), 0, false, clear, Credited},
+        {"dropped while waiting", clip(), 9, false, clear, Credited},
+        {"path ends first", clip(), 9, false, [](Fish& fish) { fish.SetFishTime(1); }, Credited},
+        {"sea cleared", clip(), 9, false, [](Fish&) { Sea().ClearAllFish(false); }, Credited},
+        {"table rebuilt", clip(), 9, false, [](Fish&) { SceneRuntime::RefreshScene(); }, Never},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.What);
+        const Ref<Fish> fish = Place();
+        const auto record = std::make_shared<CatchedData>();
+        record->GoldNum = Prize;
+        const i64 before = MyGold();
+        test.Option->SetDeadData(test.Delay, test.WithClip, record);
+        fish->AddOpt(test.Option);
+        game.RunFrames(3);
+        test.Interrupt(*fish);
+        const i64 creditedAtOnce = MyGold() - before;
+        game.RunUntil([&] { return !fish; }, "the fish to go", 8);
+
+        EXPECT_EQ(record->DeadNum, test.Outcome == Reported ? 1 : 0);
+        // A reported catch is paid later, by its coins.
+        EXPECT_EQ(test.Outcome == Credited ? MyGold() - before : creditedAtOnce, test.Outcome == Credited ? Prize : 0);
+        game.RunFor(4);
+    }
+}
+
+TEST_F(Fishes, ATintRisesAndFallsAndThePoolForgetsIt) {
+    Ref<Fish> fish = Place();
+    const auto tint = std::make_shared<BlendData>();
+    tint->Factor = 0.8f;
+    tint->Duration1 = tint->Duration3 = 0.5f;
+    tint->Duration2 = 1;
+    fish->AddOpt(std::make_shared<FishOptReduction>(0.0f, ReductionData{0, 1, 2, 1}, 0.0f, tint));
+    for (const auto& [step, level] : {std::pair{0.25f, 0.4f}, {0.75f, 0.8f}, {0.75f, 0.4f}}) {
+        fish->Update(step);
+        EXPECT_NEAR(PaintOf(*fish).BlendFactor, level, 0.001f);
+    }
+
+    const u16 id = fish->FishID();
+    const Ref<Node> model = fish->Body().Model();
+    Sea().DestroyFish(*fish);
+    EXPECT_FALSE(fish);
+    EXPECT_EQ(Sea().FindFish(id).FishType, Turtle);
+    EXPECT_FALSE(Sea().FindFish(999).IsValidFishType());
+
+    fish = Place();
+    EXPECT_EQ(fish->Body().Model(), model);
+    EXPECT_EQ(PaintOf(*fish).Shading, Shader::Simple);
+    EXPECT_GT(fish->Body().ActionSpeed(), 0.5f);
+    EXPECT_FALSE(fish->HasOpt());
+}
+
+TEST_F(Fishes, AWaveSparesBossesAndWashesTheRestAway) {
+    const Ref<Fish> turtle = Place();
+    const Ref<Fish> boss = Place(GoldenShark);
+    Sea().BackupFishList(true);
+    EXPECT_THAT(Sea().FishList(), testing::ElementsAre(boss.Get()));
+
+    const auto wave = std::make_shared<GlobalEffectData>(nullptr, 0.0f, 5.0f);
+    turtle->AddOpt(std::make_shared<FishOptTimer>(wave, PathManager::Instance().BoLang(), true));
+    const Vec3 start = turtle->Position();
+    game.RunFor(1);
+    EXPECT_LT(glm::distance(turtle->Position(), start), 1);
+    wave->Time = 2.7f;
+    game.RunFor(0.5f);
+    EXPECT_GT(turtle->Position().x, start.x + 50);
+    game.RunUntil([] { return Sea().BackFishList().empty(); }, "the wave to pass", 5);
+    EXPECT_TRUE(boss);
+}
+
+TEST_F(Fishes, IdsWrapAround) {
+    const std::vector<Ref<Fish>> school = Sea().LaunchGroup(0, 0, 65534, Utility::GetTickCount());
+    ASSERT_GE(school.size(), 2u);
+    EXPECT_EQ(Sea().FindFishByID(65534), school[0].Get());
+    EXPECT_EQ(Sea().FindFishByID(0), school[1].Get());
+}
+
+TEST_F(Fishes, APackageReplacesTheLastAndGoesWithItsFish) {
+    const Ref<Fish> fish = Place();
+    for (const auto& [type, chest] : FishConfig::Instance().m_ChestInfo.ChestMap) {
+        Push(game, MakeCommand<NetCmdFishPackage>(fish->FishID(), type));
+        EXPECT_EQ(game.IsShown("Box0"), chest.ImmediateRewardid == 0);
+        EXPECT_EQ(game.IsShown("FishHeadCard"), chest.ImmediateRewardid != 0);
+    }
+    Sea().DestroyFish(*fish);
+    EXPECT_FALSE(game.IsShown("Box0") || game.IsShown("FishHeadCard"));
+}
+
+TEST_F(Fishes, FiveBubblesAtMostAndNoneOutlivesItsFish) {
+    const Ref<Fish> fish = Place(2);
+    for (int i = 0; i < 6; ++i)
+        FishSpack::AddShowSpack("Hellonthere", 9, fish);
+    game.RunFrames(3);
+    EXPECT_EQ(std::ranges::count(game.Texts(), "Hello\nthere"), 5);
+    Sea().DestroyFish(*fish);
+    Place(2);
+    game.RunFrames();
+    EXPECT_FALSE(game.ShowsText("Hello"));
+}
+
+TEST_F(Fishes, ASteadyFrameAllocatesNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    static thread_local int allocations = 0;
+    for (u16 id = 1; SceneRuntime::FishNum() < 300; id += 100)
+        Sea().LaunchGroup(0, 0, id, Utility::GetTickCount());
+    for (u8 id = 0; id < 100; ++id)
+        Bullets().LaunchBullet({.Name = {SceneRuntime::MyClientSeat(), id}, .ReboundCount = 9});
+    game.RunFor(1);
+
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++allocations; },
+                                              [](const volatile void*) {});
+    for (int frame = 0; frame < 50; ++frame)
+        Scene().Update(0.02f);
+    EXPECT_EQ(allocations + 0, 0);
+    EXPECT_EQ(Bullets().GetMyBulletCount(), 100);
+#else
+    GTEST_SKIP() << "it counts with the address sanitizer";
+#endif
+}
+
+}  // namespace

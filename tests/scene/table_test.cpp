@@ -1,0 +1,207 @@
+#include "core/logic/logic_manager.h"
+#include "engine/render/camera.h"
+#include "net/protocol/make_command.h"
+#include "scene/logon_fish/single_fish_manager.h"
+#include "sea/near_plane.h"
+#include "tests/rig/logon.h"
+#include "tests/scene/scene_test.h"
+
+namespace {
+
+class Table : public SceneTest {
+protected:
+    // Every fish that the server has in view is on this screen too, in the same place as seen from this seat.
+    void ExpectTheServersSea(sandbox::Table& table) {
+        int compared = 0;
+        for (const sandbox::LiveFish& theirs : table.Fish().All()) {
+            if (!theirs.InView())
+                continue;
+            const Fish* mine = Sea().FindFishByID(theirs.Id());
+            ASSERT_TRUE(mine) << "fish " << theirs.Id();
+            const Vec2 spot = NearPlane::Project(mine->Position()) * Vec2(1, SceneRuntime::Inversion() ? -1 : 1);
+            EXPECT_LT(glm::distance(spot, theirs.Spot()), 1) << "fish " << theirs.Id();
+            ++compared;
+        }
+        EXPECT_GE(compared, 10);
+    }
+
+    static int PlayerCount() {
+        return static_cast<int>(std::ranges::count_if(Seats().GetAllPlayer(), [](auto& seat) { return !!seat; }));
+    }
+};
+
+class FromEachSeat : public Table, public testing::WithParamInterface<ServerSeatId> {};
+
+TEST_P(FromEachSeat, ThePlayerSitsBelowAndSeesTheServersSea) {
+    sandbox::Table& table = SitAtTable(game, {.Seat = GetParam(), .Spawning = true});
+    EXPECT_EQ(SceneRuntime::ClientToServerSeat(SceneRuntime::MyClientSeat()), GetParam());
+    EXPECT_FALSE(IsTopRow(SceneRuntime::MyClientSeat()));
+    game.RunFor(12);
+    ExpectTheServersSea(table);
+}
+
+TEST_P(FromEachSeat, AShotIsPaidForAndFliesThroughTheFishItWasAimedAt) {
+    SitAtTable(game, {.Seat = GetParam()});
+    game.Server().Get<sandbox::Tables>().Controls.Catches = sandbox::Luck::Never;
+    const Vec2 target = NearPlane::Project(Place()->Position());
+    const ClientSeatId seat = SceneRuntime::MyClientSeat();
+    const i64 before = MyGold();
+
+    Scene().LaunchBullet(SceneRuntime::AngleInversion(AimAt(seat, target)), i16{0}, i16{0});
+    const sandbox::CommandLog& sent = game.Server().Tap().sent;
+    game.RunUntil([&] { return sent.Count(CMD_CATCHED) > 0; }, "the server's hit");
+
+    const auto shot = sent.Last<NetCmdBullet>();
+    const Ref<BulletExt> bullet = Bullets().GetBullet(seat, static_cast<u8>(shot.BulletID)).BulletObj;
+    ASSERT_TRUE(bullet);
+    EXPECT_EQ(bullet->ServerID(), shot.BulletID);
+    EXPECT_LT(glm::distance(Vec2(bullet->Position()), target), 6);
+    EXPECT_LT(MyGold(), before);
+    EXPECT_EQ(MyGold(), game.Server().Player().role.dwGlobeNum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FromEachSeat, testing::ValuesIn(AllServerSeats));
+
+TEST_F(Table, IsRebuiltAfterAStallAndAfterABrokenLine) {
+    sandbox::Table& table = SitAtTable(game, {.Seat = ServerSeatId::TopLeft, .Bots = true, .Spawning = true});
+    game.Server().Get<sandbox::Tables>().Controls.Catches = sandbox::Luck::Never;
+    game.RunUntil([] { return PlayerCount() > 1 && SceneRuntime::FishNum() > 20; }, "company");
+
+    SceneRuntime::RefreshScene();
+    EXPECT_EQ(SceneRuntime::FishNum(), 0);
+    EXPECT_EQ(PlayerCount(), 1);
+    game.RunFor(0.5f);
+    ExpectTheServersSea(table);
+    EXPECT_EQ(PlayerCount(), static_cast<int>(table.Seats().size()));
+
+    const Ref<Fish> before = Sea().FishList().back();
+    game.Server().CutLines();
+    game.RunUntil([&] { return game.Server().Tap().sent.Count(CMD_LC_ResetRoleInfo) == 2; }, "the reconnect");
+    game.RunFor(1);
+    EXPECT_FALSE(before);
+    ExpectTheServersSea(table);
+    EXPECT_EQ(PlayerCount(), static_cast<int>(table.Seats().size()));
+}
+
+TEST_F(Table, LeavesNothingBehindForTheNextOne) {
+    LogOnAsGuest(game);
+    const size_t roots = Node::Roots().size();
+    for (const ServerSeatId seat : {ServerSeatId::TopRight, ServerSeatId::BottomLeft}) {
+        SitAtTable(game, {.Seat = seat, .Bots = true, .Spawning = true});
+        game.RunFor(6);
+        EXPECT_GT(Node::Roots().size(), roots);
+        LeaveTable(game);
+        EXPECT_FALSE(SceneRuntime::SceneLogic());
+        EXPECT_EQ(Node::Roots().size(), roots);
+    }
+}
+
+TEST_F(Table, ALogOffEndsAStartThatIsUnderWay) {
+    LogOnAsGuest(game);
+    LogicManager::Instance().Forward(JoinRoomData{});
+    game.RunUntil([] { return !!SceneRuntime::SceneLogic(); });
+    game.RunFrames(2);
+    LogOff(game);
+    game.RunFor(1);
+    EXPECT_FALSE(SceneRuntime::SceneLogic());
+}
+
+TEST_F(Table, NumbersOutOfRangeAreLoggedAndDropped) {
+    SitAtTable(game);
+    const Ref<Fish> fish = Place();
+    const i64 gold = MyGold();
+
+    NetCmdSyncFish timeless;
+    timeless.FishTime = std::numeric_limits<f32>::quiet_NaN();
+    const auto refused = [&](const NetCmdBase& command) {
+        const auto errors = ExpectedErrors::Any();
+        Push(game, command);
+        EXPECT_THAT(errors.Lines(), testing::Not(testing::IsEmpty())) << static_cast<int>(command.GetCmdType());
+    };
+    refused(timeless);
+    refused(MakeCommand<NetCmdFish>(u16{9999}, u16{0}, u16{500}));
+    refused(MakeCommand<NetCmdBullet>(u16{0x0901}));
+    refused(MakeCommand<NetCmdBullet>(u16{0x0001}, i16{0}, u8{77}));
+    refused(MakeCommand<NetCmdPlayerJoin>(u8{4}));
+    refused(MakeCommand<NetCmdPlayerJoin>(u8{1}, u8{0}, u8{250}));
+    refused(MakeCommand<NetCmdPlayerLeave>(u8{2}));
+    refused(MakeCommand<NetCmdChangeLauncher>(u8{0}, u8{0xFF}));
+    refused(MakeCommand<NetCmdChangeRate>(u8{0}, u8{250}));
+    refused(game.Server().Get<sandbox::Tables>().All().front()->Fish().Find(fish->FishID())->SyncCommand());
+
+    EXPECT_TRUE(fish);
+    EXPECT_EQ(SceneRuntime::FishNum(), 1);
+    EXPECT_EQ(PlayerCount(), 1);
+    EXPECT_EQ(Bullets().GetMyBulletCount(), 0);
+    EXPECT_EQ(Seats().MySelf()->RateIndex, 0);
+    EXPECT_EQ(MyGold(), gold);
+}
+
+TEST_F(Table, ATripleShotCostsOnceAndANetOutlivesItsBullet) {
+    SitAtTable(game);
+    const ClientSeatId seat = SceneRuntime::MyClientSeat();
+    const i64 gold = MyGold();
+    NetCmdBullet shot = MakeCommand<NetCmdBullet>(u16{1}, i16{0}, LauncherByte{2, true}.Pack());
+    shot.BulletID2 = 2;
+    shot.BulletID3 = 3;
+    shot.Rate = 3;
+    Push(game, shot);
+    EXPECT_EQ(Bullets().GetMyBulletCount(), 3);
+    EXPECT_EQ(MyGold(), gold - 3 * SceneRuntime::GetFishGold(Turtle, 0) / SceneRuntime::GetFishRate(Turtle));
+
+    const Ref<BulletExt> bullet = Bullets().GetBullet(seat, 2).BulletObj;
+    Bullets().PlayFishNet(bullet);
+    Bullets().PlayFishNet(bullet);  // As a bomb does at every hit.
+    Bullets().RemoveBullet(seat, 2);
+    EXPECT_FALSE(bullet);
+    game.RunFor(1.4f);
+    EXPECT_TRUE(game.IsShown("LauncherHit2"));
+    game.RunFor(0.2f);
+    EXPECT_FALSE(game.IsShown("LauncherHit2"));
+    EXPECT_EQ(Bullets().GetMyBulletCount(), 0);
+    EXPECT_EQ(Bullets().GetBullet(seat, 3).LauncherType, 2);
+    EXPECT_FALSE(Bullets().GetBullet(seat, 4).IsValid());
+}
+
+TEST_F(Table, NothingIsFiredWhileTheSeaIsCleared) {
+    SitAtTable(game);
+    Scene().SetClearScene();
+    game.RunFor(4.2f);
+    Scene().LaunchBullet(i16{0}, i16{0}, i16{0});
+    EXPECT_FALSE(Scene().UseLaser(0));
+    game.RunFor(0.6f);
+    Scene().LaunchBullet(i16{0}, i16{0}, i16{0});
+    game.RunFor(0.2f);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_BULLET), 1u);
+}
+
+TEST_F(Table, ATouchLocksAFishUntilItIsCaught) {
+    SitAtTable(game);
+    game.Server().Get<sandbox::Tables>().Controls.Catches = sandbox::Luck::Never;
+    const Ref<Fish> fish = Place();
+    game.TapAt(fish->ScreenPos());
+    EXPECT_EQ(Seats().LockedFishID, 0);
+    Seats().SetLocked(true);
+    game.TapAt(fish->ScreenPos());
+    EXPECT_EQ(Seats().LockedFishID, fish->FishID());
+    fish->SetCatched(ClientSeatId::TopLeft);
+    game.RunFrames();
+    EXPECT_EQ(Seats().LockedFishID, 0);
+}
+
+TEST_F(Table, TheEndOfVipTimeOffersTheWayOut) {
+    SitAtTable(game);
+    SceneLogic::IsGoldFishScene = true;
+    SceneLogic::GoldFishTime = 1;
+    RunUntilKeyShown(game, "ohtertext221");
+    EXPECT_TRUE(LogicManager::Instance().IsPlaying());
+}
+
+TEST_F(Table, FishSwimBehindTheLogonScreenOnly) {
+    const SingleFishManager& fish = SingleFishManager::Instance();
+    game.RunUntil([&] { return fish.GetScreenFishCount() > 0 && fish.DestroyCount() > 0; }, "a fish to cross", 60);
+    LogOnAsGuest(game);
+    EXPECT_EQ(fish.GetScreenFishCount(), 0);
+}
+
+}  // namespace
