@@ -42,7 +42,7 @@ TEST_P(FromEachSeat, ThePlayerSitsBelowAndSeesTheServersSea) {
 
 TEST_P(FromEachSeat, AShotIsPaidForAndFliesThroughTheFishItWasAimedAt) {
     SitAtTable(game, {.Seat = GetParam()});
-    game.Server().Get<sandbox::Tables>().Controls.Catches = sandbox::Luck::Never;
+    game.Server().Get<sandbox::Tables>().Controls.Catches = sandbox::Luck::NeverCatch;
     const Vec2 target = NearPlane::Project(Place()->Position());
     const ClientSeatId seat = SceneRuntime::MyClientSeat();
     const i64 before = MyGold();
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FromEachSeat, testing::ValuesIn(AllServerSeats))
 
 TEST_F(Table, IsRebuiltAfterAStallAndAfterABrokenLine) {
     sandbox::Table& table = SitAtTable(game, {.Seat = ServerSeatId::TopLeft, .Bots = true, .Spawning = true});
-    game.Server().Get<sandbox::Tables>().Controls.Catches = sandbox::Luck::Never;
+    game.Server().Get<sandbox::Tables>().Controls.Catches = sandbox::Luck::NeverCatch;
     game.RunUntil([] { return PlayerCount() > 1 && SceneRuntime::FishNum() > 20; }, "company");
 
     SceneRuntime::RefreshScene();
@@ -177,7 +177,7 @@ TEST_F(Table, NothingIsFiredWhileTheSeaIsCleared) {
 
 TEST_F(Table, ATouchLocksAFishUntilItIsCaught) {
     SitAtTable(game);
-    game.Server().Get<sandbox::Tables>().Controls.Catches = sandbox::Luck::Never;
+    game.Server().Get<sandbox::Tables>().Controls.Catches = sandbox::Luck::NeverCatch;
     const Ref<Fish> fish = Place();
     game.TapAt(fish->ScreenPos());
     EXPECT_EQ(Seats().LockedFishID, 0);

@@ -12,6 +12,7 @@
 #include "scene/fish/fish_package.h"
 #include "sea/fish_launch.h"
 #include "sea/path_controller.h"
+#include "sea/seats.h"
 
 class IFishOpt;
 struct FishData;
