@@ -22,10 +22,10 @@
 #include "platform/appliction_callback.h"
 #include "platform/game_appliction.h"
 #include "player/avatars/header_manager.h"
+#include "scene/logon_fish/single_out_fish.h"
+#include "scene/scene_runtime.h"
 #include "ui/pointer/pointer.h"
 #include "ui/ui_root.h"
-#include "scene/scene_runtime.h"
-#include "scene/logon_fish/single_out_fish.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "core/windows/windows_manager.h"
 #include "platform/game_appliction.h"
 #include "player/running_table.h"
-#include "scene/scene_runtime.h"
 #include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
 
 REGISTER_SCRIPT(UIExitWnd);
 REGISTER_SCRIPT(ExitGameTips);

@@ -1,5 +1,6 @@
 // Where each of the server's commands goes while a table runs. A new command is a line in `Routes`.
 #include "base/not_built_yet.h"
+#include "base/utility.h"
 #include "config/fish_config.h"
 #include "core/scene_main.h"
 #include "core/windows/events_manager.h"

@@ -31,8 +31,11 @@
 namespace {
 
 constexpr std::string_view WindowsOfTheTable[] = {
-    "ExtraRes/UI/Predab/NameCard", "SceneRes/Prefab/UI/Skill/RandomRate", "SceneRes/Prefab/UI/Skill/GoldRandomRate",
-    "BigMatch/BigMatchResult",     FishSpack::WindowPath,
+    "ExtraRes/UI/Predab/NameCard",
+    "SceneRes/Prefab/UI/Skill/RandomRate",
+    "SceneRes/Prefab/UI/Skill/GoldRandomRate",
+    "BigMatch/BigMatchResult",
+    FishSpack::WindowPath,
 };
 
 const TableInfo* RoomOf(const JoinRoomData& jrd) {
@@ -41,9 +44,11 @@ const TableInfo* RoomOf(const JoinRoomData& jrd) {
 
 bool IsSound(const JoinRoomData& jrd) {
     const u8 cannon = LauncherByte::Unpack(jrd.LauncherType).Type;
-    if (RoomOf(jrd) && ToServerSeat(jrd.Seat) && ScenePlayerMgr::IsRate(jrd.RateIndex) && ScenePlayerMgr::IsCannon(cannon))
+    if (RoomOf(jrd) && ToServerSeat(jrd.Seat) && ScenePlayerMgr::IsRate(jrd.RateIndex) &&
+        ScenePlayerMgr::IsCannon(cannon))
         return true;
-    LogError("Cannot sit in room {} at seat {} with cannon {} and rate {}", jrd.RoomID, jrd.Seat, cannon, jrd.RateIndex);
+    LogError("Cannot sit in room {} at seat {} with cannon {} and rate {}", jrd.RoomID, jrd.Seat, cannon,
+             jrd.RateIndex);
     return false;
 }
 

@@ -1,9 +1,10 @@
+#include "tests/rig/table.h"
+
 #include "config/fish_config.h"
 #include "scene/fish/fish_spack.h"
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_runtime.h"
 #include "tests/gallery/gallery.h"
-#include "tests/rig/table.h"
 
 namespace {
 

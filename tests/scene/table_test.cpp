@@ -8,6 +8,13 @@
 
 namespace {
 
+NetCmdBullet Shot(u16 bulletId, u8 cannon) {
+    NetCmdBullet shot;
+    shot.BulletID = bulletId;
+    shot.LauncherType = cannon;
+    return shot;
+}
+
 class Table : public SceneTest {
 protected:
     // Every fish that the server has in view is on this screen too, in the same place as seen from this seat.
@@ -120,13 +127,13 @@ TEST_F(Table, NumbersOutOfRangeAreLoggedAndDropped) {
     };
     refused(timeless);
     refused(MakeCommand<NetCmdFish>(u16{9999}, u16{0}, u16{500}));
-    refused(MakeCommand<NetCmdBullet>(u16{0x0901}));
-    refused(MakeCommand<NetCmdBullet>(u16{0x0001}, i16{0}, u8{77}));
-    refused(MakeCommand<NetCmdPlayerJoin>(u8{4}));
-    refused(MakeCommand<NetCmdPlayerJoin>(u8{1}, u8{0}, u8{250}));
+    refused(Shot(0x0901, 0));
+    refused(Shot(1, 77));
+    refused(MakeCommand<NetCmdPlayerJoin>(u8{4}, u8{0}, u8{0}, true, PlayerBaseInfo()));
+    refused(MakeCommand<NetCmdPlayerJoin>(u8{1}, u8{0}, u8{250}, true, PlayerBaseInfo()));
     refused(MakeCommand<NetCmdPlayerLeave>(u8{2}));
     refused(MakeCommand<NetCmdChangeLauncher>(u8{0}, u8{0xFF}));
-    refused(MakeCommand<NetCmdChangeRate>(u8{0}, u8{250}));
+    refused(MakeCommand<NetCmdChangeRate>(u8{0}, u8{250}, true));
     refused(game.Server().Get<sandbox::Tables>().All().front()->Fish().Find(fish->FishID())->SyncCommand());
 
     EXPECT_TRUE(fish);
@@ -141,7 +148,7 @@ TEST_F(Table, ATripleShotCostsOnceAndANetOutlivesItsBullet) {
     SitAtTable(game);
     const ClientSeatId seat = SceneRuntime::MyClientSeat();
     const i64 gold = MyGold();
-    NetCmdBullet shot = MakeCommand<NetCmdBullet>(u16{1}, i16{0}, LauncherByte{2, true}.Pack());
+    NetCmdBullet shot = Shot(1, LauncherByte{2, true}.Pack());
     shot.BulletID2 = 2;
     shot.BulletID3 = 3;
     shot.Rate = 3;

@@ -6,8 +6,8 @@
 #include "player/events/item_events.h"
 #include "player/roles/role_me.h"
 #include "player/running_table.h"
-#include "scene/scene_runtime.h"
 #include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 
 namespace {

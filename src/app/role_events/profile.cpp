@@ -13,8 +13,8 @@
 #include "player/player_role.h"
 #include "player/role_vip.h"
 #include "player/roles/role_me.h"
-#include "scene/scene_runtime.h"
 #include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 
 namespace {
@@ -66,7 +66,7 @@ void ApplyMonthCard() {
     if (const auto activity = PlayerRole::Instance().ActionManager().GetAction(MonthCardActivity))
         activity->SetValue(WrappingAdd(activity->GetValue(), MonthCardPrice));
     if (AtTable())
-SceneRuntime::PlayerMgr().SetAutoShot(false);
+        SceneRuntime::PlayerMgr().SetAutoShot(false);
 }
 
 void ShowMonthCardReward(const tagRoleMonthCardRewardEvent& event) {

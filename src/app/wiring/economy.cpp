@@ -10,8 +10,8 @@
 #include "player_data/shop/role_recharge.h"
 #include "player_data/shop/role_shop.h"
 #include "player_data/table/role_lottery.h"
-#include "scene/scene_runtime.h"
 #include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 
 namespace {
@@ -54,7 +54,7 @@ const Wiring ConnectTable([] {
     };
     RoleLottery::MyRateIndex = []() -> std::optional<u8> {
         const ScenePlayer* me = CurrentTable() ? SceneRuntime::PlayerMgr().MySelf() : nullptr;
-return me ? std::optional(me->RateIndex) : std::nullopt;
+        return me ? std::optional(me->RateIndex) : std::nullopt;
     };
 });
 

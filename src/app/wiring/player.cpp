@@ -5,14 +5,14 @@
 #include "player/events/role_event.h"
 #include "player/role_info.h"
 #include "player/running_table.h"
-#include "scene/scene_runtime.h"
 #include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
 
 const Wiring Connect([] {
     tagMsgEventBase::Raised = MsgEventHandle::HandleMsg;
     CurrentTable = []() -> std::optional<RunningTable> {
         if (const Ref<SceneLogic> scene = SceneRuntime::SceneLogic())
-return RunningTable{scene->GetGroupRoomType(), SceneRuntime::MyClientSeat()};
+            return RunningTable{scene->GetGroupRoomType(), SceneRuntime::MyClientSeat()};
         return std::nullopt;
     };
 

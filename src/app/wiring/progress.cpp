@@ -38,8 +38,8 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
             return UINotificationEvents(Event::SetSceneMatchRankHeader, FriendHeader{number, texture});
         case HEADER_SCENE:
             if (const ClientSeatId* seat = At(AllClientSeats, number); seat && SceneRuntime::SceneLogic())
- SceneRuntime::PlayerMgr().SetPlayerHeader(id, *seat, texture);
- return;
+                SceneRuntime::PlayerMgr().SetPlayerHeader(id, *seat, texture);
+            return;
         case HEADER_HALLFRIEND:
             NotBuiltYet("UIFriendRankWnd::SetHeader");  // id, texture; when it is closed, the next instead.
             return NotBuiltYet("HallLoginUI_Btns::SetRankHeader");
@@ -74,10 +74,10 @@ const Wiring Connect([] {
         NotBuiltYet("BulletFishUI::ShowGZEffect");  // In the bullet room; in any other, the next.
         NotBuiltYet("SkillBar::ShowGZEffect");
     };
-    RoleTable::SentBackToHall = [] { 
-if (const Ref<SceneLogic> scene = SceneRuntime::SceneLogic())
-scene->BackToHall();
- };
+    RoleTable::SentBackToHall = [] {
+        if (const Ref<SceneLogic> scene = SceneRuntime::SceneLogic())
+            scene->BackToHall();
+    };
     RoleTable::TablesListed = [](std::span<const tagTableInfo>) { NotBuiltYet("HallSelectRoom::UpdateSmallRoom"); };
     RoleTable::PrivateTableFound = [](u8) { NotBuiltYet("HallCreateRoom::SendJoinRoom"); };
 });

@@ -3,8 +3,8 @@
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/render/render_target.h"
-#include "ui/controls/button.h"
 #include "scene/fish/fish_res_manager.h"
+#include "ui/controls/button.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ const Wiring Connect([] {
     };
     RenderTarget::FindFish = [](u8 fishType) {
         const FishResManager& fish = FishResManager::Instance();
-const ResFishData* data = fish.GetFishData(fishType);
-return data ? RenderTarget::FishModel{fish.GetFishObj(fishType), data->Size.x} : RenderTarget::FishModel{};
+        const ResFishData* data = fish.GetFishData(fishType);
+        return data ? RenderTarget::FishModel{fish.GetFishObj(fishType), data->Size.x} : RenderTarget::FishModel{};
     };
 });
 

@@ -11,8 +11,8 @@
 #include "net/net_services.h"
 #include "platform/game_appliction.h"
 #include "player/events/player_events.h"
-#include "scene/scene_runtime.h"
 #include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void CreateLogic(LogicRuntimeData& pair) {
 
         case LogicType::LOGIC_SCENE:
             NotBuiltYet("SceneLogicUI");
-return Make<SceneLogic, ILogicUI>(pair);
+            return Make<SceneLogic, ILogicUI>(pair);
 
         case LogicType::LOGIC_SHZ:
             NotBuiltYet("Logic_SHZ");
@@ -62,8 +62,8 @@ const Wiring Connect([] {
     LogicManager::ResumeHall = [] { NotBuiltYet("HallLogic::ResetHall"); };
 
     LogicManager::ResumeScene = [](const LogicParams& params) {
-SceneRuntime::SceneLogic()->ResetScene(std::any_cast<const JoinRoomData&>(params), false);
-};
+        SceneRuntime::SceneLogic()->ResetScene(std::any_cast<const JoinRoomData&>(params), false);
+    };
 });
 
 }  // namespace

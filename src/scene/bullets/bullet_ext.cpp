@@ -3,7 +3,8 @@
 #include "engine/resources/prefab.h"
 #include "scene/fish/scene_fish_mgr.h"
 
-BulletExt::BulletExt(const Prefab& bullet, const Prefab& net) : m_Object(bullet.Instantiate()), m_Hit(net.Instantiate()) {
+BulletExt::BulletExt(const Prefab& bullet, const Prefab& net)
+    : m_Object(bullet.Instantiate()), m_Hit(net.Instantiate()) {
     m_Hit->SetActive(false);
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 using enum Audio::EffectBGType;
 
-constexpr f32 AlarmTime = 2;     // Before the boss tune.
-constexpr f32 LeavesAt = 0.99f;  // Of its path.
+constexpr f32 AlarmTime = 2;       // Before the boss tune.
+constexpr f32 LeavesAt = 0.99f;    // Of its path.
 constexpr f32 FadeStep = 0.0125f;  // For each frame.
 
 struct Tune {

@@ -83,7 +83,8 @@ OptStep FishOptReduction::Update(f32 delta, Fish& fish) {
     if (m_OptData && m_Time > m_TintDelay) {
         const BlendData& tint = *m_OptData;
         InitTex(fish);
-        body.SetTintLevel(tint.Factor * TintLevel(m_Time - m_TintDelay, tint.Duration1, tint.Duration2, tint.Duration3));
+        body.SetTintLevel(tint.Factor *
+                          TintLevel(m_Time - m_TintDelay, tint.Duration1, tint.Duration2, tint.Duration3));
     }
     if (slowsAnimation)
         body.SetActionSpeed(
@@ -153,7 +154,8 @@ OptStep FishOptTimer::Update(f32 /*delta*/, Fish& fish) {
     const f32 transRotate = -WholeNumber(100, 200);
     const f32 pathRotate = -WholeNumber(300, 500);
     const f32 speed = SceneRuntime::ComputeZScaling(fish, WholeNumber(15, 20));
-    auto washedAway = std::make_shared<FishOptPath>(m_Path, transRotate, pathRotate, speed, 0.0f, fish.Position(), true);
+    auto washedAway =
+        std::make_shared<FishOptPath>(m_Path, transRotate, pathRotate, speed, 0.0f, fish.Position(), true);
     washedAway->SetDeadData(0, false, nullptr);
     fish.AddOpt(std::move(washedAway));
     return OptStep::Done;

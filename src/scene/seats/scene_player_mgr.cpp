@@ -162,9 +162,9 @@ void ScenePlayerMgr::ChangeLauncherAngle(Vec3 /*dir*/, ClientSeatId seat) {
 }
 
 void ScenePlayerMgr::ShowFishSceneEffect(ClientSeatId seat, u16 rate, i64 gold) {
-    const SceneFishEffectState* rule = FindIf(GlobalEffectConfig::mStateList, [rate](const SceneFishEffectState& state) {
-        return state.MinRate <= rate && rate <= state.MaxRate;
-    });
+    const SceneFishEffectState* rule =
+        FindIf(GlobalEffectConfig::mStateList,
+               [rate](const SceneFishEffectState& state) { return state.MinRate <= rate && rate <= state.MaxRate; });
     if (gold <= 0 || !rule || !GetPlayer(seat))
         return;
     if (rule->IsShock)

@@ -51,9 +51,9 @@ void ScenePlayerMgr::LaunchBullet(const NetCmdPack& pack) {
     const bool triple = shot.BulletID != 0 && shot.BulletID2 != 0 && shot.BulletID3 != 0;
     for (const auto& [id, angle] : std::span(bullets).first(triple ? 3 : 1)) {
         if (const std::optional<SeatBullet> name = SceneRuntime::BuuletIDToSeat(id))
-            SceneRuntime::BulletMgr().LaunchBullet({*name, cannon, player->RateIndex, SceneRuntime::AngleInversion(angle),
-                                                    TimeOnTheWay(pack), shot.ReboundCount, shot.LockFishID,
-                                                    IsSkillBullet(shot.SkillType) ? shot.SkillType : NoSkill});
+            SceneRuntime::BulletMgr().LaunchBullet(
+                {*name, cannon, player->RateIndex, SceneRuntime::AngleInversion(angle), TimeOnTheWay(pack),
+                 shot.ReboundCount, shot.LockFishID, IsSkillBullet(shot.SkillType) ? shot.SkillType : NoSkill});
         NotBuiltYet("Launcher::LauncherBullet");  // shot.Energy, and the fire effect if id == shot.BulletID.
     }
     if (seat == m_MyClientSeat)
