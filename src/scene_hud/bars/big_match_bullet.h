@@ -1,0 +1,35 @@
+// The bar of a big match: the bullets left, today's score, and the two skills that are allowed.
+#pragma once
+
+#include "core/windows/view.h"
+#include "scene_hud/bars/skill_buttons.h"
+#include "scene_hud/bars/skill_use.h"
+#include "sea/seats.h"
+
+class BigMatchBullet final : public View {
+public:
+    static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/BigMatchBullet";
+    static inline Ref<BigMatchBullet> Instance;
+
+    void UpdateData();
+    void SetWaitForUIState(ClientSeatId seat, bool shown);
+
+    // A skill that had to be bought takes a second press.
+    void UseSkill(SkillType type) { m_Use.UseSkill(type); }
+    void BuySucessUseSkill() { m_Use.BuySucessUseSkill(); }
+    void SetSkillState(f32 cdTime, SkillType type, bool state, std::span<const u8> skillNoUse = {}) {
+        m_Buttons.SetSkillState(cdTime, type, state, skillNoUse);
+    }
+    void CloseSkillButton();
+    void ShowSkillButton();
+
+private:
+    void OnCreate() override;
+    void OnUpdate(f32 delta) override;
+    void UpdateBulletInfo(i32 used);
+    void UpdateSourceInfo(i32 score);
+    static void UpdateOhterInfo(u32 userId);
+
+    SkillButtons m_Buttons;
+    SkillUse m_Use;
+};

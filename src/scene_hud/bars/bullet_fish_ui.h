@@ -1,0 +1,30 @@
+// The bar of the torpedo table: its two torpedoes, which are never bought here, and the way out.
+#pragma once
+
+#include "core/windows/view.h"
+#include "scene_hud/bars/closing_watch.h"
+#include "scene_hud/bars/skill_buttons.h"
+#include "scene_hud/bars/vip_banner.h"
+
+class BulletFishUI final : public View {
+public:
+    static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/BulletFishUI";
+    static inline Ref<BulletFishUI> Instance;
+
+    void UpdateData();
+    void UseSkill(SkillType type);
+    // Either torpedo cools both buttons down.
+    void PlayCD();
+
+    void ShowGZEffect(ClientSeatId seat) { m_Banner.ShowGZEffect(seat); }
+    void SetVIPEffectHeader(const Picture& head, ClientSeatId seat) { m_Banner.SetVIPEffectHeader(head, seat); }
+
+private:
+    void OnCreate() override;
+    void OnUpdate(f32 delta) override;
+    void UpdateBombTime();
+
+    SkillButtons m_Buttons;
+    VipBanner m_Banner;
+    ClosingWatch m_Closing;
+};

@@ -1,0 +1,68 @@
+// The parts of the skill bar that open at a press and close again by themselves.
+#pragma once
+
+#include "base/ref.h"
+#include "base/types.h"
+
+class AlphaTween;
+class Node;
+
+// A group of buttons that fades in.
+class FoldOutGroup {
+public:
+    static constexpr f32 mDelayTime = 5;
+
+    void Init(Ref<Node> group, f32 secondsOpen = mDelayTime);
+    void Toggle();
+    void Fold();
+    void KeepOpen() { m_TimeCount = m_SecondsOpen; }
+    void Update(f32 delta);
+
+private:
+    Ref<AlphaTween> m_Fade;
+    f32 m_SecondsOpen = 0;
+    f32 m_TimeCount = 0;
+};
+
+// A panel that slides in from the left edge while its button swells.
+class LeftBtnUnfoldInfo : public Referable {
+public:
+    void Update(f32 delta);
+
+protected:
+    void Attach(Node& container, std::string_view button, std::string_view panel);
+    void Unfold();
+    void Fold();
+    void ShowProgress(std::string_view bar, u32 value, u32 goal);
+    void ShowHint(bool shown);
+
+    Ref<Node> m_Button;
+    Ref<Node> m_Panel;
+    f32 m_TimeCount = 0;  // Until it folds; at 0 it stays as it is.
+};
+
+// The diamonds still needed for the next bet rate. No table shows it at present, but it is kept up to date.
+class UnlockPanel final : public LeftBtnUnfoldInfo {
+public:
+    void Init(Node& container);
+    void UpdateUnLockDataInfo();
+    void UpdateUnLockRateReward();
+
+private:
+    void ShowUnlockReward(u8 rateIndex);
+    void Open();
+    void Unlock();
+
+    bool m_bFish = false;  // The player can afford it.
+    bool m_ChickLock = false;
+};
+
+// The way to the next lottery draw.
+class LuckDrawPanel final : public LeftBtnUnfoldInfo {
+public:
+    void Init(Node& container);
+    void UpdateLotteryInfo();
+
+private:
+    void Toggle();
+};

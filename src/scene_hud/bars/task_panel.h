@@ -1,0 +1,35 @@
+// The skill bar's panel for the task that is played at the table. It claims a finished task by itself, and flies the
+// reward to the cannon.
+#pragma once
+
+#include "base/ref.h"
+#include "engine/routine.h"
+
+class Node;
+struct tagTaskConfig;
+
+class TaskPanel : public Referable {
+public:
+    void Init(Ref<Node> panel) { m_Panel = panel; }
+
+    // False when there was nothing to go by: no table, a table without tasks, or no list yet.
+    bool UpdateTaskDate();
+    // The reward of a task has arrived.
+    void NextTask(u8 taskId);
+    // Hides the panel where tasks are not played, and says whether it did.
+    bool HideWhereUnused();
+    bool IsHaveTask() const { return m_HaveTask; }
+
+private:
+    void ShowProgress(i32 value, i32 goal);
+    void ShowTask(const tagTaskConfig& task, i32 value);
+    void ShowReward(u16 rewardId);
+    Routine Finish(u8 taskId);
+    Routine Celebrate(u16 rewardId);
+    void GetShowGoods(u16 rewardId, u32 mostCards);
+
+    Ref<Node> m_Panel;
+    bool m_HaveTask = true;
+    bool IsToShowEF = false;
+    bool IsPlayTaskEF = false;
+};

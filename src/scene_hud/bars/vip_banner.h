@@ -1,0 +1,33 @@
+// Announces players of a high VIP level as they sit down, one after another.
+#pragma once
+
+#include <deque>
+
+#include "base/ref.h"
+#include "engine/render/picture.h"
+#include "sea/seats.h"
+
+class Node;
+
+class VipBanner {
+public:
+    void Init(Ref<Node> banner) { mVipEffectObject = banner; }
+    void Update(f32 delta);
+
+    void ShowGZEffect(ClientSeatId seat);
+    // An uploaded head picture has arrived.
+    void SetVIPEffectHeader(const Picture& head, ClientSeatId seat);
+
+private:
+    static constexpr f32 VIPMaxTimeCount = 3;
+
+    void Start(ClientSeatId seat);
+    bool SetVipEffectInfo(ClientSeatId seat);
+
+    Ref<Node> mVipEffectObject;
+    std::deque<ClientSeatId> mPlayVipSeatVip;
+    std::array<Picture, SeatCount> mPlayTexture;
+    std::optional<ClientSeatId> toPlaySeat;
+    f32 mVipEffectTimeCount = 0;
+    bool m_Leaving = false;
+};
