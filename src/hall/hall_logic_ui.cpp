@@ -1,0 +1,136 @@
+#include "hall/hall_logic_ui.h"
+
+#include "base/not_built_yet.h"
+#include "core/audio/global_audio_mgr.h"
+#include "core/logic/logic_manager.h"
+#include "core/overlay/global_loading.h"
+#include "core/scene_obj_mgr.h"
+#include "core/windows/windows_manager.h"
+#include "global_ui/global_windows.h"
+#include "hall/hall_logic.h"
+#include "hall/hall_run_time_info.h"
+#include "hall/hall_windows.h"
+#include "hall/rooms/hall_logic_ui_main.h"
+#include "hall/rooms/hall_login_ui_room.h"
+#include "player/conditions/role_task.h"
+#include "player/player_role.h"
+#include "player_data/friends/role_relation.h"
+#include "player_data/items/role_item.h"
+#include "player_data/ranks/role_rank.h"
+#include "ui/tweens/tween.h"
+
+namespace {
+
+// A manager fetches its list the first time that it is asked.
+void FetchPlayersLists() {
+    PlayerRole& player = PlayerRole::Instance();
+    player.TaskManager().GetTaskArray();
+    player.ItemManager().GetAllItemMap();
+    player.RelationManager().GetFriendMap();
+    player.RankManager().GetRankInfo();
+}
+
+void ShowSurroundings() {
+    GlobalHallUIMgr::ShowHead(HeadStatue::Head_Normal);
+    GlobalWindows::Instance().Head.PlayHeadTween();
+    SceneObjMgr::Instance().SetWaterEffect(true);
+    NotBuiltYet("HallLoginUI_Btns::SetMaskState");  // false, and show the bar, if it exists.
+}
+
+}  // namespace
+
+bool HallLogicUI::Init(ILogic& logic, const LogicParams& /*obj*/) {
+    m_Logic = &dynamic_cast<HallLogic&>(logic);
+    FetchPlayersLists();
+    HallWindows::KeepPagesLoaded();
+    Routines::Start(this, Open());
+    return true;
+}
+
+void HallLogicUI::Shutdown() {
+    GlobalHallUIMgr::CloseHead();
+    HallRunTimeInfo::ShutDown(HallRunTimeInfo::Half::UI);
+    HallWindows::DiscardAll();
+    SceneObjMgr::Instance().SetWaterEffect(false);
+}
+
+Routine HallLogicUI::Open() {
+    m_UIStatue.Init();
+    HallRunTimeInfo::Init_UI(*this);
+    co_await EndOfFrame();
+
+    if (std::exchange(FishGameGoToMatch, false)) {
+        ChangeHallWind(Hall_State::Hall_FreeRach);
+        NotBuiltYet("HallLoginUI_Contest::WindowPath");  // Open it.
+    } else if (const u8 next = std::exchange(NextJoinRoomType, NoRoom); next != NoRoom) {
+        m_PassingThrough = m_Logic->JoinRoom(next);
+    }
+    if (!m_PassingThrough)
+        ShowFirstPage();
+}
+
+void HallLogicUI::OnJoinFailed() {
+    if (std::exchange(m_PassingThrough, false))
+        ShowFirstPage();
+}
+
+void HallLogicUI::ShowFirstPage() {
+    ChangeWind(GetWindStatue().m_state);
+    LogicManager::Instance().InitCompletion();
+    GlobalLoading::CloseLoading();
+}
+
+void HallLogicUI::ChangeHallWind(Hall_State statue, Callback<void()> callback) {
+    MyShutDown(statue);
+    m_UIStatue.ChangeWindStatue(statue);
+    ChangeWind(statue, std::move(callback));
+}
+
+void HallLogicUI::MyShutDown(Hall_State uiID) {
+    HallWindows::CloseForNewPage(uiID == Hall_State::Hall_Shop);
+}
+
+void HallLogicUI::ChangeWind(Hall_State statue, Callback<void()> callback) {
+    ShowSurroundings();
+    switch (statue) {
+        case Hall_State::Hall_Mian:
+            return HallMainInit();
+        case Hall_State::Hall_SelectRoom:
+            WindowsManager::Instance().Open<HallLoginUI_Room>(this, [callback](HallLoginUI_Room&) { callback(); });
+            return NotBuiltYet("HallLoginUI_Btns::SetBtnUIStatue");  // HallBtn_SelectScene
+        case Hall_State::Hall_Activity:
+            return HallActivity();
+        case Hall_State::Hall_FreeRach:
+            NotBuiltYet("HallLoginUI_Btns::SetBtnUIStatue");  // HallBtn_Contest
+            return NotBuiltYet("HallMatch::WindowPath", Tell::Player);  // Open it.
+        case Hall_State::Hall_Friend:
+            return NotBuiltYet("FriendWndUI::WindowPath", Tell::Player);  // Open it.
+        case Hall_State::Hall_Rank:
+            return NotBuiltYet("HallLoginUI_Rank::WindowPath", Tell::Player);  // Open it.
+        case Hall_State::Hall_SmallGames:
+            return NotBuiltYet("RelaxEnterWnd::WindowPath", Tell::Player);  // Open it.
+        case Hall_State::Hall_Email:
+            return NotBuiltYet("UIEmailWnd::WindowPath", Tell::Player);  // Open it.
+        case Hall_State::Hall_Task:
+            return NotBuiltYet("Logic_RenWu::WindowPath", Tell::Player);  // Open it.
+        default:
+            return;
+    }
+}
+
+void HallLogicUI::HallMainInit() {
+    WindowsManager::Instance().Open<HallLogicUI_Main>(this, [](HallLogicUI_Main& page) {
+        for (const Ref<PositionTween>& slideIn : page.GetNode().GetAllInChildren<PositionTween>())
+            slideIn->Restart();
+    });
+    NotBuiltYet("HallLoginUI_Btns::SetBtnUIStatue");  // HallBtn_Mian
+    GlobalAudioMgr::Instance().PlayerBGMusic(Audio::EffectBGType::EffectBGSound2);
+}
+
+void HallLogicUI::HallActivity() {
+    NotBuiltYet("HallLoginUI_Activitywnd::WindowPath", Tell::Player);  // Open it.
+}
+
+void HallLogicUI::SetMyHeader(u32 /*userid*/, const Picture& /*tex*/) {
+    NotBuiltYet("HallLoginUI_Btns::SetRankHeader");  // If the bar exists.
+}

@@ -1,0 +1,157 @@
+#include "hall/rooms/hall_logic_ui_main.h"
+
+#include "base/containers.h"
+#include "base/not_built_yet.h"
+#include "config/fish_config.h"
+#include "core/audio/global_audio_mgr.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/scene_obj_mgr.h"
+#include "hall/hall_logic_ui.h"
+#include "hall/hall_run_time_info.h"
+#include "hall/table_types.h"
+#include "platform/analytics_instance.h"
+#include "platform/web/web_parameters.h"
+#include "platform/web/web_service.h"
+#include "player/managers/requests.h"
+#include "player/roles/role_me.h"
+
+namespace {
+
+constexpr std::array mRoomTypes{RoomType::One, RoomType::Two, RoomType::Three, RoomType::Foure};
+constexpr u16 FirstContestLevel = 3;
+
+std::string InThousands(i32 number) {
+    return number < 1000 ? std::to_string(number) : std::to_string(number / 1000) + "K";
+}
+
+FishRoomObj ReadRoomList(const Json& data) {
+    FishRoomObj list;
+    for (const Json& room : data["fishroomconfig"].Items()) {
+        list.fishroomconfig.push_back(
+            {room["mingold"].Number<i32>(), room["gunmin"].Number<i32>(), room["gunmax"].Number<i32>()});
+    }
+    return list;
+}
+
+void IntroducePlayerToAnalytics() {
+    if (const Ref<AnalyticsInstance> analytics = AnalyticsInstance::Instance) {
+        analytics->SetAccount(std::to_string(Me().GetUserID()));
+        analytics->SetLevel(Me().GetLevel());
+        analytics->SetAccountName(Me().GetNickName());
+    }
+}
+
+void TurnPage(Hall_State page) {
+    if (const Ref<HallLogicUI> hall = HallRunTimeInfo::Login_UI())
+        hall->ChangeHallWind(page);
+}
+
+// A guide model has the number of the event that it raises.
+const ModelConfig* FindGuide(UIEventStringType event) {
+    return Find(FishConfig::Instance().m_GUIDConfig.tagGUIDConfig, static_cast<u32>(event));
+}
+
+}  // namespace
+
+REGISTER_SCRIPT(HallLogicUI_Main);
+
+void HallLogicUI_Main::Bind(Bindings& bindings) {
+    BIND_HANDLER(OpenMatch);
+    BIND_HANDLER(FreeMatch);
+    BIND_HANDLER(OpenFishingPattern);
+    BIND_HANDLER(OpenSmallGames);
+    BIND_HANDLER(JionRoom);
+}
+
+// The guides HallMatchGUID and FishSceneGUID have no step on this page.
+void HallLogicUI_Main::OnCreate() {
+    UIRegistrationEvent<u32>(UIEventStringType::SmallGameGUID, [this](u32 step) { SmallGameGUID(step); });
+    UIRegistrationEvent<u32>(UIEventStringType::NewFishSceneGUID, [this](u32 step) { NewFishGUID(step); });
+    getFishRoomList();
+    SceneObjMgr::Instance().SetWaterEffect(true);
+    IntroducePlayerToAnalytics();
+}
+
+void HallLogicUI_Main::getFishRoomList() {
+    WebService::Post(this, "V1_A_001A", FishRoomHttpParams{}, [this](const Json& data) {
+        fishRoomObj = ReadRoomList(data);
+        InitCenterView();
+    });
+}
+
+void HallLogicUI_Main::InitCenterView() {
+    for (const RoomType type : mRoomTypes) {
+        const std::string path = "Scroll View/Item/" + std::to_string(ToUnderlying(type));
+        OnClick(path, [this](Node& card) { JoinRoom(card); });
+        if (const FishRoomListItemData* room = At(fishRoomObj.fishroomconfig, ToUnderlying(type))) {
+            const Ref<Node> card = GetNode().Find(path);
+            GameTools::SetLabelText(card, "goldIcon/GoldValue", InThousands(room->mingold));
+            GameTools::SetLabelText(card, "GunNum/Value", InThousands(room->gunmin) + " - " + InThousands(room->gunmax));
+        }
+    }
+}
+
+void HallLogicUI_Main::JoinRoom(const Node& card) {
+    const std::optional<u8> type = Parse<u8>(card.Name());
+    if (!type)
+        return;
+    const FishRoomListItemData* room = At(fishRoomObj.fishroomconfig, *type);
+    if (!room)
+        LogError("JoinRoom Error:the room list has no entry {}", *type);
+    else if (Me().GetGlobel() < room->mingold)
+        Report(UOM_FISHROOM_NO_VALUE_1);
+    else
+        JoinFromCard(*type);
+}
+
+void HallLogicUI_Main::OpenMatch() {
+    GlobalAudioMgr::Instance().PlayerBGMusic(Audio::EffectBGType::EffectBGSound1);
+    TurnPage(Hall_State::Hall_FreeRach);
+}
+
+void HallLogicUI_Main::FreeMatch() {
+    if (Me().GetLevel() < FirstContestLevel)
+        return ShowKeyTip("MatchButtonText16", 2);
+    NotBuiltYet("HallLoginUI_Contest::WindowPath", Tell::Player);  // Open it.
+    NotBuiltYet("HallLoginUI_Btns::SetBtnUIStatue");               // HallBtn_Contest
+}
+
+void HallLogicUI_Main::OpenFishingPattern() {
+    TurnPage(Hall_State::Hall_SelectRoom);
+}
+
+void HallLogicUI_Main::OpenSmallGames() {
+    GlobalHallUIMgr::Instance().GetHintWnd().SetHint("功能暂未开放");
+}
+
+void HallLogicUI_Main::JionRoom() {
+    NotBuiltYet("ConvertFishCoin::WindowPath", Tell::Player);  // Open it.
+}
+
+// The copy belongs to no window, so it is not drawn with them.
+void HallLogicUI_Main::NewFishGUID(u32 step) {
+    const ModelConfig* guide = FindGuide(UIEventStringType::NewFishSceneGUID);
+    if (!guide || !guide->StepConfig.contains(step))
+        return;
+    DropGuideCopy();
+    m_GuideCopy = GetNode().Find("ButtonEntertainment")->Clone();
+}
+
+void HallLogicUI_Main::SmallGameGUID(u32 step) {
+    const ModelConfig* guide = FindGuide(UIEventStringType::SmallGameGUID);
+    if (!guide)
+        LogInfo("New GUID Config Error->{}", step);
+    else if (!guide->StepConfig.contains(step))
+        LogInfo("New GUID Step Config Error->{}", step);
+}
+
+void HallLogicUI_Main::DropGuideCopy() {
+    if (m_GuideCopy)
+        m_GuideCopy->Destroy();
+}
+
+void HallLogicUI_Main::OnDestroy() {
+    DropGuideCopy();
+    View::OnDestroy();
+}

@@ -1,0 +1,42 @@
+// The hall's main page: four room cards, whose figures come from the web service, and the ways to the other kinds of
+// play.
+#pragma once
+
+#include "core/windows/view.h"
+
+struct FishRoomListItemData {
+    i32 mingold = 0;
+    i32 gunmin = 0;  // The lowest and the highest bet.
+    i32 gunmax = 0;
+};
+
+struct FishRoomObj {
+    std::vector<FishRoomListItemData> fishroomconfig;  // By table type.
+};
+
+class HallLogicUI_Main final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/MainHallWind";
+
+private:
+    void Bind(Bindings& bindings) override;
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void getFishRoomList();
+    void InitCenterView();
+    void JoinRoom(const Node& card);
+
+    void OpenMatch();
+    void FreeMatch();
+    void OpenFishingPattern();
+    void OpenSmallGames();
+    void JionRoom();
+
+    void NewFishGUID(u32 step);
+    void SmallGameGUID(u32 step);
+    void DropGuideCopy();
+
+    FishRoomObj fishRoomObj;
+    Ref<Node> m_GuideCopy;
+};
