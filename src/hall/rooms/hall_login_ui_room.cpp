@@ -1,0 +1,157 @@
+#include "hall/rooms/hall_login_ui_room.h"
+
+#include "base/containers.h"
+#include "base/not_built_yet.h"
+#include "config/fish_config.h"
+#include "core/audio/global_audio_mgr.h"
+#include "core/game_tools.h"
+#include "core/scene_main.h"
+#include "core/windows/windows_manager.h"
+#include "hall/rooms/hall_select_room.h"
+#include "platform/accounts/account_data.h"
+#include "player/managers/requests.h"
+#include "player/roles/role_me.h"
+#include "ui/scrolling/grid.h"
+#include "ui/scrolling/scroll_view.h"
+#include "ui/scrolling/spring.h"
+
+namespace {
+
+constexpr f32 Glide = 10;
+constexpr f32 Jump = 10000;
+// With no more than this left of the day's time, a visit to the VIP room is not worth starting.
+constexpr i64 ShortestVipVisitSeconds = 8;
+
+u8& RememberedPosition() {
+    return AccountData::Instance().AutoInfo.SelectRoomIndex;
+}
+
+bool CheckVipTime() {
+    const u8 level = Me().GetVipLevel();
+    if (level == 0)
+        return RefuseWithTip("ohtertext223", 4);
+    const tagVipOnce* vip = Find(FishConfig::Instance().m_VipConfig.VipMap, level);
+    if (!vip) {
+        LogError("JoinRoom Error:VIP level {} is not configured", level);
+        return false;
+    }
+    if (vip->GoldTableDayMin == 0)
+        return RefuseWithTip("ohtertext223", 4);
+    if (i64{vip->GoldTableDayMin} * 60 - ShortestVipVisitSeconds <= Me().GetGoldFishTime())
+        return RefuseWithTip("ohtertext222", 4);
+    return true;
+}
+
+void TouchCard(u8 type) {
+    const TableInfo* table = FindTableType(type);
+    if (table && (table->Group != GroupRoomType::EG_VIP_TABLE_GROUP || CheckVipTime()))
+        JoinFromCard(type);
+}
+
+Routine ContinueGuideAtTable(u32 nextStep) {
+    while (!WindowsManager::Instance().IsOpenState("SceneRes/Prefab/UI/Skill/Skill_Bar"))
+        co_await NextFrame();
+    EventsManager::UINotificationEvents(UIEventStringType::NextGUID, nextStep);
+}
+
+}  // namespace
+
+REGISTER_SCRIPT(HallLoginUI_Room);
+
+void HallLoginUI_Room::OnCreate() {
+    Instance = this;
+    UIRegistrationEvent<u32>(UIEventStringType::NextGUID, [this](u32 step) { ShowGuideStep(step); });
+    OnClick("Panel/GoPlayButton", [this] { QuickPlay(); });
+    OnClick("Panel/Button/Left", [this] { Turn(-1); });
+    OnClick("Panel/Button/Right", [this] { Turn(1); });
+    m_View = GetNode().Find<ScrollView>("Scroll View");
+    m_View->DragEnded.Add(this, [this] { SnapAfterDrag(); });
+
+    BuildCards();
+    MoveTo(RememberedPosition(), Jump);
+    GlobalAudioMgr::Instance().PlayerBGMusic(Audio::EffectBGType::EffectBGSound1);
+}
+
+void HallLoginUI_Room::OnHide() {
+    AccountData::Instance().SavaeAutoLogin();
+}
+
+void HallLoginUI_Room::BuildCards() {
+    const Ref<Node> cards = GetNode().Find("Scroll View/Item");
+    for (const RoomType type : mRoomTypes) {
+        const Ref<Node> card = cards->Find(std::to_string(ToUnderlying(type)));
+        const TableInfo* table = FindTableType(ToUnderlying(type));
+        card->SetActive(table != nullptr);
+        if (table)
+            FillCard(*card, *table);
+        else if (RememberedPosition() > 0)
+            --RememberedPosition();
+    }
+    std::erase_if(mRoomTypes, [](RoomType type) { return !FindTableType(ToUnderlying(type)); });
+    cards->Get<Grid>()->Arrange();
+}
+
+void HallLoginUI_Room::FillCard(Node& card, const TableInfo& table) {
+    const u8 type = table.TableTypeID;
+    GameTools::RegisterButton(&card, "", this, [type] { TouchCard(type); });
+    GameTools::SetLabelText(&card, "title", table.TableName);
+    GameTools::SetLabelText(&card, "terms", table.ConditionDesc);
+
+    const bool unlocked = UnlockedRateCount() > table.MinRate;
+    GameTools::SetActive(&card, "tips", unlocked);
+    GameTools::SetActive(&card, "rate", !unlocked);
+    if (unlocked)
+        GameTools::SetLabelText(&card, "tips", KeyText("TipsText4"));
+    else
+        GameTools::SetLabelText(&card, "rate", Format("Unlock {0} times cannon", BetAt(table.MinRate)));
+
+    GameTools::SetActive(&card, "selectsitdown", table.SelectTable == 1);
+    GameTools::RegisterButton(&card, "selectsitdown", this, [this, type] { OpenPicker(type); });
+}
+
+i32 HallLoginUI_Room::PositionCount() const {
+    return std::max(static_cast<i32>(mRoomTypes.size()) - 1, 1);
+}
+
+void HallLoginUI_Room::Turn(i32 step) {
+    MoveTo((index + step + PositionCount()) % PositionCount(), Glide);
+}
+
+void HallLoginUI_Room::SnapAfterDrag() {
+    const f32 restingAt = m_View->Offset().x + m_View->CoastingWay().x;
+    m_View->StopMoving();
+    MoveTo(Truncate<i32>(std::round(-restingAt / InvWidth)), Glide);
+}
+
+void HallLoginUI_Room::MoveTo(i32 position, f32 strength) {
+    index = static_cast<u8>(std::clamp(position, 0, PositionCount() - 1));
+    Spring::Start(m_View->GetNode(), {-InvWidth * index, 0}, strength);
+    RememberedPosition() = index;
+}
+
+void HallLoginUI_Room::QuickPlay() {
+    const u8 unlocked = UnlockedRateCount();
+    for (const auto& [type, table] : TableTypes()) {
+        if (Has(mRoomTypes, RoomType{table.TableTypeID}) && table.MinRate <= unlocked && unlocked <= table.MaxRate)
+            return JoinFromCard(type);
+    }
+    ShowKeyTip("ohtertext55", 2);
+}
+
+void HallLoginUI_Room::OpenPicker(u8 type) {
+    WindowsManager::Instance().Open<HallSelectRoom>(this, [type](HallSelectRoom& picker) { picker.Init(type); });
+}
+
+void HallLoginUI_Room::ShowGuideStep(u32 step) {
+    const auto model = static_cast<u32>(UIEventStringType::NewFishSceneGUID);
+    const ModelConfig* guide = Find(FishConfig::Instance().m_GUIDConfig.tagGUIDConfig, model);
+    if (!guide || !guide->StepConfig.contains(step))
+        return;
+    // With a copy of "Scroll View/Item/0" at (-1, 0, 0), the skip button, and FollowGuideStep(the step's NextStep).
+    NotBuiltYet("GUID::UpdateSetShow");
+}
+
+void HallLoginUI_Room::FollowGuideStep(u32 nextStep) {
+    JoinFromCard(ToUnderlying(RoomType::One));
+    SceneMain::StartInnerCoroutine(ContinueGuideAtTable(nextStep));
+}

@@ -1,0 +1,39 @@
+// The room carousel: a card for each kind of room, two on screen at a time. The position outlasts a restart.
+#pragma once
+
+#include "core/windows/view.h"
+#include "hall/table_types.h"
+
+class ScrollView;
+
+class HallLoginUI_Room final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/HallRoomWind";
+    static inline Ref<HallLoginUI_Room> Instance;
+
+    // What the guide does when the player follows its step: joins the first room, and goes on there.
+    static void FollowGuideStep(u32 nextStep);
+
+private:
+    static constexpr f32 InvWidth = 600;  // From one card to the next.
+
+    void OnCreate() override;
+    void OnHide() override;
+
+    void BuildCards();
+    void FillCard(Node& card, const TableInfo& table);
+
+    i32 PositionCount() const;
+    void Turn(i32 step);
+    void SnapAfterDrag();
+    void MoveTo(i32 position, f32 strength);
+
+    void QuickPlay();
+    void OpenPicker(u8 type);
+    void ShowGuideStep(u32 step);
+
+    std::vector<RoomType> mRoomTypes{RoomType::One, RoomType::Two, RoomType::Three, RoomType::Foure,
+                                     RoomType::VIP, RoomType::Six, RoomType::BOOM};
+    Ref<ScrollView> m_View;
+    u8 index = 0;
+};
