@@ -58,7 +58,9 @@ Room ReadRoom(const pugi::xml_node& node) {
             .Gold = bounds("MinGlobelSum", "MaxGlobelSum"),
             .Diamonds = bounds("MinCurrey", "MaxCurrey"),
             .Level = bounds("MinLevel", "MaxLevel"),
-            .BossName = node.attribute("IslandBossDesc").value()};
+            .BossName = node.attribute("IslandBossDesc").value(),
+.AllowsPassword = Number<u8>(node, "SetPassword") != 0,
+.PrivatePrice = Number<u32>(node, "ConsumeDiamonds")};
 }
 
 }  // namespace

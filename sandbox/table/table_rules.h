@@ -63,6 +63,8 @@ struct Room {
     u8 MinVipLevel = 0;
     Bounds Gold, Diamonds, Level;
     std::string BossName;
+    bool AllowsPassword = false;
+    u32 PrivatePrice = 0;  // Diamonds.
 };
 
 struct TableRules {

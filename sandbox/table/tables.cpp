@@ -223,7 +223,7 @@ void Tables::Step() {
         DropAbsentees(table);
         if (table.HumanCount() > 0) {
             table.Step(StepSeconds);
-        } else {
+        } else if (!table.KeepOpen) {
             for (Seat* bot : table.Seats())
                 table.Unseat(*bot);
         }

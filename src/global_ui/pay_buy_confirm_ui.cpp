@@ -1,10 +1,11 @@
 #include "global_ui/pay_buy_confirm_ui.h"
 
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/string_table.h"
 #include "player/player_role.h"
 #include "player_data/shop/role_recharge.h"
+#include "hall/hall_logic_ui.h"
+#include "hall/hall_run_time_info.h"
 
 void PayBuyConfirmUI::ShowPayBuyConfirm(u8 id, PayType type) {
     using StringTable::GetString;
@@ -19,6 +20,7 @@ void PayBuyConfirmUI::OnClickOnOK(u8 id, PayType type) {
         PlayerRole::Instance().RoleRecharge().SendRecharge(id, true);
         return;
     }
-    NotBuiltYet("HallLogicUI::ChangeHallWind");  // Hall_Shop, when the hall is there.
+    if (const auto hall = HallRunTimeInfo::Login_UI())
+ hall->ChangeHallWind(Hall_State::Hall_Shop);
     GlobalHallUIMgr::ShowPayWnd(PayType::Diamond);
 }

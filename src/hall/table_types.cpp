@@ -35,8 +35,7 @@ const TableInfo* FindTableType(u8 type) {
 }
 
 u16 BetAt(i32 rateIndex) {
-    const u16* bet = At(BulletSetting::BulletRate, rateIndex);
-    return bet ? *bet : 0;
+    return AtOr(BulletSetting::BulletRate, rateIndex);
 }
 
 u8 UnlockedRateCount() {

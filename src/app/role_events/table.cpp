@@ -10,6 +10,8 @@
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "player/role_table.h"
+#include "hall/rooms/hall_create_room.h"
+#include "core/windows/windows_manager.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ void ExplainRefusal(TableError error, u32 limit) {
 void ShowRefusedJoin(const tagJoinTableEvent& event) {
     const u32 limit = PlayerRole::Instance().TableManager().GetTableErrorParam(event.TableID, event.Error);
     ExplainRefusal(event.Error, limit);
-    NotBuiltYet("HallCreateRoom::WindowPath");  // Close it.
+    WindowsManager::Instance().Close<HallCreateRoom>();
 }
 
 void RemovePlayer([[maybe_unused]] const tagTableDelEvent& event) {

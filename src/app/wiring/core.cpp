@@ -2,7 +2,6 @@
 
 #include "app/wiring/wiring.h"
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "base/text.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
@@ -57,7 +56,6 @@ const Wiring Connect([] {
     LevelUpPanel::DescribeReward = DescribeReward;
     LevelUpPanel::ShareScreen = ShareScreen;
 
-    UICommonHintWnd::PromptToggled = [](bool) { NotBuiltYet("HallLogicUI::PLuckdraw"); };
 });
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "hall/hall_logic_ui.h"
+#include "hall/hall_run_time_info.h"
+#include "hall/rooms/hall_select_room.h"
 
 namespace {
 
@@ -21,7 +24,8 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
     switch (target) {
         case HEADER_UPLOAD:
             GlobalHallUIMgr::SetMyHeader(texture);
-            NotBuiltYet("HallLogicUI::SetMyHeader");  // id, texture
+            if (const auto hall = HallRunTimeInfo::Login_UI())
+ hall->SetMyHeader(id, texture);
             return;
         case HEADER_ME:
             GlobalHallUIMgr::SetMyHeader(texture);
@@ -54,7 +58,9 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
         case HEADER_GIVE:
             return NotBuiltYet("UIGiveWnd::SetHeader");  // texture, number
         case HEADER_SELECTROOM:
-            return NotBuiltYet("HallSelectRoom::SetHeader");  // texture, the text in `extra`
+            if (const auto* seat = std::get_if<std::string>(&extra); seat && HallSelectRoom::Instance)
+ HallSelectRoom::Instance->SetHeader(texture, *seat);
+ return;
         default:
             return;
     }
@@ -78,6 +84,4 @@ const Wiring Connect([] {
         if (const Ref<SceneLogic> scene = SceneRuntime::SceneLogic())
             scene->BackToHall();
     };
-    RoleTable::TablesListed = [](std::span<const tagTableInfo>) { NotBuiltYet("HallSelectRoom::UpdateSmallRoom"); };
-    RoleTable::PrivateTableFound = [](u8) { NotBuiltYet("HallCreateRoom::SendJoinRoom"); };
 });

@@ -13,6 +13,8 @@
 #include "player/events/player_events.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
+#include "hall/hall_logic.h"
+#include "hall/hall_logic_ui.h"
 
 namespace {
 
@@ -31,8 +33,7 @@ void CreateLogic(LogicRuntimeData& pair) {
             return Make<LogonLogic, LogonLogicUI>(pair);
 
         case LogicType::LOGIC_HALL:
-            NotBuiltYet("HallLogic");
-            return Make<ILogic, ILogicUI>(pair);
+            return Make<HallLogic, HallLogicUI>(pair);
 
         case LogicType::LOGIC_SCENE:
             NotBuiltYet("SceneLogicUI");
@@ -58,8 +59,6 @@ const Wiring Connect([] {
         Guarded("returning to the logon screen", [] { Raise<tagReturnLogonEvent>(); });
         GameAppliction::GetInstance().Logout();
     };
-
-    LogicManager::ResumeHall = [] { NotBuiltYet("HallLogic::ResetHall"); };
 
     LogicManager::ResumeScene = [](const LogicParams& params) {
         SceneRuntime::SceneLogic()->ResetScene(std::any_cast<const JoinRoomData&>(params), false);

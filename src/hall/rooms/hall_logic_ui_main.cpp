@@ -141,9 +141,9 @@ void HallLogicUI_Main::NewFishGUID(u32 step) {
 void HallLogicUI_Main::SmallGameGUID(u32 step) {
     const ModelConfig* guide = FindGuide(UIEventStringType::SmallGameGUID);
     if (!guide)
-        LogInfo("New GUID Config Error->{}", step);
+        LogError("New GUID Config Error->{}", step);
     else if (!guide->StepConfig.contains(step))
-        LogInfo("New GUID Step Config Error->{}", step);
+        LogError("New GUID Step Config Error->{}", step);
 }
 
 void HallLogicUI_Main::DropGuideCopy() {

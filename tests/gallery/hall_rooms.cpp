@@ -1,0 +1,25 @@
+#include "tests/gallery/gallery.h"
+#include "tests/hall/rooms_test.h"
+
+namespace {
+
+GalleryEntry::Script PrivateTables(const char* button) {
+    return [button](Game& game) {
+        ReachPicker(game);
+        game.Tap(button);
+        game.RunFor(1);
+    };
+}
+
+const GalleryEntry mainPage("hall_main", HallLogicUI_Main::WindowPath, ReachMainPage);
+const GalleryEntry carousel("hall_carousel", HallLoginUI_Room::WindowPath, ReachCarousel);
+const GalleryEntry carouselEnd("hall_carousel_end", HallLoginUI_Room::WindowPath, [](Game& game) {
+    ReachCarousel(game);
+    game.Tap("Panel/Button/Left");
+    game.RunFor(2);
+});
+const GalleryEntry picker("hall_table_picker", HallSelectRoom::WindowPath, ReachPicker);
+const GalleryEntry create("hall_private_create", HallCreateRoom::WindowPath, PrivateTables("MySelectRoom/CreateRoom"));
+const GalleryEntry join("hall_private_join", HallCreateRoom::WindowPath, PrivateTables("MySelectRoom/JoinRoom"));
+
+}  // namespace
