@@ -59,8 +59,8 @@ Room ReadRoom(const pugi::xml_node& node) {
             .Diamonds = bounds("MinCurrey", "MaxCurrey"),
             .Level = bounds("MinLevel", "MaxLevel"),
             .BossName = node.attribute("IslandBossDesc").value(),
-.AllowsPassword = Number<u8>(node, "SetPassword") != 0,
-.PrivatePrice = Number<u32>(node, "ConsumeDiamonds")};
+            .AllowsPassword = Number<u8>(node, "SetPassword") != 0,
+            .PrivatePrice = Number<u32>(node, "ConsumeDiamonds")};
 }
 
 }  // namespace

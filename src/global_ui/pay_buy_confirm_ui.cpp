@@ -2,10 +2,10 @@
 
 #include "config/fish_config.h"
 #include "core/string_table.h"
-#include "player/player_role.h"
-#include "player_data/shop/role_recharge.h"
 #include "hall/hall_logic_ui.h"
 #include "hall/hall_run_time_info.h"
+#include "player/player_role.h"
+#include "player_data/shop/role_recharge.h"
 
 void PayBuyConfirmUI::ShowPayBuyConfirm(u8 id, PayType type) {
     using StringTable::GetString;
@@ -21,6 +21,6 @@ void PayBuyConfirmUI::OnClickOnOK(u8 id, PayType type) {
         return;
     }
     if (const auto hall = HallRunTimeInfo::Login_UI())
- hall->ChangeHallWind(Hall_State::Hall_Shop);
+        hall->ChangeHallWind(Hall_State::Hall_Shop);
     GlobalHallUIMgr::ShowPayWnd(PayType::Diamond);
 }

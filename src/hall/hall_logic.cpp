@@ -79,7 +79,8 @@ bool HallLogic::Handle(const NetCmdPack& pack) {
             return true;
         case CMD_CHANGE_IMG: {
             const auto& change = cmd.As<NetCmdImgChange>();
-            HeaderManager::Instance().GetPlayerHeader(change.PlayerID, change.ImgCrcValue, HeaderOptType::HEADER_FRIEND);
+            HeaderManager::Instance().GetPlayerHeader(change.PlayerID, change.ImgCrcValue,
+                                                      HeaderOptType::HEADER_FRIEND);
             return true;
         }
         default:

@@ -101,7 +101,7 @@ void HallLogicUI::ChangeWind(Hall_State statue, Callback<void()> callback) {
         case Hall_State::Hall_Activity:
             return HallActivity();
         case Hall_State::Hall_FreeRach:
-            NotBuiltYet("HallLoginUI_Btns::SetBtnUIStatue");  // HallBtn_Contest
+            NotBuiltYet("HallLoginUI_Btns::SetBtnUIStatue");            // HallBtn_Contest
             return NotBuiltYet("HallMatch::WindowPath", Tell::Player);  // Open it.
         case Hall_State::Hall_Friend:
             return NotBuiltYet("FriendWndUI::WindowPath", Tell::Player);  // Open it.

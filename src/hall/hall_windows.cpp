@@ -9,12 +9,8 @@ constexpr std::string_view ButtonBar = "HallRes/Prefab/UI/HallWindBtns";
 constexpr std::string_view Shop = "ExtraRes/UI/Predab/ShopSys/ShopSysWndUI0";
 
 constexpr std::string_view HiddenByNewPage[]{
-    "HallRes/Prefab/UI/MainHallWind",
-    "HallRes/Prefab/UI/HallRoomWind",
-    "HallRes/Prefab/UI/Match",
-    "HallRes/Prefab/UI/RelaxEnterWnd",
-    "HallRes/Prefab/UI/ContestWind",
-    "BagRes/UIGiveWnd",
+    "HallRes/Prefab/UI/MainHallWind",  "HallRes/Prefab/UI/HallRoomWind", "HallRes/Prefab/UI/Match",
+    "HallRes/Prefab/UI/RelaxEnterWnd", "HallRes/Prefab/UI/ContestWind",  "BagRes/UIGiveWnd",
 };
 
 constexpr std::string_view ClosedByNewPage[]{

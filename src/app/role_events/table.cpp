@@ -5,13 +5,13 @@
 #include "config/settings/battle_settings.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/ui_common_hint_wnd.h"
+#include "core/windows/windows_manager.h"
+#include "hall/rooms/hall_create_room.h"
 #include "player/events/social_events.h"
 #include "player/events/table_events.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "player/role_table.h"
-#include "hall/rooms/hall_create_room.h"
-#include "core/windows/windows_manager.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "app/wiring/wiring.h"
 #include "base/containers.h"
+#include "base/not_built_yet.h"
 #include "base/text.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
@@ -55,7 +56,6 @@ const Wiring Connect([] {
     GlobalLoading::LoadingTips = [] { return FishConfig::Instance().TipsText; };
     LevelUpPanel::DescribeReward = DescribeReward;
     LevelUpPanel::ShareScreen = ShareScreen;
-
 });
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "base/not_built_yet.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/events_manager.h"
+#include "hall/hall_logic_ui.h"
+#include "hall/hall_run_time_info.h"
+#include "hall/rooms/hall_select_room.h"
 #include "net/net_services.h"
 #include "player/avatars/header_manager.h"
 #include "player/conditions/role_action.h"
@@ -10,9 +13,6 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
-#include "hall/hall_logic_ui.h"
-#include "hall/hall_run_time_info.h"
-#include "hall/rooms/hall_select_room.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
         case HEADER_UPLOAD:
             GlobalHallUIMgr::SetMyHeader(texture);
             if (const auto hall = HallRunTimeInfo::Login_UI())
- hall->SetMyHeader(id, texture);
+                hall->SetMyHeader(id, texture);
             return;
         case HEADER_ME:
             GlobalHallUIMgr::SetMyHeader(texture);
@@ -59,8 +59,8 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
             return NotBuiltYet("UIGiveWnd::SetHeader");  // texture, number
         case HEADER_SELECTROOM:
             if (const auto* seat = std::get_if<std::string>(&extra); seat && HallSelectRoom::Instance)
- HallSelectRoom::Instance->SetHeader(texture, *seat);
- return;
+                HallSelectRoom::Instance->SetHeader(texture, *seat);
+            return;
         default:
             return;
     }

@@ -6,6 +6,8 @@
 #include "core/logic/logic_flow_manager.h"
 #include "core/logic/logic_manager.h"
 #include "core/scene_main.h"
+#include "hall/hall_logic.h"
+#include "hall/hall_logic_ui.h"
 #include "logon/logon_logic.h"
 #include "logon/logon_logic_ui.h"
 #include "net/net_services.h"
@@ -13,8 +15,6 @@
 #include "player/events/player_events.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
-#include "hall/hall_logic.h"
-#include "hall/hall_logic_ui.h"
 
 namespace {
 

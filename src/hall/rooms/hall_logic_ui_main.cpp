@@ -87,7 +87,8 @@ void HallLogicUI_Main::InitCenterView() {
         if (const FishRoomListItemData* room = At(fishRoomObj.fishroomconfig, ToUnderlying(type))) {
             const Ref<Node> card = GetNode().Find(path);
             GameTools::SetLabelText(card, "goldIcon/GoldValue", InThousands(room->mingold));
-            GameTools::SetLabelText(card, "GunNum/Value", InThousands(room->gunmin) + " - " + InThousands(room->gunmax));
+            GameTools::SetLabelText(card, "GunNum/Value",
+                                    InThousands(room->gunmin) + " - " + InThousands(room->gunmax));
         }
     }
 }

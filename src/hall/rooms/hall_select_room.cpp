@@ -111,7 +111,8 @@ void HallSelectRoom::UpdateSmallRoom(std::span<const tagTableInfo> tables) {
     rows->Get<Grid>()->ArrangeLater();
 }
 
-HallSelectRoom::SmallRoomObject HallSelectRoom::FillRow(Ref<Node> row, const tagTableInfo& table, std::size_t position) {
+HallSelectRoom::SmallRoomObject HallSelectRoom::FillRow(Ref<Node> row, const tagTableInfo& table,
+                                                        std::size_t position) {
     const i32 taken = ShowSeats(*row, table);
     row->SetName(std::to_string(table.RoomID));
     row->SetActive(true);
