@@ -6,6 +6,7 @@
 #include "sandbox/features/badges.h"
 #include "sandbox/features/friends.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/goals/goals.h"
 
 namespace sandbox {
 namespace {
@@ -64,6 +65,7 @@ private:
             return;
         ++account.State<GiftBox>().sentToday[receiver->Id()];
         Send(account, MakeCommand<LC_Cmd_ChangeRoleSendGiffSum>(++account.role.SendGiffSum));
+        Get<Goals>().Count(account, Deed::SendGift);
         if (receiver->isBot)
             Deliver(*receiver, account);
         else

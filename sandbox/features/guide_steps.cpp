@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "sandbox/features/goals/goals.h"
+
 namespace sandbox {
 namespace {
 
@@ -47,6 +49,8 @@ void GuideSteps::StoreStep(Account& account, const CL_Cmd_ChangeRoleGroupGuideSt
 void GuideSteps::FinishGuideTask(Account& account, const CL_Cmd_GetGuideTaskReward&) {
     LC_Cmd_GetGuideTaskReward reply;
     reply.Result = !std::exchange(account.State<GuideProgress>().taskFinished, true);
+    if (reply.Result)
+        Get<Goals>().Count(account, Deed::FinishGuide);
     Send(account, reply);
 }
 

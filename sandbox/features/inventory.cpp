@@ -1,6 +1,7 @@
 #include "sandbox/features/inventory.h"
 
 #include "net/protocol/commands/role.h"
+#include "sandbox/features/goals/goals.h"
 
 namespace sandbox {
 namespace {
@@ -87,8 +88,16 @@ i64 Inventory::Book(Account& account, Money money, i64 amount) {
 }
 
 void Inventory::Add(Account& account, Money money, i64 amount) {
-    if (const i64 change = Book(account, money, amount); change != 0)
-        PushBalance(account, money, change);
+    const i64 change = Book(account, money, amount);
+    if (change == 0)
+        return;
+    PushBalance(account, money, change);
+    if (money == Money::Gold)
+        Get<Goals>().Count(account, Deed::WinGold, change);
+    else if (money == Money::Diamonds)
+        Get<Goals>().Count(account, Deed::WinDiamonds, change);
+    else if (money == Money::Medals || money == Money::Crystals)
+        Get<Goals>().Count(account, Deed::WinMedals, change);
 }
 
 bool Inventory::Spend(Account& account, Money money, i64 amount) {

@@ -2,6 +2,7 @@
 
 #include "net/protocol/make_command.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/goals/goals.h"
 
 namespace sandbox {
 namespace {
@@ -46,7 +47,11 @@ void Payments::Complete(Account& account, u32 productId) {
         else if (kind == ProductKind::MonthCard)
             GrantMonthCard(account, amount);
         inventory.GrantReward(account, product.attribute("AddRewardID").as_uint());
-        CountTowardsVip(account, product.attribute("DisCountPrice").as_uint());
+        const u32 price = product.attribute("DisCountPrice").as_uint();
+        CountTowardsVip(account, price);
+        Get<Goals>().Count(account, Deed::Pay, price);
+        if (kind == ProductKind::FirstCharge)
+            Get<Goals>().Count(account, Deed::BuyFirstOffer, price);
     }
     Send(account, MakeCommand<LC_Cmd_Recharge>(productId, !product.empty()));
 }
