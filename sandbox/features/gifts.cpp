@@ -5,8 +5,8 @@
 #include "net/protocol/make_command.h"
 #include "sandbox/features/badges.h"
 #include "sandbox/features/friends.h"
-#include "sandbox/features/inventory.h"
 #include "sandbox/features/goals/goals.h"
+#include "sandbox/features/inventory.h"
 
 namespace sandbox {
 namespace {

@@ -1,5 +1,6 @@
 #include "player/conditions/condition_rule.h"
 #include "player/role_table.h"
+#include "player/role_vip.h"
 #include "tests/player/model_test.h"
 
 TEST(ConditionRule, CountsEachKindInItsOwnWay) {
@@ -37,4 +38,41 @@ TEST_F(RoleTableTest, APlayerWhoMovesDisplacesTheSeatsHolderAndFreesTheOldSeat) 
     ASSERT_EQ(others.GetTableRoleAll().size(), 1u);
     EXPECT_EQ(others.GetTableRole(ClientSeatId::BottomRight), nullptr);
     EXPECT_EQ(others.GetTableRole(7u)->GetSeat(), 2);
+}
+
+TEST_F(RoleTableTest, TheFirstBrokenRuleRefusesAndALimitItselfPasses) {
+    constexpr u8 Type = 200;
+    TableInfo& rules = FishConfig::Instance().m_TableInfo.m_TableConfig[Type];
+    const RoleTable& tables = player.TableManager();
+    const auto gold = static_cast<u32>(Me().GetGlobel());
+    rules.MinCurreySum = rules.MaxCurreySum = rules.MaxLevel = rules.MaxGlobelSum = TableInfo::NoLimit;
+    rules.MinLevel = Me().GetLevel() + 1;
+    rules.MinGlobelSum = gold + 1;
+
+    EXPECT_EQ(tables.IsCanJoinTable(Type, false), TableError::TE_MinLevel);
+    rules.MinLevel = Me().GetLevel();
+    EXPECT_EQ(tables.IsCanJoinTable(Type, true), TableError::TE_MinGlobel);
+    EXPECT_EQ(tables.GetTableErrorParam(Type, TableError::TE_MinGlobel), gold + 1);
+    EXPECT_THAT(outcomes, testing::ElementsAre(UOM_Table_JoinTable_Failed_2));
+    rules.MinGlobelSum = rules.MaxGlobelSum = gold;
+    EXPECT_EQ(tables.IsCanJoinTable(Type, true), TableError::TE_Sucess);
+    rules.MinRate = 250;
+    EXPECT_EQ(tables.IsCanJoinTable(Type, false), TableError::TE_RateError);
+    EXPECT_EQ(tables.IsCanJoinTable(Type + 1, false), TableError::TE_IsNotExists);
+}
+
+using RoleVipTest = ModelTest;
+
+TEST_F(RoleVipTest, LevelZeroHasTheDefaultsAndACountStopsAt255) {
+    tagRoleVipConfig& config = FishConfig::Instance().m_VipConfig;
+    config.DefaultAlmsSum = 3;
+    for (const u8 level : {0, 1}) {
+        config.VipMap[level].TotalLevel.AddAlmsSum = 254;
+        config.VipMap[level].TotalLevel.AddCatchFishRate = 150;
+    }
+    EXPECT_EQ(player.RoleVip().AddAlmsSum(), 3u);
+    EXPECT_EQ(player.RoleVip().AddCatchFishRate(), 1);
+    Me().SetVipLevel(1);
+    EXPECT_EQ(player.RoleVip().AddAlmsSum(), 255u);
+    EXPECT_EQ(player.RoleVip().AddCatchFishRate(), 2.5f);
 }

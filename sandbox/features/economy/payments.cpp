@@ -1,8 +1,8 @@
 #include "sandbox/features/economy/payments.h"
 
 #include "net/protocol/make_command.h"
-#include "sandbox/features/inventory.h"
 #include "sandbox/features/goals/goals.h"
+#include "sandbox/features/inventory.h"
 
 namespace sandbox {
 namespace {

@@ -24,7 +24,8 @@ public:
 
     void Count(Account& account, const Act& act) override {
         for (const pugi::xml_node row : Rows()) {
-            if (!IsOpen(account, row) || IsReached(account, row) || !act.Advance(row.child("Event"), Progress(account, row)))
+            if (!IsOpen(account, row) || IsReached(account, row) ||
+                !act.Advance(row.child("Event"), Progress(account, row)))
                 continue;
             if (IsReached(account, row)) {
                 Tell(account, MakeCommand<typename Kind::Reached>(IdOf(row)));
@@ -76,7 +77,9 @@ private:
     static i32 GoalOf(pugi::xml_node row) { return row.child("Event").attribute("FinishParam").as_int(); }
     static bool IsReached(Account& account, pugi::xml_node row) { return Progress(account, row) >= GoalOf(row); }
     static u8 UpperOf(pugi::xml_node row) { return Saturate<u8>(row.attribute(Kind::Upper).as_uint()); }
-    static bool IsClaimed(const Account& account, u8 id) { return int256Function::GetBitStates(account.role.*Kind::Claimed, id); }
+    static bool IsClaimed(const Account& account, u8 id) {
+        return int256Function::GetBitStates(account.role.*Kind::Claimed, id);
+    }
 
     static bool IsOpen(const Account& account, pugi::xml_node row) {
         return row && !IsClaimed(account, IdOf(row)) && (UpperOf(row) == 0 || IsClaimed(account, UpperOf(row))) &&

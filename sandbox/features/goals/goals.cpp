@@ -22,7 +22,8 @@ bool Act::Advance(pugi::xml_node event, i32& progress) const {
     using enum Deed;
     const i64 wanted = event.attribute("BindParam").as_llong();
     const bool ofOneType = (deed == CatchFish || deed == UseSkill) && wanted != AnyBind;
-    if (Deed{event.attribute("ID").as_uint()} != deed || (ofOneType && bind != wanted) || (deed == BigCatch && bind < wanted))
+    if (Deed{event.attribute("ID").as_uint()} != deed || (ofOneType && bind != wanted) ||
+        (deed == BigCatch && bind < wanted))
         return false;
 
     const bool isTotal = deed == HoldGold || deed == ReachLevel || deed == HoldDiamonds || deed == UnlockRate;

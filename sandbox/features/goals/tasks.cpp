@@ -75,7 +75,9 @@ private:
     }
 
     void StartAgain(Account& account, Period period) {
-        Tell(account, NetCmdBase(period == Period::Day ? CMD_LC_ClearDayTask : CMD_LC_ClearWeekTask));
+        NetCmd clear;
+        clear.SetCmdType(period == Period::Day ? CMD_LC_ClearDayTask : CMD_LC_ClearWeekTask);
+        Tell(account, clear);
         SetActiveness(account, period, 0);
         for (const pugi::xml_node task : Rows()) {
             if (PeriodOf(task) == period)
