@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "config/fish_config.h"
 #include "engine/render/picture_mesh.h"
 #include "net/protocol/make_command.h"
@@ -151,7 +153,8 @@ TEST_F(Fishes, FiveBubblesAtMostAndNoneOutlivesItsFish) {
 
 TEST_F(Fishes, ASteadyFrameAllocatesNothing) {
 #ifdef __SANITIZE_ADDRESS__
-    static thread_local int allocations = 0;
+    // Atomic, or the compiler would take it that malloc cannot change it.
+    static thread_local std::atomic<int> allocations = 0;
     for (u16 id = 1; SceneRuntime::FishNum() < 300; id += 100)
         Sea().LaunchGroup(0, 0, id, Utility::GetTickCount());
     for (u8 id = 0; id < 100; ++id)
@@ -162,8 +165,10 @@ TEST_F(Fishes, ASteadyFrameAllocatesNothing) {
                                               [](const volatile void*) {});
     for (int frame = 0; frame < 50; ++frame)
         Scene().Update(0.02f);
-    EXPECT_EQ(allocations + 0, 0);
+    EXPECT_EQ(allocations.load(), 0);
     EXPECT_EQ(Bullets().GetMyBulletCount(), 100);
+    Node::Create("Probe");
+    EXPECT_GT(allocations.load(), 0) << "the counter is deaf";
 #else
     GTEST_SKIP() << "it counts with the address sanitizer";
 #endif

@@ -1,5 +1,4 @@
 #include "core/logic/logic_manager.h"
-#include "engine/render/camera.h"
 #include "net/protocol/make_command.h"
 #include "scene/logon_fish/single_fish_manager.h"
 #include "sea/near_plane.h"
@@ -67,7 +66,8 @@ TEST_P(FromEachSeat, AShotIsPaidForAndFliesThroughTheFishItWasAimedAt) {
     EXPECT_EQ(MyGold(), game.Server().Player().role.dwGlobeNum);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FromEachSeat, testing::ValuesIn(AllServerSeats));
+INSTANTIATE_TEST_SUITE_P(Table, FromEachSeat, testing::ValuesIn(AllServerSeats),
+                         [](const auto& test) { return "Seat" + std::to_string(SeatIndex(test.param)); });
 
 TEST_F(Table, IsRebuiltAfterAStallAndAfterABrokenLine) {
     sandbox::Table& table = SitAtTable(game, {.Seat = ServerSeatId::TopLeft, .Bots = true, .Spawning = true});
@@ -202,6 +202,9 @@ TEST_F(Table, TheEndOfVipTimeOffersTheWayOut) {
     SceneLogic::GoldFishTime = 1;
     RunUntilKeyShown(game, "ohtertext221");
     EXPECT_TRUE(LogicManager::Instance().IsPlaying());
+    game.Tap("CenterBtn");
+    RunUntilLoggedOn(game);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_LeaveTable), 1u);
 }
 
 TEST_F(Table, FishSwimBehindTheLogonScreenOnly) {
