@@ -1,0 +1,35 @@
+// The banners with which a seat announces a rich catch. Their numbers count up in one second.
+#pragma once
+
+#include <vector>
+
+#include "scene/seats/seat_templates.h"
+#include "base/vector_math.h"
+
+class Label;
+
+struct SceneFishUIEffect {
+    void SetCloseTime(f32 time);
+    // True, and hidden, once its time is over.
+    bool Update(f32 delta);
+    void DestroySelf();
+
+    Ref<Node> effect;
+    EffectFishType type{};
+    Ref<Label> label;
+    u32 maxGlod = 0;
+    f32 toGlod = 0;
+    f32 totime = 0;
+    f32 maxtime = 0;
+};
+
+class SeatBanners {
+public:
+    void Show(EffectFishType type, i64 gold, ClientSeatId seat, Vec2 anchor, bool isExBOSS, u16 fishType);
+    void Update(f32 delta);
+    void Clear();
+
+private:
+    std::vector<SceneFishUIEffect> cloneEffect;
+    i32 mShowEffectCount = 9;  // The depth of the newest.
+};
