@@ -30,7 +30,7 @@ public:
 
     // The name is another player's, so it may be one that we have no picture for.
     void Draw(std::string_view name) {
-        const Picture* picture = ChatMarkers::FindExpression(name);
+        const Picture* picture = ChatMarkers::IsExpression(name) ? Pictures::TryFind(name) : nullptr;
         if (!picture)
             return;
         WrapIfFull();

@@ -16,6 +16,8 @@ constexpr f32 ReloadSpeed = 150;
 
 }  // namespace
 
+REGISTER_SCRIPT(LauncherComponent);
+
 void GunBarrel::Init(Ref<Node> model, u8 type) {
     ShutDown();
     if (!model)

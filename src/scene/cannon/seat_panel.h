@@ -53,7 +53,7 @@ private:
     void ShowInformation();
     void AddFriend();
     static void OnCloseInformation(bool pressed);
-    Routine ShakeSuperBoss(Ref<Node> effect, f32 entrance);
+    static Routine ShakeSuperBoss(Ref<Node> effect, f32 entrance);
 
     Ref<Node> m_Bankruptcy;
     Picture m_FaceTexture;

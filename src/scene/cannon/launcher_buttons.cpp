@@ -1,0 +1,106 @@
+#include "base/containers.h"
+#include "base/not_built_yet.h"
+#include "config/settings/battle_settings.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/string_table.h"
+#include "player/player_role.h"
+#include "player/role_info.h"
+#include "player_data/shop/role_month_card.h"
+#include "scene/cannon/launcher.h"
+#include "scene/cannon/table_kind.h"
+#include "scene/seats/scene_player_mgr.h"
+#include "ui/tweens/tween.h"
+
+namespace {
+
+constexpr f32 ButtonsOpenSeconds = 3;
+
+void ChangeCannon() {
+    NotBuiltYet("SceneLogicUI::ShowChangeLauncherWnd", Tell::Player);
+}
+
+void Convert() {
+    NotBuiltYet("SceneLogicUI::ShowFishCoinWnd", Tell::Player);
+}
+
+}  // namespace
+
+void Launcher::WireButtons() {
+    const auto onClick = [this](std::string_view path, ClickHandler handler) {
+        GameTools::RegisterButton(m_ObjectHandle, path, this, std::move(handler));
+    };
+    onClick("AddButton", [this] { StepRate(true); });
+    onClick("SubtractButton", [this] { StepRate(false); });
+    onClick("board", [this] { OnOpenOhter(); });
+    onClick("Button/Chat", [this] { OnOpenChat(); });
+    onClick("Button/CheckboxAutoLaunch", [this] { CheckboxAutoLaunch(); });
+    onClick("Button/ChangeCannon", ChangeCannon);
+    onClick("Button/Convert", Convert);
+    onClick("Vip/change_launch", ChangeCannon);
+    onClick("Vip/auto_launch", [this] { OnClickAutoLaunch(); });
+    mButtonScale->Finished.Add(this, [this] { ShowPart("Button", mButtonScale->IsAtEnd()); });
+}
+
+void Launcher::UpdateScoreSprite(bool isMatch) {
+    ShowCurrencyIcons(isMatch);
+    if (!m_bMyself)
+        return;
+    const bool fishCoinTable = IsTableOf(GroupRoomType::EG_FISHCOIN_TABLE_GROUP);
+    ShowPart("Button/ChangeCannon", !isMatch && !fishCoinTable);
+    ShowPart("Button/Convert", !isMatch && fishCoinTable);
+    GameTools::SetGameObjectPosition(m_ObjectHandle, "Button/CheckboxAutoLaunch", isMatch ? Vec3(40, 212, 0) : Vec3(60, 211, 0));
+}
+
+void Launcher::OnOpenOhter() {
+    if (mButtonScale->IsAtEnd()) {
+        CloseButtons();
+        return;
+    }
+    ShowPart("Button", true);
+    mButtonScale->PlayForward();
+    mButtonScaleTimeCount = ButtonsOpenSeconds;
+}
+
+void Launcher::CloseButtons() {
+    if (mButtonScale->IsAtEnd())
+        mButtonScale->PlayReverse();
+}
+
+void Launcher::StepRate(bool up) {
+    if (!Gauge().LaserCDState)
+        SceneRuntime::SceneLogic()->ChangeRate(up);
+}
+
+void Launcher::OnOpenChat() {
+    const int firstLocked = PlayerRole::Instance().RoleInfo().GetRoleUnLockRateIndex();
+    const u16 needed = AtOr(BulletSetting::BulletRate, SceneRuntime::SceneLogic()->GetChatMinRate());
+    if (AtOr(BulletSetting::BulletRate, firstLocked - 1) < needed) {
+        GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::Fill("ohtertext82", needed), 2);
+        return;
+    }
+    OnOpenOhter();
+    NotBuiltYet("RoomSendMsgWndUI::WindowPath", Tell::Player);  // Open it.
+}
+
+void Launcher::CheckboxAutoLaunch() {
+    const bool on = !IsAuto;
+    if (on)
+        NotBuiltYet("SKILL_ACCELERATE::IsPauseState");  // While IsToUseAccelerateSkill: clear it, then KB_UI::UpdateKBPauseUI.
+    SetAutoEffect(on);
+    SceneRuntime::PlayerMgr().SetAutoShot(on);
+}
+
+void Launcher::OnClickAutoLaunch() {
+    if (!PlayerRole::Instance().RoleMonthCard().IsCanAutoFire()) {
+        NotBuiltYet("MonthCardLogicUI::WindowPath", Tell::Player);  // Open it.
+        return;
+    }
+    SceneRuntime::PlayerMgr().SetAutoShot(true);
+    ShowPart("Vip", false);
+}
+
+void Launcher::SetAutoEffect(bool state) {
+    IsAuto = state;
+    ShowPart("Button/CheckboxAutoLaunch/Checkmark", state);
+}

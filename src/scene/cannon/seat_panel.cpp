@@ -1,0 +1,237 @@
+#include "scene/cannon/seat_panel.h"
+
+#include "base/countdown.h"
+#include "base/not_built_yet.h"
+#include "config/fish_config.h"
+#include "config/settings/battle_settings.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/scene_obj_mgr.h"
+#include "core/string_table.h"
+#include "player/avatars/header_manager.h"
+#include "player/player_role.h"
+#include "player/role_table.h"
+#include "player/roles/role_me.h"
+#include "player_data/friends/role_relation_request.h"
+#include "scene/cannon/launcher.h"
+#include "scene/cannon/table_kind.h"
+#include "scene/seats/scene_player_mgr.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/sprite.h"
+
+using namespace GameTools;
+using enum GroupRoomType;
+
+namespace {
+
+constexpr std::size_t NameLength = 16;
+constexpr u8 FriendRelation = 1;
+constexpr std::string_view BalanceLabel = "user_info_bg/User_Score";
+constexpr std::string_view BalanceIcon = "user_info_bg/User_Score/score";
+constexpr std::string_view SecondLabel = "user_info_bg/diamod";
+constexpr std::string_view SecondIcon = "user_info_bg/diamod/score";
+
+TableRole* RoleAt(ClientSeatId seat) {
+    return PlayerRole::Instance().TableManager().GetTableRole(seat);
+}
+
+}  // namespace
+
+SeatPanel::SeatPanel(ClientSeatId seat)
+    : m_Seat(seat), m_bMyself(seat == SceneRuntime::MyClientSeat()), mToIsBulletScene(IsTableOf(EG_BULLET_TABLE_GROUP)) {}
+
+void SeatPanel::BuildPanel() {
+    const ScenePlayerMgr& seats = SceneRuntime::PlayerMgr();
+    const auto layout = mToIsBulletScene ? seats.GetBulletBoomLauncher() : seats.LauncherObject(SceneRuntime::LauncherPrefabIndx(m_Seat));
+    if (!layout)
+        return;
+    m_ObjectHandle = layout->Instantiate(SceneObjMgr::Instance().UIPanelLauncherPoint());
+    m_Bankruptcy = m_ObjectHandle->Find("Bankruptcy");
+    m_Bubble.Init(m_ObjectHandle->Find("Chats"));
+
+    // Every player of such a table has the same anchor, where only one panel can be read.
+    m_ObjectHandle->SetActive(m_bMyself || !mToIsBulletScene);
+    ShowPart("My", m_bMyself && !mToIsBulletScene);
+    ShowPart("PowerPool", m_bMyself && !mToIsBulletScene);
+    for (const char* button : {"AddButton", "SubtractButton"})
+        ShowPart(button, m_bMyself && !mToIsBulletScene);
+    for (const char* base : {"board", "bg"})
+        ShowPart(base, !mToIsBulletScene);
+    if (!m_bMyself) {
+        RegisterButton(m_ObjectHandle, "board", this, [this] { OnClickLaunch(); });
+        RegisterButton(m_ObjectHandle, "Information/AddFriend", this, [this] { AddFriend(); });
+        RegisterPressButton(m_ObjectHandle, "board/collider", this, [](Node&, bool down) { OnCloseInformation(down); });
+    }
+    ShowOccupant();
+}
+
+void SeatPanel::ShowOccupant() {
+    const RoleBase* role = m_bMyself ? static_cast<RoleBase*>(&Me()) : RoleAt(m_Seat);
+    if (!role)
+        return;
+    SetLabelText(m_ObjectHandle, "user_info_bg/PlayerInfo/Label", role->GetNickName(), NameLength);
+    HeaderManager::Instance().GetUserInfoByFishIdHttpRequest(ToText(role->GetUserID()), m_ObjectHandle);
+    if (m_bMyself && !mToIsBulletScene)
+        SetSpriteName(m_ObjectHandle, "user_info_bg/PlayerInfo/Sprite", role->GetGender() ? "atlas_girl2" : "atlas_boy2");
+
+    const Ref<Sprite> head = m_ObjectHandle->Find<Sprite>("user_info_bg/PlayerHead");
+    if (m_bMyself || role->GetFaceID() < GlobalHallUIMgr::BuiltInHeads)
+        head->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(role->GetFaceID(), role->GetUserID()));
+    else if (const TexturePtr own = HeaderManager::Instance().GetPlayerHeader(role->GetUserID(), role->GetFaceID(), HeaderOptType::HEADER_OHTERHEAD))
+        head->SetPicture(own);
+}
+
+void SeatPanel::UpdatePanel(f32 delta) {
+    if (RunsOut(mTime, delta))
+        ShowPart("My", false);
+    m_Bubble.Update(delta);
+}
+
+void SeatPanel::ShowPart(std::string_view path, bool shown) {
+    SetActive(m_ObjectHandle, path, shown);
+}
+
+i64 SeatPanel::Balance() const {
+    return PlayerRole::Instance().GetPlayerGlobelBySeat(m_Seat);
+}
+
+void SeatPanel::ShowCurrencyIcons(bool isMatch) {
+    std::pair<std::string_view, std::string_view> icons{"img_gold", "atlas_diamond"};
+    if (isMatch)
+        icons.first = "bk";
+    else if (IsTableOf(EG_VIP_TABLE_GROUP))
+        icons.first = "c-1";
+    else if (IsTableOf(EG_FISHCOIN_TABLE_GROUP))
+        icons.first = "f9";
+    else if (IsTableOf(EG_BIGMATCH_TABLE_GROUP) && m_bMyself)
+        icons.first = "atlas_dagejinbi";
+    else if (IsTableOf(EG_BIGMATCH_TABLE_GROUP))
+        icons = {"bk", "bullet"};
+    SetSpriteName(m_ObjectHandle, BalanceIcon, icons.first);
+    SetSpriteName(m_ObjectHandle, SecondIcon, icons.second);
+}
+
+void SeatPanel::UpdateUserGold() {
+    if (mToIsBulletScene) {
+        SetLabelText(m_ObjectHandle, "RedPackage", Format("X{0}", Balance()));
+    } else {
+        SetLabelText(m_ObjectHandle, BalanceLabel, Balance());
+        if (!IsTableOf(EG_BIGMATCH_TABLE_GROUP))
+            SetLabelText(m_ObjectHandle, SecondLabel, PlayerRole::Instance().GetPlayerDiamondlBySeat(m_Seat));
+        else if (const TableRole* role = RoleAt(m_Seat))
+            SetLabelText(m_ObjectHandle, SecondLabel, i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - role->GetBigMatchBulletCount());
+    }
+    CheckIsBankruptcy();
+}
+
+// The marker pops whenever it is newly shown.
+void SeatPanel::CheckIsBankruptcy() {
+    if (m_Bankruptcy && !IsTableOf(EG_BIGMATCH_TABLE_GROUP))
+        m_Bankruptcy->SetActive(Balance() == 0);
+}
+
+void SeatPanel::PlayScaleGold() {
+    if (const auto pulse = GetCommpent<ScaleTween>(m_ObjectHandle, mToIsBulletScene ? "RedPackage/score" : BalanceIcon))
+        pulse->Restart();
+}
+
+void SeatPanel::PlayScaleDiamond() {
+    if (const auto pulse = GetCommpent<ScaleTween>(m_ObjectHandle, SecondIcon))
+        pulse->Restart();
+}
+
+void SeatPanel::SetPlayerImg(const Picture& img, u32 userId) {
+    m_FaceTexture = img;
+    if (!m_ObjectHandle || !SceneRuntime::SceneLogic() || !SceneRuntime::PlayerMgr().GetPlayer(userId))
+        return;
+    if (img) {
+        for (const char* head : {"Information/tex", "user_info_bg/PlayerHead"})
+            m_ObjectHandle->Find<Sprite>(head)->SetPicture(img);
+    }
+    if (mToIsBulletScene)
+        NotBuiltYet("BulletFishUI::SetVIPEffectHeader");  // m_Seat, img
+    else
+        NotBuiltYet("SkillBar::SetVIPEffectHeader");  // m_Seat, img
+    NotBuiltYet("RoomSendMsgWndUI::SetHeader");  // userId, img
+}
+
+void SeatPanel::PlayCallEffect() {
+    const Ref<ScaleTween> pop = GetCommpent<ScaleTween>(m_ObjectHandle, "bg/CallLabel");
+    if (!pop)
+        return;
+    pop->GetNode().SetActive(true);
+    pop->Restart();
+    pop->CancelTimers();
+    pop->After(pop->Duration + 0.5f, [pop] { pop->GetNode().SetActive(false); });
+}
+
+void SeatPanel::PlaySuperBossEffect() {
+    const Ref<PositionTween> entrance = GetCommpent<PositionTween>(m_ObjectHandle, "superboss");
+    if (!entrance)
+        return;
+    entrance->GetNode().SetActive(true);
+    entrance->Restart();
+    entrance->StopRoutines();
+    entrance->StartRoutine(ShakeSuperBoss(entrance->GetNode(), entrance->Duration));
+}
+
+Routine SeatPanel::ShakeSuperBoss(Ref<Node> effect, f32 entrance) {
+    const Ref<PositionTween> shake = effect->Find<PositionTween>("b");
+    shake->Stop();
+    co_await Seconds(entrance);
+    shake->PlayForward();
+    co_await Seconds(2);
+    shake->Stop();
+    co_await Seconds(3);
+    effect->SetActive(false);
+}
+
+void SeatPanel::SetLockedEffect(bool active) {
+    ShowPart("Circle", active);
+}
+
+void SeatPanel::SetSkillActive(u8 skillType, bool state) {
+    if (const Ref<Node> marker = m_ObjectHandle ? m_ObjectHandle->TryFind(ToText(skillType)) : nullptr)
+        marker->SetActive(state);
+}
+
+void SeatPanel::OnClickLaunch() {
+    const bool opening = !m_ObjectHandle->Find("Information")->IsActive();
+    SetInformationState(opening);
+    if (opening)
+        ShowInformation();
+}
+
+void SeatPanel::SetInformationState(bool state) {
+    ShowPart("Information", state);
+    ShowPart("board/collider", state);
+}
+
+void SeatPanel::ShowInformation() {
+    const TableRole* role = RoleAt(m_Seat);
+    if (!role)
+        return;
+    SetLabelText(m_ObjectHandle, "Information/name", role->GetNickName());
+    SetLabelText(m_ObjectHandle, "Information/level", StringTable::Fill("NameCardText3", role->GetGameID()));
+    SetLabelText(m_ObjectHandle, "Information/rate", StringTable::Fill("publictext46", AtOr(BulletSetting::BulletRate, role->GetRateIndex())));
+    const std::string badge = Format("vip{0}", role->GetVipLevel());
+    const bool isVip = role->GetVipLevel() != 0 && Pictures::TryFind(badge);
+    ShowPart("Information/vip", isVip);
+    if (isVip)
+        SetSpriteName(m_ObjectHandle, "Information/vip", badge);
+}
+
+void SeatPanel::OnCloseInformation(bool pressed) {
+    if (pressed) {
+        for (const auto& player : SceneRuntime::PlayerMgr().GetAllPlayer()) {
+            if (player)
+                player->Launcher.SetInformationState(false);
+        }
+    }
+    SceneRuntime::HandleClickEvent = false;
+}
+
+void SeatPanel::AddFriend() {
+    if (const TableRole* role = RoleAt(m_Seat))
+        PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(role->GetUserID(), FriendRelation, StringTable::GetString("TipsText3"));
+}
