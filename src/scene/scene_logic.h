@@ -10,6 +10,7 @@
 #include "engine/routine.h"
 #include "net/cmd_handler.h"
 #include "player/join_room_data.h"
+#include "scene/cannon/launcher_effect_mgr.h"
 #include "scene/skill_type.h"
 #include "sea/seats.h"
 
@@ -85,6 +86,7 @@ public:
     SceneBulletMgr& BulletMgr() { return *m_BulletMgr; }
     SceneFishMgr& FishMgr() { return *m_FishMgr; }
     ScenePlayerMgr& PlayerMgr() { return *m_PlayerMgr; }
+    LauncherEffectMgr& LauncherEftMgr() { return m_LauncherEftMgr; }
 
     // A purchase has ended while at the table. The skill bars read and clear it.
     bool BuySkillResult = false;
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<SceneBulletMgr> m_BulletMgr;
     std::unique_ptr<SceneFishMgr> m_FishMgr;
     std::unique_ptr<ScenePlayerMgr> m_PlayerMgr;
+    LauncherEffectMgr m_LauncherEftMgr;
 
     u16 m_TableID = 0;
     u8 m_RoomTypeID = 0;

@@ -9,6 +9,7 @@
 
 #include "base/ref.h"
 #include "engine/render/picture.h"
+#include "scene/cannon/launcher.h"
 #include "scene/seats/seat_templates.h"
 #include "sea/seats.h"
 
@@ -28,10 +29,13 @@ struct PlayerExtraData {
 };
 
 struct ScenePlayer : Referable {
+    ScenePlayer(PlayerExtraData player, ClientSeatId seat, u8 rateIndex, u8 launcherType)
+        : Player(std::move(player)), ClientSeat(seat), RateIndex(rateIndex), Launcher(launcherType, seat, rateIndex) {}
+
     PlayerExtraData Player;
     ClientSeatId ClientSeat{};
     u8 RateIndex{};
-    u8 LauncherType{};
+    ::Launcher Launcher;
 };
 
 class ScenePlayerMgr final : public SeatTemplates {
