@@ -22,12 +22,13 @@ public:
     bool RandomBoxOpen() const { return !mRadomBox; }
     void ShowRandomRate(Ref<Node> box, BossFallDownType type);
     void ShowOpenResult(i32 rate, i32 goldNum, std::vector<tagGetItem> items);
+    // Flies a prize from the middle of the screen to the seat: gold and crystals as coins, the rest as cards.
+    void ShowResult(i32 goldNum, const std::vector<tagGetItem>& items) const;
 
 private:
     void StartFlight(Vec2 anchor);
     void RevealDigit();
     void FinishRoll();
-    void ShowResult(i32 goldNum, const std::vector<tagGetItem>& items) const;
 
     ClientSeatId m_Seat{};
     Ref<Node> mRandomRate;

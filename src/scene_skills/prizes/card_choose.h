@@ -1,0 +1,30 @@
+// The end of a lottery draw: six cards are dealt, the player picks one, the server says what it holds, the others are
+// turned too, and the prize flies to the cannon.
+#pragma once
+
+#include <vector>
+
+#include "core/windows/base_wnd.h"
+
+class CardChoose final : public BaseWnd {
+public:
+    void Init(u8 lotteryId, Ref<Node> lotteryWnd);
+    // The server's answer. Ignored unless a card is waiting for one.
+    void ShowChooseCard(u16 rewardId);
+    // Ends whatever is still going on, for a table that closes.
+    void ShutDownChooseCard();
+
+private:
+    void ChooseCard(Node& card);
+    void ShowOtherCard();
+    Routine Delay(Ref<Node> lotteryWnd);
+
+    Ref<Node> m_LotteryWnd;
+    std::vector<Ref<Node>> cardsObj;  // Still face down.
+    std::vector<u16> RewardIDList;    // Not yet shown.
+    Ref<Node> chooseCard;
+    Ref<Node> lotteryCard;  // The copy that flies.
+    u8 level = 0;
+    bool m_FirstOpen = true;
+    Lifetime m_Showing;
+};

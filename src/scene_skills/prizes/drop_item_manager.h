@@ -1,0 +1,30 @@
+// The small item cards that jump out somewhere, hover, and then fly to a seat. Cards that have arrived are reused.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "scene/cannon/c_line_move.h"
+
+class DropItemManager {
+public:
+    // From and to places of the UI's world. `bigrandom` scatters the cards more widely.
+    void MoveDropCard(Vec3 start, Vec3 end, u32 itemId, bool bigrandom);
+    void Update(f32 delta);
+    void ShutDown();
+
+private:
+    struct DropCardItem {
+        // True once it has arrived.
+        bool Update(f32 delta);
+
+        Ref<Node> m_gocard;
+        CLineMove m_path;
+        f32 m_fShowDelay = 0;
+    };
+
+    Ref<Node> TakeCard();
+
+    std::vector<DropCardItem> m_fishcards;
+    std::vector<Ref<Node>> m_cachcards;
+};

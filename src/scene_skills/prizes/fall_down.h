@@ -1,0 +1,42 @@
+// The lucky box of a VIP boss. For the player it flies to the cannon and two wheels spin to the prize, an item and an
+// amount; of another player's, only the box is seen.
+#pragma once
+
+#include <optional>
+
+#include "core/windows/view.h"
+#include "sea/seats.h"
+
+class RotationTween;
+struct LuckyWheels;
+struct tagFallDownIcon;
+
+class FallDown final : public View {
+public:
+    static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/FallDown/FallDown";
+    static constexpr std::string_view LuckBox = "SceneRes/Prefab/UI/Skill/FallDown/LuckBox";
+
+    // The server's prize, 0 for none. It may come before or after the catch, and is forgotten with the table.
+    static void SetReward(u16 rewardId) { Result_RewardID = rewardId; }
+    static void ForgetReward() { Result_RewardID.reset(); }
+
+    // `place` is where the boss died, in the UI's world.
+    void ShowMyLuckBox(u8 fishType, Vec3 place);
+    static void ShowOhterPlayerBox(ClientSeatId seat, Vec3 place);
+
+private:
+    void OnCreate() override;
+    void OnHide() override;
+
+    Routine Play();
+    Routine StartShowLackBox();
+    Routine Spin(Ref<RotationTween> wheel, f32 direction, f32 stopAngle);
+    void UpdateResult(const LuckyWheels& wheels);
+    void GoBankrupt();
+    void ShowResult(const tagFallDownIcon& won);
+
+    static inline std::optional<u16> Result_RewardID;
+
+    Ref<Node> mLuckBox;
+    u8 m_FishType = 0;
+};

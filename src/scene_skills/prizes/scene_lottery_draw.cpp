@@ -1,0 +1,135 @@
+#include "scene_skills/prizes/scene_lottery_draw.h"
+
+#include "base/not_built_yet.h"
+#include "config/fish_config.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/scene_obj_mgr.h"
+#include "core/string_table.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "player_data/table/role_lottery.h"
+#include "scene_skills/prizes/prize.h"
+#include "ui/controls/slider.h"
+#include "ui/controls/toggle.h"
+#include "ui/scrolling/grid.h"
+#include "ui/tweens/tween.h"
+
+using namespace GameTools;
+
+namespace {
+
+constexpr u8 TopLevel = 6;
+// Of the levels below the top.
+constexpr std::array LevelNameKeys{"publictext7", "publictext8", "publictext9", "publictext10", "publictext11"};
+
+const tagLotteryOnce* FindLevel(int level) {
+    return Find(FishConfig::Instance().m_LotteryConfig.LotteryMap, static_cast<u8>(level));
+}
+
+u32 NeedOf(int level) {
+    const tagLotteryOnce* config = FindLevel(level);
+    return config ? config->NeedUseScore : 0;
+}
+
+void ShowProgress(const Ref<Node>& bar, std::string_view label, u32 have, u32 need, bool wholeOnly = false) {
+    const f32 share = need != 0 ? static_cast<f32>(have) / static_cast<f32>(need) : 1;
+    bar->Get<Slider>()->SetValue(wholeOnly ? std::floor(share) : share);
+    SetLabelText(bar, label, Format("{0}/{1}", have, need));
+}
+
+std::string Describe(const Prize& prize) {
+    const EItemType kind = prize.Item.ItemTypeID;
+    const std::string& name = kind == EItemType::IT_Globel   ? StringTable::GetString("publictext6")
+                              : kind == EItemType::IT_Currey ? StringTable::GetString("publictext5")
+                                                             : prize.Item.ItemName;
+    return Format("{0} {1}", prize.Count, name);
+}
+
+}  // namespace
+
+void SceneLotteryDraw::ShowLottertDraw() {
+    DestroySelf();
+    m_BaseWndObject = Instantiate("SceneRes/Prefab/UI/LotteryDraw/LotteryDraw", SceneObjMgr::Instance().UIPanelTransform());
+    if (!m_BaseWndObject)
+        return;
+    OnClick("LotteryDraw/BtnBack", [this] { DestroySelf(); });
+    OnClick("LotteryDraw/Btn", [] { NotBuiltYet("FishMap::WindowPath", Tell::Player); });  // Open it.
+    OnClick("LotteryDraw/TipsBtnLuck", [this] { ShowNotice(); });
+    for (u8 number = 1; number <= TopLevel; ++number) {
+        OnClick(Format("LotteryDraw/TopBtn/{0}", number), [this, number] {
+            if (number != chooseLevel)
+                ChangeLevel(number);
+        });
+    }
+    OnOpenCheck();
+}
+
+void SceneLotteryDraw::ShutDown() {
+    DestroySelf();
+    m_cardChoose.ShutDownChooseCard();
+}
+
+void SceneLotteryDraw::OnOpenCheck() {
+    level = PlayerRole::Instance().RoleLottery().GetLotteryID();
+    const u32 score = std::min(Me().GetLotteryScore(), NeedOf(TopLevel));
+    const u32 nextNeed = NeedOf(FindLevel(level + 1) ? level + 1 : TopLevel);
+    const u8 fish = Me().GetLotteryFishSum();
+    const u8 fishNeeded = FishConfig::Instance().m_LotteryConfig.MaxLotteryFishSum;
+    const bool needsFish = fish < fishNeeded;
+
+    const Ref<Node> panel = m_BaseWndObject->Find("LotteryDraw");
+    SetActive(panel, "FishKill/CurrentWord", needsFish);
+    SetActive(panel, "FishKill/Contiune", !needsFish);
+    SetActive(panel, "TipsBtnLuck", level != 0);
+    SetActive(panel, "Btn", level == 0);
+    ChangeLevel(std::max<u8>(level, 1));
+    ShowProgress(panel->Find("TotalBG"), "Num", score, nextNeed, true);
+    ShowProgress(panel->Find("FishKill"), "ProcessNum", needsFish ? fish : score, needsFish ? fishNeeded : nextNeed);
+}
+
+void SceneLotteryDraw::ChangeLevel(u8 index) {
+    chooseLevel = index;
+    ShowProgress(m_BaseWndObject->Find("LotteryDraw/TotalBG"), "Num", Me().GetLotteryScore(), NeedOf(index));
+    if (const Ref<Toggle> tab = m_BaseWndObject->TryFind<Toggle>(Format("LotteryDraw/TopBtn/{0}", index)))
+        tab->SetOn(true);
+    SetScrollViewDate();
+}
+
+void SceneLotteryDraw::SetScrollViewDate() {
+    const Ref<Grid> grid = m_BaseWndObject->Find<Grid>("LotteryDraw/View/Grid");
+    grid->GetNode().DestroyChildren();
+    grid->ArrangeLater();
+    const tagLotteryOnce* config = FindLevel(chooseLevel);
+    for (std::size_t i = 0; config && i < config->RewardVec.size(); ++i) {
+        const std::optional<Prize> prize = Prize::Of(config->RewardVec[i].RewardID);
+        if (!prize)
+            continue;
+        const Ref<Node> row = m_BaseWndObject->Find("LotteryDraw/View/Item")->Clone(grid->GetNode());
+        SetSpriteName(row, "Type", prize->Item.ItemIcon);
+        SetLabelText(row, "NumLabel", Describe(*prize));
+        row->SetActive(true);
+        const Ref<ScaleTween> pop = row->Get<ScaleTween>();
+        pop->Delay = static_cast<f32>(i) * pop->Duration * 0.25f;
+        pop->Restart();
+    }
+}
+
+void SceneLotteryDraw::ShowNotice() {
+    if (!PlayerRole::Instance().RoleLottery().IsCanStarLottery(level))
+        return;
+    const auto* nameKey = At(LevelNameKeys, level - 1);
+    if (!nameKey) {
+        ClickSure();
+        return;
+    }
+    const i64 missing = i64{NeedOf(level + 1)} - Me().GetLotteryScore();
+    GlobalHallUIMgr::Instance().GetHintWnd().SetHint(
+        StringTable::GetString("publictext12"), StringTable::Fill("UOM_Lottery_Notice", StringTable::GetString(*nameKey), missing),
+        {.Clicked = {m_BaseWndObject, [this] { ClickSure(); }}}, {});
+}
+
+void SceneLotteryDraw::ClickSure() {
+    SetActive(m_BaseWndObject, "LotteryDraw", false);
+    m_cardChoose.Init(level, m_BaseWndObject);
+}
