@@ -14,6 +14,7 @@
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_logic.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_skills/prizes/fall_down.h"
 
 using Pack = const NetCmdPack&;
 
@@ -69,8 +70,8 @@ void HandleChangeBigMatchDayScore(Pack pack) {
     ChangeRival(change.dwDestUserID, &TableRole::SetBigMatchToDayIntegral, change.score);
 }
 
-void HandleVIPRoomBossDead(Pack /*pack*/) {
-    NotBuiltYet("FallDown::SetReward");  // pack.cmd->As<LC_GetDoubleDailFishBullet>().DailRewardID
+void HandleVIPRoomBossDead(Pack pack) {
+    FallDown::SetReward(pack.cmd->As<LC_GetDoubleDailFishBullet>().DailRewardID);
 }
 
 constexpr auto Seats = SceneRuntime::PlayerMgr;

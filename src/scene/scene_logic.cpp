@@ -27,6 +27,8 @@
 #include "scene/fish/path_manager.h"
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_skills/prizes/scene_chest_mgr.h"
+#include "scene_skills/prizes/fall_down.h"
 
 namespace {
 
@@ -57,7 +59,8 @@ bool IsSound(const JoinRoomData& jrd) {
 SceneLogic::SceneLogic()
     : m_BulletMgr(std::make_unique<SceneBulletMgr>()),
       m_FishMgr(std::make_unique<SceneFishMgr>()),
-      m_PlayerMgr(std::make_unique<ScenePlayerMgr>()) {}
+      m_PlayerMgr(std::make_unique<ScenePlayerMgr>()),
+      m_ChestMgr(std::make_unique<SceneChestMgr>()) {}
 
 SceneLogic::~SceneLogic() = default;
 
@@ -79,7 +82,7 @@ Routine SceneLogic::MainInitProcedure(JoinRoomData jrd) {
     co_await EndOfFrame();
     m_BulletMgr->Init();
     co_await EndOfFrame();
-    NotBuiltYet("LauncherEffectMgr::Init");
+    m_LauncherEftMgr.Init();
     co_await EndOfFrame();
     m_PlayerMgr->Init();
     co_await EndOfFrame();
@@ -87,7 +90,7 @@ Routine SceneLogic::MainInitProcedure(JoinRoomData jrd) {
     co_await EndOfFrame();
     NotBuiltYet("SceneEffectMgr::Init");
     co_await EndOfFrame();
-    NotBuiltYet("SceneChestMgr::Init");
+    m_ChestMgr->Init();
     co_await EndOfFrame();
     GlobalAudioMgr::Instance().InitFishAudio();
     co_await EndOfFrame();
@@ -157,9 +160,9 @@ void SceneLogic::Update(f32 delta) {
     m_FishMgr->Update(delta);
     NotBuiltYet("SceneSkillMgr::Update");
     m_BulletMgr->Update(delta);
-    NotBuiltYet("SceneChestMgr::Update");
+    m_ChestMgr->Update(delta);
     m_PlayerMgr->Update(delta);
-    NotBuiltYet("SceneChestMgr::UpdateInvTime");
+    m_ChestMgr->UpdateInvTime(delta);
 }
 
 void SceneLogic::UpdateInvTime(f32 delta) {
@@ -228,9 +231,9 @@ void SceneLogic::Shutdown() {
     m_PlayerMgr->Shutdown();
     NotBuiltYet("SceneSkillMgr::Shutdown");
     NotBuiltYet("SceneEffectMgr::Shutdown");
-    NotBuiltYet("LauncherEffectMgr::ShutDown");
-    NotBuiltYet("SceneChestMgr::ShutDown");
-    NotBuiltYet("RandomRate::GetItems");  // Clear it, SuplusGoldNum, and FallDown's IsStart and Result_RewardID.
+    m_ChestMgr->ShutDown();
+    FallDown::ForgetReward();
+    NotBuiltYet("RandomRate::GetItems");  // Clear it and SuplusGoldNum.
     for (const std::string_view window : WindowsOfTheTable)
         WindowsManager::Instance().DiscardWindow(window);
     GlobalEffectMgr::Instance().Clear();

@@ -15,6 +15,7 @@
 #include "sea/seats.h"
 
 class SceneBulletMgr;
+class SceneChestMgr;
 class SceneFishMgr;
 class ScenePlayerMgr;
 struct CatchedData;
@@ -86,6 +87,7 @@ public:
     SceneBulletMgr& BulletMgr() { return *m_BulletMgr; }
     SceneFishMgr& FishMgr() { return *m_FishMgr; }
     ScenePlayerMgr& PlayerMgr() { return *m_PlayerMgr; }
+    SceneChestMgr& ChestMgr() { return *m_ChestMgr; }
     LauncherEffectMgr& LauncherEftMgr() { return m_LauncherEftMgr; }
 
     // A purchase has ended while at the table. The skill bars read and clear it.
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<SceneBulletMgr> m_BulletMgr;
     std::unique_ptr<SceneFishMgr> m_FishMgr;
     std::unique_ptr<ScenePlayerMgr> m_PlayerMgr;
+    std::unique_ptr<SceneChestMgr> m_ChestMgr;
     LauncherEffectMgr m_LauncherEftMgr;
 
     u16 m_TableID = 0;

@@ -38,7 +38,7 @@ void SceneLogic::SendBullet(NetCmdBullet& shot) {
     const ScenePlayer* me = m_PlayerMgr->MySelf();
     if (m_bClearScene || !me)
         return;
-    shot.LauncherType = me->LauncherType;
+    shot.LauncherType = me->Launcher.LauncherType();
     Send(shot);
     bulletTick = Utility::GetTickCount();
 }

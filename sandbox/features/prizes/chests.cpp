@@ -58,7 +58,7 @@ pugi::xml_node Chests::Row(u8 type) const {
 
 void Chests::Attach(Table& table, LiveFish& fish, u8 type) {
     fish.Package = type;
-    table.Broadcast(MakeCommand<NetCmdFishPackage>(fish.Id, type));
+    table.Broadcast(MakeCommand<NetCmdFishPackage>(fish.Id(), type));
 }
 
 void Chests::OnTableStep(Table& table) {

@@ -12,6 +12,9 @@
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "player/role_table.h"
+#include "scene_skills/prizes/scene_chest_mgr.h"
+#include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
 
 namespace {
 
@@ -91,25 +94,24 @@ void ShowCharmGift(const tagCharmRewardOnce& event) {
         NotBuiltYet("SceneLogicUI::ShowGiftEff");  // giver->GetSeat(), receiver->GetSeat(), event.CharmIndex
 }
 
-void ShowChest([[maybe_unused]] const tagChestActionEvent& event) {
+void ShowChest(const tagChestActionEvent& event) {
     if (AtTable())
-        NotBuiltYet("SceneChestMgr::ShowChestWindow");  // event
+        SceneRuntime::SceneLogic()->ChestMgr().ShowChestWindow(event);
 }
 
-void OpenChestBox([[maybe_unused]] const tagChestRewardEvent& event) {
+void OpenChestBox(const tagChestRewardEvent& event) {
     if (AtTable())
-        NotBuiltYet(
-            "SceneChestMgr::OnOpenBox");  // Not at once, the box's Index, RewardID and RewardOnlyID, with the effect.
+        SceneRuntime::SceneLogic()->ChestMgr().OnOpenBox(event.ChestOnceStates, false, true);
 }
 
 void HideChest() {
     if (AtTable())
-        NotBuiltYet("SceneChestMgr::HideChestWindow");  // false
+        SceneRuntime::SceneLogic()->ChestMgr().HideChestWindow(false);
 }
 
 void ResetChest() {
     if (AtTable())
-        NotBuiltYet("SceneChestMgr::OnReset");
+        SceneRuntime::SceneLogic()->ChestMgr().OnReset();
 }
 
 void RefreshLottery() {

@@ -39,8 +39,8 @@ const Wiring ConnectShop([] {
 const Wiring ConnectTable([] {
     RoleMonth::Rejected = [] { NotBuiltYet("HallLoginUI_Contest::UpdateMatchData"); };
     RoleMonth::Entered = [] {
-        if (CurrentTable())
-            NotBuiltYet("Launcher::UpdateScoreSprite");  // MatchJudge::IsMatch(), if the local seat has a cannon yet.
+        if (ScenePlayer* me = CurrentTable() ? SceneRuntime::PlayerMgr().MySelf() : nullptr)
+            me->Launcher.UpdateScoreSprite(MatchJudge::IsMatch());
         NotBuiltYet("SkillBar::InitMatchPatternGame");   // Open the bar first, and call it when it is ready.
     };
     RoleMonth::Ended = [] {

@@ -7,6 +7,9 @@
 #include "engine/resources/prefab.h"
 #include "scene/fish/fish_body.h"
 #include "scene/fish/fish_res_manager.h"
+#include "scene_skills/prizes/scene_chest_mgr.h"
+#include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
 
 namespace {
 
@@ -73,7 +76,7 @@ void FishPackage::Update(f32 delta, const Vec3& fishPosition) {
 
 void FishPackage::Deliver(bool /*fromRandomBoss*/) const {
     if (HasBox())
-        NotBuiltYet("SceneChestMgr::MoveBox");  // SceneRuntime::WorldToUI(m_BoxModel->WorldPosition())
+        SceneRuntime::SceneLogic()->ChestMgr().MoveBox(SceneRuntime::WorldToUI(m_BoxModel->WorldPosition()));
     if (!HasCard())
         return;
     for (u32 i = 0; i < std::min<u32>(once.ItemSum, ConstValue::MAXFALLDOWNCOUNT); ++i)

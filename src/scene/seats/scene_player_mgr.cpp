@@ -32,12 +32,9 @@ bool ScenePlayerMgr::PlayerJoin(PlayerExtraData player, ClientSeatId seat, u8 ra
         LogError("Seat {} cannot have cannon {} at rate {}", SeatIndex(seat), launcher.Type, rateIdx);
         return false;
     }
-    ScenePlayer& joined = *(m_PlayerList[SeatIndex(seat)] = std::make_unique<ScenePlayer>());
-    joined.Player = std::move(player);
-    joined.ClientSeat = seat;
-    joined.RateIndex = rateIdx;
-    joined.LauncherType = launcher.Type;
-    NotBuiltYet("Launcher::Init");  // Of a new Launcher(launcher.Type, launcher.Valid, seat, rateIdx).
+    m_PlayerList[SeatIndex(seat)] = std::make_unique<ScenePlayer>(std::move(player), seat, rateIdx, launcher.Type);
+    ScenePlayer& joined = *GetPlayer(seat);
+    joined.Launcher.Init();
     ShowHead(joined);
     OpenBar(seat);
     return true;
@@ -52,9 +49,9 @@ void ScenePlayerMgr::ShowHead(const ScenePlayer& player) {
         SetPlayerHeader(data.ID, player.ClientSeat, Picture(head));
 }
 
-void ScenePlayerMgr::SetPlayerHeader(u32 playerId, ClientSeatId seat, const Picture& /*head*/) {
-    if (const ScenePlayer* player = GetPlayer(seat); player && player->Player.playerData.ID == playerId)
-        NotBuiltYet("Launcher::SetPlayerImg");  // head, playerId
+void ScenePlayerMgr::SetPlayerHeader(u32 playerId, ClientSeatId seat, const Picture& head) {
+    if (ScenePlayer* player = GetPlayer(seat); player && player->Player.playerData.ID == playerId)
+        player->Launcher.SetPlayerImg(head, playerId);
 }
 
 // The bar may open after the player has left, so the owner of each callback is GetPlayer(seat).
@@ -80,14 +77,12 @@ void ScenePlayerMgr::PlayerLeave(ClientSeatId seat) {
     SceneRuntime::BulletMgr().PlayerLeave(seat);
     // Or the next to sit here would be paid for fish that are still dying.
     SceneRuntime::FishMgr().ForgetUnpaidCatches(seat);
-    if (seat == m_MyClientSeat)
-        NotBuiltYet("LauncherEffectMgr::RemoveAtEffect");  // And StopXPSkillActiveEft, StopXPSKillLiveEft.
     NotBuiltYet("SkillBar::SetWaitForUIState");            // If it is open: seat, true.
 }
 
 void ScenePlayerMgr::Vacate(ClientSeatId seat) {
     if (GetPlayer(seat))
-        NotBuiltYet("Launcher::Shutdown");
+        GetPlayer(seat)->Launcher.Shutdown();
     m_PlayerList[SeatIndex(seat)].reset();
 }
 
@@ -122,43 +117,41 @@ void ScenePlayerMgr::UpdatePlayerGold(u32 userId) {
 
 void ScenePlayerMgr::RefreshGold(ClientSeatId seat) {
     if (GetPlayer(seat))
-        NotBuiltYet("Launcher::UpdateUserGold");
+        GetPlayer(seat)->Launcher.UpdateUserGold();
 }
 
-void ScenePlayerMgr::UpdateEnergy(i32 /*energy*/) {
+void ScenePlayerMgr::UpdateEnergy(i32 energy) {
     if (MySelf())
-        NotBuiltYet("Launcher::UpdateEnergy");  // energy
+        MySelf()->Launcher.UpdateEnergy(energy);
 }
 
-void ScenePlayerMgr::LaunchLaserFailed(const NetCmdLaunchFailed& /*failure*/) {
-    if (MySelf())
-        NotBuiltYet("Launcher::LaunchLaserFailed");  // failure
-}
+// Nothing shows of a laser until the server grants it, so a refusal leaves nothing to undo.
+void ScenePlayerMgr::LaunchLaserFailed(const NetCmdLaunchFailed&) {}
 
-void ScenePlayerMgr::LaunchLaser(ClientSeatId seat, i16 /*degree*/) {
+void ScenePlayerMgr::LaunchLaser(ClientSeatId seat, i16 degree) {
     if (GetPlayer(seat))
-        NotBuiltYet("Launcher::LaunchLaser");  // seat, degree
+        GetPlayer(seat)->Launcher.LaunchLaser(degree);
 }
 
-void ScenePlayerMgr::PlayCD(f32 /*CDTime*/) {
+void ScenePlayerMgr::PlayCD(f32 CDTime) {
     for (const auto& player : m_PlayerList)
         if (player)
-            NotBuiltYet("Launcher::PlayCD");  // CDTime
+            player->Launcher.PlayCD(CDTime);
 }
 
-void ScenePlayerMgr::ShowOtherUserSkill(ClientSeatId seat, bool /*state*/, u8 skillType) {
+void ScenePlayerMgr::ShowOtherUserSkill(ClientSeatId seat, bool state, u8 skillType) {
     if (GetPlayer(seat) && (IsSkillBullet(skillType) || SkillType{skillType} == SkillType::SKILL_LOCK))
-        NotBuiltYet("Launcher::SetSkillActive");  // skillType, state
+        GetPlayer(seat)->Launcher.SetSkillActive(skillType, state);
 }
 
 void ScenePlayerMgr::UpdateMyLauncherChange() {
     if (MySelf())
-        NotBuiltYet("Launcher::UpdateLauncherChange");
+        MySelf()->Launcher.UpdateLauncherChange();
 }
 
-void ScenePlayerMgr::ChangeLauncherAngle(Vec3 /*dir*/, ClientSeatId seat) {
+void ScenePlayerMgr::ChangeLauncherAngle(Vec3 dir, ClientSeatId seat) {
     if (GetPlayer(seat))
-        NotBuiltYet("Launcher::UpdatOtherAngle");  // After setting its Direction to (dir.x, dir.y).
+        GetPlayer(seat)->Launcher.UpdatOtherAngle(dir);
 }
 
 void ScenePlayerMgr::ShowFishSceneEffect(ClientSeatId seat, u16 rate, i64 gold) {
@@ -169,7 +162,7 @@ void ScenePlayerMgr::ShowFishSceneEffect(ClientSeatId seat, u16 rate, i64 gold) 
         return;
     if (rule->IsShock)
         SceneObjMgr::Instance().PlayBack(BackAnimType::BACK_ANIM_BOSS);
-    NotBuiltYet("Launcher::ShowFishEffect");  // rule->EffectType, gold, seat, no boss, fish type 0
+    GetPlayer(seat)->Launcher.ShowFishEffect(static_cast<EffectFishType>(rule->EffectType), gold);
 }
 
 void ScenePlayerMgr::NewPlayerProtect() {

@@ -116,7 +116,6 @@ private:
     void ShowHead(const ScenePlayer& player);
     void OpenBar(ClientSeatId seat);
     void RefreshGold(ClientSeatId seat);
-    void SetLauncher(ScenePlayer& player, LauncherByte launcher);
     void FollowTouch();
     bool CanHoldLock() const;
 

@@ -41,8 +41,8 @@ void ScenePlayerMgr::LaunchBullet(const NetCmdPack& pack) {
     if (!player || !CheckCannon(cannon))
         return;
     const ClientSeatId seat = first->Seat;
-    if (player->LauncherType != cannon)
-        SetLauncher(*player, {cannon, true});
+    if (player->Launcher.LauncherType() != cannon)
+        player->Launcher.ChangeLauncher(cannon, true);
     ChangeLauncherAngle(SceneRuntime::GetBulletPosAndDir(seat, SceneRuntime::AngleInversion(shot.Degree)).Dir, seat);
 
     const i64 cost = i64{shot.Rate} * AtOr(BulletSetting::BulletRate, player->RateIndex);
@@ -54,7 +54,7 @@ void ScenePlayerMgr::LaunchBullet(const NetCmdPack& pack) {
             SceneRuntime::BulletMgr().LaunchBullet(
                 {*name, cannon, player->RateIndex, SceneRuntime::AngleInversion(angle), TimeOnTheWay(pack),
                  shot.ReboundCount, shot.LockFishID, IsSkillBullet(shot.SkillType) ? shot.SkillType : NoSkill});
-        NotBuiltYet("Launcher::LauncherBullet");  // shot.Energy, and the fire effect if id == shot.BulletID.
+        player->Launcher.LauncherBullet(id == shot.BulletID);
     }
     if (seat == m_MyClientSeat)
         EventsManager::UINotificationEvents(UIEventStringType::FireBullet);
@@ -85,15 +85,10 @@ void ScenePlayerMgr::ChangeLauncher(const NetCmdPack& pack) {
     if (seat == m_MyClientSeat)
         Me().SetUsingLauncher(launcher.Type);
     if (ScenePlayer* player = GetPlayer(*seat))
-        SetLauncher(*player, launcher);
+        player->Launcher.ChangeLauncher(launcher.Type, launcher.Valid);
     NotBuiltYet("SceneLockedUI::SetActive");  // false, whichever seat has changed.
     if (seat == m_MyClientSeat)
         NotBuiltYet("SceneChangeLauncher::UpdateLaunchData");  // If it is open.
-}
-
-void ScenePlayerMgr::SetLauncher(ScenePlayer& player, LauncherByte launcher) {
-    player.LauncherType = launcher.Type;
-    NotBuiltYet("Launcher::ChangeLauncher");  // launcher.Type, launcher.Valid
 }
 
 void ScenePlayerMgr::ChangeRate(const NetCmdPack& pack) {
@@ -105,6 +100,6 @@ void ScenePlayerMgr::ChangeRate(const NetCmdPack& pack) {
     if (!IsRate(change.RateIndex))
         return LogError("There is no rate {}", change.RateIndex);
     const u8 before = std::exchange(player->RateIndex, change.RateIndex);
-    NotBuiltYet("Launcher::ChangeRate");  // change.RateIndex, change.IsCanUseRate
+    player->Launcher.ChangeRate(change.RateIndex, change.IsCanUseRate);
     Raise<tagGameRateChangeEvent>(player->Player.playerData.ID, before, change.RateIndex);
 }

@@ -6,14 +6,14 @@
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 
-void ScenePlayerMgr::Update(f32 /*delta*/) {
+void ScenePlayerMgr::Update(f32 delta) {
     FollowTouch();
     if (LockedFishID != 0 && !CanHoldLock())
         LockedFishID = 0;
     NotBuiltYet("SceneLockedUI::UpdateLockedUI");
     for (const auto& player : m_PlayerList)
         if (player)
-            NotBuiltYet("Launcher::Update");  // delta
+            player->Launcher.Update(delta);
 }
 
 void ScenePlayerMgr::FollowTouch() {
@@ -44,7 +44,7 @@ bool ScenePlayerMgr::CanHoldLock() const {
 void ScenePlayerMgr::SetAutoShot(bool bAutoShot) {
     m_bAutoShot = bAutoShot;
     if (MySelf())
-        NotBuiltYet("Launcher::SetAutoEffect");  // bAutoShot
+        MySelf()->Launcher.SetAutoEffect(bAutoShot);
 }
 
 void ScenePlayerMgr::SetLocked(bool bLocked) {

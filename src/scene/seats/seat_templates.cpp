@@ -14,8 +14,7 @@ namespace {
 constexpr std::array EffectNames{"LuckExplodes", "GoodLuck", "Good", "Rich", "StrikeLucky", "TipsBOSS"};
 
 SeatTemplates::Template Load(std::string_view path) {
-    NotBuiltYet("Launcher");  // With its panels and banners in place this is Resources::Load, which reports a miss.
-    return Resources::TryLoad<Prefab>(Format("SceneRes/Prefab/UI/{0}", path));
+    return Resources::Load<Prefab>(Format("SceneRes/Prefab/UI/{0}", path));
 }
 
 std::string_view CurrencyOf(GroupRoomType group) {
@@ -34,7 +33,7 @@ void SeatTemplates::Init() {
     m_BulletLauncherObj = Load("Launcher/BulletBoomLauncher");
     m_GunBarrelObjTwo = Load("Launcher/GunBarrel0-1");
     m_ComboEftObj = Load("Combo/UIEf_Combo");
-    m_LockedObj = Load("LockedFish/LockedFishUI");
+    NotBuiltYet("SceneLockedUI");  // m_LockedObj = Load("LockedFish/LockedFishUI")
     for (size_t i = 0; i < EffectCount; ++i)
         m_EffectObject[i] = Load(Format("Skill/Effect/{0}", EffectNames[i]));
 }

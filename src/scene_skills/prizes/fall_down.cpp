@@ -8,6 +8,7 @@
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
+#include "net/protocol/commands/message.h"
 #include "player/roles/role_me.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
@@ -116,7 +117,7 @@ Routine FallDown::Play() {
         WindowsManager::Instance().Close<FallDown>();
         co_return;
     }
-    const auto item = prize ? std::optional(tagItemOnce{prize->Item.ItemID, prize->Count}) : std::nullopt;
+    const auto item = prize ? std::optional(tagItemOnce(prize->Item.ItemID, prize->Count, 0)) : std::nullopt;
     const LuckyWheels wheels(FishConfig::Instance().DoubleFallDown, item);
     UpdateResult(wheels);
 

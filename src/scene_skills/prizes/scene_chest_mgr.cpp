@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "base/utility.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"

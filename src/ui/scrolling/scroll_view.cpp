@@ -180,7 +180,7 @@ void ScrollView::Coast(f32 delta) {
     if (m_Coasting)
         MoveBy((m_Velocity - slowed) / friction - excess * (1 - Decay(ReturnRate, delta)));
     else
-        MoveBy(-excess);
+        MoveBy(excess != 0 ? -excess : m_Velocity / friction);  // The last stretch, which is too slow to watch.
     m_Velocity = m_Coasting ? slowed : 0;
 }
 

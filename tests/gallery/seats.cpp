@@ -1,0 +1,50 @@
+#include "core/windows/windows_manager.h"
+#include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
+#include "scene_skills/prizes/fall_down.h"
+#include "tests/gallery/gallery.h"
+#include "tests/rig/table.h"
+
+namespace {
+
+void FillTheSeats(Game& game) {
+    SitAtTable(game, {.Bots = true, .Spawning = true});
+    game.RunUntil([] { return std::ranges::count(SceneRuntime::PlayerMgr().GetAllPlayer(), nullptr) <= 1; }, "bots", 55);
+    game.RunFor(8);
+}
+
+const GalleryEntry Entries[] = {
+    {"seats_buttons_chat_and_banners",
+     [](Game& game) {
+         FillTheSeats(game);
+         game.Tap("BulletLauncher0/board");
+         for (const auto& player : SceneRuntime::PlayerMgr().GetAllPlayer()) {
+             if (player && IsTopRow(player->ClientSeat))
+                 player->Launcher.ShowChats("Did you see the size of that shark? Next one is mine!");
+             else if (player && !player->Launcher.IsMyself())
+                 player->Launcher.ShowFishEffect(EffectFishType::Rich, 24000);
+         }
+         game.RunFor(1.2f);
+     }},
+    {"seats_card_and_multiplier",
+     [](Game& game) {
+         FillTheSeats(game);
+         SceneRuntime::PlayerMgr().MySelf()->Launcher.Box().ShowOpenResult(1234, 0, {});
+         game.RunFor(5.5f);
+         for (const auto& player : SceneRuntime::PlayerMgr().GetAllPlayer()) {
+             if (player && !player->Launcher.IsMyself())
+                 player->Launcher.OnClickLaunch();
+         }
+     }},
+    {"prizes_lucky_box", FallDown::WindowPath,
+     [](Game& game) {
+         SitAtTable(game, {.Spawning = true});
+         FallDown::SetReward(501);
+         WindowsManager::Instance().Open<FallDown>(Forever(), [](FallDown& box) { box.ShowMyLuckBox(101, Vec3(0)); });
+         game.RunFor(36);
+     },
+     {.Draw = true}},
+};
+
+}  // namespace

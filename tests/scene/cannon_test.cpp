@@ -1,0 +1,101 @@
+#include "config/settings/battle_settings.h"
+#include "global_ui/exit_windows.h"
+#include "player_data/chat/chat_markers.h"
+#include "scene/fish/fish.h"
+#include "tests/scene/scene_test.h"
+
+namespace {
+
+class Cannon : public SceneTest {
+protected:
+    static Launcher& Mine() { return Seats().MySelf()->Launcher; }
+
+    void Hold(Vec2 point, f32 seconds) {
+        game.PointerDown(point);
+        game.RunFor(seconds);
+        game.PointerUp();
+        game.RunFor(0.2f);
+    }
+};
+
+class CannonAtSeat : public Cannon, public testing::WithParamInterface<ServerSeatId> {};
+
+TEST_P(CannonAtSeat, PointsAtTheTouchAndItsBulletsHitTheFishThere) {
+    SitAtTable(game, {.Seat = GetParam()});
+    game.Server().Get<sandbox::Tables>().Controls.Catches = sandbox::Luck::AlwaysCatch;
+    const u16 fishId = Place()->FishID();
+    const Vec2 target = Sea().FindFishByID(fishId)->ScreenPos();
+    Hold(target, 0.6f);
+
+    const Vec2 toward = glm::normalize(target - Mine().Barrel().GunPivot());
+    const Vec2 barrel = Mine().Barrel().BaseTransform()->WorldRotation() * Vec3(0, 1, 0);
+    EXPECT_GT(glm::dot(toward, barrel), 0.9999f);
+    sandbox::Table& table = *game.Server().Get<sandbox::Tables>().TableOf(game.Server().Player());
+    game.RunUntil([&] { return !table.Fish().Find(fishId); }, "the server to see the hit", 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CannonAtSeat, testing::ValuesIn(AllServerSeats));
+
+TEST_F(Cannon, KeepsFiringWhileHeldPaysForEachShotAndNeverFiresFromAButton) {
+    SitAtTable(game);
+    const i64 before = MyGold();
+    game.Tap("BulletLauncher0/AddButton");
+    game.RunFor(0.5f);
+    EXPECT_EQ(MyGold(), before);
+    const i64 bet = *Parse<i64>(game.Text("BulletLauncher0/bg/Label"));
+    EXPECT_GT(bet, 1);
+
+    Hold({640, 500}, 2);
+    EXPECT_GE(before - MyGold(), 4 * bet);
+    EXPECT_EQ(MyGold(), game.Server().Player().role.dwGlobeNum);
+    EXPECT_EQ(game.Text("BulletLauncher0/user_info_bg/User_Score"), std::to_string(MyGold()));
+}
+
+TEST_F(Cannon, AutoFireGoesOnUntilTheGoldRunsOut) {
+    SitAtTable(game);
+    game.Server().Player().role.dwGlobeNum = 3;
+    Seats().UpdatePlayerGold(SceneRuntime::MyClientSeat(), 3 - MyGold());
+    game.Tap("BulletLauncher0/board");
+    game.Tap("Button/CheckboxAutoLaunch");
+    game.RunUntil([] { return !Seats().AutoShot(); }, "auto fire to stop");
+    EXPECT_EQ(MyGold(), 0);
+    EXPECT_TRUE(game.IsShown("BulletLauncher0/Bankruptcy"));
+}
+
+TEST_F(Cannon, AnIdlePlayerIsAskedToLeaveAfterAMinute) {
+    SitAtTable(game);
+    game.RunFor(55);
+    EXPECT_FALSE(game.IsOpen(ExitGameTips::WindowPath));
+    game.RunUntilOpen(ExitGameTips::WindowPath);
+}
+
+TEST_F(Cannon, AChatBubbleWrapsAndShowsOneLineAtATime) {
+    SitAtTable(game);
+    Mine().ShowChats("What a catch/-q255:abc-/, that shark was the size of a house");
+    Mine().ShowChats("Second");
+    EXPECT_TRUE(game.ShowsText("What a catch, that"));
+    EXPECT_EQ(game.Find("Chats/Lines")->ChildCount(), 2);
+    game.RunFor(5.1f);
+    EXPECT_FALSE(game.IsShown("BulletLauncher0/Chats"));
+
+    using ChatMarkers::Piece;
+    EXPECT_THAT(ChatMarkers::RegexGroup("a/--//-q1-/b"), testing::ElementsAre(Piece{"a/--/"}, Piece{"q1", true}, Piece{"b"}));
+}
+
+TEST(EnergyPool, FillsWaitsASecondAndDrains) {
+    BulletSetting::BulletRate = {3};
+    EnergyPool gauge;
+    gauge.MaxEnergy = 100;
+    gauge.CurEnergy = 299;
+    gauge.UpdateEnergyPool(0);
+    EXPECT_FALSE(gauge.Full);
+    gauge.UpdateEnergyPool(0, 300);
+    gauge.Update(0.9f);
+    EXPECT_TRUE(gauge.Full && !gauge.bSendXPSkill);
+    gauge.Update(0.1f);
+    EXPECT_TRUE(gauge.bSendXPSkill);
+    gauge.PlayRollbackPoolUI(0.15f);
+    EXPECT_FLOAT_EQ(gauge.FillAmount, 0.5f);
+}
+
+}  // namespace
