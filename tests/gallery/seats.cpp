@@ -10,7 +10,8 @@ namespace {
 
 void FillTheSeats(Game& game) {
     SitAtTable(game, {.Bots = true, .Spawning = true});
-    game.RunUntil([] { return std::ranges::count(SceneRuntime::PlayerMgr().GetAllPlayer(), nullptr) <= 1; }, "bots", 55);
+    game.RunUntil([] { return std::ranges::count(SceneRuntime::PlayerMgr().GetAllPlayer(), nullptr) <= 1; }, "bots",
+                  55);
     game.RunFor(8);
 }
 
@@ -37,7 +38,8 @@ const GalleryEntry Entries[] = {
                  player->Launcher.OnClickLaunch();
          }
      }},
-    {"prizes_lucky_box", FallDown::WindowPath,
+    {"prizes_lucky_box",
+     FallDown::WindowPath,
      [](Game& game) {
          SitAtTable(game, {.Spawning = true});
          FallDown::SetReward(501);

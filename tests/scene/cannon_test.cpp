@@ -79,7 +79,8 @@ TEST_F(Cannon, AChatBubbleWrapsAndShowsOneLineAtATime) {
     EXPECT_FALSE(game.IsShown("BulletLauncher0/Chats"));
 
     using ChatMarkers::Piece;
-    EXPECT_THAT(ChatMarkers::RegexGroup("a/--//-q1-/b"), testing::ElementsAre(Piece{"a/--/"}, Piece{"q1", true}, Piece{"b"}));
+    EXPECT_THAT(ChatMarkers::RegexGroup("a/--//-q1-/b"),
+                testing::ElementsAre(Piece{"a/--/"}, Piece{"q1", true}, Piece{"b"}));
 }
 
 TEST(EnergyPool, FillsWaitsASecondAndDrains) {

@@ -53,7 +53,10 @@ Chests::Chests(Sandbox& sandbox) : Feature(sandbox) {
 }
 
 pugi::xml_node Chests::Row(u8 type) const {
-    return m_Sandbox.Docs().Game().child("FishChests").find_child_by_attribute("Chest", "ID", std::to_string(type).c_str());
+    return m_Sandbox.Docs()
+        .Game()
+        .child("FishChests")
+        .find_child_by_attribute("Chest", "ID", std::to_string(type).c_str());
 }
 
 void Chests::Attach(Table& table, LiveFish& fish, u8 type) {
@@ -141,7 +144,8 @@ void Chests::Close(Account& player, const CL_Cmd_CloseChest& request) {
 void Chests::Open(Account& player, const CL_Cmd_GetChestReward& request) {
     Seat* seat = SeatShowing(player, request.ChestOnlyID);
     const auto box = seat ? OpenBox(*seat, request.ChestIndex) : std::nullopt;
-    Send(player, MakeCommand<LC_Cmd_GetChestReward>(box.has_value(), request.ChestOnlyID, box.value_or(ChestOnceStates())));
+    Send(player,
+         MakeCommand<LC_Cmd_GetChestReward>(box.has_value(), request.ChestOnlyID, box.value_or(ChestOnceStates())));
     if (!box)
         return;
     const Held& held = seat->State<Held>();
@@ -152,14 +156,16 @@ void Chests::Open(Account& player, const CL_Cmd_GetChestReward& request) {
 std::optional<ChestOnceStates> Chests::OpenBox(Seat& seat, u8 index) {
     Held& held = seat.State<Held>();
     const pugi::xml_node chest = Row(held.Types.front());
-    const pugi::xml_node cost = chest.child("Costs").find_child_by_attribute("Num", std::to_string(held.Opened.size() + 1).c_str());
+    const pugi::xml_node cost =
+        chest.child("Costs").find_child_by_attribute("Num", std::to_string(held.Opened.size() + 1).c_str());
     std::vector<pugi::xml_node> rewards;
     for (const pugi::xml_node row : chest.child("Rewards").children("Reward")) {
         if (std::ranges::count(held.Opened, IdOf(row), &ChestOnceStates::RewardID) == 0)
             rewards.push_back(row);
     }
     const pugi::xml_node reward = DrawRow(rewards, m_Sandbox.Dice());
-    const pugi::xml_node once = DrawRow({reward.children("Once").begin(), reward.children("Once").end()}, m_Sandbox.Dice());
+    const pugi::xml_node once =
+        DrawRow({reward.children("Once").begin(), reward.children("Once").end()}, m_Sandbox.Dice());
     if (index >= BoxCount || std::ranges::count(held.Opened, index, &ChestOnceStates::Index) != 0 || !cost || !once ||
         !Get<Inventory>().Spend(seat.Player, Money::Diamonds, cost.attribute("UserCurrcey").as_uint()))
         return std::nullopt;

@@ -2,6 +2,7 @@
 #include "net/protocol/commands/lottery.h"
 
 #include "net/protocol/make_command.h"
+#include "sandbox/features/goals/goals.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/table/tables.h"
 
@@ -28,7 +29,8 @@ private:
         tagRoleInfo& role = seat.Player.role;
         for (const CaughtFish& caught : fish) {
             if (const pugi::xml_node row = Row(Rules().child("FishScore"), "TypeID", caught.Kind->Type)) {
-                role.LotteryScore = Saturate<u32>(role.LotteryScore + table.BetOf(seat) * row.attribute("Score").as_uint());
+                role.LotteryScore =
+                    Saturate<u32>(role.LotteryScore + table.BetOf(seat) * row.attribute("Score").as_uint());
                 role.LotteryFishSum = Saturate<u8>(role.LotteryFishSum + 1);
             }
         }
@@ -37,7 +39,8 @@ private:
     // The rates are running totals.
     u16 DrawReward(pugi::xml_node level) {
         const i32 roll = m_Sandbox.Dice().Range(0, level.last_child().attribute("RewardRate").as_int());
-        const pugi::xml_node won = level.find_child([roll](pugi::xml_node row) { return roll < row.attribute("RewardRate").as_int(); });
+        const pugi::xml_node won =
+            level.find_child([roll](pugi::xml_node row) { return roll < row.attribute("RewardRate").as_int(); });
         return Saturate<u16>(won.attribute("RewardID").as_uint());
     }
 
@@ -52,6 +55,7 @@ private:
             return;
         role.LotteryScore = role.LotteryFishSum = 0;
         Get<Inventory>().GrantReward(player, rewardId);
+        Get<Goals>().Count(player, Deed::DrawLottery);
     }
 
     void TellTheTable(Account& player, const CL_Cmd_LotteryUIStates& request) {

@@ -12,9 +12,9 @@
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "player/role_table.h"
-#include "scene_skills/prizes/scene_chest_mgr.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
+#include "scene_skills/prizes/scene_chest_mgr.h"
 
 namespace {
 

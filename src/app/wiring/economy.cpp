@@ -41,7 +41,7 @@ const Wiring ConnectTable([] {
     RoleMonth::Entered = [] {
         if (ScenePlayer* me = CurrentTable() ? SceneRuntime::PlayerMgr().MySelf() : nullptr)
             me->Launcher.UpdateScoreSprite(MatchJudge::IsMatch());
-        NotBuiltYet("SkillBar::InitMatchPatternGame");   // Open the bar first, and call it when it is ready.
+        NotBuiltYet("SkillBar::InitMatchPatternGame");  // Open the bar first, and call it when it is ready.
     };
     RoleMonth::Ended = [] {
         if (CurrentTable())

@@ -1,8 +1,8 @@
 #include "scene/cannon/gun_barrel.h"
 
+#include "base/containers.h"
 #include "config/settings/battle_settings.h"
 #include "core/scene_obj_mgr.h"
-#include "base/containers.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_emitter.h"
 #include "scene/cannon/launcher_component.h"

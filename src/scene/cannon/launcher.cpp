@@ -117,7 +117,8 @@ void Launcher::UpdateRootPos() {
 void Launcher::CreatGunBarrel() {
     const u16 rate = BulletSetting::BulletRate.at(m_RateIndx);
     const ScenePlayerMgr& seats = SceneRuntime::PlayerMgr();
-    const auto model = m_Type == 0 && rate >= TwinBarrelRate ? seats.GetTwoGunBarrlObj() : seats.GetGunBarrelObj(m_Type);
+    const auto model =
+        m_Type == 0 && rate >= TwinBarrelRate ? seats.GetTwoGunBarrlObj() : seats.GetGunBarrelObj(m_Type);
     const Ref<Node> barrel = model ? model->Instantiate(m_ObjectHandle) : nullptr;
     m_GunBarrel.Init(barrel, m_Type);
     if (barrel) {
@@ -219,7 +220,8 @@ void Launcher::LaunchLaser(i16 degree) {
     UpdatOtherAngle(muzzle.Dir);
     PlaySound(Audio::OrdianryMusic::m_FullEnergy);
     const Ref<Node> barrel = m_GunBarrel.BaseTransform();
-    Effects().PlayXPSkillMuzzleEft(barrel, m_Type, muzzle.Pos, LauncherSetting::LauncherDataList.at(m_Type).LaserCDTime);
+    Effects().PlayXPSkillMuzzleEft(barrel, m_Type, muzzle.Pos,
+                                   LauncherSetting::LauncherDataList.at(m_Type).LaserCDTime);
     Effects().PlayLaserEft(barrel, m_Type, m_Seat, muzzle, m_Angle);
 }
 

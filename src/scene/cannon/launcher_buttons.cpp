@@ -49,7 +49,8 @@ void Launcher::UpdateScoreSprite(bool isMatch) {
     const bool fishCoinTable = IsTableOf(GroupRoomType::EG_FISHCOIN_TABLE_GROUP);
     ShowPart("Button/ChangeCannon", !isMatch && !fishCoinTable);
     ShowPart("Button/Convert", !isMatch && fishCoinTable);
-    GameTools::SetGameObjectPosition(m_ObjectHandle, "Button/CheckboxAutoLaunch", isMatch ? Vec3(40, 212, 0) : Vec3(60, 211, 0));
+    GameTools::SetGameObjectPosition(m_ObjectHandle, "Button/CheckboxAutoLaunch",
+                                     isMatch ? Vec3(40, 212, 0) : Vec3(60, 211, 0));
 }
 
 void Launcher::OnOpenOhter() {
@@ -86,7 +87,8 @@ void Launcher::OnOpenChat() {
 void Launcher::CheckboxAutoLaunch() {
     const bool on = !IsAuto;
     if (on)
-        NotBuiltYet("SKILL_ACCELERATE::IsPauseState");  // While IsToUseAccelerateSkill: clear it, then KB_UI::UpdateKBPauseUI.
+        NotBuiltYet(
+            "SKILL_ACCELERATE::IsPauseState");  // While IsToUseAccelerateSkill: clear it, then KB_UI::UpdateKBPauseUI.
     SetAutoEffect(on);
     SceneRuntime::PlayerMgr().SetAutoShot(on);
 }

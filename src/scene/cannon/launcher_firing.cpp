@@ -75,7 +75,8 @@ void Launcher::UpdateLaunchAngle() {
 }
 
 bool Launcher::WantsToFire() const {
-    return m_bMyself && !SceneRuntime::HandleClickEvent && (SceneRuntime::PlayerMgr().AutoShotOrLocked() || Input::IsPointerHeld());
+    return m_bMyself && !SceneRuntime::HandleClickEvent &&
+           (SceneRuntime::PlayerMgr().AutoShotOrLocked() || Input::IsPointerHeld());
 }
 
 bool Launcher::CheckXPSkill() {
@@ -83,7 +84,8 @@ bool Launcher::CheckXPSkill() {
 }
 
 bool Launcher::CheckLaunch() {
-    const bool outOfBullets = IsTableOf(EG_BIGMATCH_TABLE_GROUP) && Me().GetBigMatchBulletCount() >= FishConfig::Instance().m_BigMonthConfig.BulletCount;
+    const bool outOfBullets = IsTableOf(EG_BIGMATCH_TABLE_GROUP) &&
+                              Me().GetBigMatchBulletCount() >= FishConfig::Instance().m_BigMonthConfig.BulletCount;
     if (!WantsToFire() || outOfBullets)
         return false;
     if (m_RateValid)

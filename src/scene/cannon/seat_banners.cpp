@@ -1,9 +1,9 @@
 #include "scene/cannon/seat_banners.h"
 
+#include "base/numbers.h"
 #include "config/settings/battle_settings.h"
 #include "core/game_tools.h"
 #include "core/scene_main.h"
-#include "base/numbers.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "ui/tweens/tween.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "scene/seats/seat_templates.h"
 #include "base/vector_math.h"
+#include "scene/seats/seat_templates.h"
 
 class Label;
 

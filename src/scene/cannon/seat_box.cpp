@@ -100,9 +100,11 @@ void SeatBox::FinishRoll() {
 void SeatBox::ShowResult(i32 goldNum, const std::vector<tagGetItem>& items) const {
     for (const tagGetItem& item : items) {
         if (item.ItemID == CrystalItem)
-            NotBuiltYet("SceneEffectMgr::ShowGoldEffect");  // item.ItemSum, from the UI's centre to m_Seat, 10 to 14 coins
+            NotBuiltYet(
+                "SceneEffectMgr::ShowGoldEffect");  // item.ItemSum, from the UI's centre to m_Seat, 10 to 14 coins
         else
-            NotBuiltYet("SceneLogicUI::MoveCard");  // ItemSum cards, at most MAXFALLDOWNCOUNT, from the centre to the cannon
+            NotBuiltYet(
+                "SceneLogicUI::MoveCard");  // ItemSum cards, at most MAXFALLDOWNCOUNT, from the centre to the cannon
     }
     if (goldNum > 0)
         NotBuiltYet("SceneEffectMgr::ShowGoldEffect");  // goldNum, likewise

@@ -38,11 +38,14 @@ TableRole* RoleAt(ClientSeatId seat) {
 }  // namespace
 
 SeatPanel::SeatPanel(ClientSeatId seat)
-    : m_Seat(seat), m_bMyself(seat == SceneRuntime::MyClientSeat()), mToIsBulletScene(IsTableOf(EG_BULLET_TABLE_GROUP)) {}
+    : m_Seat(seat),
+      m_bMyself(seat == SceneRuntime::MyClientSeat()),
+      mToIsBulletScene(IsTableOf(EG_BULLET_TABLE_GROUP)) {}
 
 void SeatPanel::BuildPanel() {
     const ScenePlayerMgr& seats = SceneRuntime::PlayerMgr();
-    const auto layout = mToIsBulletScene ? seats.GetBulletBoomLauncher() : seats.LauncherObject(SceneRuntime::LauncherPrefabIndx(m_Seat));
+    const auto layout = mToIsBulletScene ? seats.GetBulletBoomLauncher()
+                                         : seats.LauncherObject(SceneRuntime::LauncherPrefabIndx(m_Seat));
     if (!layout)
         return;
     m_ObjectHandle = layout->Instantiate(SceneObjMgr::Instance().UIPanelLauncherPoint());
@@ -72,12 +75,14 @@ void SeatPanel::ShowOccupant() {
     SetLabelText(m_ObjectHandle, "user_info_bg/PlayerInfo/Label", role->GetNickName(), NameLength);
     HeaderManager::Instance().GetUserInfoByFishIdHttpRequest(ToText(role->GetUserID()), m_ObjectHandle);
     if (m_bMyself && !mToIsBulletScene)
-        SetSpriteName(m_ObjectHandle, "user_info_bg/PlayerInfo/Sprite", role->GetGender() ? "atlas_girl2" : "atlas_boy2");
+        SetSpriteName(m_ObjectHandle, "user_info_bg/PlayerInfo/Sprite",
+                      role->GetGender() ? "atlas_girl2" : "atlas_boy2");
 
     const Ref<Sprite> head = m_ObjectHandle->Find<Sprite>("user_info_bg/PlayerHead");
     if (m_bMyself || role->GetFaceID() < GlobalHallUIMgr::BuiltInHeads)
         head->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(role->GetFaceID(), role->GetUserID()));
-    else if (const TexturePtr own = HeaderManager::Instance().GetPlayerHeader(role->GetUserID(), role->GetFaceID(), HeaderOptType::HEADER_OHTERHEAD))
+    else if (const TexturePtr own = HeaderManager::Instance().GetPlayerHeader(role->GetUserID(), role->GetFaceID(),
+                                                                              HeaderOptType::HEADER_OHTERHEAD))
         head->SetPicture(own);
 }
 
@@ -119,7 +124,8 @@ void SeatPanel::UpdateUserGold() {
         if (!IsTableOf(EG_BIGMATCH_TABLE_GROUP))
             SetLabelText(m_ObjectHandle, SecondLabel, PlayerRole::Instance().GetPlayerDiamondlBySeat(m_Seat));
         else if (const TableRole* role = RoleAt(m_Seat))
-            SetLabelText(m_ObjectHandle, SecondLabel, i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - role->GetBigMatchBulletCount());
+            SetLabelText(m_ObjectHandle, SecondLabel,
+                         i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - role->GetBigMatchBulletCount());
     }
     CheckIsBankruptcy();
 }
@@ -152,7 +158,7 @@ void SeatPanel::SetPlayerImg(const Picture& img, u32 userId) {
         NotBuiltYet("BulletFishUI::SetVIPEffectHeader");  // m_Seat, img
     else
         NotBuiltYet("SkillBar::SetVIPEffectHeader");  // m_Seat, img
-    NotBuiltYet("RoomSendMsgWndUI::SetHeader");  // userId, img
+    NotBuiltYet("RoomSendMsgWndUI::SetHeader");       // userId, img
 }
 
 void SeatPanel::PlayCallEffect() {
@@ -213,7 +219,8 @@ void SeatPanel::ShowInformation() {
         return;
     SetLabelText(m_ObjectHandle, "Information/name", role->GetNickName());
     SetLabelText(m_ObjectHandle, "Information/level", StringTable::Fill("NameCardText3", role->GetGameID()));
-    SetLabelText(m_ObjectHandle, "Information/rate", StringTable::Fill("publictext46", AtOr(BulletSetting::BulletRate, role->GetRateIndex())));
+    SetLabelText(m_ObjectHandle, "Information/rate",
+                 StringTable::Fill("publictext46", AtOr(BulletSetting::BulletRate, role->GetRateIndex())));
     const std::string badge = Format("vip{0}", role->GetVipLevel());
     const bool isVip = role->GetVipLevel() != 0 && Pictures::TryFind(badge);
     ShowPart("Information/vip", isVip);
@@ -233,5 +240,6 @@ void SeatPanel::OnCloseInformation(bool pressed) {
 
 void SeatPanel::AddFriend() {
     if (const TableRole* role = RoleAt(m_Seat))
-        PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(role->GetUserID(), FriendRelation, StringTable::GetString("TipsText3"));
+        PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(role->GetUserID(), FriendRelation,
+                                                                         StringTable::GetString("TipsText3"));
 }

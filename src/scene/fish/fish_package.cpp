@@ -7,9 +7,9 @@
 #include "engine/resources/prefab.h"
 #include "scene/fish/fish_body.h"
 #include "scene/fish/fish_res_manager.h"
-#include "scene_skills/prizes/scene_chest_mgr.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
+#include "scene_skills/prizes/scene_chest_mgr.h"
 
 namespace {
 

@@ -11,7 +11,8 @@ constexpr f32 InsideDealy = 0.2f;
 }  // namespace
 
 Ref<Node> BoxModel::Make(Vec3 place) {
-    const Ref<Node> box = Instantiate("SceneRes/Prefab/Effect/Chest/UIEf_RewardBox", SceneObjMgr::Instance().UIPanelTransform());
+    const Ref<Node> box =
+        Instantiate("SceneRes/Prefab/Effect/Chest/UIEf_RewardBox", SceneObjMgr::Instance().UIPanelTransform());
     box->SetWorldPosition(place);
     return box;
 }

@@ -43,7 +43,8 @@ std::string AmountPath(std::size_t segment, std::string_view part) {
 std::string AmountText(u32 amount) {
     if (amount == 0)
         return StringTable::GetString("ohtertext277");
-    return "X" + (amount < LuckyWheels::Million ? ToText(amount) : StringTable::Fill("ohtertext275", amount / LuckyWheels::Million));
+    return "X" + (amount < LuckyWheels::Million ? ToText(amount)
+                                                : StringTable::Fill("ohtertext275", amount / LuckyWheels::Million));
 }
 
 void SendGetMessage(const tagGetItem& item, u8 fishType) {
@@ -68,7 +69,8 @@ REGISTER_SCRIPT(FallDown);
 
 void FallDown::OnCreate() {
     if (Vague::Instance) {
-        Vague::Instance->GetVagueTexture({this, [this](TexturePtr blurred) { GetNode().Find<Sprite>("BGTex")->SetPicture(blurred); }});
+        Vague::Instance->GetVagueTexture(
+            {this, [this](TexturePtr blurred) { GetNode().Find<Sprite>("BGTex")->SetPicture(blurred); }});
     }
 }
 
@@ -141,7 +143,8 @@ Routine FallDown::Play() {
 
 // While the tween loops, its duration is the time of one turn.
 Routine FallDown::Spin(Ref<RotationTween> wheel, f32 direction, f32 stopAngle) {
-    static constexpr std::pair<f32, f32> TurnAndHoldSeconds[] = {{5, 0.6f}, {4, 0.6f}, {3, 0.6f}, {2, 0.6f}, {1, 0.6f}, {0.4f, 2}, {1, 0.6f}, {2, 0.6f}, {3, 0.6f}, {4, 0.6f}};
+    static constexpr std::pair<f32, f32> TurnAndHoldSeconds[] = {{5, 0.6f}, {4, 0.6f}, {3, 0.6f}, {2, 0.6f}, {1, 0.6f},
+                                                                 {0.4f, 2}, {1, 0.6f}, {2, 0.6f}, {3, 0.6f}, {4, 0.6f}};
     wheel->Repeats = Repeat::Loop;
     wheel->Curve = Ease::Linear;
     wheel->Start(wheel->Value(), wheel->Value() + Vec3(0, 0, 360 * direction), 5);
@@ -161,7 +164,8 @@ void FallDown::UpdateResult(const LuckyWheels& wheels) {
         SetActive(GetNode(), IconPath(k, "select"), false);
         SetActive(GetNode(), IconPath(k, "Bankruptcy"), icon.itemID == 0);
         SetSpriteName(GetNode(), IconPath(k, "Sprite"), icon.itemID != 0 ? ToText(icon.itemID) : "");
-        SetLabelText(GetNode(), IconPath(k, "Label"), icon.itemID != 0 && icon.rate >= 2 ? Format("X{0}", icon.rate) : "");
+        SetLabelText(GetNode(), IconPath(k, "Label"),
+                     icon.itemID != 0 && icon.rate >= 2 ? Format("X{0}", icon.rate) : "");
     }
     for (std::size_t k = 0; k < wheels.Amounts.size(); ++k) {
         SetActive(GetNode(), AmountPath(k, "Sprite"), false);

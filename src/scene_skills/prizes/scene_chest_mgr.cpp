@@ -202,7 +202,8 @@ void SceneChestMgr::DoShow(const Message& show, bool immediately) {
 }
 
 void SceneChestMgr::OnOpenBox(const ChestOnceStates& box, bool immediately, bool withEffect) {
-    if (!Config() || box.Index >= BoxCount || m_IsChecked[box.Index] || std::erase(m_nChestRewardidList, box.RewardID) == 0)
+    if (!Config() || box.Index >= BoxCount || m_IsChecked[box.Index] ||
+        std::erase(m_nChestRewardidList, box.RewardID) == 0)
         return;
     m_IsChecked[box.Index] = true;
     const auto opened = static_cast<u8>(std::ranges::count(m_IsChecked, true));
@@ -217,7 +218,8 @@ bool SceneChestMgr::RevealNextBox() {
     const u8 rewardId = m_nChestRewardidList.front();
     const auto& choices = Config()->RewardInfo.RewardMap.at(rewardId).RewardLog;
     const auto choice = std::next(choices.begin(), Utility::Range(0, static_cast<i32>(choices.size()) - 1));
-    OnOpenBox({static_cast<u8>(closed - m_IsChecked.begin()), rewardId, choices.empty() ? u8{0} : choice->first}, false, false);
+    OnOpenBox({static_cast<u8>(closed - m_IsChecked.begin()), rewardId, choices.empty() ? u8{0} : choice->first}, false,
+              false);
     return true;
 }
 
@@ -239,7 +241,9 @@ void SceneChestMgr::BoxRocked(const OpenParma& open) {
 }
 
 void SceneChestMgr::SetCostInfo(u8 opened) {
-    const u32* price = Config() && opened < Config()->CostInfo.MaxCostNum ? Find(Config()->CostInfo.CostMap, static_cast<u8>(opened + 1)) : nullptr;
+    const u32* price = Config() && opened < Config()->CostInfo.MaxCostNum
+                           ? Find(Config()->CostInfo.CostMap, static_cast<u8>(opened + 1))
+                           : nullptr;
     if (!price)
         return;
     m_Price = *price;

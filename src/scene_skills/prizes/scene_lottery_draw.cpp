@@ -50,7 +50,8 @@ std::string Describe(const Prize& prize) {
 
 void SceneLotteryDraw::ShowLottertDraw() {
     DestroySelf();
-    m_BaseWndObject = Instantiate("SceneRes/Prefab/UI/LotteryDraw/LotteryDraw", SceneObjMgr::Instance().UIPanelTransform());
+    m_BaseWndObject =
+        Instantiate("SceneRes/Prefab/UI/LotteryDraw/LotteryDraw", SceneObjMgr::Instance().UIPanelTransform());
     if (!m_BaseWndObject)
         return;
     OnClick("LotteryDraw/BtnBack", [this] { DestroySelf(); });
@@ -125,7 +126,8 @@ void SceneLotteryDraw::ShowNotice() {
     }
     const i64 missing = i64{NeedOf(level + 1)} - Me().GetLotteryScore();
     GlobalHallUIMgr::Instance().GetHintWnd().SetHint(
-        StringTable::GetString("publictext12"), StringTable::Fill("UOM_Lottery_Notice", StringTable::GetString(*nameKey), missing),
+        StringTable::GetString("publictext12"),
+        StringTable::Fill("UOM_Lottery_Notice", StringTable::GetString(*nameKey), missing),
         {.Clicked = {m_BaseWndObject, [this] { ClickSure(); }}}, {});
 }
 
