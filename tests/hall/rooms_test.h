@@ -5,11 +5,16 @@
 #include "hall/rooms/hall_logic_ui_main.h"
 #include "hall/rooms/hall_login_ui_room.h"
 #include "hall/rooms/hall_select_room.h"
+#include "player/roles/role_me.h"
 #include "sandbox/sandbox.h"
 #include "tests/rig/logon.h"
 
 // The first tab in the picker of the first room.
 constexpr u8 TidePools = 60;
+
+inline void RunUntilTextShown(Game& game, const std::string& text) {
+    game.RunUntil([&] { return game.ShowsText(text); }, text);
+}
 
 inline void ReachMainPage(Game& game) {
     LogOnAsGuest(game);

@@ -30,6 +30,10 @@ sandbox::Table& SitAtTable(Game& game, const Seating& seating) {
     controls.NextSeat = seating.Seat;
 
     SendJoinAnyTable(seating.Room);
+    return RunUntilSeated(game);
+}
+
+sandbox::Table& RunUntilSeated(Game& game) {
     game.RunUntil([] { return LogicManager::Instance().IsPlaying() && !GlobalLoading::IsUp(); }, "the table");
     return PlayersTable(game);
 }

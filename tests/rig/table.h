@@ -16,6 +16,9 @@ struct Seating {
 // Logs on as a guest unless the hall is up, and returns the sandbox's table once the client plays at it.
 sandbox::Table& SitAtTable(Game& game, const Seating& seating = {});
 
+// For a join that the test has started itself.
+sandbox::Table& RunUntilSeated(Game& game);
+
 // Returns once the hall is up again.
 void LeaveTable(Game& game);
 
