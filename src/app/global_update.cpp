@@ -1,5 +1,6 @@
 #include "app/global_update.h"
 
+#include "core/audio/global_audio_mgr.h"
 #include "core/effects/global_effect_mgr.h"
 #include "core/global_hall_ui_mgr.h"
 #include "net/net_services.h"
@@ -7,6 +8,7 @@
 
 void GlobalUpdate::GlobalInit() {
     NetServices::Instance().GlobalInit();
+    GlobalAudioMgr::Instance().GlobalInit();
     PlayerRole::Instance().OnInit();
 }
 

@@ -3,6 +3,7 @@
 #include "app/global_update.h"
 #include "base/clock.h"
 #include "base/const_value.h"
+#include "config/server_setting.h"
 #include "core/block_logic.h"
 #include "core/logic/logic_manager.h"
 #include "core/resolution.h"
@@ -34,6 +35,7 @@ constexpr int FramesPerSecond = 50;
 constexpr f32 StallSeconds = 5;
 
 void OnServerListReady() {
+    ServerSetting::GlobalInit();
     GlobalUpdate::GlobalInit();
     NetCmdMapping::GlobalInit();
     LogicManager::Instance().GlobalInit();

@@ -70,6 +70,8 @@ public:
     static void SetResAndRunFTP(std::string resFtp, std::string runFtp);
     static void SetRunFTP(std::string runFtp);
 
+    // Told when the server list has been read. Everything is in place by then, so there is nothing to do.
+    static void GlobalInit() {}
     // The first step of start-up: starts the rotation at a random server and counts the step that the settings
     // document will end.
     static bool Init();

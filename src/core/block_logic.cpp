@@ -23,7 +23,9 @@ bool BlockLogic::Update() {
     const auto message = TakeNext();
     if (!message)
         return true;
-    if (!message->URL)  // The client has no way of its own to fetch a new version of itself.
+    if (message->URL)
+        NativeInterface::Block_DownNewClientVersion(message->Msg);
+    else
         NativeInterface::Block_ShowMsg(message->Msg, message->Code);
     m_bClose = message->Close;
     m_bBlock = message->Block;

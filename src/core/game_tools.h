@@ -82,6 +82,11 @@ std::string ToBase64hmac(std::string_view text, std::string_view key);
 std::string DeCodingContext(std::string_view context, std::string_view key);
 std::string DeCodingFile(const std::string& filePath, std::string_view key);
 
+// Only errors are logged (LogError in base/log.h); these lesser kinds are dropped.
+inline void Log(const FormatArg&) {}
+inline void LogWarning(const FormatArg&) {}
+inline void LogText(const FormatArg&) {}
+
 // Saves a screenshot under that name in the data folder, and calls back once the file is written.
 void Capture(std::string fileName, Owner owner, std::function<void()> written);
 

@@ -11,6 +11,7 @@
 #include "engine/render/picture.h"
 
 struct NetCmdBase;
+struct NetCmdPack;
 struct tagItemOnce;
 
 // A page of the shop.
@@ -79,6 +80,7 @@ public:
     static inline Hook<void(const NoticeInfo& notice, u32 kind)> ShowSystemNotice;
     static inline Hook<bool(const NetCmdBase& cmd)> ShowBossInfo;
     static inline Hook<void()> ShutDowNotic;
+    static void ShowNotiy(const NetCmdPack&) {}  // Notices come through the two above, never as a raw command.
 
     // The reward pop-up.
     static void ShowRewardWnd(const std::vector<u16>& rewardIds) { ShowRewardIds(rewardIds); }
@@ -88,7 +90,7 @@ public:
     static inline Hook<void(const std::vector<RewardElement>&)> ShowCountedRewards;
     static inline Hook<void(const std::vector<tagItemOnce>&)> ShowRewardItems;
 
-    // The shop and other windows. The form that also turns the hall's page is HallLogicUI's.
+    // The shop and other windows. The form that also turns the hall's page is in global_ui/pay_buy_confirm_ui.h.
     static inline Hook<void(PayType page)> ShowPayWnd;
     static inline Hook<void(u8 id, u32 amount, u32 count, PayType type)> ShowmPayBuyConfirm;
     static inline Hook<void()> UpdateMonthCardData;

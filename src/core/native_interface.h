@@ -21,5 +21,11 @@ void DownNewClientVersion(std::string address);
 
 // Puts one message on screen.
 void Block_ShowMsg(std::string_view key, u16 code);
+// Whether the client quits afterwards is BlockLogic's business, so this is the same display.
+inline void Block_ShowMsgAndExit(std::string_view key, u16 code) {
+    Block_ShowMsg(key, code);
+}
+// Shows nothing: the client has no way of its own to fetch a new version of itself.
+inline void Block_DownNewClientVersion(std::string_view /*address*/) {}
 
 }  // namespace NativeInterface

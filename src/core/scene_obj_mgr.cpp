@@ -4,6 +4,7 @@
 #include "base/containers.h"
 #include "base/utility.h"
 #include "core/game_tools.h"
+#include "core/render/moving_pictures.h"
 #include "core/resolution.h"
 #include "core/resources/res_manager.h"
 #include "engine/animation/animator.h"
@@ -57,6 +58,7 @@ void SceneObjMgr::PlayBack(BackAnimType animation) {
 void SceneObjMgr::SwapBackgroundImage(bool atTable) {
     SetShown(SceneCameraGameObject(), atTable);
     GameTools::SetLocalScale(m_Background, "NewBg", {2, 1, 1});
+    GameTools::SetCommpentActive<MoveTexture>(m_Background, "NewBg", true);
     if (atTable)
         GameTools::SetActive(m_Background, "FishBgEffect", true);
     GameTools::SetActive(m_Background, "BackgroundEffect", true);

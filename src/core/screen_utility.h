@@ -25,6 +25,11 @@ bool CheckLauncherAngle(Vec2 fishScreen, Vec2 fishView, Vec2 cannonScreen, Vec2 
 // In whole screen pixels.
 Rect GetUIScreenRect(const Widget& widget);
 
+// How many samples a stretch of a fish's path needs: one, however long it is.
+constexpr i32 ComputePathSampleCount(f32 /*distance*/) {
+    return 1;
+}
+
 Image ScaleTexture(const Image& picture, f32 factor);
 
 // The address as the resolver gives it, which on an IPv6-only network is not the dotted one.

@@ -1,11 +1,20 @@
 #include "global_ui/pay_buy_confirm_ui.h"
 
+#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/string_table.h"
-#include "hall/hall_logic_ui.h"
 #include "hall/hall_run_time_info.h"
 #include "player/player_role.h"
 #include "player_data/shop/role_recharge.h"
+
+void ShowHallPayWnd(PayType page, Hall_State /*returnTo*/) {
+    if (HallRunTimeInfo::Login_() && HallRunTimeInfo::Login_UI()) {
+        NotBuiltYet("HallLoginUI_Btns::SetBtnUIStatue");  // HallBtn_Shop, false
+        NotBuiltYet("HallLoginUI_Btns::SetLastState");    // returnTo, when the bar is open.
+        HallRunTimeInfo::Login_UI()->ChangeHallWind(Hall_State::Hall_Shop);
+    }
+    GlobalHallUIMgr::ShowPayWnd(page);
+}
 
 void PayBuyConfirmUI::ShowPayBuyConfirm(u8 id, PayType type) {
     using StringTable::GetString;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/component_math.h"
 #include "base/date_time.h"
 #include "base/format.h"
 #include "base/json.h"
@@ -85,6 +86,13 @@ TEST(OrderedMap, KeepsInsertionOrderThroughCopiesAndErasure) {
     copy.erase(1);
     copy[0] = 'z';
     EXPECT_THAT(copy, ElementsAre(Pair(3, 'C'), Pair(2, 'b'), Pair(0, 'z')));
+}
+
+TEST(Utility, TakesQuaternionsAsFourNumbers) {
+    const Quat a(1, 2, 3, 4), b(4, 4, 2, 1);
+    EXPECT_EQ(Utility::MulAdd(a, b, a), Quat(5, 10, 9, 8));
+    EXPECT_EQ(Utility::DivQ(a, b), Quat(0.25f, 0.5f, 1.5f, 4));
+    EXPECT_EQ(Utility::MaxQ(a, b), Quat(4, 4, 3, 4));
 }
 
 TEST(Utility, PacksAsTheProtocolExpects) {

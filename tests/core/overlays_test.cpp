@@ -1,7 +1,10 @@
+#include "base/files.h"
+#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/native_interface.h"
 #include "core/windows/windows_manager.h"
 #include "engine/engine.h"
+#include "engine/os/device.h"
 #include "tests/rig/start_up.h"
 
 namespace {
@@ -86,6 +89,27 @@ TEST_F(Overlays, TheWaitBoxSparesQuickAnswersAndGivesWayToATip) {
     EXPECT_EQ(ui.SysTipsUI().ShownTip(), "Too slow");
     game.RunFor(2);
     EXPECT_EQ(ui.SysTipsUI().ShownTip(), "");
+}
+
+TEST_F(Overlays, TheLevelUpPanelClosesByItselfUnlessATipTakesItsCountdown) {
+    ui.ShowToUpgrade(3, 1, 0);
+    EXPECT_EQ(game.Text("ToUpgrade/level"), "3");
+    game.RunFor(1.2f);
+    EXPECT_FALSE(game.IsShown("ToUpgrade"));
+
+    ui.ShowToUpgrade(4, 1, 0);
+    ui.ShowSystemTipsUI("Hello", 0.5f);
+    game.RunFor(3);
+    game.Tap("ToUpgrade/Break/point");
+    EXPECT_FALSE(game.IsShown("ToUpgrade"));
+}
+
+TEST(Capture, CallsBackOnceThePictureIsThere) {
+    Game game({.Draw = true});
+    std::optional<bool> wasThere;
+    GameTools::Capture("shot.png", Forever(), [&] { wasThere = FileExists(Device::DataFolder() / "shot.png"); });
+    game.RunUntil([&] { return wasThere.has_value(); });
+    EXPECT_TRUE(*wasThere);
 }
 
 TEST_F(Overlays, TheLoadingViewStaysUntilItsBarIsFull) {

@@ -24,6 +24,8 @@ public:
     // What the settings document says of a fish type; no keys for an unknown one.
     static inline Hook<DeathSounds(u8 fishType)> FindDeathSounds;
 
+    // Nothing is needed before Init.
+    void GlobalInit() {}
     // A start-up step: makes the channels, starts loading, and plays the opening tune.
     bool Init();
 

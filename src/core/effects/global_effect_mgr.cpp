@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "base/utility.h"
-#include "engine/render/drawable.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/render/picture_mesh.h"
 #include "engine/resources/prefab.h"
 #include "engine/resources/resources.h"
 
@@ -19,6 +20,14 @@ void Reveal(GlobalEffectData& effect) {
 void DestroyNode(const GlobalEffectData& effect) {
     if (effect.EffectObj)
         effect.EffectObj->Destroy();
+}
+
+template <class Kind>
+void LiftOverWindows(Node& effect) {
+    effect.Visit([](Node& node) {
+        if (node.Get<Kind>())
+            GlobalEffectMgr::SetEffectOnUI(node);
+    });
 }
 
 }  // namespace
@@ -68,4 +77,12 @@ void GlobalEffectMgr::UpdateEffectPos(const GlobalEffectData& effect) {
 
 void GlobalEffectMgr::SetEffectOnUI(Node& effect) {
     SetDrawQueue(effect, DrawQueue::AboveUi);
+}
+
+void GlobalEffectMgr::SetMeshRendererOnTopWnd(Node& effect) {
+    LiftOverWindows<PictureMesh>(effect);
+}
+
+void GlobalEffectMgr::SetTrailEffectOnTopWnd(Node& effect) {
+    LiftOverWindows<ParticleEmitter>(effect);
 }

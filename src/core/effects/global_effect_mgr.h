@@ -27,6 +27,9 @@ public:
     static void UpdateEffectPos(const GlobalEffectData& effect);
     // Draws a node, with its meshes and trails, over the windows.
     static void SetEffectOnUI(Node& effect);
+    // The same for only the meshes, or only the trails of particles, in and below a node.
+    static void SetMeshRendererOnTopWnd(Node& effect);
+    static void SetTrailEffectOnTopWnd(Node& effect);
 
 private:
     std::vector<std::shared_ptr<GlobalEffectData>> m_EffectList;

@@ -2,6 +2,7 @@
 
 #include "core/resources/res_manager.h"
 #include "core/scene_obj_mgr.h"
+#include "ui/pointer/hit_area.h"
 #include "ui/controls/button.h"
 #include "ui/scrolling/grid.h"
 
@@ -41,4 +42,8 @@ Ref<Node> GlobalBaseWind::GridInstantiateObj(Grid& grid, Node& row) {
 
 void GlobalBaseWind::ChangeBtnName(Button& button, std::string_view spriteName) {
     button.SetSprite(spriteName);
+}
+
+HitArea& GlobalBaseWind::GetBtnLister(Node& button) {
+    return button.GetOrAdd<HitArea>();
 }

@@ -8,6 +8,7 @@
 
 class Button;
 class Grid;
+class HitArea;
 
 class GlobalBaseWind : public Referable {
 public:
@@ -24,6 +25,10 @@ public:
     // Adds a copy of a row to the grid.
     static Ref<Node> GridInstantiateObj(Grid& grid, Node& row);
     static void ChangeBtnName(Button& button, std::string_view spriteName);
+    // What takes a node's clicks; it is added when missing.
+    static HitArea& GetBtnLister(Node& button);
+    // Nothing to do: every button sounds by itself.
+    static void PlayBtnMusic() {}
 
     std::string Path = "ExtraRes/UI/Predab/";
     std::shared_ptr<Prefab> Obj;
