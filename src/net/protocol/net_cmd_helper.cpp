@@ -32,6 +32,15 @@ std::optional<Bytes> NetCmdHelper::CmdToBytes(const SendCmdPack& pack, size_t pr
     return pack.Cmd ? CmdToBytes(*pack.Cmd, prefixSize) : std::nullopt;
 }
 
+std::optional<Bytes> NetCmdHelper::CmdToCountedBytes(const NetCmdBase& cmd, size_t prefixLength) {
+    auto bytes = CmdToBytes(cmd, prefixLength);
+    if (!bytes || bytes->size() > std::numeric_limits<u16>::max())
+        return std::nullopt;
+    (*bytes)[0] = static_cast<u8>(bytes->size());
+    (*bytes)[1] = static_cast<u8>(bytes->size() >> 8);
+    return bytes;
+}
+
 std::unique_ptr<NetCmdBase> NetCmdHelper::ByteToCmd(ByteView frame) {
     if (frame.size() < NetCmdBase::HeaderSize)
         return nullptr;

@@ -15,6 +15,8 @@ public:
     // record that is not registered or does not fit the 16-bit size field.
     static std::optional<Bytes> CmdToBytes(const NetCmdBase& cmd, size_t prefixSize = 0);
     static std::optional<Bytes> CmdToBytes(const SendCmdPack& pack, size_t prefixSize = 0);
+    // For a transport whose frames begin with their own length: the first two bytes count everything, the prefix too.
+    static std::optional<Bytes> CmdToCountedBytes(const NetCmdBase& cmd, size_t prefixLength);
 
     // The one command that `frame` holds, or null. A frame without a whole header or with a number beyond the last is
     // refused silently, any other with an error line. The size field is not compared with the frame's length, and
