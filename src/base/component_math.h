@@ -8,8 +8,12 @@ namespace Utility {
 
 namespace Detail {
 
-inline Vec4 Components(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline Quat FromComponents(const Vec4& v) { return {v.w, v.x, v.y, v.z}; }
+inline Vec4 Components(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat FromComponents(const Vec4& v) {
+    return {v.w, v.x, v.y, v.z};
+}
 
 }  // namespace Detail
 

@@ -28,7 +28,7 @@ bool areSettingsLoaded = false;
 void Fail(Document document, const ConfigError& error) {
     LogError("{}", error.what());
     VD_GameManager::ForgetVersion(document);
-    InitLogic::RecordFailure();
+    InitLogic::SetInitFailed();
 }
 
 std::string ShippedText(const std::string& name) {

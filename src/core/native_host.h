@@ -32,12 +32,12 @@ inline std::string_view IsAppStoreVer() { return "false"; }
 
 inline std::string_view GetPackageName() {
     switch (SceneMain::Platform()) {
-    case RuntimePlatform::Android:
-        return "";
-    case RuntimePlatform::IPhone:
-        return "test";
-    default:
-        return "Test";
+        case RuntimePlatform::Android:
+            return "";
+        case RuntimePlatform::IPhone:
+            return "test";
+        default:
+            return "Test";
     }
 }
 

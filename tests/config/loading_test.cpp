@@ -21,7 +21,7 @@ TEST(ConfigLoading, LoadsOverSeveralFramesAndKeepsTheTablesWhenOneIsDamaged) {
     EXPECT_TRUE(ServerSetting::isLoad);
     EXPECT_EQ(GlobalEffectConfig::MinRate, 35);
 
-    const ExpectedErrors errors{"FishConfig XML Load Error:"};
+    const ExpectedErrors errors{"FishConfig XML Load Error:", "SetInitFailed"};
     Routines::Start(Forever(), ConfigLoading::LoadFishConfig("damaged"));
     engine.RunFrames(50);
     EXPECT_TRUE(FishConfig::Instance().GetRewardOnceByID(2));

@@ -2,6 +2,7 @@
 
 #include "config/fish_config.h"
 #include "config/server_setting.h"
+#include "config/server_string_handle.h"
 
 namespace {
 
@@ -64,6 +65,20 @@ TEST(BlockedWords, AreRefusedAndMasked) {
     EXPECT_TRUE(words.CheckStringIsError(4, 32, "user_01", SCT_AccountName));
     EXPECT_FALSE(words.CheckStringIsError(4, 32, "user-01", SCT_AccountName));
     EXPECT_EQ(words.ReplaceString("bad bad"), "*** bad");
+}
+
+TEST(ServerTexts, TheFirstPlaceholderOfAKindIsReplacedAndAMalformedOneIsLeft) {
+    FishConfig::Instance().m_ItemInfo.m_ItemMap[7].ItemName = "Pearl";
+    FishConfig::Instance().m_MatchInfo.m_MonthStr[2].MonthName = "Cup";
+    const std::pair<const char*, const char*> cases[] = {
+        {"} {MonthName:MonthID=2}: {ItemName:ItemID=7}{ItemName:ItemID=7}", "} Cup: PearlPearl"},
+        {"<{ItemName:ItemID=8}>{ItemName:ItemID=7}", "< >{ItemName:ItemID=7}"},
+        {"{ItemName:ItemID=x}", "{ItemName:ItemID=x}"},
+        {"{ItemName:ItemID=99999999999}", "{ItemName:ItemID=99999999999}"},
+        {"} {ItemName:ItemID=7", "} {ItemName:ItemID=7"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ServerStringHandle::HandleServerString(text), expected);
 }
 
 TEST(LogonServers, EachIsTriedOnceAndAGoodOneComesBack) {

@@ -4,6 +4,7 @@
 #include "base/crc.h"
 #include "base/log.h"
 #include "base/lzma_pack.h"
+#include "core/report_exception.h"
 #include "core/runtime_info.h"
 
 Routine ResourcePacks::UnzipProcess() {
@@ -16,7 +17,7 @@ Routine ResourcePacks::UnzipProcess() {
     }
     m_bHasVerFile = true;
     if (!SaveVersion())
-        LogError("Exception:保存版本文件失败:");
+        ReportException::Instance().AddException("Exception:保存版本文件失败:");
 }
 
 bool ResourcePacks::Unpack(ResType group, const std::string& packed) {
@@ -30,7 +31,7 @@ bool ResourcePacks::Unpack(ResType group, const std::string& packed) {
     if (pack.empty())
         LogError("解压失败，未找到文件:missing or empty, Path:{}", packed);
     else
-        LogError("Exception:解压文件失败: {}", packed);
+        ReportException::Instance().AddException("Exception:解压文件失败: " + packed);
     return false;
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/resources/res_manager.h"
 #include "core/scene_obj_mgr.h"
-#include "ui/pointer/hit_area.h"
 #include "ui/controls/button.h"
+#include "ui/pointer/hit_area.h"
 #include "ui/scrolling/grid.h"
 
 std::shared_ptr<Prefab> GlobalBaseWind::Initobj(std::string_view objName) {
