@@ -10,8 +10,9 @@ namespace {
 
 void FillTheSeats(Game& game) {
     SitAtTable(game, {.Bots = true, .Spawning = true});
-    game.RunUntil([] { return std::ranges::count(SceneRuntime::PlayerMgr().GetAllPlayer(), nullptr) <= 1; }, "bots",
-                  55);
+    game.RunUntil(
+        [] { return std::ranges::count_if(SceneRuntime::PlayerMgr().GetAllPlayer(), std::logical_not()) <= 1; }, "bots",
+        55);
     game.RunFor(8);
 }
 
