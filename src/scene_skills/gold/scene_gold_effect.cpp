@@ -1,6 +1,6 @@
 #include "scene_skills/gold/scene_gold_effect.h"
 
-#include "base/not_built_yet.h"
+#include "base/containers.h"
 #include "base/utility.h"
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
@@ -8,12 +8,15 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/resources/res_manager.h"
 #include "core/scene_obj_mgr.h"
+#include "core/windows/windows_manager.h"
 #include "global_ui/global_windows.h"
 #include "player/catched_data.h"
 #include "scene/fish/fish.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_skills/random_rate/gold_random_rate.h"
+#include "scene_skills/random_rate/random_rate.h"
 
 namespace {
 
@@ -55,6 +58,13 @@ Ref<Node> Initobj(const std::shared_ptr<Prefab>& prefab) {
 // In a match this goes to the score.
 void UpdateRoleGold(ClientSeatId seat, i64 gold) {
     SceneRuntime::PlayerMgr().UpdatePlayerGold(seat, gold);
+}
+
+// The server's word on the reward may come a little after the catch.
+Routine DelayShowBullet(ClientSeatId seat) {
+    if (!RandomRate::HasReward())
+        co_await Seconds(2);
+    RandomRate::ShowBulletItem(seat);
 }
 
 template <class T>
@@ -108,8 +118,24 @@ void SceneGoldEffect::ShowGoldEffect(const CatchedData& cd, const Fish& fish) {
         FlyCatchCoin(cd, fish);
 }
 
-void SceneGoldEffect::StartRandomRate(const CatchedData&, const Fish&) {
-    NotBuiltYet("RandomRate::SetMyInfo");
+void SceneGoldEffect::StartRandomRate(const CatchedData& cd, const Fish& fish) {
+    const u16 rate = AtOr(BulletSetting::BulletRate, cd.RateIndex);
+    const ClientSeatId seat = cd.ClientSeat;
+    const i64 gold = cd.GoldNum;
+    const Vec2 pos = fish.Position();
+    const FishTypeEnum boss = fish.Settings()->BossType;
+    WindowsManager& windows = WindowsManager::Instance();
+    if (boss == FishTypeEnum::RoomOrdinaryRandomBOSS) {
+        windows.Open<GoldRandomRate>(m_Games, [=](GoldRandomRate& roll) { roll.SetRandomRate(rate, gold, seat); });
+    } else if (boss != FishTypeEnum::CallRandomBOSS) {
+        if (IsMine(seat))
+            Routines::Start(m_Games, DelayShowBullet(seat));
+    } else if (!IsMine(seat)) {
+        RandomRate::SetOhterPlayerInfo(seat, pos);
+    } else if (gold != 0) {
+        windows.Open<RandomRate>(
+            m_Games, [=, type = fish.FishType()](RandomRate& game) { game.SetMyInfo(seat, rate, gold, pos, type); });
+    }
 }
 
 void SceneGoldEffect::FlyCatchCoin(const CatchedData& cd, const Fish& fish) {
@@ -249,6 +275,10 @@ void SceneGoldEffect::Arrive(ClientSeatId seat, i64 gold) {
 }
 
 void SceneGoldEffect::Shutdown() {
+    m_Games.Renew();
+    WindowsManager::Instance().DiscardWindow(GoldRandomRate::WindowPath);
+    WindowsManager::Instance().DiscardWindow(RandomRate::WindowPath);
+    RandomRate::ForgetReward();
     for (auto* coins : {&m_CatchedList, &m_UnlockRateList})
         DestroyAll(*coins, &GoldEffectData::DestroySelf);
     for (auto& pool : m_CachedGoldEffect)

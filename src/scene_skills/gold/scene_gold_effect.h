@@ -17,7 +17,7 @@ class SceneGoldEffect {
 public:
     void Init();
     void Update(f32 delta);
-    // Destroys everything and pays nothing. It can be used again afterwards.
+    // Destroys everything, the multiplier games too, and pays nothing. It can be used again afterwards.
     void Shutdown();
 
     // The coin of a catch, or for a random-multiplier boss its game.
@@ -71,4 +71,6 @@ private:
     Template m_GetGoldLabelObj;
     Template m_BossFishSpecailEftObj;
     Template m_RandomRateBoss;
+
+    Lifetime m_Games;  // Of the multiplier games that are about to start.
 };

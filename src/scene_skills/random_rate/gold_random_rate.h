@@ -1,0 +1,39 @@
+// The multiplier roll of a roaming boss: four reels stop one after another, and then the gold flies to the seat.
+// Another player's roll is shown small, at their cannon. Rolls that overlap take turns.
+#pragma once
+
+#include <deque>
+
+#include "core/windows/view.h"
+#include "scene_skills/random_rate/multiplier.h"
+#include "sea/seats.h"
+
+class ScaleTween;
+struct ScenePlayer;
+
+class GoldRandomRate final : public View {
+public:
+    static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/GoldRandomRate";
+    static inline Ref<GoldRandomRate> Instance;
+
+    // For a catch of `totalnumber` gold at the bet `rate`.
+    void SetRandomRate(u16 rate, i64 totalnumber, ClientSeatId seat);
+
+private:
+    struct Roll {
+        Multiplier mRate;
+        i64 GoldNumber = 0;
+        ClientSeatId Seat{};
+        Ref<ScenePlayer> Catcher;  // Empty once they have left, and then nobody is paid.
+    };
+
+    void OnCreate() override;
+
+    Routine PlayRolls();
+    Routine Play(Roll roll);
+    Routine SpinReel(int reel, int digit);
+    void PopUpFor(const Roll& roll);
+
+    Ref<ScaleTween> mTweenScale;
+    std::deque<Roll> m_Rolls;  // The first is showing.
+};

@@ -1,0 +1,57 @@
+// The box game of a summoned boss: the player opens four of ten boxes, each of which holds a digit of the multiplier,
+// and then gets the reward that the server has reported. Of another player's game only a box at their cannon is seen.
+#pragma once
+
+#include <vector>
+
+#include "core/windows/view.h"
+#include "net/protocol/commands/game.h"
+#include "scene_skills/random_rate/multiplier.h"
+#include "sea/seats.h"
+
+class RandomRate final : public View {
+public:
+    static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/RandomRate";
+    static constexpr std::string_view BoxPath = "SceneRes/Prefab/UI/Skill/Box";
+    static inline Ref<RandomRate> Instance;
+
+    // The player's reward, from the server's word until it is shown. A boss of a fixed place pays it with no game.
+    static void StoreReward(const LC_GetRandomFishBullet& reward);
+    static bool HasReward() { return !GetItems.empty() || SuplusGoldNum != 0; }
+    static void ForgetReward();
+    // Flies it to the seat and forgets it. With none, a tip says so.
+    static void ShowBulletItem(ClientSeatId clientSeat);
+
+    // For a catch of `goldNum` gold at the bet `varRate`. The box appears at `pos`, in the panel's units.
+    void SetMyInfo(ClientSeatId clientSeat, u16 varRate, i64 goldNum, Vec2 pos, u8 fishType);
+    static void SetOhterPlayerInfo(ClientSeatId clientSeat, Vec2 pos);
+    // Another seat's game has ended.
+    static void ShowOhterPlayerResult(const CL_OpenRandomRateFinish& result);
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnQuit() override;
+
+    Routine ShowEffect();
+    Routine AutoOpen();
+    Routine WaitClose();
+    void OfferBoxes();
+    void ShowBit(int box);
+    void SendFinishOpenRandomRate();
+    void DestroyBox();
+
+    static inline std::vector<tagGetItem> GetItems;
+    static inline u32 SuplusGoldNum = 0;
+
+    Ref<Node> mBox;
+    Multiplier mRate;
+    ClientSeatId mClientSeat{};
+    u8 mToFishType = 0;
+    std::vector<int> BoxNumber;  // The boxes that are still closed.
+    int m_Revealed = 0;
+    bool Finish = true;        // No game has started in this window.
+    bool mSendFinish = false;  // The game's end has yet to be reported.
+    bool mAutoOpen = false;
+    bool m_RewardDue = false;  // A catch waits for this window to pay it.
+};
