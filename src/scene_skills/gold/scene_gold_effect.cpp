@@ -275,7 +275,7 @@ void SceneGoldEffect::Arrive(ClientSeatId seat, i64 gold) {
 }
 
 void SceneGoldEffect::Shutdown() {
-    m_Games.Renew();
+    m_Games.Cancel();
     WindowsManager::Instance().DiscardWindow(GoldRandomRate::WindowPath);
     WindowsManager::Instance().DiscardWindow(RandomRate::WindowPath);
     RandomRate::ForgetReward();

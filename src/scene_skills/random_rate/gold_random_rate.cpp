@@ -77,7 +77,7 @@ Routine GoldRandomRate::SpinReel(int reel, int digit) {
     co_await Seconds(static_cast<f32>(reel) * StaggerSeconds + shutter->Delay + shutter->Duration);
     for (f32 spun = 0; spun < SpinSeconds; spun += SceneMain::Delta()) {
         const f32 offset = std::fmod(spun * TurnsPerSecond, 1.0f);
-        strip->Uv = Rect{{0, offset}, {1, offset + 1}};
+        strip->Uv = Rect{0, offset, 1, 1};
         co_await NextFrame();
     }
     GameTools::SetLabelText(root, "bg/num", digit);

@@ -190,7 +190,7 @@ void RandomRate::SendFinishOpenRandomRate() {
         report.Type = DragonBoxReport;
         report.Rate = mRate.Value;
         report.SurplusGold = SuplusGoldNum;
-        report.Items.assign(GetItems.begin(), GetItems.end());
+        report.Items = GetItems;
         NetServices::Instance().Send(report);
     };
     CL_OpenRandomRateFinish finish;
