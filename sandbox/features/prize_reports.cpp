@@ -38,7 +38,7 @@ void PrizeReports::OnTableStep(Table& table) {
     for (Seat* winner : table.Seats()) {
         std::vector<Prize>& prizes = winner->State<Unreported>().Prizes;
         for (Prize& prize : prizes) {
-            prize.SecondsLeft -= Sandbox::StepMs / 1000.0f;
+            prize.SecondsLeft -= StepMs / 1000.0f;
             if (prize.SecondsLeft <= 0)
                 Publish(table, *winner, prize);
         }

@@ -15,6 +15,8 @@
 #include "scene/scene_logic.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_skills/prizes/fall_down.h"
+#include "scene_skills/random_rate/random_rate.h"
+#include "player/events/item_events.h"
 
 using Pack = const NetCmdPack&;
 
@@ -74,6 +76,15 @@ void HandleVIPRoomBossDead(Pack pack) {
     FallDown::SetReward(pack.cmd->As<LC_GetDoubleDailFishBullet>().DailRewardID);
 }
 
+void GetRandomFishBullet(Pack pack) {
+    RandomRate::StoreReward(pack.cmd->As<LC_GetRandomFishBullet>());
+    Raise<tagItemChangeEvent>();
+}
+
+void OhterPlayerRandomFishBullet(Pack pack) {
+    RandomRate::ShowOhterPlayerResult(pack.cmd->As<CL_OpenRandomRateFinish>());
+}
+
 constexpr auto Seats = SceneRuntime::PlayerMgr;
 constexpr auto Sea = SceneRuntime::FishMgr;
 constexpr auto Bullets = SceneRuntime::BulletMgr;
@@ -124,8 +135,8 @@ constexpr Route Routes[] = {
     {CMD_SKILL_CLARION_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillSuperCall"); }},
     {CMD_LC_SKILL_SWITCHSTATE_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillSwitchAccelerate"); }},
     {CMD_ENTER_CLARION_FISH, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSuperBoss"); }},
-    {CMD_LC_Cmd_GetRandomFishBullet, [](Pack) { NotBuiltYet("SceneSkillMgr::GetRandomFishBullet"); }},
-    {CMD_LC_OPENRANDOMRATEFINISH, [](Pack) { NotBuiltYet("SceneSkillMgr::OhterPlayerRandomFishBullet"); }},
+    {CMD_LC_Cmd_GetRandomFishBullet, GetRandomFishBullet},
+    {CMD_LC_OPENRANDOMRATEFINISH, OhterPlayerRandomFishBullet},
     {CMD_SKILL_FAILLED, [](Pack) { NotBuiltYet("SkillBar::SkillFail"); }},  // If it is open: the NetCmdSkillFailed.
     {CMD_LC_BOSS_DROP_DOUBLE_DIAL, HandleVIPRoomBossDead},
 

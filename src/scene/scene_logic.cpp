@@ -29,13 +29,12 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_skills/prizes/fall_down.h"
 #include "scene_skills/prizes/scene_chest_mgr.h"
+#include "scene_skills/scene_effect_mgr.h"
 
 namespace {
 
 constexpr std::string_view WindowsOfTheTable[] = {
     "ExtraRes/UI/Predab/NameCard",
-    "SceneRes/Prefab/UI/Skill/RandomRate",
-    "SceneRes/Prefab/UI/Skill/GoldRandomRate",
     "BigMatch/BigMatchResult",
     FishSpack::WindowPath,
 };
@@ -58,6 +57,7 @@ bool IsSound(const JoinRoomData& jrd) {
 
 SceneLogic::SceneLogic()
     : m_BulletMgr(std::make_unique<SceneBulletMgr>()),
+      m_EffectMgr(std::make_unique<SceneEffectMgr>()),
       m_FishMgr(std::make_unique<SceneFishMgr>()),
       m_PlayerMgr(std::make_unique<ScenePlayerMgr>()),
       m_ChestMgr(std::make_unique<SceneChestMgr>()) {}
@@ -88,7 +88,7 @@ Routine SceneLogic::MainInitProcedure(JoinRoomData jrd) {
     co_await EndOfFrame();
     NotBuiltYet("SceneSkillMgr::InitTornadoPos");
     co_await EndOfFrame();
-    NotBuiltYet("SceneEffectMgr::Init");
+    m_EffectMgr->Init();
     co_await EndOfFrame();
     m_ChestMgr->Init();
     co_await EndOfFrame();
@@ -146,7 +146,7 @@ void SceneLogic::RefreshScene(bool bSendResetCmd) {
     m_FishMgr->ForgetUnpaidCatches();
     m_FishMgr->ClearAllFish(false);
     m_BulletMgr->ClearAllBullet();
-    NotBuiltYet("SceneEffectMgr::Shutdown");
+    m_EffectMgr->Shutdown();
     NetCmdLaunchFailed laserOff;
     laserOff.FailedType = 1;
     m_PlayerMgr->LaunchLaserFailed(laserOff);
@@ -156,7 +156,7 @@ void SceneLogic::RefreshScene(bool bSendResetCmd) {
 }
 
 void SceneLogic::Update(f32 delta) {
-    NotBuiltYet("SceneEffectMgr::Update");
+    m_EffectMgr->Update(delta);
     m_FishMgr->Update(delta);
     NotBuiltYet("SceneSkillMgr::Update");
     m_BulletMgr->Update(delta);
@@ -230,10 +230,9 @@ void SceneLogic::Shutdown() {
     m_BulletMgr->Shutdown();
     m_PlayerMgr->Shutdown();
     NotBuiltYet("SceneSkillMgr::Shutdown");
-    NotBuiltYet("SceneEffectMgr::Shutdown");
+    m_EffectMgr->Shutdown();
     m_ChestMgr->ShutDown();
     FallDown::ForgetReward();
-    NotBuiltYet("RandomRate::GetItems");  // Clear it and SuplusGoldNum.
     for (const std::string_view window : WindowsOfTheTable)
         WindowsManager::Instance().DiscardWindow(window);
     GlobalEffectMgr::Instance().Clear();

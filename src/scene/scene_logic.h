@@ -16,6 +16,7 @@
 
 class SceneBulletMgr;
 class SceneChestMgr;
+class SceneEffectMgr;
 class SceneFishMgr;
 class ScenePlayerMgr;
 struct CatchedData;
@@ -85,6 +86,7 @@ public:
     bool bClearScene() const { return m_bClearScene; }
 
     SceneBulletMgr& BulletMgr() { return *m_BulletMgr; }
+    SceneEffectMgr& EffectMgr() { return *m_EffectMgr; }
     SceneFishMgr& FishMgr() { return *m_FishMgr; }
     ScenePlayerMgr& PlayerMgr() { return *m_PlayerMgr; }
     SceneChestMgr& ChestMgr() { return *m_ChestMgr; }
@@ -104,6 +106,7 @@ private:
 
     Ref<ILogicUI> m_LogicUI;
     std::unique_ptr<SceneBulletMgr> m_BulletMgr;
+    std::unique_ptr<SceneEffectMgr> m_EffectMgr;
     std::unique_ptr<SceneFishMgr> m_FishMgr;
     std::unique_ptr<ScenePlayerMgr> m_PlayerMgr;
     std::unique_ptr<SceneChestMgr> m_ChestMgr;

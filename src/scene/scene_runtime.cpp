@@ -53,6 +53,10 @@ ScenePlayerMgr& SceneRuntime::PlayerMgr() {
     return Scene->PlayerMgr();
 }
 
+SceneEffectMgr& SceneRuntime::EffectMgr() {
+    return Scene->EffectMgr();
+}
+
 SceneFishMgr& SceneRuntime::FishMgr() {
     return Scene->FishMgr();
 }

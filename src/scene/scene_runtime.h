@@ -11,6 +11,7 @@
 
 class Fish;
 class SceneBulletMgr;
+class SceneEffectMgr;
 class SceneFishMgr;
 class SceneLogic;
 class ScenePlayerMgr;
@@ -39,6 +40,7 @@ public:
 
     static Ref<::SceneLogic> SceneLogic();
     static ScenePlayerMgr& PlayerMgr();
+    static SceneEffectMgr& EffectMgr();
     static SceneFishMgr& FishMgr();
     static SceneBulletMgr& BulletMgr();
     static ClientSeatId MyClientSeat();

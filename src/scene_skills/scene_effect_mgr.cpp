@@ -13,6 +13,8 @@
 #include "scene/fish/fish.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "core/windows/windows_manager.h"
+#include "scene_skills/prizes/fall_down.h"
 
 namespace {
 
@@ -52,12 +54,14 @@ void AnnounceRandomBoss(const Fish& fish, ScenePlayer& catcher) {
     catcher.Launcher.SetAutoEffect(false);
 }
 
-void OpenLuckyBox(const Fish& /*fish*/, ClientSeatId seat) {
+void OpenLuckyBox(const Fish& fish, ClientSeatId seat) {
+    const Vec3 place = SceneRuntime::WorldToUI(fish.Position());
     if (seat != SceneRuntime::MyClientSeat())
-        return NotBuiltYet("FallDown::ShowOhterPlayerBox");  // seat, WorldToUI(fish.Position())
+        return FallDown::ShowOhterPlayerBox(seat, place);
     SceneRuntime::PlayerMgr().SetAutoShot(false);
     SceneRuntime::PlayerMgr().SetLocked(false);
-    NotBuiltYet("FallDown::ShowMyLuckBox");  // Open it; copy the fish's type and place.
+    WindowsManager::Instance().Open<FallDown>(
+        SceneRuntime::PlayerMgr().MySelf(), [place, type = fish.FishType()](FallDown& box) { box.ShowMyLuckBox(type, place); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/frame_time.h"
 #include "net/protocol/commands/game.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_skills/scene_effect_mgr.h"
 
 namespace {
 
@@ -179,6 +180,5 @@ void SceneBulletMgr::UpdateBulletLockFish(const NetCmdLockFish& lock) {
 }
 
 bool SceneBulletMgr::HaveBullet(ClientSeatId seat) const {
-    NotBuiltYet("SceneGoldEffect::HaveFlyGold");  // seat; true if so.
-    return GetBulletCount(seat) > 0;
+    return GetBulletCount(seat) > 0 || SceneRuntime::EffectMgr().HaveFlyGold(seat);
 }

@@ -7,6 +7,7 @@
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "ui/tweens/tween.h"
+#include "scene_skills/scene_effect_mgr.h"
 
 namespace {
 
@@ -100,13 +101,12 @@ void SeatBox::FinishRoll() {
 void SeatBox::ShowResult(i32 goldNum, const std::vector<tagGetItem>& items) const {
     for (const tagGetItem& item : items) {
         if (item.ItemID == CrystalItem)
-            NotBuiltYet(
-                "SceneEffectMgr::ShowGoldEffect");  // item.ItemSum, from the UI's centre to m_Seat, 10 to 14 coins
+            SceneRuntime::EffectMgr().ShowPrizeGold(item.ItemSum, m_Seat);
         else
             NotBuiltYet(
                 "SceneLogicUI::MoveCard");  // ItemSum cards, at most MAXFALLDOWNCOUNT, from the centre to the cannon
     }
     if (goldNum > 0)
-        NotBuiltYet("SceneEffectMgr::ShowGoldEffect");  // goldNum, likewise
+        SceneRuntime::EffectMgr().ShowPrizeGold(goldNum, m_Seat);
     SceneRuntime::PlayerMgr().UpdatePlayerGold(m_Seat, 0);
 }

@@ -1,11 +1,11 @@
 #include "scene/fish/fish_opt.h"
 
-#include "base/not_built_yet.h"
 #include "core/audio/global_audio_mgr.h"
 #include "scene/fish/fish.h"
 #include "scene/fish/fish_opts.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_skills/scene_effect_mgr.h"
 
 void IFishOpt::SetDelay(f32 seconds) {
     m_Delay = seconds > 0 ? seconds : NoDelay;
@@ -42,12 +42,12 @@ OptStep IFishOpt::Finish(Fish& fish) {
     return OptStep::Done;
 }
 
-void IFishOpt::ReportCatch(Fish& /*fish*/) {
+void IFishOpt::ReportCatch(Fish& fish) {
     const std::shared_ptr<CatchedData> record = std::exchange(m_CatchData, nullptr);
     if (!record)
         return;
     ++record->DeadNum;
-    NotBuiltYet("SceneEffectMgr::FishCatched");  // fish, record
+    SceneRuntime::EffectMgr().FishCatched(fish, *record);
 }
 
 bool IFishOpt::SettleCatch() {

@@ -11,6 +11,7 @@
 #include "scene/bullets/scene_bullet_mgr.h"
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_logic.h"
+#include "scene_skills/scene_effect_mgr.h"
 
 void ScenePlayerMgr::Shutdown() {
     ClearAllPlayer();
@@ -77,7 +78,8 @@ void ScenePlayerMgr::PlayerLeave(ClientSeatId seat) {
     SceneRuntime::BulletMgr().PlayerLeave(seat);
     // Or the next to sit here would be paid for fish that are still dying.
     SceneRuntime::FishMgr().ForgetUnpaidCatches(seat);
-    NotBuiltYet("SkillBar::SetWaitForUIState");  // If it is open: seat, true.
+    SceneRuntime::EffectMgr().GetGoldEffect().ForgetGold(seat);
+    NotBuiltYet("SkillBar::SetWaitForUIState");            // If it is open: seat, true.
 }
 
 void ScenePlayerMgr::Vacate(ClientSeatId seat) {
