@@ -38,7 +38,7 @@ void PrizeReports::OnTableStep(Table& table) {
     for (Seat* winner : table.Seats()) {
         std::vector<Prize>& prizes = winner->State<Unreported>().Prizes;
         for (Prize& prize : prizes) {
-            prize.SecondsLeft -= StepMs / 1000.0f;
+            prize.SecondsLeft -= StepSeconds;
             if (prize.SecondsLeft <= 0)
                 Publish(table, *winner, prize);
         }
@@ -58,6 +58,8 @@ void PrizeReports::Publish(Table& table, const Seat& winner, const Prize& prize)
         if (prize.Witnesses.contains(seat->Player.Id()))
             Send(seat->Player, prize.Report);
     }
+    if (prize.Report.SurplusGold == 0 && prize.Report.Items.empty())
+        return;
     LC_OpenRandomRateFinish_Broad announcement;
     announcement.Type = prize.Report.Type;
     announcement.tableType = table.Kind().Id;
