@@ -10,14 +10,14 @@ PrizeReports::PrizeReports(Sandbox& sandbox) : Feature(sandbox) {
     On(&PrizeReports::IgnoreAnnouncement);
 }
 
-void PrizeReports::Expect(Table& table, Seat& winner, CL_OpenRandomRateFinish prize, u8 fishType) {
+void PrizeReports::Expect(Table& table, Seat& winner, CL_OpenRandomRateFinish prize, u8 fishType, f32 seconds) {
     prize.Seat = winner.Number();
     std::set<u32> witnesses;
     for (const Seat* seat : table.Seats()) {
         if (seat != &winner)
             witnesses.insert(seat->Player.Id());
     }
-    const f32 patience = winner.Player.isBot ? BotSeconds : PlayerSeconds;
+    const f32 patience = winner.Player.isBot ? std::min(BotSeconds, seconds) : seconds;
     winner.State<Unreported>().Prizes.push_back({std::move(prize), fishType, patience, std::move(witnesses)});
 }
 

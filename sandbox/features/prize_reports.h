@@ -18,8 +18,8 @@ public:
 
     explicit PrizeReports(Sandbox& sandbox);
 
-    // Keeps the true prize, which has been booked, until its game ends. The seat's number is filled in here.
-    void Expect(Table& table, Seat& winner, CL_OpenRandomRateFinish prize, u8 fishType);
+    // Keeps the true prize, which has been booked, until its game ends or `seconds` have passed.
+    void Expect(Table& table, Seat& winner, CL_OpenRandomRateFinish prize, u8 fishType, f32 seconds = PlayerSeconds);
 
 private:
     struct Prize {

@@ -30,7 +30,8 @@ private:
         prize.Type = DragonBoxReport;
         prize.Rate = Saturate<u16>(boss.Gold / table.BetOf(seat));
         prize.SurplusGold = reward.SurplusGold;
-        Get<PrizeReports>().Expect(table, seat, prize, boss.Kind->Type);
+        const bool hasGame = boss.Kind->Boss == BossKind::Called;
+        Get<PrizeReports>().Expect(table, seat, prize, boss.Kind->Type, hasGame ? PrizeReports::PlayerSeconds : 0);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "core/windows/events_manager.h"
 #include "net/protocol/commands/game.h"
 #include "net/protocol/commands/table.h"
+#include "player/events/item_events.h"
 #include "player/player_role.h"
 #include "player/role_table.h"
 #include "player/roles/role_me.h"
@@ -16,7 +17,6 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_skills/prizes/fall_down.h"
 #include "scene_skills/random_rate/random_rate.h"
-#include "player/events/item_events.h"
 
 using Pack = const NetCmdPack&;
 

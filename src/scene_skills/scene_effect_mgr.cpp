@@ -8,12 +8,12 @@
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/game_tools.h"
+#include "core/windows/windows_manager.h"
 #include "engine/resources/prefab.h"
 #include "player/catched_data.h"
 #include "scene/fish/fish.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
-#include "core/windows/windows_manager.h"
 #include "scene_skills/prizes/fall_down.h"
 
 namespace {
@@ -61,7 +61,8 @@ void OpenLuckyBox(const Fish& fish, ClientSeatId seat) {
     SceneRuntime::PlayerMgr().SetAutoShot(false);
     SceneRuntime::PlayerMgr().SetLocked(false);
     WindowsManager::Instance().Open<FallDown>(
-        SceneRuntime::PlayerMgr().MySelf(), [place, type = fish.FishType()](FallDown& box) { box.ShowMyLuckBox(type, place); });
+        SceneRuntime::PlayerMgr().MySelf(),
+        [place, type = fish.FishType()](FallDown& box) { box.ShowMyLuckBox(type, place); });
 }
 
 }  // namespace

@@ -34,5 +34,6 @@ void CatchFor(Game& game, sandbox::Account& catcher, u8 fishType, i64 gold) {
 
 void JoinTheTable(Game& game, sandbox::Account& player) {
     game.Server().Get<sandbox::Tables>().Join(player, TheTable(game));
-    game.RunUntil([&] { return SceneRuntime::PlayerMgr().GetPlayer(player.Id()).has_value(); }, "the player to sit down");
+    game.RunUntil([&] { return SceneRuntime::PlayerMgr().GetPlayer(player.Id()).has_value(); },
+                  "the player to sit down");
 }

@@ -78,7 +78,7 @@ TEST_F(Gold, EveryKindOfCatchPaysEitherSeatOnce) {
         SCOPED_TRACE(int{fishType});
         CatchFor(game, Me(), fishType, 123 * Bet());
         CatchFor(game, neighbour.Me(), fishType, 234 * Bet());
-        game.RunFor(fishType == SeaDragon || fishType == Kraken ? 60 : 22);
+        game.RunFor(fishType == SeaDragon ? 58 : fishType == BoulderCrab ? 21 : 12);
         EXPECT_EQ(Owed(Me()), 0);
         EXPECT_EQ(Owed(neighbour.Me()), 0);
     }

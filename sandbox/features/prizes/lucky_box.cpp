@@ -28,7 +28,8 @@ private:
     void OnCaught(Table& table, Seat& seat, const Catch& fish) override {
         for (const CaughtFish& caught : fish) {
             if (caught.Kind->Boss == BossKind::Vip)
-                Get<PrizeReports>().Expect(table, seat, Award(seat.Player, *m_Sandbox.Dice().Pick(Prizes)), caught.Kind->Type);
+                Get<PrizeReports>().Expect(table, seat, Award(seat.Player, *m_Sandbox.Dice().Pick(Prizes)),
+                                           caught.Kind->Type);
         }
     }
 

@@ -6,8 +6,8 @@
 #include "core/game_tools.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
-#include "ui/tweens/tween.h"
 #include "scene_skills/scene_effect_mgr.h"
+#include "ui/tweens/tween.h"
 
 namespace {
 

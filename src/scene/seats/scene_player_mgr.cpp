@@ -79,7 +79,7 @@ void ScenePlayerMgr::PlayerLeave(ClientSeatId seat) {
     // Or the next to sit here would be paid for fish that are still dying.
     SceneRuntime::FishMgr().ForgetUnpaidCatches(seat);
     SceneRuntime::EffectMgr().GetGoldEffect().ForgetGold(seat);
-    NotBuiltYet("SkillBar::SetWaitForUIState");            // If it is open: seat, true.
+    NotBuiltYet("SkillBar::SetWaitForUIState");  // If it is open: seat, true.
 }
 
 void ScenePlayerMgr::Vacate(ClientSeatId seat) {

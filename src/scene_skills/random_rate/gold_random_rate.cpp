@@ -26,7 +26,8 @@ void GoldRandomRate::OnCreate() {
 }
 
 void GoldRandomRate::SetRandomRate(u16 rate, i64 totalnumber, ClientSeatId seat) {
-    m_Rolls.push_back({Multiplier::Of(totalnumber, rate), totalnumber, seat, SceneRuntime::PlayerMgr().GetPlayer(seat)});
+    m_Rolls.push_back(
+        {Multiplier::Of(totalnumber, rate), totalnumber, seat, SceneRuntime::PlayerMgr().GetPlayer(seat)});
     if (m_Rolls.size() == 1)
         StartRoutine(PlayRolls());
 }

@@ -60,7 +60,8 @@ void RandomRate::ShowBulletItem(ClientSeatId clientSeat) {
     if (!HasReward())
         return GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("ohtertext228"), 3);
     for ([[maybe_unused]] const tagGetItem& item : GetItems)
-        NotBuiltYet("SceneLogicUI::MoveCard");  // ItemSum cards, at most 25, from the centre to the player's cannon, wide
+        NotBuiltYet(
+            "SceneLogicUI::MoveCard");  // ItemSum cards, at most 25, from the centre to the player's cannon, wide
     if (SuplusGoldNum != 0) {
         PlaySound(Audio::OrdianryMusic::BossDead);
         const auto coins = static_cast<u8>(Random::Shared().Range(5, 10));
