@@ -14,11 +14,6 @@ constexpr u8 ClearAtOnce = 2;
 constexpr f32 WaveLife = 4;
 constexpr f32 FoamHeight = 0.65f;  // In heights of the fish.
 
-bool IsSpared(const Fish& fish) {
-    return fish.IsDelay() || fish.Catched() || fish.IsRandomFishBoss() ||
-           (fish.Settings() && fish.Settings()->BossType == FishTypeEnum::VIPBoss);
-}
-
 void AddFoam(Fish& fish) {
     const Ref<Node> foam = MakeEffect(SkillEffect::Foam);
     const ResFishData* shape = FishResManager::Instance().GetFishData(fish.FishType());
@@ -49,8 +44,6 @@ void SceneSkillMgr::ClearScene(const NetCmdPack& pack) {
 
     sea.BackupFishList(spareBosses);
     for (Fish* fish : sea.BackFishList()) {
-        if (spareBosses && IsSpared(*fish))
-            continue;
         AddFoam(*fish);
         fish->ClearOpt();
         fish->AddOpt(std::make_shared<FishOptTimer>(wave, path, rightward));
