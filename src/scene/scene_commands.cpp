@@ -15,6 +15,7 @@
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_logic.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_skills/scene_skill_mgr.h"
 #include "scene_skills/prizes/fall_down.h"
 #include "scene_skills/random_rate/random_rate.h"
 
@@ -89,6 +90,11 @@ constexpr auto Seats = SceneRuntime::PlayerMgr;
 constexpr auto Sea = SceneRuntime::FishMgr;
 constexpr auto Bullets = SceneRuntime::BulletMgr;
 
+template <auto Handler>
+void ToSkills(Pack pack) {
+    (SceneRuntime::SceneLogic()->SkillMgr().*Handler)(pack);
+}
+
 struct Route {
     NetCmdType Type;
     void (*Handle)(Pack);
@@ -112,29 +118,29 @@ constexpr Route Routes[] = {
     {CMD_FISH_PACKAGE, [](Pack pack) { Sea().SetFishPackage(pack); }},
 
     // Catches and skills.
-    {CMD_CATCHED, [](Pack) { NotBuiltYet("SceneSkillMgr::FishCatched"); }},
-    {CMD_BULLET_REDUCTION, [](Pack) { NotBuiltYet("SceneSkillMgr::FishCatchedByFreeze"); }},
-    {CMD_REDUCTION, [](Pack) { NotBuiltYet("SceneSkillMgr::Reduction"); }},
-    {CMD_CLEAR_SCENE, [](Pack) { NotBuiltYet("SceneSkillMgr::ClearScene"); }},
-    {CMD_SKILL_TORNADO_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillTornado"); }},
-    {CMD_SKILL_FREEZE_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillFreeze"); }},
-    {CMD_SKILL_LIGHTING_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillLighting"); }},
-    {CMD_SKILL_LASER_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::LaunchLaser"); }},
-    {CMD_SKILL_DISASTER_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillDisaster"); }},
-    {CMD_SKILL_LOCK_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillLock"); }},
-    {CMD_SKILL_ACCELERATE_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillAccelerate"); }},
-    {CMD_SKILL_CALL_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillCall"); }},
-    {CMD_SKILL_FROZEN_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillFrozen"); }},
-    {CMD_SKILL_GOLD_BULLET_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillGoldBullet"); }},
-    {CMD_SKILL_SILVER_BULLET_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillSilverBullet"); }},
-    {CMD_SKILL_BRONZE_BULLET_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillBronzeBullet"); }},
-    {CMD_SKILL_WHITEBULLET_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillWhiteBullet"); }},
-    {CMD_SKILL_SHOT_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillShot"); }},
-    {CMD_SKILL_CHAIN_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillChain"); }},
-    {CMD_SKILL_REBOUND_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillRebound"); }},
-    {CMD_SKILL_CLARION_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillSuperCall"); }},
-    {CMD_LC_SKILL_SWITCHSTATE_RESPONSE, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSkillSwitchAccelerate"); }},
-    {CMD_ENTER_CLARION_FISH, [](Pack) { NotBuiltYet("SceneSkillMgr::UseSuperBoss"); }},
+    {CMD_CATCHED, ToSkills<&SceneSkillMgr::FishCatched>},
+    {CMD_BULLET_REDUCTION, ToSkills<&SceneSkillMgr::FishCatchedByFreeze>},
+    {CMD_REDUCTION, ToSkills<&SceneSkillMgr::Reduction>},
+    {CMD_CLEAR_SCENE, ToSkills<&SceneSkillMgr::ClearScene>},
+    {CMD_SKILL_TORNADO_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillTornado>},
+    {CMD_SKILL_FREEZE_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillFreeze>},
+    {CMD_SKILL_LIGHTING_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillLighting>},
+    {CMD_SKILL_LASER_RESPONSE, ToSkills<&SceneSkillMgr::LaunchLaser>},
+    {CMD_SKILL_DISASTER_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillDisaster>},
+    {CMD_SKILL_LOCK_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillLock>},
+    {CMD_SKILL_ACCELERATE_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillAccelerate>},
+    {CMD_SKILL_CALL_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillCall>},
+    {CMD_SKILL_FROZEN_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillFrozen>},
+    {CMD_SKILL_GOLD_BULLET_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillGoldBullet>},
+    {CMD_SKILL_SILVER_BULLET_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillSilverBullet>},
+    {CMD_SKILL_BRONZE_BULLET_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillBronzeBullet>},
+    {CMD_SKILL_WHITEBULLET_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillWhiteBullet>},
+    {CMD_SKILL_SHOT_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillShot>},
+    {CMD_SKILL_CHAIN_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillChain>},
+    {CMD_SKILL_REBOUND_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillRebound>},
+    {CMD_SKILL_CLARION_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillSuperCall>},
+    {CMD_LC_SKILL_SWITCHSTATE_RESPONSE, ToSkills<&SceneSkillMgr::UseSkillSwitchAccelerate>},
+    {CMD_ENTER_CLARION_FISH, ToSkills<&SceneSkillMgr::UseSuperBoss>},
     {CMD_LC_Cmd_GetRandomFishBullet, GetRandomFishBullet},
     {CMD_LC_OPENRANDOMRATEFINISH, OhterPlayerRandomFishBullet},
     {CMD_SKILL_FAILLED, [](Pack) { NotBuiltYet("SkillBar::SkillFail"); }},  // If it is open: the NetCmdSkillFailed.

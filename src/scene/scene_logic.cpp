@@ -27,6 +27,7 @@
 #include "scene/fish/path_manager.h"
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_skills/scene_skill_mgr.h"
 #include "scene_skills/prizes/fall_down.h"
 #include "scene_skills/prizes/scene_chest_mgr.h"
 #include "scene_skills/scene_effect_mgr.h"
@@ -58,6 +59,7 @@ bool IsSound(const JoinRoomData& jrd) {
 SceneLogic::SceneLogic()
     : m_BulletMgr(std::make_unique<SceneBulletMgr>()),
       m_EffectMgr(std::make_unique<SceneEffectMgr>()),
+      m_SkillMgr(std::make_unique<SceneSkillMgr>()),
       m_FishMgr(std::make_unique<SceneFishMgr>()),
       m_PlayerMgr(std::make_unique<ScenePlayerMgr>()),
       m_ChestMgr(std::make_unique<SceneChestMgr>()) {}
@@ -86,7 +88,7 @@ Routine SceneLogic::MainInitProcedure(JoinRoomData jrd) {
     co_await EndOfFrame();
     m_PlayerMgr->Init();
     co_await EndOfFrame();
-    NotBuiltYet("SceneSkillMgr::InitTornadoPos");
+    m_SkillMgr->Init();
     co_await EndOfFrame();
     m_EffectMgr->Init();
     co_await EndOfFrame();
@@ -158,7 +160,7 @@ void SceneLogic::RefreshScene(bool bSendResetCmd) {
 void SceneLogic::Update(f32 delta) {
     m_EffectMgr->Update(delta);
     m_FishMgr->Update(delta);
-    NotBuiltYet("SceneSkillMgr::Update");
+    m_SkillMgr->Update(delta);
     m_BulletMgr->Update(delta);
     m_ChestMgr->Update(delta);
     m_PlayerMgr->Update(delta);
@@ -229,7 +231,7 @@ void SceneLogic::Shutdown() {
     m_FishMgr->Shutdown();
     m_BulletMgr->Shutdown();
     m_PlayerMgr->Shutdown();
-    NotBuiltYet("SceneSkillMgr::Shutdown");
+    m_SkillMgr->Shutdown();
     m_EffectMgr->Shutdown();
     m_ChestMgr->ShutDown();
     FallDown::ForgetReward();

@@ -19,6 +19,7 @@ class SceneChestMgr;
 class SceneEffectMgr;
 class SceneFishMgr;
 class ScenePlayerMgr;
+class SceneSkillMgr;
 struct CatchedData;
 struct NetCmdBullet;
 
@@ -87,6 +88,7 @@ public:
 
     SceneBulletMgr& BulletMgr() { return *m_BulletMgr; }
     SceneEffectMgr& EffectMgr() { return *m_EffectMgr; }
+    SceneSkillMgr& SkillMgr() { return *m_SkillMgr; }
     SceneFishMgr& FishMgr() { return *m_FishMgr; }
     ScenePlayerMgr& PlayerMgr() { return *m_PlayerMgr; }
     SceneChestMgr& ChestMgr() { return *m_ChestMgr; }
@@ -107,6 +109,7 @@ private:
     Ref<ILogicUI> m_LogicUI;
     std::unique_ptr<SceneBulletMgr> m_BulletMgr;
     std::unique_ptr<SceneEffectMgr> m_EffectMgr;
+    std::unique_ptr<SceneSkillMgr> m_SkillMgr;
     std::unique_ptr<SceneFishMgr> m_FishMgr;
     std::unique_ptr<ScenePlayerMgr> m_PlayerMgr;
     std::unique_ptr<SceneChestMgr> m_ChestMgr;
