@@ -18,7 +18,7 @@ struct Tide {
 
 void Tides::Clear(Table& table, Sweep sweep) {
     table.Fish().RemoveIf(
-        [](const LiveFish& fish) { return fish.Kind().Boss != BossKind::Vip && fish.Kind().RandomValues.empty(); });
+        [](const LiveFish& fish) { return !fish.IsBoss(); });
     table.State<Tide>() = {.ClearingFor = sweep == Sweep::AtOnce ? 0 : WaveSeconds};
     Spawner::Pause(table, table.State<Tide>().ClearingFor);
     NetCmdClearScene command;

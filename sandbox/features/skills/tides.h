@@ -11,7 +11,7 @@ public:
 
     explicit Tides(Sandbox& sandbox) : Feature(sandbox) { Get<Tables>().Observe(*this); }
 
-    // The bosses whose prizes are drawn stay.
+    // Bosses stay.
     static void Clear(Table& table, Sweep sweep);
     static bool IsClearing(Table& table);
 
