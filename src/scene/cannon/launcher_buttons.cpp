@@ -10,6 +10,7 @@
 #include "scene/cannon/launcher.h"
 #include "scene/cannon/table_kind.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_skills/skills/skill_states.h"
 #include "ui/tweens/tween.h"
 
 namespace {
@@ -87,8 +88,7 @@ void Launcher::OnOpenChat() {
 void Launcher::CheckboxAutoLaunch() {
     const bool on = !IsAuto;
     if (on)
-        NotBuiltYet(
-            "SKILL_ACCELERATE::IsPauseState");  // While IsToUseAccelerateSkill: clear it, then KB_UI::UpdateKBPauseUI.
+        SKILL_ACCELERATE::Resume();
     SetAutoEffect(on);
     SceneRuntime::PlayerMgr().SetAutoShot(on);
 }

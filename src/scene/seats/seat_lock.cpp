@@ -5,6 +5,7 @@
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_skills/skills/skill_states.h"
 
 void ScenePlayerMgr::Update(f32 delta) {
     FollowTouch();
@@ -25,12 +26,11 @@ void ScenePlayerMgr::FollowTouch() {
     if (Input::PointerWentDown() && m_bAutoLocked) {
         if (const u16 id = SceneRuntime::FishMgr().GetFishIDByScreenPoint(Input::PointerPosition())) {
             LockedFishID = id;
-            // If IsToUseAccelerateSkill: end its pause; if KB_UI is open, SetKBUIState(AcceleteRate) and RestKBUI().
-            NotBuiltYet("SKILL_ACCELERATE::IsPauseState");
+            SKILL_ACCELERATE::Resume();
         }
     }
-    // If IsToUseAccelerateSkill and paused: end the pause; if KB_UI is open, SetKBUIState(AcceleteRate).
-    NotBuiltYet("SKILL_ACCELERATE::IsPauseState");
+    if (SKILL_ACCELERATE::IsPauseState)
+        SKILL_ACCELERATE::Resume();
 }
 
 bool ScenePlayerMgr::CanHoldLock() const {

@@ -1,4 +1,5 @@
 // The end of a shot: what its net has caught, and what it has only grazed.
+#include "base/numbers.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/game_tools.h"
 #include "core/scene_main.h"

@@ -139,6 +139,15 @@ void SKILL_ACCELERATE::SetRate(u8 rate) {
         panel->SetKBUIState(rate);
 }
 
+void SKILL_ACCELERATE::Resume() {
+    if (!IsToUseAccelerateSkill)
+        return;
+    IsPauseState = false;
+    SetRate(AcceleteRate);
+    if (const auto panel = KB_UI::Instance)
+        panel->RestKBUI();
+}
+
 void SKILL_FROZEN::Destroy() {
     StopScenery(false);
 }

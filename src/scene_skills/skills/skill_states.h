@@ -57,6 +57,8 @@ public:
 
     // Sets the speed and shows it on the panel.
     static void SetRate(u8 rate);
+    // Ends the pause of a running frenzy.
+    static void Resume();
 };
 
 // Stops the scenery too.
