@@ -15,9 +15,9 @@
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_logic.h"
 #include "scene/seats/scene_player_mgr.h"
-#include "scene_skills/scene_skill_mgr.h"
 #include "scene_skills/prizes/fall_down.h"
 #include "scene_skills/random_rate/random_rate.h"
+#include "scene_skills/scene_skill_mgr.h"
 
 using Pack = const NetCmdPack&;
 

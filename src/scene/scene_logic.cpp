@@ -27,10 +27,10 @@
 #include "scene/fish/path_manager.h"
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/seats/scene_player_mgr.h"
-#include "scene_skills/scene_skill_mgr.h"
 #include "scene_skills/prizes/fall_down.h"
 #include "scene_skills/prizes/scene_chest_mgr.h"
 #include "scene_skills/scene_effect_mgr.h"
+#include "scene_skills/scene_skill_mgr.h"
 
 namespace {
 

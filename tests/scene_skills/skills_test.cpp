@@ -32,7 +32,8 @@ TEST_F(SkillsTest, AShotKillsItsFishAndPaysOnce) {
     for (const u8 type : {Turtle, sandbox::TableRules::ElectricEel, sandbox::TableRules::SeaMine}) {
         const Ref<Fish> fish = Place(type);
         const i64 before = MyGold();
-        Scene().LaunchBullet(AimAt(ClientSeatId::BottomLeft, table.Fish().Find(fish->FishID())->Spot()), i16{0}, i16{0});
+        Scene().LaunchBullet(AimAt(ClientSeatId::BottomLeft, table.Fish().Find(fish->FishID())->Spot()), i16{0},
+                             i16{0});
         game.RunFor(PayoutTime);
         EXPECT_FALSE(fish);
         EXPECT_GT(MyGold(), before);
@@ -98,7 +99,9 @@ TEST_F(SkillsTest, AUseTakesOneItemAndIsRefusedWhileCoolingOrWithoutOne) {
         Scene().UseSkill(SkillType::SKILL_LOCK);
         game.RunFor(0.5f);
     };
-    const auto refusal = [&] { return sandbox::SkillRefusal{game.Server().Tap().sent.Last<NetCmdSkillFailed>()->FailedType}; };
+    const auto refusal = [&] {
+        return sandbox::SkillRefusal{game.Server().Tap().sent.Last<NetCmdSkillFailed>()->FailedType};
+    };
     inventory.Grant(Player(), LockItem, 2);
     ASSERT_TRUE(inventory.Take(Player(), LockItem, static_cast<u32>(inventory.Count(Player(), LockItem)) - 1));
 

@@ -48,7 +48,8 @@ void SeaSkills::Blizzard() {
     NetCmdSkillFreeze command;
     for (LiveFish& fish : m_Table.Fish().All()) {
         const bool dies = std::ranges::count(victims, fish.Id(), &CaughtFish::Id) != 0;
-        if (!dies && fish.InView() && !fish.IsBoss() && command.FishID.size() + victims.size() < MostEntriesPerCommand) {
+        if (!dies && fish.InView() && !fish.IsBoss() &&
+            command.FishID.size() + victims.size() < MostEntriesPerCommand) {
             fish.Slow(m_Rules.SlowDown);
             command.FishID.push_back({.FishID = fish.Id()});
         }

@@ -96,7 +96,8 @@ std::optional<SkillRefusal> Skills::Check(Table& table, Seat& seat, Skill skill)
         return SkillRefusal::Clearing;
     for (u8 id = 0; Skill{id} < Skill::Count; ++id) {
         const Skill other{id};
-        if (seat.State<Running>().Has(other, Leeway) && (other == skill || Has(RulesOf(other).Blocks, ToUnderlying(skill))))
+        if (seat.State<Running>().Has(other, Leeway) &&
+            (other == skill || Has(RulesOf(other).Blocks, ToUnderlying(skill))))
             return SkillRefusal::CoolingDown;
     }
     const auto isCalledBoss = [](const LiveFish& fish) { return fish.Kind().Boss == BossKind::Called; };
@@ -110,23 +111,40 @@ void Skills::Cast(Table& table, Seat& seat, Skill skill) {
     seat.State<Running>().SecondsLeft.at(ToUnderlying(skill)) = rules.Seconds;
     SeaSkills sea(table, seat, rules);
     switch (skill) {
-        case Skill::Lightning: return sea.Lightning();
-        case Skill::Blizzard: return sea.Blizzard();
-        case Skill::Tornado: return sea.Tornado();
-        case Skill::Meteor: return sea.Meteor();
-        case Skill::DeepFreeze: return sea.DeepFreeze();
-        case Skill::MagicLamp: return sea.MagicLamp();
-        case Skill::BossHorn: return sea.BossHorn();
-        case Skill::BronzeTorpedo: return sea.Torpedo<NetCmdSkillBronzeBullet>();
-        case Skill::SilverTorpedo: return sea.Torpedo<NetCmdSkillSilverBullet>();
-        case Skill::GoldTorpedo: return sea.Torpedo<NetCmdSkillGoldBullet>();
-        case Skill::PlatinumTorpedo: return sea.Torpedo<NetCmdSkillWhiteBullet>();
-        case Skill::LockOn: return Announce<NetCmdSkillLock>(table, seat, CMD_SKILL_LOCK_RESPONSE);
-        case Skill::Frenzy: return AnnounceSpeed(table, seat, CMD_SKILL_ACCELERATE_RESPONSE, SlowFrenzy);
-        case Skill::TripleShot: return Announce<NetCmdSkillAccelerate>(table, seat, CMD_SKILL_SHOT_RESPONSE);
-        case Skill::ChainShot: return Announce<NetCmdSkillAccelerate>(table, seat, CMD_SKILL_CHAIN_RESPONSE);
-        case Skill::Ricochet: return Announce<NetCmdSkillAccelerate>(table, seat, CMD_SKILL_REBOUND_RESPONSE);
-        case Skill::Count: return;
+        case Skill::Lightning:
+            return sea.Lightning();
+        case Skill::Blizzard:
+            return sea.Blizzard();
+        case Skill::Tornado:
+            return sea.Tornado();
+        case Skill::Meteor:
+            return sea.Meteor();
+        case Skill::DeepFreeze:
+            return sea.DeepFreeze();
+        case Skill::MagicLamp:
+            return sea.MagicLamp();
+        case Skill::BossHorn:
+            return sea.BossHorn();
+        case Skill::BronzeTorpedo:
+            return sea.Torpedo<NetCmdSkillBronzeBullet>();
+        case Skill::SilverTorpedo:
+            return sea.Torpedo<NetCmdSkillSilverBullet>();
+        case Skill::GoldTorpedo:
+            return sea.Torpedo<NetCmdSkillGoldBullet>();
+        case Skill::PlatinumTorpedo:
+            return sea.Torpedo<NetCmdSkillWhiteBullet>();
+        case Skill::LockOn:
+            return Announce<NetCmdSkillLock>(table, seat, CMD_SKILL_LOCK_RESPONSE);
+        case Skill::Frenzy:
+            return AnnounceSpeed(table, seat, CMD_SKILL_ACCELERATE_RESPONSE, SlowFrenzy);
+        case Skill::TripleShot:
+            return Announce<NetCmdSkillAccelerate>(table, seat, CMD_SKILL_SHOT_RESPONSE);
+        case Skill::ChainShot:
+            return Announce<NetCmdSkillAccelerate>(table, seat, CMD_SKILL_CHAIN_RESPONSE);
+        case Skill::Ricochet:
+            return Announce<NetCmdSkillAccelerate>(table, seat, CMD_SKILL_REBOUND_RESPONSE);
+        case Skill::Count:
+            return;
     }
 }
 
@@ -148,8 +166,8 @@ void Skills::OnShooting(Table& /*table*/, Seat& seat, const NetCmdBullet& reques
         if (!running.Has(skill))
             continue;
         shot.SkillType = ToUnderlying(skill);
-        shot.Multiple = static_cast<u8>(shot.Multiple * (skill == Skill::Frenzy ? running.FrenzySpeed
-                                                                                : ConstValue::BULLET_SKILL_CONSUME));
+        shot.Multiple = static_cast<u8>(
+            shot.Multiple * (skill == Skill::Frenzy ? running.FrenzySpeed : ConstValue::BULLET_SKILL_CONSUME));
         if (skill == Skill::TripleShot)
             shot.Angles = {request.Degree, request.Angle2, request.Angle3};
         else if (skill == Skill::Ricochet)

@@ -8,7 +8,14 @@
 namespace sandbox {
 
 // The client has a text for each number.
-enum class SkillRefusal : u8 { CoolingDown = 1, Invalid = 2, TooFewItems = 3, VipTooLow = 4, BossIsHere = 6, Clearing = 7 };
+enum class SkillRefusal : u8 {
+    CoolingDown = 1,
+    Invalid = 2,
+    TooFewItems = 3,
+    VipTooLow = 4,
+    BossIsHere = 6,
+    Clearing = 7
+};
 
 class Skills final : public Feature, TableObserver {
 public:

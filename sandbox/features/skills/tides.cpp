@@ -17,8 +17,7 @@ struct Tide {
 }  // namespace
 
 void Tides::Clear(Table& table, Sweep sweep) {
-    table.Fish().RemoveIf(
-        [](const LiveFish& fish) { return !fish.IsBoss(); });
+    table.Fish().RemoveIf([](const LiveFish& fish) { return !fish.IsBoss(); });
     table.State<Tide>() = {.ClearingFor = sweep == Sweep::AtOnce ? 0 : WaveSeconds};
     Spawner::Pause(table, table.State<Tide>().ClearingFor);
     NetCmdClearScene command;

@@ -37,7 +37,8 @@ void FreezeToDeath(Haul& haul, Fish& fish, const NetFishDeadTime& entry) {
     fish.Controller().PathEvent().Reset(0, false);
     ShowShatter(fish, time, 1);
     fish.ClearOpt();
-    haul.Kill(fish, entry, SlowDown(times.BingDong_Speed, {times.BingDong_Speed, 0, time, 0}, IceTint()), DEAD_IMMEDIATE);
+    haul.Kill(fish, entry, SlowDown(times.BingDong_Speed, {times.BingDong_Speed, 0, time, 0}, IceTint()),
+              DEAD_IMMEDIATE);
 }
 
 void Chill(Fish& fish, const ReductionData& hold) {
@@ -74,9 +75,8 @@ std::shared_ptr<IFishOpt> RideFunnel(Vec3 funnel) {
 // The whole gold of a torpedo rides on its first fish. Gives the entries with that done, or pays at once if the client
 // knows none of the fish.
 std::vector<NetFishDeadTime> LoadGold(Haul& haul, std::vector<NetFishDeadTime> entries, u32 gold) {
-    std::erase_if(entries, [](const auto& entry) {
-        return !SceneRuntime::FishMgr().FindFish(entry.FishID).IsValidFishType();
-    });
+    std::erase_if(entries,
+                  [](const auto& entry) { return !SceneRuntime::FishMgr().FindFish(entry.FishID).IsValidFishType(); });
     if (entries.empty()) {
         haul.Pay(gold);
         haul.Record.GoldNum = gold;

@@ -149,7 +149,8 @@ private:
 class PlainNet final : public Net {
     void Kill(Fish& fish, const NetFishCatched& entry) override {
         switch (FishCatchEventType{entry.CatchEvent}) {
-            case CATCH_EVENT_FULLBOOM: return Shake(fish, entry, m_Tint, 1, 0);
+            case CATCH_EVENT_FULLBOOM:
+                return Shake(fish, entry, m_Tint, 1, 0);
             case CATCH_EVENT_CATCHED:
                 PlayDeath(fish, entry, 0);
                 fish.AddOpt(SlowDown(1, {0, 0, 1, 0}, m_Tint));
@@ -158,7 +159,8 @@ class PlainNet final : public Net {
                 PlayDeath(fish, entry, 0);
                 Blast(fish.Position(), 0, fish.Scaling());
                 break;
-            default: Electrocute(fish, entry, 1.5f);
+            default:
+                Electrocute(fish, entry, 1.5f);
         }
         GlobalAudioMgr::Instance().PlayFishDeadAudio(fish.FishType());
     }

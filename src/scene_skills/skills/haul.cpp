@@ -1,5 +1,6 @@
 #include "scene_skills/skills/haul.h"
 
+#include "base/not_built_yet.h"
 #include "core/effects/global_effect_mgr.h"
 #include "scene/fish/path_manager.h"
 #include "scene/scene_logic.h"
@@ -95,7 +96,7 @@ void Haul::Report() const {
 
 void Haul::Celebrate() const {
     if (IsMine())
-        SceneRuntime::LogicUI()->ShowWonderfulUI(Record);
+        NotBuiltYet("SceneLogicUI::ShowWonderfulUI");
 }
 
 std::shared_ptr<CatchedData> Haul::RecordOf(Fish& fish, i64 gold) const {
@@ -106,7 +107,8 @@ std::shared_ptr<CatchedData> Haul::RecordOf(Fish& fish, i64 gold) const {
 bool IsCatch(const NetFishCatched& entry) {
     using enum FishCatchEventType;
     const FishCatchEventType event{entry.CatchEvent};
-    return event == CATCH_EVENT_CATCHED || (event >= CATCH_EVENT_CATCHED_LIGHTING && event <= CATCH_EVENT_FULLBOOM_MAIN);
+    return event == CATCH_EVENT_CATCHED ||
+           (event >= CATCH_EVENT_CATCHED_LIGHTING && event <= CATCH_EVENT_FULLBOOM_MAIN);
 }
 
 f32 DeathTime(const NetFishDeadTime& entry, f32 earliest, f32 latest) {
@@ -170,6 +172,6 @@ void ShowEffectAt(Ref<Node> effect, Vec3 position, f32 delay, f32 life, f32 scal
 }
 
 void ShowShatter(const Fish& fish, f32 delay, f32 scale) {
-    ShowEffectAt(MakeEffect(SkillEffect::Shatter), GlobalEffectPosConverter::FreezePosConvert(fish.Position()), delay, 1,
-                 scale);
+    ShowEffectAt(MakeEffect(SkillEffect::Shatter), GlobalEffectPosConverter::FreezePosConvert(fish.Position()), delay,
+                 1, scale);
 }

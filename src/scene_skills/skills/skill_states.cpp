@@ -1,5 +1,6 @@
 #include "scene_skills/skills/skill_states.h"
 
+#include "base/not_built_yet.h"
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/render/moving_pictures.h"
@@ -33,11 +34,8 @@ void CountUse(const SkillBaseData& data, SkillSeat seat) {
 
 // Only one of the two bars is ever open.
 template <class Action>
-void OnOpenBar(Action action) {
-    if (const auto bar = BigMatchBullet::Instance)
-        action(*bar);
-    if (const auto bar = SkillBar::Instance)
-        action(*bar);
+void OnOpenBar(Action /*action*/) {
+    NotBuiltYet("SkillBar::SetSkillState");
 }
 
 void CoolDown(const SkillBaseData& data) {
@@ -49,9 +47,9 @@ void MarkSeat(SkillSeat seat, bool state, SkillType type) {
         SceneRuntime::PlayerMgr().ShowOtherUserSkill(*seat, state, static_cast<u8>(type));
 }
 
-void SetLock(bool locked, bool marked) {
+void SetLock(bool locked, bool /*marked*/) {
     SceneRuntime::PlayerMgr().SetLocked(locked);
-    SceneRuntime::LogicUI()->LockedFishUI().SetActive(marked);
+    NotBuiltYet("SceneLockedUI::SetActive");
 }
 
 void StopScenery(bool stopped) {
@@ -62,19 +60,24 @@ void StopScenery(bool stopped) {
 
 Sound SoundOf(SkillType type) {
     switch (type) {
-        case SkillType::SKILL_LIGHTING: return Sound::SkillLight;
-        case SkillType::SKILL_FREEZE: return Sound::SkillFreezen;
-        case SkillType::SKILL_TORNADO: return Sound::SkillStrom;
-        case SkillType::SKILL_DISASTER: return Sound::SkillStone;
-        case SkillType::SKIIL_CALL: return Sound::SkillCall;
-        default: return Sound::SkillBullet;
+        case SkillType::SKILL_LIGHTING:
+            return Sound::SkillLight;
+        case SkillType::SKILL_FREEZE:
+            return Sound::SkillFreezen;
+        case SkillType::SKILL_TORNADO:
+            return Sound::SkillStrom;
+        case SkillType::SKILL_DISASTER:
+            return Sound::SkillStone;
+        case SkillType::SKIIL_CALL:
+            return Sound::SkillCall;
+        default:
+            return Sound::SkillBullet;
     }
 }
 
 void SwapButtonsForPanel(bool panelShown) {
     OnOpenBar([panelShown](auto& bar) { panelShown ? bar.CloseSkillButton() : bar.ShowSkillButton(); });
-    if (const auto panel = KB_UI::Instance)
-        panelShown ? panel->ShowKB_UI() : panel->FinishKB_UI();
+    NotBuiltYet("KB_UI::Instance");
 }
 
 }  // namespace
@@ -83,8 +86,7 @@ void StrikeSkill::SkillCallback(const SkillBaseData& data, SkillSeat seat) {
     CountUse(data, seat);
     if (data.State)
         PlaySound(SoundOf(data.SkillType));
-    if (const auto torpedoBar = BulletFishUI::Instance; torpedoBar && data.State && SkillUse::IsBullet(data.SkillType))
-        torpedoBar->PlayCD();
+    NotBuiltYet("BulletFishUI::PlayCD");
     CoolDown(data);
 }
 
@@ -111,9 +113,7 @@ void SKILL_LOCK::SkillCallback(const SkillBaseData& data, SkillSeat seat) {
 }
 
 bool SKILL_ACCELERATE::Update(f32 delta) {
-    const f32 whole = GetSkillData().CDTime;
-    if (const auto panel = KB_UI::Instance; panel && IsMine(s_SceneSeat))
-        panel->UpdateKBTime(whole > 0 ? GetSkillLife() / whole : 0);
+    NotBuiltYet("KB_UI::Instance");
     return SkillBase::Update(delta);
 }
 
@@ -129,14 +129,12 @@ void SKILL_ACCELERATE::SkillCallback(const SkillBaseData& data, SkillSeat seat) 
     CoolDown(data);
     if (Launcher* cannon = CannonAt(seat))
         cannon->SetAccelerate(GetSkillData().launcherinterval, data.State);
-    if (const auto panel = KB_UI::Instance)
-        panel->RestKBUI();
+    NotBuiltYet("KB_UI::Instance");
 }
 
 void SKILL_ACCELERATE::SetRate(u8 rate) {
     AcceleteRate = rate;
-    if (const auto panel = KB_UI::Instance)
-        panel->SetKBUIState(rate);
+    NotBuiltYet("KB_UI::Instance");
 }
 
 void SKILL_ACCELERATE::Resume() {
@@ -144,8 +142,7 @@ void SKILL_ACCELERATE::Resume() {
         return;
     IsPauseState = false;
     SetRate(AcceleteRate);
-    if (const auto panel = KB_UI::Instance)
-        panel->RestKBUI();
+    NotBuiltYet("KB_UI::Instance");
 }
 
 void SKILL_FROZEN::Destroy() {
