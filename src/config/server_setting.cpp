@@ -78,6 +78,11 @@ std::string ServerSetting::PingIP() {
     return rotation.PingIP;
 }
 
+void ServerSetting::SetPingIP(std::string address) {
+    const std::lock_guard lock(rotation.Lock);
+    rotation.PingIP = std::move(address);
+}
+
 std::vector<ServerIPData> ServerSetting::ServerList() {
     const std::lock_guard lock(rotation.Lock);
     return rotation.Servers;

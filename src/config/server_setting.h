@@ -80,8 +80,9 @@ public:
     static std::optional<ServerIPData> GetLogonServer();
     // With true, gives the entry dialled last back to the rotation.
     static void SetLogonServerState(bool ok);
-    // The address dialled last, which the ping indicator measures.
+    // What the ping indicator measures: the logon server dialled last, until the logon names its gate.
     static std::string PingIP();
+    static void SetPingIP(std::string address);
 
     static std::vector<ServerIPData> ServerList();
     static void SetServerList(std::vector<ServerIPData> servers);

@@ -16,6 +16,8 @@
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
+#include "base/log.h"
+#include "sea/seats.h"
 #include "player_data/delivery/role_exchange.h"
 
 namespace {
@@ -89,6 +91,8 @@ void GlobalLogon::ResumeInHall(const LC_Cmd_AccountOnlyIDSuccess& reply) {
 }
 
 void GlobalLogon::ResumeAtTable(const LC_Cmd_AccountLogonToScreen& reply) {
+    if (!ToServerSeat(reply.SeatID))
+        return LogError("The server gave back seat {}, which no table has", reply.SeatID);
     Logic_Write::Close();
     Accounts().TAG = Me().GetIsCanResetAccount();
     Accounts().SaveAccountData();

@@ -127,6 +127,7 @@ void LogonLogic::OnAccepted(const LC_Cmd_AccountOnlyID& reply) {
     SetGate(reply.GateIp, reply.GatePort);
     ServerSetting::NewIP = reply.GameIp;
     ServerSetting::NewPort = reply.GamePort;
+    ServerSetting::SetPingIP(ServerSetting::HallServerIP);
     JoinHall();
 }
 
@@ -174,6 +175,9 @@ void LogonLogic::OnReply(const LC_Cmd_AccountOnlyIDSuccess& reply) {
 
 // The line stays open, and what arrives on it waits for the hall's handler.
 void LogonLogic::HandOverToHall() {
+    // The hall writes a new name or password into the current account, which therefore must not be somebody else's.
+    if (!m_ConcernsCurrentAccount)
+        Accounts().ClearAccountInfo();
     m_Timeout = 0;
     NetServices::Instance().SetCmdHandler(nullptr);
     ServerSetting::SetLogonServerState(true);

@@ -6,6 +6,9 @@
 #include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
 #include "net/protocol/net_cmd_helper.h"
+#include "logon/global_logon.h"
+#include "player/player_role.h"
+#include "player/role_info.h"
 #include "tests/logon/logon_test.h"
 
 namespace {
@@ -116,6 +119,9 @@ TEST(SocialLogon, WeChatRegistersOnceAndLeavesTheStoredGuestAlone) {
         players.insert(Me().GetUserID());
     }
     EXPECT_THAT(players, testing::ElementsAre(testing::Ne(guestId)));
+    PlayerRole::Instance().RoleInfo().ChangeNickName("Marlin");
+    game.RunUntil([] { return Me().GetNickName() == "Marlin"; }, "the new nickname");
+    GlobalLogon::Instance().SaveAccountPassWord({1, 2, 3});
     EXPECT_EQ(*Accounts().GetAccount(guest.UID), guest);
 
     const auto& received = game.Server().Tap().received;

@@ -2,6 +2,9 @@
 #include "logon/server_connector.h"
 #include "net/net_services.h"
 #include "sandbox/testing/peer.h"
+#include "core/logic/logic_manager.h"
+#include "net/protocol/commands/logon.h"
+#include "tests/rig/table.h"
 #include "tests/logon/logon_test.h"
 
 namespace {
@@ -50,6 +53,28 @@ TEST(Reconnect, ALogOffDropsTheAttemptThatIsUnderWay) {
     game.RunFor(10);
     EXPECT_EQ(Reconnects(game), 0u);
     EXPECT_FALSE(NetServices::Instance().IsConnected());
+}
+
+TEST(Reconnect, ALineCutAtATableLeadsBackToTheSameSeatAndNeverToOneThatDoesNotExist) {
+    Game game;
+    SitAtTable(game);
+    const u8 seat = Me().GetSeat();
+    const u32 before = GlobalLogon::Instance().OnlyID();
+    game.Server().CutLines();
+    game.RunUntil([&] { return game.Server().Tap().sent.Count(CMD_LC_AccountLogonToScreen) == 1; }, "the seat");
+    game.RunFor(2);
+    EXPECT_TRUE(LogicManager::Instance().IsPlaying());
+    EXPECT_EQ(Me().GetSeat(), seat);
+    EXPECT_FALSE(game.IsShown("BrokenLine"));
+
+    const ExpectedErrors errors{"seat 4"};
+    LC_Cmd_AccountLogonToScreen nonsense;
+    nonsense.SeatID = 4;
+    nonsense.RandID = before + 1;
+    Push(game, nonsense);
+    game.RunFor(2);
+    EXPECT_TRUE(LogicManager::Instance().IsPlaying());
+    EXPECT_EQ(GlobalLogon::Instance().OnlyID(), game.Server().Player().credentials.reconnectId);
 }
 
 TEST(Session, ALogonElsewhereEndsIt) {

@@ -176,6 +176,27 @@ TEST_F(ShopTest, DeliveryDetailsAreCheckedAndExchangesListedOnce) {
     EXPECT_FALSE(delivery.CheckIsCanPhonePay());
 }
 
+TEST_F(ShopTest, RealPrizesStopAtTheDaysAllowance) {
+    RoleEntity& delivery = player.EntityManager();
+    delivery.GetRoleEntityInfo();
+    Answer(delivery.ChangeRoleEntityEntityItemUsePhone(10'000'000'000));
+    Me().SetMedal(1'000'000);
+    Me().SetCashSum(255);
+    EXPECT_EQ(Refusal(player.ShopManager().ShopItem(3, 5, 1)), UOM_Shop_BuyItem_Failed_9);
+}
+
+TEST_F(BagTest, GiveRecordsStopAfterThePageThatPassesTheLimit) {
+    i64 time = 0;
+    for (int page = 0; page < 5; ++page) {
+        LC_Cmd_LoadUserSendItem records;
+        records.Array.resize(66);
+        for (tagRoleSendItem& record : records.Array)
+            record.SendTimeLog = ++time;
+        Push(records);
+    }
+    EXPECT_EQ(bag.EmailRecordList().size(), 4u * 66);
+}
+
 TEST_F(ShopTest, ACodeIsTrimmedAndWorksOnce) {
     RoleExChange& codes = player.RoleExChange();
     EXPECT_EQ(Refusal(codes.OnUseExChangeCode("  123456789  ")), UOM_ExChange_Failed_1);

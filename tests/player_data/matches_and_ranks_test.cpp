@@ -123,6 +123,33 @@ TEST_F(RankTest, ListsAreFetchedOnceAnHour) {
     EXPECT_EQ(ranks.GetRankInfo()->at(2).RankMap.at(1).Param, i64{1} << 40);
 }
 
+TEST_F(RankTest, ANewDayDropsTheListsAndFetchesThemUnasked) {
+    RoleRank& ranks = player.RankManager();
+    ranks.GetRankInfo();
+    Settle();
+    Forget();
+    player.UpdateDayByServer();
+    Settle();
+    EXPECT_EQ(box.Tap().httpRequests.size(), 2u);
+    ASSERT_NE(ranks.GetRankInfo(), nullptr);
+
+    ranks.OnDayChange();
+    EXPECT_EQ(ranks.GetRankInfo(), nullptr);
+}
+
+TEST_F(RankTest, ABadDocumentKeepsOnlyTheListsBeforeItsFault) {
+    RoleRank& ranks = player.RankManager();
+    ranks.GetRankInfo();
+    Settle();
+    EXPECT_FALSE(ranks.XmlParse("<Other/>"));
+    EXPECT_EQ(ranks.GetRankInfo()->size(), 7u);
+
+    const ExpectedErrors errors{"The rank lists cannot be read"};
+    EXPECT_FALSE(ranks.XmlParse(R"(<FishRanks><FishRook TypeID="1"/>
+                                   <FishRook TypeID="2"><Info Index="256"/></FishRook></FishRanks>)"));
+    EXPECT_EQ(ranks.GetRankInfo()->size(), 1u);
+}
+
 TEST_F(RankTest, ABadAnswerOfTheNameServiceFetchesNothing) {
     const auto errors = ExpectedErrors::Any();
     for (const char* answer : {"nonsense", R"({"content":{"msgcode":"0001","msg":"No"}})",

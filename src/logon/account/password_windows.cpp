@@ -7,6 +7,7 @@
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player_data/account/role_operate.h"
+#include "base/format.h"
 #include "ui/controls/text_input.h"
 
 REGISTER_SCRIPT(Logic_PassXG);
@@ -50,6 +51,7 @@ void Logic_PassXG::OnCreate() {
     OnClick("CloseBtn", CloseWindow<Logic_PassXG>);
     BindButtons([this] { RequestCode(Phone); }, [this] { Confirm(); });
     SetKeyText("Bg/Comm", "GeRenInfo22");
+    GameTools::SetLabelText(&GetNode(), "Buttons/CodeBtn/Label", Format("{0}s", CodeCountdownSeconds));
     SwapCodeCaption(false);
     ReadIdentity();
     TakeInputs({{"GeRenInfo19", "kzv_Info09"},

@@ -12,6 +12,7 @@
 #include "player_data/account/role_operate.h"
 #include "player_data/delivery/role_entity.h"
 #include "ui/controls/text_input.h"
+#include "base/format.h"
 #include "ui/controls/toggle.h"
 
 REGISTER_SCRIPT(Logic_BDXY);
@@ -77,6 +78,7 @@ void Logic_BDSJs::OnCreate() {
     BindButtons([this] { RequestCode(Phone); },
                 [this] { RequestBinding(RandomSecondPassword(), [this](bool enabled) { Box(enabled); }); });
     SetKeyText("Bg/Sprite/Label", "GeRenInfo36");
+    GameTools::SetLabelText(&GetNode(), "Buttons/CodeBtn/Label", Format("{0}S", CodeCountdownSeconds));
     SwapCodeCaption(false);
     TakeInputs({{"GeRenInfo16", "GeRenInfo05"},
                 {"GeRenInfo17", "GeRenInfo05"},

@@ -83,6 +83,7 @@ Routine LogonNormalWnd::LoginHttpRequest() {
     const Json data = reply.value_or(Json());
     web.currentAccountUserName = data["main"]["username"].Text();
     web.currentAccountPassword = data["main"]["password"].Text();
-    if (const auto named = WebAccount::GameAccountOf(data))
-        LogonRuntime::LogonLogic()->Logon(*named);
+    const Ref<LogonLogic> logic = LogonRuntime::LogonLogic();
+    if (const auto named = WebAccount::GameAccountOf(data); named && logic)
+        logic->Logon(*named);
 }

@@ -3,6 +3,7 @@
 #include "config/fish_config.h"
 #include "net/protocol/make_command.h"
 #include "player/events/player_events.h"
+#include "player_data/text_checks.h"
 #include "player/managers/manager_set.h"
 
 namespace {
@@ -13,11 +14,6 @@ constexpr WaitBox LoadingRecords{"ohtertext52", {}};
 constexpr i32 ShortestName = 2;
 constexpr i32 LongestAddress = 128;
 constexpr u8 WrongPassword = 1;
-
-bool IsAcceptable(const std::string& text, i32 shortest, i32 longest) {
-    return FishConfig::Instance().m_ErrorString.CheckStringIsError(shortest, longest, text,
-                                                                   StringCheckType::SCT_Normal);
-}
 
 void ReceivePage(const RoleEntity::Records& page, RoleEntity::Records& known, const auto& announce) {
     CloseWaitBox();
@@ -53,13 +49,13 @@ bool RoleEntity::CheckIsCanPhonePay() const {
 }
 
 bool RoleEntity::SendChangeRoleEntityItemUseAddress(const std::string& address) {
-    if (!IsAcceptable(address, 1, LongestAddress))
+    if (!IsAllowedText(address, 1, LongestAddress))
         return Refuse(UOM_Entity_EntityItemUseAddress_Failed_1);
     return SendRequest(MakeCommand<CL_Cmd_ChangeRoleEntityItemUseAddress>(address));
 }
 
 bool RoleEntity::SendChangeRoleEntityItemUseName(const std::string& name) {
-    if (!IsAcceptable(name, ShortestName, FishDataInfo::MAX_NAME_LENTH))
+    if (!IsAllowedText(name, ShortestName, FishDataInfo::MAX_NAME_LENTH))
         return Refuse(UOM_Entity_EntityItemUseName_Failed_1);
     return SendRequest(MakeCommand<CL_Cmd_ChangeRoleEntityItemUseName>(name));
 }

@@ -1,5 +1,6 @@
 #include "scene/logon_fish/single_fish_manager.h"
 
+#include "scene/fish/fish_res_manager.h"
 #include "base/const_value.h"
 
 SingleFishManager::SingleFishManager() {
@@ -8,10 +9,13 @@ SingleFishManager::SingleFishManager() {
 }
 
 bool SingleFishManager::AddFish(const FishLaunch& launch, f32 elapsed) {
-    auto fish = std::make_unique<Fish>();
-    if (!HasFreeId() || !fish->Init(mFishID.front(), launch, true))
+    if (!HasFreeId())
         return false;
+    const u8 id = mFishID.front();
     mFishID.pop_front();
+    auto fish = std::make_unique<Fish>();
+    if (launch.FishIndex >= FishResManager::Instance().FishObjCount() || !fish->Init(id, launch, true))
+        return false;
     fish->AddElapsedTime(elapsed);
     mSingleFish.push_back(std::move(fish));
     return true;

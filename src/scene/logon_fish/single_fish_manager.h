@@ -13,7 +13,7 @@ public:
     SingleFishManager();
 
     bool HasFreeId() const { return !mFishID.empty(); }
-    // False when no id is free or the type has no model.
+    // False when no id is free or the type has no model. Such a type still uses an id up, for good.
     bool AddFish(const FishLaunch& launch, f32 elapsed);
     void Update(f32 delta);
     void RemoveAllFish();

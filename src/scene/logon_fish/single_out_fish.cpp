@@ -97,7 +97,7 @@ void SingleOutFish::LaunchAnyGroup(f32 delta) {
     const u16* groupId = Random::Shared().Pick(mConfig.mGroupID);
     const GroupDataList* group = groupId ? FishResManager::Instance().GetFishGroup(*groupId) : nullptr;
     const u16* pathId = group ? Random::Shared().Pick(group->PathList) : nullptr;
-    if (!pathId)
+    if (!pathId || !SingleFishManager::Instance().HasFreeId())
         return;
     for (size_t entry = 0; entry < group->GroupDataArray.size(); ++entry) {
         if (!Has(tmpPathIndex, *pathId)) {
