@@ -1,5 +1,6 @@
 #include "logon/global_logon.h"
 
+#include "base/log.h"
 #include "config/server_setting.h"
 #include "config/update/version_manager.h"
 #include "core/global_hall_ui_mgr.h"
@@ -16,9 +17,8 @@
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
-#include "base/log.h"
-#include "sea/seats.h"
 #include "player_data/delivery/role_exchange.h"
+#include "sea/seats.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
+#include "core/logic/logic_manager.h"
 #include "logon/global_logon.h"
 #include "logon/server_connector.h"
 #include "net/net_services.h"
-#include "sandbox/testing/peer.h"
-#include "core/logic/logic_manager.h"
 #include "net/protocol/commands/logon.h"
-#include "tests/rig/table.h"
+#include "sandbox/testing/peer.h"
 #include "tests/logon/logon_test.h"
+#include "tests/rig/table.h"
 
 namespace {
 

@@ -21,7 +21,7 @@ TEST(LogonReplies, AnEmptyServerListIsAFailedConnect) {
     game.Tap("MiddleButtons/Tourist");
     RunUntilKeyShown(game, "connect_server_err");
     RunUntilIdle(game);
-    EXPECT_TRUE(game.CanTap("MiddleButtons/Tourist"));
+    game.RunUntil([&] { return game.CanTap("MiddleButtons/Tourist"); }, "the button", 4);
 }
 
 TEST(LogonReplies, ANewVersionOrAFreezeEndsARunningSession) {

@@ -1,13 +1,14 @@
 #include "logon/account/password_windows.h"
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "core/game_tools.h"
 #include "engine/scene/bindings.h"
 #include "logon/logon_support.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player_data/account/role_operate.h"
-#include "base/format.h"
 #include "ui/controls/text_input.h"
 
 REGISTER_SCRIPT(Logic_PassXG);

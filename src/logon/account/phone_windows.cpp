@@ -1,5 +1,6 @@
 #include "logon/account/phone_windows.h"
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
@@ -12,7 +13,6 @@
 #include "player_data/account/role_operate.h"
 #include "player_data/delivery/role_entity.h"
 #include "ui/controls/text_input.h"
-#include "base/format.h"
 #include "ui/controls/toggle.h"
 
 REGISTER_SCRIPT(Logic_BDXY);

@@ -3,8 +3,8 @@
 #include "config/fish_config.h"
 #include "net/protocol/make_command.h"
 #include "player/events/player_events.h"
-#include "player_data/text_checks.h"
 #include "player/managers/manager_set.h"
+#include "player_data/text_checks.h"
 
 namespace {
 

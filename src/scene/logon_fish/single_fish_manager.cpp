@@ -1,7 +1,7 @@
 #include "scene/logon_fish/single_fish_manager.h"
 
-#include "scene/fish/fish_res_manager.h"
 #include "base/const_value.h"
+#include "scene/fish/fish_res_manager.h"
 
 SingleFishManager::SingleFishManager() {
     for (u8 id = 0; id < ConstValue::FISH_MAX_NUM; ++id)
