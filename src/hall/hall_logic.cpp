@@ -18,6 +18,7 @@
 #include "player_data/matches/role_month.h"
 #include "player_data/statistics/role_game_data.h"
 #include "scene/scene_logic.h"
+#include "sea/seats.h"
 
 namespace {
 
@@ -49,10 +50,11 @@ void HallLogic::Shutdown() {
     HallRunTimeInfo::ShutDown(HallRunTimeInfo::Half::Logic);
 }
 
-// The answer to a join that was under way has been lost with the line.
+// The answer to a join that was under way has been lost with the line. Of a join by a window's own request (a picked
+// table, a private one, a match) the loading view is the only trace.
 void HallLogic::ResetHall() {
     NetServices::Instance().SetCmdHandler(this);
-    if (m_State == HallState::HALL_JOIN_ROOM)
+    if (m_State == HallState::HALL_JOIN_ROOM || GlobalLoading::IsUp())
         FailJoin();
 }
 
@@ -98,8 +100,9 @@ void HallLogic::OnJoinResult(const LC_Cmd_JoinTableResult& result) {
         ShowTip(RefusalText(result.ResErrorCode), 5);
         return FailJoin();
     }
-    Report(result.Result ? UOM_Table_JoinTable_Sucess : UOM_Table_JoinTable_Failed_7);
-    if (result.Result)
+    const bool seated = result.Result && ToServerSeat(result.SeatID);
+    Report(seated ? UOM_Table_JoinTable_Sucess : UOM_Table_JoinTable_Failed_7);
+    if (seated)
         EnterTable(result);
     else
         FailJoin();
@@ -107,7 +110,7 @@ void HallLogic::OnJoinResult(const LC_Cmd_JoinTableResult& result) {
 
 // The old server's answer.
 void HallLogic::OnJoinResult(const NetCmdJoinRoomResult& result) {
-    if (result.Result == 0)
+    if (result.Result == 0 || !ToServerSeat(result.Seat))
         return FailJoin();
     MoveToTable({.RoomID = result.RoomID,
                  .Seat = result.Seat,

@@ -8,6 +8,7 @@
 #include "hall/hall_logic.h"
 #include "hall/hall_logic_ui.h"
 #include "hall/hall_run_time_info.h"
+#include "net/protocol/commands/game.h"
 #include "player/managers/requests.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
@@ -124,6 +125,37 @@ TEST(HallJoin, AJoinLostWithTheLineDoesNotKeepTheLoadingViewUp) {
     game.RunFor(5);
     game.Tap("Scroll View/Item/0");
     RunUntilSeated(game);
+}
+
+TEST(HallJoin, NorDoesALostJoinOfAPickedTable) {
+    Game game;
+    ReachPicker(game);
+    game.Server().Tap().muted = {CMD_CL_JoinTable};
+    game.Tap("MySelectRoom/FastJoinRoom");
+    game.RunFor(0.5f);
+    ASSERT_TRUE(GlobalLoading::IsUp());
+    game.Server().CutLines();
+    game.RunFor(5);
+    EXPECT_FALSE(GlobalLoading::IsUp());
+}
+
+TEST(HallJoin, AnAnswerWithAnImpossibleSeatIsARefusal) {
+    Game game;
+    ReachMainPage(game);
+    LC_Cmd_JoinTableResult answer;
+    answer.Result = true;
+    answer.SeatID = 4;
+    NetCmdJoinRoomResult oldServersAnswer;
+    oldServersAnswer.Result = 1;
+    oldServersAnswer.Seat = 4;
+
+    game.Server().Tap().muted = {CMD_CL_JoinTable};
+    for (const NetCmdBase* command : std::array<const NetCmdBase*, 2>{&answer, &oldServersAnswer}) {
+        game.Tap("Scroll View/Item/0");
+        Push(game, *command);
+        RunUntilLoggedOn(game);
+        EXPECT_EQ(HallRunTimeInfo::Login_()->State(), HallState::HALL_JOIN_FAILED);
+    }
 }
 
 TEST(HallJoin, CardsBeyondAShortRoomListJoinNothing) {

@@ -1,6 +1,8 @@
 // Tasks, achievements and activities, played against the sandbox with the shipped configuration.
 #include "sandbox/features/goals/goals.h"
 
+#include "net/protocol/commands/role_message.h"
+#include "player/catched_data.h"
 #include "player/conditions/role_achievement.h"
 #include "player/conditions/role_action.h"
 #include "player/conditions/role_task.h"
@@ -15,7 +17,8 @@ using testing::ElementsAre;
 constexpr u8 DailyCatch = 1;  // 100 fish, for 20 activeness.
 constexpr u8 WeeklyCatch = 11;
 constexpr u8 FirstDailyChest = 21;  // 20 activeness.
-constexpr u8 Festival = 1;          // Steps 1, 2 and 4, at 50, 300 and 1500 fish.
+constexpr u8 FirstCatches = 1;
+constexpr u8 Festival = 1;  // Steps 1, 2 and 4, at 50, 300 and 1500 fish.
 
 class GoalsTest : public ModelTest {
 protected:
@@ -40,6 +43,51 @@ protected:
     RoleAchievementManager& achievements = player.AchievementManager();
     RoleActionManager& activities = player.ActionManager();
 };
+
+TEST_F(GoalsTest, OnlyOwnCatchesOutsideAMatchAdvanceTheGoals) {
+    const auto progress = [this] {
+        return std::array{tasks.GetTask(DailyCatch)->GetValue(), achievements.GetAchievement(FirstCatches)->GetValue(),
+                          activities.GetAction(Festival)->GetValue()};
+    };
+    CatchedData catches;
+    catches.FishList.resize(2);
+    catches.ClientSeat = AllClientSeats[0];
+
+    Me().SetSeat(1);
+    player.HandeCatchFishData(catches);
+    EXPECT_THAT(progress(), ElementsAre(0, 0, 0));
+
+    Me().SetSeat(0);
+    player.HandeCatchFishData(catches);
+    EXPECT_THAT(progress(), ElementsAre(2, 2, 2));
+
+    Me().SetMonthInfo(tagRoleMonthInfo{.bMonthID = 1});
+    player.HandeCatchFishData(catches);
+    EXPECT_THAT(progress(), ElementsAre(2, 2, 2));
+}
+
+TEST_F(GoalsTest, AReconnectAsksForTheListsAgainAndALogOffLeavesNothingOfThem) {
+    CatchFish(7);
+    player.OnRoleResetOtherInfo();
+    EXPECT_THAT(events, testing::IsSupersetOf({MET_Achievement_Change, MET_Action_Change, MET_Task_Change}));
+    EXPECT_FALSE(tasks.GetTaskArray());
+    EXPECT_FALSE(achievements.GetAchievementArray());
+    EXPECT_FALSE(activities.GetActionArray());
+    Deliver();
+    EXPECT_EQ(tasks.GetTask(DailyCatch)->GetValue(), 7);
+    EXPECT_EQ(achievements.GetAchievement(FirstCatches)->GetValue(), 7);
+    EXPECT_EQ(activities.GetAction(Festival)->GetValue(), 7);
+
+    LC_Cmd_RoleMessageChange badges;
+    badges.RoleMessageData = 136;
+    Push(badges);
+    EXPECT_TRUE(player.RoleStatesMessage().GetTaskStates());
+    player.OnUserLogout();
+    EXPECT_FALSE(tasks.GetTask(DailyCatch));
+    EXPECT_FALSE(achievements.GetAchievement(FirstCatches));
+    EXPECT_FALSE(activities.GetAction(Festival));
+    EXPECT_FALSE(player.RoleStatesMessage().GetTaskStates());
+}
 
 TEST_F(GoalsTest, ATaskIsPaidOnceFinishedAndFillsTheDaysChest) {
     CatchFish(90);
