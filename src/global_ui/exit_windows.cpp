@@ -9,6 +9,7 @@
 #include "player/running_table.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
+#include "scene_hud/bars/skill_bar.h"
 
 REGISTER_SCRIPT(UIExitWnd);
 REGISTER_SCRIPT(ExitGameTips);
@@ -16,8 +17,7 @@ REGISTER_SCRIPT(ExitGameTips);
 namespace {
 
 bool IsGuideRunning() {
-    NotBuiltYet("SkillBar::NewFishGUIDFinished");  // True at a table while that is false.
-    return false;
+    return CurrentTable() && !SkillBar::NewFishGUIDFinished;
 }
 
 }  // namespace

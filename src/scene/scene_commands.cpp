@@ -15,6 +15,7 @@
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_logic.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/bars/skill_bar.h"
 #include "scene_skills/prizes/fall_down.h"
 #include "scene_skills/random_rate/random_rate.h"
 #include "scene_skills/scene_skill_mgr.h"
@@ -47,6 +48,11 @@ void PlayerJoin(Pack pack) {
 void PlayerLeave(Pack pack) {
     if (const auto seat = SceneRuntime::ServerToClientSeat(pack.cmd->As<NetCmdPlayerLeave>().Seat))
         SceneRuntime::PlayerMgr().PlayerLeave(*seat);
+}
+
+void HandleSkillFailed(Pack pack) {
+    if (SkillBar::Instance)
+        SkillBar::Instance->SkillFail(pack.cmd->As<NetCmdSkillFailed>());
 }
 
 void HandleBigMatchResult(Pack /*pack*/) {
@@ -143,7 +149,7 @@ constexpr Route Routes[] = {
     {CMD_ENTER_CLARION_FISH, ToSkills<&SceneSkillMgr::UseSuperBoss>},
     {CMD_LC_Cmd_GetRandomFishBullet, GetRandomFishBullet},
     {CMD_LC_OPENRANDOMRATEFINISH, OhterPlayerRandomFishBullet},
-    {CMD_SKILL_FAILLED, [](Pack) { NotBuiltYet("SkillBar::SkillFail"); }},  // If it is open: the NetCmdSkillFailed.
+    {CMD_SKILL_FAILLED, HandleSkillFailed},
     {CMD_LC_BOSS_DROP_DOUBLE_DIAL, HandleVIPRoomBossDead},
 
     // The big match.

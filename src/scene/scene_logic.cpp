@@ -27,6 +27,7 @@
 #include "scene/fish/path_manager.h"
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/prizes/fall_down.h"
 #include "scene_skills/prizes/scene_chest_mgr.h"
 #include "scene_skills/scene_effect_mgr.h"
@@ -98,7 +99,7 @@ Routine SceneLogic::MainInitProcedure(JoinRoomData jrd) {
     co_await EndOfFrame();
     GlobalAudioMgr::Instance().InitBossAudio();
     co_await EndOfFrame();
-    NotBuiltYet("SceneLogicUI::InitByScene");
+    SceneLogicUI::Instance->InitByScene();
     ResetScene(jrd, true);
     while (!PathManager::Instance().IsInitOK())
         co_await EndOfFrame();
@@ -195,14 +196,15 @@ void SceneLogic::SetVIPFishTime() {
 }
 
 void SceneLogic::SetClearScene() {
-    NotBuiltYet("SceneLogicUI::ShowClearSceneMsg");
+    SceneLogicUI::Instance->ShowClearSceneMsg();
     m_fClearTime = 0;
     m_bClearScene = true;
 }
 
 void SceneLogic::CatchFish(const CatchedData& cd) {
     PlayerRole::Instance().HandeCatchFishData(cd);
-    NotBuiltYet("SceneLogicUI::ShowWonderfulUI");  // cd
+    if (SceneLogicUI::Instance)
+        SceneLogicUI::Instance->ShowWonderfulUI(cd);
 }
 
 void SceneLogic::LaunchBullet(ClientSeatId seat, u8 bulletType, u8 rateIndex) {

@@ -1,5 +1,5 @@
 // The windows of a fishing table: it opens the bar that suits the room, owns what is shown over the sea, and closes
-// everything when the table ends. Reach it through SceneRuntime::LogicUI().
+// everything when the table ends.
 #pragma once
 
 #include "core/logic/logic.h"
@@ -12,6 +12,8 @@ struct tagItemConfig;
 
 class SceneLogicUI final : public ILogicUI {
 public:
+    static inline Ref<SceneLogicUI> Instance;
+
     SceneLogicUI();
     ~SceneLogicUI() override;
 

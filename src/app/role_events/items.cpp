@@ -9,26 +9,28 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/bars/big_match_bullet.h"
+#include "scene_hud/bars/bullet_fish_ui.h"
+#include "scene_hud/bars/skill_bar.h"
 
 namespace {
 
 // The server's reasons for not passing an item on.
 enum class GiveError : u8 { None = 0, WrongPassword = 1, ReceiverLimit = 11, ReceiverVipTooLow = 13 };
 
-void RefreshTableBar(GroupRoomType group) {
-    if (group == GroupRoomType::EG_BIGMATCH_TABLE_GROUP) {
-        NotBuiltYet("BigMatchBullet::UpdateData");
-    } else if (group == GroupRoomType::EG_BULLET_TABLE_GROUP) {
-        NotBuiltYet("BulletFishUI::UpdateData");
-    } else {
-        NotBuiltYet("SkillBar::UpdateData");
-        NotBuiltYet("SkillBar::BuySucessUseSkill");
+void RefreshTableBar() {
+    if (BigMatchBullet::Instance)
+        BigMatchBullet::Instance->UpdateData();
+    if (BulletFishUI::Instance)
+        BulletFishUI::Instance->UpdateData();
+    if (SkillBar::Instance) {
+        SkillBar::Instance->UpdateData();
+        SkillBar::Instance->BuySucessUseSkill();
     }
 }
 
 void RefreshItems() {
-    if (const auto table = CurrentTable())
-        RefreshTableBar(table->Group);
+    RefreshTableBar();
     NotBuiltYet("NameCard::UpdateCards");  // Unless it shows the local player.
     NotBuiltYet("UIForgeWnd::UpdateForgeData");
 }
@@ -89,7 +91,8 @@ void ShowPayment(const tagRechargeResultEvent& event) {
         EventsManager::UINotificationEvents(UIEventStringType::UpdateFirstScour);
     else
         ShowHint(KeyText("EC_Recharge_Failed"));
-    NotBuiltYet("SkillBar::UpdateSkillUser");
+    if (SkillBar::Instance)
+        SkillBar::Instance->UpdateData();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "config/fish_config.h"
 #include "core/global_hall_ui_mgr.h"
 #include "player/events/table_events.h"
+#include "scene/scene_runtime.h"
+#include "scene_hud/scene_logic_ui.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ void ShowEntrant(const tagMonthAddEvent& event) {
     NotBuiltYet("HallMatch::WindowPath");  // Close it.
     GlobalHallUIMgr::Instance().UpdateMyMatchInfoDate();
     if (AtTable()) {
-        NotBuiltYet("SceneLogicUI::DestroyLottertDraw");
+        SceneLogicUI::Instance->DestroyLottertDraw();
         RefreshSeatGoldOf(event.dwUserID);
     }
 }

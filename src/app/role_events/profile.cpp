@@ -16,6 +16,7 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/bars/skill_bar.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ constexpr u16 MatchGuideLevel = 3;
 
 void RefreshProfile() {
     RefreshSeatGoldOf(Me().GetUserID());
-    if (AtTable())
-        NotBuiltYet("SkillBar::UpdateUnLockDataInfo");
+    if (SkillBar::Instance)
+        SkillBar::Instance->UpdateUnLockDataInfo();
     NotBuiltYet("HallLoginUI_Btns::UpdateUserGold");
     NotBuiltYet("HallLoginUI_Btns::UpdateFirstRechargeState");
     GlobalHallUIMgr::Instance().UpdateExperienceDate();
@@ -79,11 +80,13 @@ void ShowMonthCardReward(const tagRoleMonthCardRewardEvent& event) {
     ShowRewards({card->OnceDayRewardID});
 }
 
-void ShowUnlockedRate([[maybe_unused]] const tagRoleRateValueChangeEvent& event) {
-    NotBuiltYet("SkillBar::UpdateUnLockDataInfo");
+void ShowUnlockedRate(const tagRoleRateValueChangeEvent& event) {
+    if (SkillBar::Instance)
+        SkillBar::Instance->UpdateUnLockDataInfo();
     if (AtTable())
         NotBuiltYet("FishPush::PushFishNextScene");
-    NotBuiltYet("SkillBar::UpdateUnLockRateReward");  // AtOr(BulletSetting::RateReward, event.RateIndex)
+    if (SkillBar::Instance)
+        SkillBar::Instance->UpdateUnLockRateReward();
     if (AtTable())
         SceneRuntime::SceneLogic()->ChangeDestRate(event.RateIndex);
 }
@@ -101,8 +104,8 @@ void RefreshDeliveryDetails() {
 
 void RefreshBadges() {
     NotBuiltYet("HallLoginUI_Btns::RefreshAllWarningState");
-    NotBuiltYet("SkillBar::RefreshAllRedDot");
-    NotBuiltYet("BulletFishUI::RefreshAllRedDot");
+    if (SkillBar::Instance)
+        SkillBar::Instance->RefreshAllRedDot();
     EventsManager::UINotificationEvents(UIEventStringType::UpdateFriendRed);
     NotBuiltYet("Logic_RenWu::ISHong");
 }

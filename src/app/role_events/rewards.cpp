@@ -7,6 +7,7 @@
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/ranks/role_rank.h"
+#include "scene_hud/bars/skill_bar.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ void RefreshTaskWindow() {
 
 void RefreshTasks() {
     RefreshTaskWindow();
-    NotBuiltYet("SkillBar::ShowGUIDTaskStart");
+    if (SkillBar::Instance)
+        SkillBar::Instance->UpdateTaskDate();
 }
 
 void RefreshTask(const tagOnceTaskChangeEvent& event) {
@@ -45,12 +47,15 @@ void RefreshTask(const tagOnceTaskChangeEvent& event) {
         NotBuiltYet("Logic_RenWu::UpdateTaskProgress");  // event.pTaskID
     else
         NotBuiltYet("Logic_RenWu::UpdateWeekTaskProgress");  // event.pTaskID
-    NotBuiltYet("SkillBar::UpdateTaskDate");
+    if (SkillBar::Instance)
+        SkillBar::Instance->UpdateTaskDate();
 
     if (event.pTaskType == TaskChange::Joined) {
-        NotBuiltYet("SkillBar::ShowGUIDTaskStart");
+        if (SkillBar::Instance)
+            SkillBar::Instance->ShowGUIDTaskStart();
     } else if (event.pTaskType == TaskChange::Rewarded) {
-        NotBuiltYet("SkillBar::NextTask");             // event.pTaskID
+        if (SkillBar::Instance)
+            SkillBar::Instance->NextTask(event.pTaskID);
         NotBuiltYet("GUID::CheckBreakGUIDFininshed");  // event.pTaskID
     }
 }

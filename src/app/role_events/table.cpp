@@ -14,6 +14,8 @@
 #include "player/role_table.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
+#include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/prizes/scene_chest_mgr.h"
 
 namespace {
@@ -75,8 +77,8 @@ void RefreshPlayer(const tagTableChangeEvent& event) {
 }
 
 void RefreshSkillPrices(const tagGameRateChangeEvent& event) {
-    if (AtTable() && IsMe(event.UserID))
-        NotBuiltYet("SkillBar::UpdateData");
+    if (SkillBar::Instance && IsMe(event.UserID))
+        SkillBar::Instance->UpdateData();
 }
 
 const RoleBase* PlayerAtTable(u32 userId) {
@@ -90,8 +92,9 @@ void ShowCharmGift(const tagCharmRewardOnce& event) {
         return;
     const RoleBase* giver = PlayerAtTable(event.SrcUserID);
     const RoleBase* receiver = PlayerAtTable(event.DestUserID);
-    if (giver && receiver)
-        NotBuiltYet("SceneLogicUI::ShowGiftEff");  // giver->GetSeat(), receiver->GetSeat(), event.CharmIndex
+    if (giver && receiver && AtTable())
+        SceneLogicUI::Instance->ShowGiftEff(ClientSeatId{giver->GetSeat()}, ClientSeatId{receiver->GetSeat()},
+                                            event.CharmIndex);
 }
 
 void ShowChest(const tagChestActionEvent& event) {
@@ -115,12 +118,13 @@ void ResetChest() {
 }
 
 void RefreshLottery() {
-    NotBuiltYet("SkillBar::UpdateLotteryInfo");
+    if (SkillBar::Instance)
+        SkillBar::Instance->UpdateLotteryInfo();
 }
 
-void ShowLotteryPrize([[maybe_unused]] const tagLotteryResultEvent& event) {
+void ShowLotteryPrize(const tagLotteryResultEvent& event) {
     if (AtTable())
-        NotBuiltYet("SceneLogicUI::ShowCardChoose");  // event.RewardID
+        SceneLogicUI::Instance->ShowCardChoose(event.RewardID);
     RefreshLottery();
 }
 

@@ -1,6 +1,7 @@
 // The windows that the bag, the shop, the matches and the bonuses reach directly.
 #include "app/wiring/wiring.h"
 #include "base/not_built_yet.h"
+#include "core/windows/windows_manager.h"
 #include "player/running_table.h"
 #include "player_data/bonuses/role_online_reward.h"
 #include "player_data/delivery/role_entity.h"
@@ -13,6 +14,8 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/scene_logic_ui.h"
 
 namespace {
 
@@ -41,7 +44,8 @@ const Wiring ConnectTable([] {
     RoleMonth::Entered = [] {
         if (ScenePlayer* me = CurrentTable() ? SceneRuntime::PlayerMgr().MySelf() : nullptr)
             me->Launcher.UpdateScoreSprite(MatchJudge::IsMatch());
-        NotBuiltYet("SkillBar::InitMatchPatternGame");  // Open the bar first, and call it when it is ready.
+        if (const Ref<SceneLogicUI> ui = SceneLogicUI::Instance)
+            WindowsManager::Instance().Open<SkillBar>(ui, [](SkillBar& bar) { bar.InitMatchPatternGame(); });
     };
     RoleMonth::Ended = [] {
         if (CurrentTable())

@@ -13,6 +13,8 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/bars/bullet_fish_ui.h"
+#include "scene_hud/bars/skill_bar.h"
 
 namespace {
 
@@ -76,9 +78,11 @@ const Wiring Connect([] {
     RoleActionManager::PaidOut = [] { NotBuiltYet("HallLoginUI_Btns::UpdateFirstRechargeState"); };
 
     RoleTable::CurrentSeatView = SceneRuntime::View;
-    RoleTable::PlayerArrived = [](ClientSeatId) {
-        NotBuiltYet("BulletFishUI::ShowGZEffect");  // In the bullet room; in any other, the next.
-        NotBuiltYet("SkillBar::ShowGZEffect");
+    RoleTable::PlayerArrived = [](ClientSeatId seat) {
+        if (BulletFishUI::Instance)
+            BulletFishUI::Instance->ShowGZEffect(seat);
+        if (SkillBar::Instance)
+            SkillBar::Instance->ShowGZEffect(seat);
     };
     RoleTable::SentBackToHall = [] {
         if (const Ref<SceneLogic> scene = SceneRuntime::SceneLogic())

@@ -15,6 +15,7 @@
 #include "player/events/player_events.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
+#include "scene_hud/scene_logic_ui.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ void CreateLogic(LogicRuntimeData& pair) {
             return Make<HallLogic, HallLogicUI>(pair);
 
         case LogicType::LOGIC_SCENE:
-            NotBuiltYet("SceneLogicUI");
-            return Make<SceneLogic, ILogicUI>(pair);
+            return Make<SceneLogic, SceneLogicUI>(pair);
 
         case LogicType::LOGIC_SHZ:
             NotBuiltYet("Logic_SHZ");

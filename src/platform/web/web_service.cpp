@@ -55,11 +55,11 @@ std::optional<Json> WebRequest::GetResult() {
     const HttpResponse& response = m_Request.Response();
     if (!response.Ok()) {
         LogError("{}", response.Error);
-        return Refuse(RequestFailed);
+        return m_AnyCode ? std::nullopt : Refuse(RequestFailed);
     }
     const Json envelope = Json::Parse(response.Body).value_or(Json());
     m_Succeeded = envelope["code"].Text() == SuccessCode;
-    if (!m_Succeeded) {
+    if (!m_Succeeded && !m_AnyCode) {
         const std::string message = envelope["msg"].Text();
         return Refuse(message.empty() ? RequestFailed : message);
     }

@@ -23,6 +23,8 @@ public:
     WebRequest(std::string url, const HttpFields& form) : m_Request(Http::PostForm(std::move(url), form)) {}
 
     bool IsDone() const override { return m_Request.IsDone(); }
+    // For a request that the player did not ask for: no tips, and the data is taken whatever the reply's code says.
+    void AcceptAnyCode() { m_AnyCode = true; }
     // Shows the tip of a failure.
     std::optional<Json> GetResult() override;
     // After the wait: whether the service said yes, with data or without.
@@ -31,6 +33,7 @@ public:
 private:
     HttpRequest m_Request;
     bool m_Succeeded = false;
+    bool m_AnyCode = false;
 };
 
 class WebService {

@@ -9,6 +9,7 @@
 #include "engine/frame_time.h"
 #include "net/protocol/commands/game.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/scene_effect_mgr.h"
 
 namespace {
@@ -176,7 +177,7 @@ void SceneBulletMgr::PlayerLeave(ClientSeatId seat) {
 void SceneBulletMgr::UpdateBulletLockFish(const NetCmdLockFish& lock) {
     const std::optional<SeatBullet> name = SceneRuntime::BuuletIDToSeat(lock.BulletID);
     if (name && name->Seat == SceneRuntime::MyClientSeat() && GetBullet(name->Seat, name->Id).BulletObj)
-        NotBuiltYet("SceneLockedUI::pUIFishLockID");  // = lock.FishID
+        SceneLogicUI::Instance->LockedFishUI().SetUIFishLockID(lock.FishID);
 }
 
 bool SceneBulletMgr::HaveBullet(ClientSeatId seat) const {

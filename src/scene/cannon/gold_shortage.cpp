@@ -10,7 +10,9 @@
 #include "player/roles/role_me.h"
 #include "player_data/matches/role_month.h"
 #include "scene/cannon/table_kind.h"
+#include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/scene_logic_ui.h"
 
 namespace {
 
@@ -75,7 +77,7 @@ void GoldShortage::Handle(const Shot& shot) {
     if (IsTableOf(GroupRoomType::EG_VIP_TABLE_GROUP)) {
         GlobalHallUIMgr::Instance().ShowSystemTipsUI(GetString("ohtertext274"), 3);
     } else if (IsTableOf(GroupRoomType::EG_FISHCOIN_TABLE_GROUP)) {
-        NotBuiltYet("SceneLogicUI::ShowFishCoinWnd", Tell::Player);
+        SceneLogicUI::Instance->ShowFishCoinWnd();
     } else if (MatchJudge::IsMatch() && ISMoth) {
         IsGoldEnough();
     } else if (MatchJudge::IsMatch() || !HasReliefToCome()) {

@@ -9,8 +9,10 @@
 #include "player_data/shop/role_month_card.h"
 #include "scene/cannon/launcher.h"
 #include "scene/cannon/table_kind.h"
+#include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_skills/skills/skill_states.h"
+#include "scene_hud/scene_logic_ui.h"
 #include "ui/tweens/tween.h"
 
 namespace {
@@ -18,11 +20,11 @@ namespace {
 constexpr f32 ButtonsOpenSeconds = 3;
 
 void ChangeCannon() {
-    NotBuiltYet("SceneLogicUI::ShowChangeLauncherWnd", Tell::Player);
+    SceneLogicUI::Instance->ShowChangeLauncherWnd();
 }
 
 void Convert() {
-    NotBuiltYet("SceneLogicUI::ShowFishCoinWnd", Tell::Player);
+    SceneLogicUI::Instance->ShowFishCoinWnd();
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "scene/cannon/launcher.h"
 #include "scene/cannon/table_kind.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/bars/bullet_fish_ui.h"
+#include "scene_hud/bars/skill_bar.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/sprite.h"
 
@@ -154,11 +156,11 @@ void SeatPanel::SetPlayerImg(const Picture& img, u32 userId) {
         for (const char* head : {"Information/tex", "user_info_bg/PlayerHead"})
             m_ObjectHandle->Find<Sprite>(head)->SetPicture(img);
     }
-    if (mToIsBulletScene)
-        NotBuiltYet("BulletFishUI::SetVIPEffectHeader");  // m_Seat, img
-    else
-        NotBuiltYet("SkillBar::SetVIPEffectHeader");  // m_Seat, img
-    NotBuiltYet("RoomSendMsgWndUI::SetHeader");       // userId, img
+    if (BulletFishUI::Instance)
+        BulletFishUI::Instance->SetVIPEffectHeader(img, m_Seat);
+    if (SkillBar::Instance)
+        SkillBar::Instance->SetVIPEffectHeader(img, m_Seat);
+    NotBuiltYet("RoomSendMsgWndUI::SetHeader");  // userId, img
 }
 
 void SeatPanel::PlayCallEffect() {

@@ -1,9 +1,10 @@
 #include "scene/fish/boss_show.h"
 
 #include "base/containers.h"
-#include "base/not_built_yet.h"
+#include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
 #include "scene/fish/fish.h"
+#include "scene_hud/bars/skill_bar.h"
 
 namespace {
 
@@ -28,14 +29,17 @@ constexpr Tune OwnTunes[] = {
 void BossShow::Begin(const Fish& fish) {
     *this = {};
     if (fish.IsBossFish()) {
-        NotBuiltYet("SkillBar::ShowBossEffect");  // If it is open.
+        if (SkillBar::Instance)
+            SkillBar::Instance->ShowBossEffect();
         m_bgsoundDelay = AlarmTime;
         GlobalAudioMgr::Instance().StopBgMusic();
         PlaySound(Audio::OrdianryMusic::m_bosscoming);
     }
     PlayBossAudio(fish.FishType());
-    if (fish.IsRandomFishBoss())
-        NotBuiltYet("SkillBar::SetBossName");  // If it is open: fish.Settings()->Name, then PlayShowBossPanle(true).
+    if (fish.IsRandomFishBoss() && SkillBar::Instance && fish.Settings()) {
+        SkillBar::Instance->SetBossName(fish.Settings()->Name);
+        SkillBar::Instance->PlayShowBossPanle(true);
+    }
 }
 
 void BossShow::PlayBossAudio(u8 fishType) {
@@ -60,10 +64,12 @@ void BossShow::Update(f32 delta, Fish& fish) {
 }
 
 void BossShow::WatchTime(Fish& fish) {
-    NotBuiltYet("SkillBar::BossTime");  // If it is open: 1 - fish.FishTime().
+    if (SkillBar::Instance)
+        SkillBar::Instance->SetBossTime(1 - fish.FishTime());
     if (fish.FishTime() < LeavesAt)
         return;
-    NotBuiltYet("SkillBar::PlayShowBossPanle");  // If it is open: false.
+    if (SkillBar::Instance)
+        SkillBar::Instance->PlayShowBossPanle(false);
     LastShow = true;
     if (const Ref<Node> dying = fish.Body().Model()->TryFind("Effects/Dead"); dying && !dying->IsActive())
         fish.Body().ShowEffect("Effects/Destroy");
@@ -81,6 +87,9 @@ void BossShow::Fade(Fish& fish) {
 void BossShow::End(const Fish& fish) {
     if (fish.IsBossFish() || m_ISBoss)
         GlobalAudioMgr::Instance().PlayerBGMusic();
-    if (fish.IsRandomFishBoss())
-        NotBuiltYet("SkillBar::BossTime");  // If it is open: 0, and PlayShowBossPanle(false) unless LastShow.
+    if (fish.IsRandomFishBoss() && SkillBar::Instance) {
+        SkillBar::Instance->SetBossTime(0);
+        if (!LastShow)
+            SkillBar::Instance->PlayShowBossPanle(false);
+    }
 }

@@ -1,7 +1,6 @@
 #include "scene/fish/fish_package.h"
 
 #include "base/const_value.h"
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "engine/resources/prefab.h"
@@ -9,6 +8,8 @@
 #include "scene/fish/fish_res_manager.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/prizes/scene_chest_mgr.h"
 
 namespace {
@@ -74,14 +75,16 @@ void FishPackage::Update(f32 delta, const Vec3& fishPosition) {
     }
 }
 
-void FishPackage::Deliver(bool /*fromRandomBoss*/) const {
+void FishPackage::Deliver(bool fromRandomBoss) const {
     if (HasBox())
         SceneRuntime::SceneLogic()->ChestMgr().MoveBox(SceneRuntime::WorldToUI(m_BoxModel->WorldPosition()));
-    if (!HasCard())
+    const ScenePlayer* me = SceneRuntime::PlayerMgr().MySelf();
+    const Ref<SceneLogicUI> ui = SceneLogicUI::Instance;
+    if (!HasCard() || !me || !ui)
         return;
     for (u32 i = 0; i < std::min<u32>(once.ItemSum, ConstValue::MAXFALLDOWNCOUNT); ++i)
-        // once.ItemID, from WorldToUI(m_FishCard->Position()) to the local LauncherPos (z 0), fromRandomBoss.
-        NotBuiltYet("SceneLogicUI::MoveCard");
+        ui->MoveCard(SceneRuntime::WorldToUI(m_FishCard->Position()), {me->Launcher.LauncherPos(), 0}, once.ItemID,
+                     fromRandomBoss);
 }
 
 void FishPackage::Hide() {

@@ -1,16 +1,19 @@
 #include "scene/seats/scene_player_mgr.h"
 
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "config/settings/battle_settings.h"
 #include "core/effects/global_effect_config.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/scene_obj_mgr.h"
+#include "core/windows/windows_manager.h"
 #include "player/avatars/header_manager.h"
 #include "player/player_role.h"
 #include "scene/bullets/scene_bullet_mgr.h"
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_logic.h"
+#include "scene_hud/bars/big_match_bullet.h"
+#include "scene_hud/bars/bullet_fish_ui.h"
+#include "scene_hud/bars/skill_bar.h"
 #include "scene_skills/scene_effect_mgr.h"
 
 void ScenePlayerMgr::Shutdown() {
@@ -56,18 +59,28 @@ void ScenePlayerMgr::SetPlayerHeader(u32 playerId, ClientSeatId seat, const Pict
 }
 
 // The bar may open after the player has left, so the owner of each callback is GetPlayer(seat).
-void ScenePlayerMgr::OpenBar(ClientSeatId /*seat*/) {
+void ScenePlayerMgr::OpenBar(ClientSeatId seat) {
+    WindowsManager& windows = WindowsManager::Instance();
     switch (SceneRuntime::SceneLogic()->GetGroupRoomType()) {
         case GroupRoomType::EG_BIGMATCH_TABLE_GROUP:
-            // Open it, then SetWaitForUIState(seat, false) and RefreshGold(seat).
-            return NotBuiltYet("BigMatchBullet::SetWaitForUIState");
+            return windows.Open<BigMatchBullet>(GetPlayer(seat), [this, seat](BigMatchBullet& bar) {
+                bar.SetWaitForUIState(seat, false);
+                RefreshGold(seat);
+            });
         case GroupRoomType::EG_BULLET_TABLE_GROUP:
-            // Open it, then ShowGZEffect(seat) and UpdateData().
-            return NotBuiltYet("BulletFishUI::ShowGZEffect");
+            return windows.Open<BulletFishUI>(GetPlayer(seat), [seat](BulletFishUI& bar) {
+                bar.ShowGZEffect(seat);
+                bar.UpdateData();
+            });
         default:
-            // Open it; for the local seat InitFishingPatternGame(seat) and UpdateData(); then
-            // SetWaitForUIState(seat, false) and RefreshGold(seat).
-            return NotBuiltYet("SkillBar::InitFishingPatternGame");
+            return windows.Open<SkillBar>(GetPlayer(seat), [this, seat](SkillBar& bar) {
+                if (seat == m_MyClientSeat) {
+                    bar.InitFishingPatternGame(seat);
+                    bar.UpdateData();
+                }
+                bar.SetWaitForUIState(seat, false);
+                RefreshGold(seat);
+            });
     }
 }
 
@@ -79,7 +92,10 @@ void ScenePlayerMgr::PlayerLeave(ClientSeatId seat) {
     // Or the next to sit here would be paid for fish that are still dying.
     SceneRuntime::FishMgr().ForgetUnpaidCatches(seat);
     SceneRuntime::EffectMgr().GetGoldEffect().ForgetGold(seat);
-    NotBuiltYet("SkillBar::SetWaitForUIState");  // If it is open: seat, true.
+    if (SkillBar::Instance)
+        SkillBar::Instance->SetWaitForUIState(seat, true);
+    if (BigMatchBullet::Instance)
+        BigMatchBullet::Instance->SetWaitForUIState(seat, true);
 }
 
 void ScenePlayerMgr::Vacate(ClientSeatId seat) {

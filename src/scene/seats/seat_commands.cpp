@@ -11,6 +11,7 @@
 #include "player/roles/role_me.h"
 #include "scene/bullets/scene_bullet_mgr.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/scene_logic_ui.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void ScenePlayerMgr::ChangeLauncher(const NetCmdPack& pack) {
         Me().SetUsingLauncher(launcher.Type);
     if (ScenePlayer* player = GetPlayer(*seat))
         player->Launcher.ChangeLauncher(launcher.Type, launcher.Valid);
-    NotBuiltYet("SceneLockedUI::SetActive");  // false, whichever seat has changed.
+    SceneLogicUI::Instance->LockedFishUI().SetActive(false);
     if (seat == m_MyClientSeat)
         NotBuiltYet("SceneChangeLauncher::UpdateLaunchData");  // If it is open.
 }

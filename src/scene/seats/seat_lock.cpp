@@ -6,12 +6,13 @@
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_skills/skills/skill_states.h"
+#include "scene_hud/scene_logic_ui.h"
 
 void ScenePlayerMgr::Update(f32 delta) {
     FollowTouch();
     if (LockedFishID != 0 && !CanHoldLock())
         LockedFishID = 0;
-    NotBuiltYet("SceneLockedUI::UpdateLockedUI");
+    SceneLogicUI::Instance->LockedFishUI().UpdateLockedUI();
     for (const auto& player : m_PlayerList)
         if (player)
             player->Launcher.Update(delta);

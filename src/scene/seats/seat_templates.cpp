@@ -1,7 +1,6 @@
 #include "scene/seats/seat_templates.h"
 
 #include "base/format.h"
-#include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "core/game_tools.h"
 #include "core/scene_obj_mgr.h"
@@ -33,7 +32,7 @@ void SeatTemplates::Init() {
     m_BulletLauncherObj = Load("Launcher/BulletBoomLauncher");
     m_GunBarrelObjTwo = Load("Launcher/GunBarrel0-1");
     m_ComboEftObj = Load("Combo/UIEf_Combo");
-    NotBuiltYet("SceneLockedUI");  // m_LockedObj = Load("LockedFish/LockedFishUI")
+    m_LockedObj = Load("LockedFish/LockedFishUI");
     for (size_t i = 0; i < EffectCount; ++i)
         m_EffectObject[i] = Load(Format("Skill/Effect/{0}", EffectNames[i]));
 }

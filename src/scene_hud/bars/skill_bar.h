@@ -74,7 +74,7 @@ private:
     void Press(SkillType type);
     void PressSuperCall();
     void ToggleAutoFire();
-    void ShowAutoFire();
+    void FollowAutoFire(bool on);
     void SetTipsCD(SkillType type, f32 cdTime);
     void ApplySwitches(const UserPropStateDomain& state);
     // If the feature is switched off, says why and gives false.

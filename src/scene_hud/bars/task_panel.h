@@ -11,6 +11,8 @@ struct tagTaskConfig;
 class TaskPanel : public Referable {
 public:
     void Init(Ref<Node> panel) { m_Panel = panel; }
+    // Ends its effects.
+    void Shutdown() { RetireRefs(); }
 
     // False when there was nothing to go by: no table, a table without tasks, or no list yet.
     bool UpdateTaskDate();

@@ -1,0 +1,174 @@
+#include "scene_hud/bars/skill_bar.h"
+
+#include "base/not_built_yet.h"
+#include "config/fish_config.h"
+#include "core/game_tools.h"
+#include "core/string_table.h"
+#include "engine/scene/bindings.h"
+#include "hall/hall_logic_ui.h"
+#include "player/conditions/role_task.h"
+#include "player/player_role.h"
+#include "player/role_states_message.h"
+#include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/scene_logic_ui.h"
+
+using enum GroupRoomType;
+using GameTools::SetActive;
+
+REGISTER_SCRIPT(SkillBar);
+
+void SkillBar::OnCreate() {
+    Instance = this;
+    Node& root = GetNode();
+    m_Left = root.Find("FishingPattern/ContainerLeft");
+    m_Right = root.Find("FishingPattern/ContainerRight");
+
+    ListenToGuide();
+    BuildMenu();
+    BuildSkills();
+    m_Unlock.Init(*m_Left);
+    m_LuckDraw.Init(*m_Left);
+    NotBuiltYet("Benefit::Init");  // On m_Left's "TimeBox", in scene mode.
+    m_Boss.Init(root);
+    m_Banner.Init(root.Find("gz"));
+    TaskUI.Init(root.Find("TaskPanel"));
+    RefreshAllRedDot();
+    UserPropStateDomain::Request(this, [this](const UserPropStateDomain& state) { ApplySwitches(state); });
+}
+
+void SkillBar::OnFirstFrame() {
+    if (std::exchange(HallLogicUI::JoinNewFishScene, false))
+        NotBuiltYet("GUID::GetModleGUID");  // NewFishSceneGUID
+    else
+        UpdateTaskDate();
+    m_GoldTime.GoldWaitStart(GetNode().Find("GoldWait"), TaskUI.IsHaveTask());
+}
+
+void SkillBar::OnUpdate(f32 delta) {
+    m_Use.Update(delta);
+    m_Banner.Update(delta);
+    m_Boss.Update(delta);
+    m_Buttons.Update(delta);
+    for (CDInfo& opener : mTipsCD)
+        opener.UpdateCD(delta);
+    NotBuiltYet("Benefit::Update");  // delta
+    m_Unlock.Update(delta);
+    m_LuckDraw.Update(delta);
+    for (FoldOutGroup* group : {&m_Menu, &m_Bullets, &m_CannonSkills, &m_ExSkills})
+        group->Update(delta);
+    m_GoldTime.UpdateGoldWait(delta);
+    if (const Ref<SceneLogic> scene = SceneRuntime::SceneLogic()) {
+        m_Closing.UpdateTableTime(scene->GetRoomTypeID());
+        FollowAutoFire(scene->PlayerMgr().AutoShot());
+    }
+}
+
+void SkillBar::OnDestroy() {
+    TaskUI.Shutdown();
+    View::OnDestroy();
+}
+
+void SkillBar::InitFishingPatternGame(ClientSeatId seat) {
+    if (!SceneRuntime::SceneLogic() || mIsMatch)
+        return;
+    SetActive(&GetNode(), "FishingPattern", true);
+    if (!std::exchange(m_IsInit, true))
+        ShowGZEffect(seat);
+    ShowRoom(seat);
+}
+
+void SkillBar::ShowRoom(ClientSeatId seat) {
+    const SceneLogic& scene = *SceneRuntime::SceneLogic();
+    const bool fishCoins = scene.GetGroupRoomType() == EG_FISHCOIN_TABLE_GROUP;
+    const bool bombs = scene.GetGroupRoomType() == EG_BOMB_TABLE_GROUP;
+
+    const Ref<Node> tableId = GetNode().Find("FishingPattern/Panel/TableID");
+    tableId->SetActive(scene.GetRoomType() == PublicRoomType::MM);
+    tableId->SetPosition({0, fishCoins ? 338 : 213, 0});
+    GameTools::SetLabelText(tableId, "", StringTable::Fill("ohtertext206", scene.GetTableID()));
+
+    m_Left->SetActive(!fishCoins);
+    if (const TableInfo* room = Find(FishConfig::Instance().m_TableInfo.m_TableConfig, scene.GetRoomTypeID()))
+        SetActive(m_Left, "ButtonSuperCall", room->IsSuperCall != 0);
+    SetActive(m_Left, "ButtonBullet", !fishCoins && !bombs && !SceneLogic::IsGoldFishScene);
+    SetActive(m_Right, "ButtonCall", !bombs);
+    SetActive(m_Left, "ButtonLuckDraw", bombs);
+    SetActive(m_Left, "LuckDraw", bombs);
+
+    const bool leftSide = SeatIndex(seat) == 0 || SeatIndex(seat) == 3;
+    m_Left->Find("TimeBox")->SetPosition({leftSide ? 148 : 638, -118, 0});
+}
+
+void SkillBar::InitMatchPatternGame() {
+    mIsMatch = true;
+    Node* root = &GetNode();
+    SetActive(root, "FishingPattern", false);
+    SetActive(root, "MatchPattern", true);
+    SetActive(root, "TaskPanel", false);
+
+    m_Buttons.Add(SkillType::SKILL_ACCELERATE, root->Find("MatchPattern/Skill/ButtonAccelerate"));
+    m_Buttons.Add(SkillType::SKIIL_CALL, root->Find("MatchPattern/Skill/ButtonCall"));
+    SetActive(root, "Public/Button/ButtonAccelerate/price", false);
+    UpdateData();
+    SetActive(root, "WaitOherPlayer/2", false);
+    SetActive(root, "WaitOherPlayer/3", false);
+    if (std::exchange(m_IsInit, false))
+        ShowGZEffect(SceneRuntime::MyClientSeat());
+}
+
+void SkillBar::MatchChangeLauncher(u8 launcherType) {
+    if (!SceneRuntime::SceneLogic() || !ScenePlayerMgr::IsCannon(launcherType))
+        return;
+    if (ScenePlayer* me = SceneRuntime::PlayerMgr().MySelf())
+        me->Launcher.ChangeLauncher(launcherType, true);
+}
+
+void SkillBar::ChangeLauncher() {
+    if (const Ref<SceneLogicUI> ui = SceneLogicUI::Instance)
+        ui->ShowChangeLauncherWnd();
+}
+
+void SkillBar::SetGUIDState(bool finished) {
+    NewFishGUIDFinished = finished;
+    if (Instance && finished)
+        Instance->ShowGUIDTaskStart();
+}
+
+void SkillBar::ListenToGuide() {
+    for (const UIEventStringType step : {UIEventStringType::NextGUID, UIEventStringType::NewFishSceneGUID})
+        UIRegistrationEvent(step, [] { NotBuiltYet("GUID::WindowPath"); });  // Open it.
+
+    UIRegistrationEvent<bool>(UIEventStringType::FinishedGUIDTask, [](bool granted) {
+        if (!granted)
+            return SkillUse::Refuse("SkillFailCode1");
+        PlayerRole& player = PlayerRole::Instance();
+        player.HandleEvent(EventTargetType::ET_GetGuideTaskReward, 0, 1);
+        player.TaskManager().GetTaskReward(FishConfig::Instance().m_GUIDConfig.GUIDFinishedTask);
+    });
+}
+
+void SkillBar::UpdateTaskDate() {
+    if (TaskUI.UpdateTaskDate())
+        m_GoldTime.FollowTask(TaskUI.IsHaveTask());
+}
+
+void SkillBar::PlayShowBossPanle(bool shown) {
+    m_Boss.Play(shown);
+    if (TaskUI.IsHaveTask())
+        return;
+    if (shown)
+        m_GoldTime.Move(GoldTimePanel::Away, GoldTimePanel::Low);
+    else
+        m_GoldTime.Move(GoldTimePanel::Low, GoldTimePanel::High);
+}
+
+void SkillBar::SetWaitForUIState(ClientSeatId seat, bool shown) {
+    SetActive(&GetNode(), Format("WaitOherPlayer/{0}", SeatIndex(seat)), shown);
+}
+
+void SkillBar::RefreshAllRedDot() {
+    NotBuiltYet("HallLoginUI_Btns::mIsOnLine");  // While that is set, the dot stays as it is.
+    SetActive(m_Right, "OnlineReward/RedDot", PlayerRole::Instance().RoleStatesMessage().GetOnlineStates());
+}

@@ -1,0 +1,72 @@
+#include "base/not_built_yet.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/string_table.h"
+#include "core/windows/windows_manager.h"
+#include "global_ui/exit_windows.h"
+#include "global_ui/settings_wnd.h"
+#include "hall/hall_logic_ui.h"
+#include "player/roles/role_me.h"
+#include "scene_hud/bars/leave_table.h"
+#include "scene_hud/bars/skill_bar.h"
+
+namespace {
+
+void AskToLeave(std::string_view questionKey, HintButton leave) {
+    GlobalHallUIMgr::Instance().GetHintWnd().SetHint("", StringTable::GetString(questionKey), std::move(leave), {});
+}
+
+void GoToMatches() {
+    constexpr u16 LeastLevel = 3;
+    if (Me().GetLevel() < LeastLevel)
+        GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("MatchButtonText16"), 2);
+    else
+        AskToLeave("ohtertext24", LeaveButton([] { HallLogicUI::FishGameGoToMatch = true; }));
+}
+
+void SkipGuide() {
+    NotBuiltYet("GUID::SendFishTask");
+    NotBuiltYet("GUID::ChangeGUID");  // NewFishSceneGUID, step 255.
+}
+
+}  // namespace
+
+void SkillBar::BuildMenu() {
+    const auto onRight = [this](std::string_view path, ClickHandler handler) {
+        GameTools::RegisterButton(m_Right, path, this, std::move(handler));
+    };
+    m_Menu.Init(m_Right->Find("OhterButton"));
+    m_ExSkills.Init(m_Right->Find("Storms"));
+    m_CannonSkills.Init(m_Right->Find("Skill"), FoldOutGroup::mDelayTime * 1.5f);
+    m_Bullets.Init(m_Left->Find("Bullet"));
+    onRight("ButtonArrow", [this] { m_Menu.Toggle(); });
+    onRight("ButtonRight", [this] { m_ExSkills.Toggle(); });
+    onRight("Storms", [this] { m_ExSkills.Fold(); });
+    onRight("ButtonSkill", [this] { m_CannonSkills.Toggle(); });
+    GameTools::RegisterButton(m_Left, "ButtonBullet", this, [this] { m_Bullets.Toggle(); });
+
+    GameTools::RegisterButton(m_Left, "ButtonMatch", this, [] { GoToMatches(); });
+    onRight("GetGold", [] { GlobalHallUIMgr::ShowPayWnd(PayType::Gold); });
+    onRight("OnlineReward", [] { NotBuiltYet("OnlineRewardWnd::WindowPath", Tell::Player); });
+    onRight("OhterButton/Sprite/ButtonShop", [] { GlobalHallUIMgr::ShowPayWnd(PayType::CashPoint); });
+    onRight("OhterButton/Sprite/ButtonSettings", [] { WindowsManager::Instance().Open<SettingsWnd>(); });
+    onRight("OhterButton/Sprite/ButtonLllUstrations", [] { NotBuiltYet("FishMap::WindowPath", Tell::Player); });
+    onRight("OhterButton/Sprite/ButtonExit", [this] { Exit(); });
+    BuildMatchMenu();
+}
+
+void SkillBar::BuildMatchMenu() {
+    OnClick("MatchPattern/BackHall", [] {
+        if (Me().IsInMatch())
+            AskToLeave("Match_Leave_Warning", LeaveButton());
+    });
+    // Open it, then raise OpenMatchRank.
+    OnClick("MatchPattern/Rank", [] { NotBuiltYet("SceneMatchRank::WindowPath", Tell::Player); });
+}
+
+void SkillBar::Exit() {
+    if (!NewFishGUIDFinished)
+        return AskToLeave("ohtertext270", LeaveButton(SkipGuide));
+    WindowsManager::Instance().Close<SettingsWnd>();
+    LeaveStage();
+}

@@ -1,0 +1,86 @@
+#include "scene_hud/bars/vip_banner.h"
+
+#include "config/fish_config.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "player/player_role.h"
+#include "player/role_table.h"
+#include "player/roles/role_me.h"
+#include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+const Vec3 OffScreen{1500, 0, 0};
+
+const RoleBase* RoleAt(ClientSeatId seat) {
+    if (!SceneRuntime::SceneLogic())
+        return nullptr;
+    if (seat == SceneRuntime::MyClientSeat())
+        return &Me();
+    return PlayerRole::Instance().TableManager().GetTableRole(seat);
+}
+
+}  // namespace
+
+void VipBanner::ShowGZEffect(ClientSeatId seat) {
+    const RoleBase* role = RoleAt(seat);
+    if (role && role->GetVipLevel() >= FishConfig::Instance().m_SystemConfig.VIPLevelShow &&
+        !Has(mPlayVipSeatVip, seat))
+        mPlayVipSeatVip.push_back(seat);
+}
+
+void VipBanner::SetVIPEffectHeader(const Picture& head, ClientSeatId seat) {
+    if (!head)
+        return;
+    if (seat == toPlaySeat)
+        mVipEffectObject->Find<Sprite>("join/head/im")->SetPicture(head);
+    else
+        mPlayTexture[SeatIndex(seat)] = head;
+}
+
+void VipBanner::Update(f32 delta) {
+    if (!toPlaySeat && !mPlayVipSeatVip.empty()) {
+        Start(mPlayVipSeatVip.front());
+        mPlayVipSeatVip.pop_front();
+    }
+    if (!toPlaySeat)
+        return;
+
+    mVipEffectTimeCount -= delta;
+    const Ref<PositionTween> slide = mVipEffectObject->Find<PositionTween>("join");
+    if (mVipEffectTimeCount <= slide->Duration && !std::exchange(m_Leaving, true))
+        slide->Start(Vec3(0), OffScreen, slide->Duration);
+    if (mVipEffectTimeCount <= 0) {
+        mVipEffectObject->SetActive(false);
+        toPlaySeat.reset();
+    }
+}
+
+void VipBanner::Start(ClientSeatId seat) {
+    if (!mVipEffectObject || !SetVipEffectInfo(seat))
+        return;
+    toPlaySeat = seat;
+    mVipEffectTimeCount = VIPMaxTimeCount;
+    m_Leaving = false;
+    mVipEffectObject->SetActive(true);
+    const Ref<PositionTween> slide = mVipEffectObject->Find<PositionTween>("join");
+    slide->Start(-OffScreen, Vec3(0), slide->Duration);
+}
+
+// False for a player who has left while waiting for the banner.
+bool VipBanner::SetVipEffectInfo(ClientSeatId seat) {
+    const RoleBase* role = RoleAt(seat);
+    if (!role)
+        return false;
+    GameTools::SetLabelText(mVipEffectObject, "join/vip", role->GetVipLevel());
+    GameTools::SetLabelText(mVipEffectObject, "join/head/name", role->GetNickName());
+
+    Picture head = std::exchange(mPlayTexture[SeatIndex(seat)], {});
+    if (!head || role->GetFaceID() < GlobalHallUIMgr::BuiltInHeads)
+        head = GlobalHallUIMgr::Instance().GetFaceTexture(role->GetFaceID(), role->GetUserID());
+    mVipEffectObject->Find<Sprite>("join/head/im")->SetPicture(head);
+    return true;
+}

@@ -1,0 +1,92 @@
+#include "scene_hud/kb_ui.h"
+
+#include "core/game_tools.h"
+#include "engine/scene/bindings.h"
+#include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/bars/skill_use.h"
+#include "scene_hud/scene_logic_ui.h"
+#include "scene_skills/skills/skill_states.h"
+#include "ui/controls/slider.h"
+#include "ui/tweens/tween.h"
+
+REGISTER_SCRIPT(KB_UI);
+
+namespace {
+
+constexpr f32 SlideTime = 0.3f;
+
+// The highlight moves when the server answers.
+void AskForSpeed(u8 speed) {
+    if (SKILL_ACCELERATE::IsToUseAccelerateSkill)
+        SceneRuntime::SceneLogic()->AccelerateSwitchRate(speed);
+    else
+        SkillUse::Refuse("ohtertext226");
+}
+
+}  // namespace
+
+void KB_UI::OnCreate() {
+    Instance = this;
+    mTween = GetNode().Find<PositionTween>("point");
+    mKBSlider = GetNode().Find<Slider>("point/time");
+    OnClick("point/0", [this] { ButtonStop(); });
+    OnClick("point/2", [] { AskForSpeed(2); });
+    OnClick("point/4", [] { AskForSpeed(4); });
+}
+
+void KB_UI::ShowKB_UI() {
+    mTween->Duration = SlideTime;
+    mTween->Delay = SlideTime;  // The bar's buttons leave first.
+    mTween->PlayForward();
+}
+
+void KB_UI::FinishKB_UI() {
+    mTween->Duration = SlideTime;
+    mTween->Delay = 0;
+    mTween->PlayReverse();
+}
+
+void KB_UI::ShowTweenPlay() {
+    mTween->Restart();
+}
+
+void KB_UI::CloseTweenPlay() {
+    mTween->PlayReverse();
+}
+
+void KB_UI::UpdateKBTime(f32 time) {
+    mKBSlider->SetValue(time);
+}
+
+void KB_UI::RestKBUI() {
+    ShowPaused(false);
+    SetKBUIState(SKILL_ACCELERATE::AcceleteRate);
+}
+
+void KB_UI::SetKBUIState(u8 state) {
+    if (const Ref<Node> button = GetNode().TryFind(Format("point/{0}", state)))
+        GetNode().Find("point/ef")->SetPosition(button->Position());
+}
+
+void KB_UI::UpdateKBPauseUI() {
+    ShowPaused(SKILL_ACCELERATE::IsPauseState);
+}
+
+void KB_UI::ShowPaused(bool paused) {
+    GameTools::SetActive(&GetNode(), "point/ef", !paused);
+    GameTools::SetSpriteName(&GetNode(), "point/0/bg", paused ? "btn_kaisi" : "btn_tin");
+    GameTools::SetSpriteName(&GetNode(), "point/0/icon", paused ? "atlas_ks" : "atlas_zt");
+}
+
+void KB_UI::ButtonStop() {
+    if (!SKILL_ACCELERATE::IsToUseAccelerateSkill)
+        return;
+    const bool paused = SKILL_ACCELERATE::IsPauseState = !SKILL_ACCELERATE::IsPauseState;
+    ShowPaused(paused);
+    SceneRuntime::PlayerMgr().SetAutoShot(false);
+    SceneRuntime::PlayerMgr().LockedFishID = 0;
+    SceneLogicUI::Instance->LockedFishUI().SetActive(!paused);
+    SetKBUIState(SKILL_ACCELERATE::AcceleteRate);
+}

@@ -1,0 +1,63 @@
+#include "player/roles/role_me.h"
+#include "sandbox/features/inventory.h"
+#include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/bars/big_match_bullet.h"
+#include "scene_hud/bars/bullet_fish_ui.h"
+#include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/kb_ui.h"
+#include "tests/gallery/gallery.h"
+#include "tests/rig/logon.h"
+#include "tests/rig/table.h"
+
+namespace {
+
+void SitRich(Game& game, u8 room) {
+    LogOnAsGuest(game);
+    game.Server().Get<sandbox::Inventory>().Add(game.Server().Player(), sandbox::Money::Gold, 100000);
+    game.RunFor(0.5f);
+    SitAtTable(game, {.Room = room});
+    game.RunFor(3.5f);
+}
+
+const GalleryEntry skillBar("table_bar", SkillBar::WindowPath, [](Game& game) {
+    SitAtTable(game, {.Bots = true, .Spawning = true});
+    game.RunFor(8);
+    SkillBar::Instance->SetSkillState(3, SkillType::SKILL_FROZEN, true);
+    game.RunFor(1);
+});
+
+const GalleryEntry unfolded("table_bar_unfolded", [](Game& game) {
+    SitAtTable(game);
+    for (const char* opener : {"ButtonArrow", "ButtonRight", "ButtonSkill", "ButtonBullet"})
+        game.Tap(opener);
+    SkillBar::Instance->SetBossName("Treasure Whale");
+    SkillBar::Instance->SetBossTime(0.6f);
+    SkillBar::Instance->PlayShowBossPanle(true);
+    game.RunFor(0.5f);
+});
+
+const GalleryEntry lottery("table_bar_lottery", [](Game& game) {
+    SitRich(game, 49);
+    game.Tap("ButtonLuckDraw");
+    SkillBar::Instance->ShowBossEffect();
+    game.RunFor(0.75f);
+});
+
+const GalleryEntry accelerate("table_accelerate", KB_UI::WindowPath, [](Game& game) {
+    SitAtTable(game);
+    SceneRuntime::PlayerMgr().SetLocked(true);
+    SceneRuntime::PlayerMgr().LockedFishID = PlaceFish(game, 17);
+    SkillBar::Instance->CloseSkillButton();
+    KB_UI::Instance->ShowKB_UI();
+    KB_UI::Instance->UpdateKBTime(0.7f);
+    Me().SetVipLevel(3);
+    SkillBar::Instance->ShowGZEffect(SceneRuntime::MyClientSeat());
+    game.RunFor(1);
+});
+
+const GalleryEntry torpedoes("table_bar_torpedoes", BulletFishUI::WindowPath, [](Game& game) { SitRich(game, 6); });
+
+const GalleryEntry bigMatch("table_bar_big_match", BigMatchBullet::WindowPath, [](Game& game) { SitRich(game, 22); });
+
+}  // namespace

@@ -1,0 +1,264 @@
+#include "config/fish_config.h"
+#include "config/settings/battle_settings.h"
+#include "core/string_table.h"
+#include "net/protocol/commands/game.h"
+#include "net/protocol/commands/shop.h"
+#include "player/roles/role_me.h"
+#include "sandbox/features/inventory.h"
+#include "scene_hud/bars/big_match_bullet.h"
+#include "scene_hud/bars/bullet_fish_ui.h"
+#include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/kb_ui.h"
+#include "scene_hud/ping_ui.h"
+#include "scene_hud/scene_logic_ui.h"
+#include "scene_skills/skills/skill_states.h"
+#include "tests/rig/fake_network.h"
+#include "tests/rig/logon.h"
+#include "tests/scene/scene_test.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+class Bars : public SceneTest {
+protected:
+    using enum SkillType;
+
+    // The sandbox only counts skill requests here: what a skill does is tested with the skills.
+    void Sit(u8 room = 0) {
+        game.Server().Tap().muted.insert(CMD_USE_SKILL);
+        SitAtTable(game, {.Room = room});
+        game.RunFor(0.5f);
+    }
+    sandbox::Inventory& Bank() { return game.Server().Get<sandbox::Inventory>(); }
+    size_t Sent(NetCmdType type) {
+        game.RunFor(0.3f);
+        return game.Server().Tap().received.Count(type);
+    }
+    bool Tells(std::string_view key) {
+        game.RunFor(0.2f);
+        return game.ShowsText(StringTable::GetString(key));
+    }
+    static SkillData& Skill(SkillType type) { return SkillSetting::SkillDataList.at(static_cast<u8>(type)); }
+    // Makes a use cost one item more than the player has.
+    static void RunShortOf(SkillType type) {
+        Skill(type).NumRequire = {{1, 0}, {5, static_cast<u8>(SkillUse::CountInBag(type) + 1)}};
+    }
+};
+
+TEST_F(Bars, TheMenuLeavesTheTableButAsksDuringTheGuide) {
+    Sit();
+    EXPECT_FALSE(game.IsShown("WaitOherPlayer/0"));
+    EXPECT_TRUE(game.IsShown("WaitOherPlayer/1"));
+    game.Tap("ButtonArrow");
+    game.RunFor(5.5f);
+    EXPECT_FALSE(game.CanTap("ButtonExit")) << "the menu folds by itself";
+
+    SkillBar::SetGUIDState(false);
+    game.Tap("ButtonArrow");
+    game.Tap("ButtonExit");
+    EXPECT_TRUE(Tells("ohtertext270"));
+    game.Tap("RightBtn");
+    EXPECT_EQ(Sent(CMD_BULLET), 0u) << "a press on the bar never fires";
+
+    SkillBar::SetGUIDState(true);
+    game.Tap("ButtonExit");
+    game.RunUntil([] { return !SceneRuntime::SceneLogic(); });
+    EXPECT_FALSE(SkillBar::Instance);
+    EXPECT_FALSE(KB_UI::Instance);
+}
+
+TEST_F(Bars, ASkillFromTheBagIsAskedForOnceASecond) {
+    Sit();
+    Bank().Grant(game.Server().Player(), Skill(SKILL_FROZEN).ItemId, 2);
+    game.RunFor(0.3f);
+    EXPECT_FALSE(game.IsShown("ButtonFrozen/price"));
+    game.Tap("ButtonFrozen");
+    game.Tap("ButtonFrozen");
+    EXPECT_TRUE(Tells("ohtertext233"));
+    EXPECT_EQ(Sent(CMD_USE_SKILL), 1u);
+
+    game.RunFor(1);
+    Scene().SetClearScene();
+    game.Tap("ButtonFrozen");
+    EXPECT_TRUE(Tells("PauseUseSkill"));
+    EXPECT_EQ(Sent(CMD_USE_SKILL), 1u);
+}
+
+TEST_F(Bars, AMissingSkillIsBoughtAndThenUsedButATorpedoIsNot) {
+    Sit();
+    Bank().Add(game.Server().Player(), sandbox::Money::Diamonds, 1000);
+    RunShortOf(SKILL_FROZEN);
+    RunShortOf(SKILL_BRONZE_BULLET);
+    game.RunFor(0.3f);
+    game.Tap("ButtonFrozen");
+    game.RunFor(1.5f);
+    EXPECT_EQ(Sent(CL_Cmd_ShopItem().GetCmdType()), 1u);
+    EXPECT_EQ(Sent(CMD_USE_SKILL), 1u);
+
+    SkillBar::Instance->UseSkill(SKILL_BRONZE_BULLET);
+    EXPECT_TRUE(Tells("ohtertext18"));
+    EXPECT_EQ(Sent(CL_Cmd_ShopItem().GetCmdType()), 1u);
+}
+
+TEST_F(Bars, AVipLockHidesTheCountAndOffersTheVipLevels) {
+    Sit();
+    Bank().Grant(game.Server().Player(), Skill(SKILL_SILVER_BULLET).ItemId, 5);
+    game.Tap("ButtonBullet");
+    game.RunFor(0.3f);
+    EXPECT_EQ(game.Text("SilverBullet/number"), Format("X{0}", SkillUse::CountInBag(SKILL_SILVER_BULLET)));
+
+    Skill(SKILL_SILVER_BULLET).useLevel = 4;
+    SkillBar::Instance->UpdateData();
+    EXPECT_TRUE(game.IsShown("SilverBullet/exlock"));
+    EXPECT_FALSE(game.IsShown("SilverBullet/number"));
+    game.Tap("SilverBullet");
+    EXPECT_EQ(Sent(CMD_USE_SKILL), 0u);
+    EXPECT_TRUE(game.ShowsText("VIP 4"));
+}
+
+TEST_F(Bars, CoolDownsRestartInPlaceAndBlockedButtonsWaitForTheEnd) {
+    Sit();
+    const std::vector<u8> blocked{4, 5};
+    SkillBar::Instance->SetSkillState(2, SKILL_ACCELERATE, true, blocked);
+    SkillBar::Instance->SetSkillState(2, SKILL_ACCELERATE, true, blocked);
+    SkillBar::Instance->SetSkillState(0, SKILL_FROZEN, true);
+    game.RunFor(1);
+    EXPECT_NEAR(game.Find("ButtonAccelerate/cd")->Get<Sprite>()->FillAmount, 0.5, 0.03);
+    EXPECT_FALSE(game.IsShown("ButtonFrozen/cd"));
+
+    game.RunFor(1.2f);
+    EXPECT_FALSE(game.IsShown("ButtonAccelerate/cd"));
+    EXPECT_TRUE(game.IsShown("ButtonLock/cd"));
+    game.TapAt(Vec2(game.Find("ButtonLock")->WorldPosition()) * 360.f + Vec2(640, 360));
+    EXPECT_EQ(Sent(CMD_USE_SKILL) + Sent(CL_Cmd_ShopItem().GetCmdType()), 0u);
+    SkillBar::Instance->SetSkillState(2, SKILL_ACCELERATE, false, blocked);
+    EXPECT_FALSE(game.IsShown("ButtonLock/cd"));
+}
+
+TEST_F(Bars, OnlyAReadableSwitchReplySwitchesFeaturesOff) {
+    const std::pair<std::string, bool> replies[] = {
+        {"not json", false},
+        {R"({"code":"9","msg":"Go away"})", false},
+        {R"({"data":{"items":"["}})", false},
+        {R"({"code":"9","data":{"items":"[1,1 ]"}})", true},
+    };
+    for (const auto& [body, off] : replies) {
+        game.Server().Tap().httpOverrides["V1_E_007C"] = {200, body};
+        Sit();
+        EXPECT_EQ(game.IsShown("Public/Button/ButtonAccelerate/lock"), off) << body;
+        EXPECT_FALSE(game.IsShown("ButtonLock/lock") || game.IsShown("ButtonAuto/lock") || game.ShowsText("Go away"));
+        if (!off)
+            LeaveTable(game);
+    }
+    game.Tap("Public/Button/ButtonAccelerate");
+    EXPECT_EQ(Sent(CMD_USE_SKILL) + Sent(CL_Cmd_ShopItem().GetCmdType()), 0u);
+}
+
+TEST_F(Bars, AutoFireShootsUntilItIsSwitchedOffAnywhere) {
+    Sit();
+    game.Tap("ButtonAuto");
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("ButtonAuto/OFF"));
+    EXPECT_GT(Sent(CMD_BULLET), 1u);
+    Seats().SetAutoShot(false);
+    game.RunFrames(2);
+    EXPECT_TRUE(game.IsShown("ButtonAuto/OFF"));
+}
+
+TEST_F(Bars, TheTorpedoTableCoolsBothButtonsAndPlaysEveryBanner) {
+    Sit(6);
+    EXPECT_FALSE(SkillBar::Instance || KB_UI::Instance);
+    Bank().Grant(game.Server().Player(), Skill(SKILL_GOLD_BULLET).ItemId, 1);
+    game.RunFor(0.3f);
+    game.Tap("Skill/GlodBullet");
+    game.Tap("Skill/GlodBullet");
+    EXPECT_EQ(Sent(CMD_USE_SKILL), 2u) << "there is no reuse delay here";
+    BulletFishUI::Instance->PlayCD();
+    EXPECT_TRUE(game.IsShown("GlodBullet/cd") && game.IsShown("ButtonWhiteBullet/cd"));
+
+    Me().SetVipLevel(3);
+    for (int banner = 0; banner < 2; ++banner) {
+        BulletFishUI::Instance->ShowGZEffect(SceneRuntime::MyClientSeat());
+        game.RunFor(1);
+        EXPECT_EQ(game.Text("gz/join/vip"), "3");
+        game.RunFor(2.2f);
+        EXPECT_FALSE(game.IsShown("gz"));
+    }
+}
+
+TEST_F(Bars, TheBigMatchBarCountsBulletsDown) {
+    Sit(22);
+    const i32 bullets = FishConfig::Instance().m_BigMonthConfig.BulletCount;
+    EventsManager::UINotificationEvents(UIEventStringType::UpdateBigMatchSelfBulletCount, bullets - 7);
+    EXPECT_EQ(game.Text("bullet/bg/value"), "7");
+    game.Tap("break");
+    game.RunUntil([] { return !BigMatchBullet::Instance; });
+}
+
+TEST_F(Bars, TheAcceleratePanelAsksForASpeedAndPauses) {
+    Sit();
+    KB_UI::Instance->ShowKB_UI();
+    game.RunFor(1);
+    game.Tap("point/4");
+    EXPECT_TRUE(Tells("ohtertext226"));
+
+    ::SKILL_ACCELERATE::IsToUseAccelerateSkill = true;
+    game.Tap("point/4");
+    EXPECT_EQ(Sent(CMD_CL_SKILL_SWITCHSTATE_REQUEST), 1u);
+    Seats().SetAutoShot(true);
+    game.Tap("point/0");
+    EXPECT_TRUE(::SKILL_ACCELERATE::IsPauseState);
+    EXPECT_FALSE(Seats().AutoShot() || game.IsShown("point/ef"));
+}
+
+TEST_F(Bars, TheMarkerFollowsABulletsLockUntilTheFishLeaves) {
+    Sit();
+    const u16 id = PlaceFish(game, Turtle);
+    SceneLockedUI& marker = SceneLogicUI::Instance->LockedFishUI();
+    marker.SetUIFishLockID(id);
+    game.RunFrames(2);
+    ASSERT_TRUE(marker.IsShown());
+    EXPECT_NEAR(marker.m_BaseWndObject->WorldPosition().x * 360 + 640, Sea().GetFishScreenPos(id)->x, 2);
+    Sea().DestroyFish(*Sea().FindFishByID(id));
+    game.RunFrames(2);
+    EXPECT_FALSE(marker.IsShown());
+}
+
+TEST_F(Bars, OnlyThePlayersOwnSkillsAndLargeLaserCatchesAreBigWins) {
+    Sit();
+    const ClientSeatId me = SceneRuntime::MyClientSeat();
+    const i64 limit = i64{ExtraSetting::WonderFulBase} * BulletSetting::BulletRate.at(Seats().MySelf()->RateIndex);
+    const auto wins = [](ClientSeatId seat, CatchKind kind, i64 gold) {
+        return SceneLogicUI::IsBigWin({.ClientSeat = seat, .CatchType = kind, .GoldNum = gold});
+    };
+    EXPECT_FALSE(wins(me, CatchKind::Laser, limit));
+    EXPECT_TRUE(wins(me, CatchKind::Laser, limit + 1));
+    EXPECT_FALSE(wins(me, CatchKind::Bullet, limit + 1));
+    EXPECT_TRUE(wins(me, CatchKind::Skill, 1));
+    EXPECT_FALSE(wins(ClientSeatId{2}, CatchKind::Skill, 1));
+}
+
+TEST_F(Bars, ThePingIndicatorGradesTheRoundTrip) {
+    Sit();
+    game.RunFor(3.5f);
+    EXPECT_EQ(game.Text("Ping/Time"), "30ms");
+    game.Net().Reach = Reachability::CarrierData;
+    for (const auto& [ms, bars] : {std::pair{120u, 4}, {121u, 3}, {2000u, 2}, {2001u, 1}}) {
+        game.Find("Ping")->Get<PingUI>()->UpdateLogicUI(ms);
+        EXPECT_EQ(std::ranges::count_if(game.Find("Ping/3G4G")->Children(), &Node::IsActive), bars) << ms;
+    }
+}
+
+TEST(ClosingHours, OnlyTheEndOfTodaysHoursCounts) {
+    const auto closed = [](std::vector<tagDateOpenInfo> hours, const char* time) {
+        return ClosingWatch::HasClosed(hours, *DateTime::Parse(std::string("2024-3-10 ") + time));  // A Sunday.
+    };
+    EXPECT_FALSE(closed({{0, 10, 22}}, "09:00"));
+    EXPECT_FALSE(closed({{0, 10, 22}}, "21:59"));
+    EXPECT_TRUE(closed({{0, 10, 22}}, "22:00"));
+    EXPECT_TRUE(closed({{7, 10, 22}}, "22:00"));
+    EXPECT_FALSE(closed({{6, 10, 22}}, "22:00"));
+    EXPECT_FALSE(closed({{7, 0, 0}, {0, 10, 22}}, "23:00"));
+}
+
+}  // namespace
