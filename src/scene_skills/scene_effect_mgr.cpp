@@ -1,8 +1,8 @@
 #include "scene_skills/scene_effect_mgr.h"
 
+#include "base/const_value.h"
 #include "base/containers.h"
 #include "base/format.h"
-#include "base/not_built_yet.h"
 #include "base/utility.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
@@ -14,6 +14,7 @@
 #include "scene/fish/fish.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/prizes/fall_down.h"
 
 namespace {
@@ -37,12 +38,14 @@ void DropCards(const Fish& fish, const ScenePlayer& catcher) {
     if (!reward)
         return;
     for (const tagItemOnce& item : reward->RewardItemVec) {
-        if (!config.m_ItemInfo.m_ItemMap.contains(item.ItemID))
+        const tagItemConfig* settings = Find(config.m_ItemInfo.m_ItemMap, item.ItemID);
+        if (!settings)
             continue;
         PlaySound(ItemDrop);
-        // At most 25 times: WorldToUI(fish.Position()) to catcher.Launcher.LauncherPos(), wide for a boss.
-        NotBuiltYet("SceneLogicUI::MoveDropCard");
-        (void)catcher;
+        if (SceneLogicUI::Instance)
+            SceneLogicUI::Instance->MoveDropCard(
+                SceneRuntime::WorldToUI(fish.Position()), {catcher.Launcher.LauncherPos(), 0}, *settings,
+                std::min<u32>(item.ItemSum, ConstValue::MAXFALLDOWNCOUNT), fish.IsBossFish());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "scene_skills/random_rate/random_rate.h"
 
-#include "base/not_built_yet.h"
+#include "base/const_value.h"
 #include "base/numbers.h"
 #include "base/random.h"
 #include "core/audio/global_audio_mgr.h"
@@ -18,6 +18,7 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/scene_effect_mgr.h"
 #include "ui/pointer/hit_area.h"
 #include "ui/tweens/tween.h"
@@ -59,9 +60,10 @@ void RandomRate::ForgetReward() {
 void RandomRate::ShowBulletItem(ClientSeatId clientSeat) {
     if (!HasReward())
         return GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("ohtertext228"), 3);
-    for ([[maybe_unused]] const tagGetItem& item : GetItems)
-        NotBuiltYet(
-            "SceneLogicUI::MoveCard");  // ItemSum cards, at most 25, from the centre to the player's cannon, wide
+    if (const ScenePlayer* me = SceneRuntime::PlayerMgr().MySelf(); me && SceneLogicUI::Instance)
+        for (const tagGetItem& item : GetItems)
+            for (u32 i = 0; i < std::min<u32>(item.ItemSum, ConstValue::MAXFALLDOWNCOUNT); ++i)
+                SceneLogicUI::Instance->MoveCard(Vec3(0), {me->Launcher.LauncherPos(), 0}, item.ItemID, true);
     if (SuplusGoldNum != 0) {
         PlaySound(Audio::OrdianryMusic::BossDead);
         const auto coins = static_cast<u8>(Random::Shared().Range(5, 10));
