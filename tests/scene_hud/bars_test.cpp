@@ -197,6 +197,7 @@ TEST_F(Bars, TheBigMatchBarCountsBulletsDown) {
 
 TEST_F(Bars, TheAcceleratePanelAsksForASpeedAndPauses) {
     Sit();
+    SkillBar::Instance->CloseSkillButton();
     KB_UI::Instance->ShowKB_UI();
     game.RunFor(1);
     game.Tap("point/4");

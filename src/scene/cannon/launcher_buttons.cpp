@@ -11,8 +11,8 @@
 #include "scene/cannon/table_kind.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
-#include "scene_skills/skills/skill_states.h"
 #include "scene_hud/scene_logic_ui.h"
+#include "scene_skills/skills/skill_states.h"
 #include "ui/tweens/tween.h"
 
 namespace {

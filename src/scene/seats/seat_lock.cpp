@@ -5,8 +5,8 @@
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
-#include "scene_skills/skills/skill_states.h"
 #include "scene_hud/scene_logic_ui.h"
+#include "scene_skills/skills/skill_states.h"
 
 void ScenePlayerMgr::Update(f32 delta) {
     FollowTouch();
