@@ -9,6 +9,7 @@
 #include "core/windows/windows_manager.h"
 #include "engine/os/preferences.h"
 #include "global_ui/exit_windows.h"
+#include "hall/extras/hall_forms.h"
 #include "platform/game_appliction.h"
 #include "ui/controls/slider.h"
 #include "ui/controls/toggle.h"
@@ -78,7 +79,7 @@ void SettingsWnd::BindButtons() {
         Close();
     });
     OnClick("About", [] {
-        NotBuiltYet("HallFeedback::WindowPath", Tell::Player);  // Open it.
+        WindowsManager::Instance().Open<HallFeedback>();
         Close();
     });
     OnClick("FishShow", [] {

@@ -7,9 +7,13 @@
 #include "core/scene_obj_mgr.h"
 #include "core/windows/windows_manager.h"
 #include "global_ui/global_windows.h"
+#include "hall/bar/hall_login_ui_btns.h"
+#include "hall/extras/game_logic_mgr.h"
 #include "hall/hall_logic.h"
 #include "hall/hall_run_time_info.h"
 #include "hall/hall_windows.h"
+#include "hall/matches/hall_login_ui_contest.h"
+#include "hall/matches/hall_match.h"
 #include "hall/rooms/hall_logic_ui_main.h"
 #include "hall/rooms/hall_login_ui_room.h"
 #include "player/conditions/role_task.h"
@@ -34,7 +38,10 @@ void ShowSurroundings() {
     GlobalHallUIMgr::ShowHead(HeadStatue::Head_Normal);
     GlobalWindows::Instance().Head.PlayHeadTween();
     SceneObjMgr::Instance().SetWaterEffect(true);
-    NotBuiltYet("HallLoginUI_Btns::SetMaskState");  // false, and show the bar, if it exists.
+    if (const auto bar = HallLoginUI_Btns::Instance) {
+        bar->SetMaskState();
+        bar->GetNode().SetActive(true);
+    }
 }
 
 }  // namespace
@@ -61,7 +68,7 @@ Routine HallLogicUI::Open() {
 
     if (std::exchange(FishGameGoToMatch, false)) {
         ChangeHallWind(Hall_State::Hall_FreeRach);
-        NotBuiltYet("HallLoginUI_Contest::WindowPath");  // Open it.
+        WindowsManager::Instance().Open<HallLoginUI_Contest>();
     } else if (const u8 next = std::exchange(NextJoinRoomType, NoRoom); next != NoRoom) {
         m_PassingThrough = m_Logic->JoinRoom(next);
     }
@@ -97,18 +104,18 @@ void HallLogicUI::ChangeWind(Hall_State statue, Callback<void()> callback) {
             return HallMainInit();
         case Hall_State::Hall_SelectRoom:
             WindowsManager::Instance().Open<HallLoginUI_Room>(this, [callback](HallLoginUI_Room&) { callback(); });
-            return NotBuiltYet("HallLoginUI_Btns::SetBtnUIStatue");  // HallBtn_SelectScene
+            return HallLoginUI_Btns::SetBtnUIStatue(HallLoginUI_Btns::HallBtn_SelectScene);
         case Hall_State::Hall_Activity:
             return HallActivity();
         case Hall_State::Hall_FreeRach:
-            NotBuiltYet("HallLoginUI_Btns::SetBtnUIStatue");            // HallBtn_Contest
-            return NotBuiltYet("HallMatch::WindowPath", Tell::Player);  // Open it.
+            HallLoginUI_Btns::SetBtnUIStatue(HallLoginUI_Btns::HallBtn_Contest);
+            return WindowsManager::Instance().Open<HallMatch>();
         case Hall_State::Hall_Friend:
             return NotBuiltYet("FriendWndUI::WindowPath", Tell::Player);  // Open it.
         case Hall_State::Hall_Rank:
             return NotBuiltYet("HallLoginUI_Rank::WindowPath", Tell::Player);  // Open it.
         case Hall_State::Hall_SmallGames:
-            return NotBuiltYet("RelaxEnterWnd::WindowPath", Tell::Player);  // Open it.
+            return WindowsManager::Instance().Open<GameLogicMgr>();
         case Hall_State::Hall_Email:
             return NotBuiltYet("UIEmailWnd::WindowPath", Tell::Player);  // Open it.
         case Hall_State::Hall_Task:
@@ -123,14 +130,10 @@ void HallLogicUI::HallMainInit() {
         for (const Ref<PositionTween>& slideIn : page.GetNode().GetAllInChildren<PositionTween>())
             slideIn->Restart();
     });
-    NotBuiltYet("HallLoginUI_Btns::SetBtnUIStatue");  // HallBtn_Mian
+    HallLoginUI_Btns::SetBtnUIStatue(HallLoginUI_Btns::HallBtn_Mian);
     GlobalAudioMgr::Instance().PlayerBGMusic(Audio::EffectBGType::EffectBGSound2);
 }
 
 void HallLogicUI::HallActivity() {
     NotBuiltYet("HallLoginUI_Activitywnd::WindowPath", Tell::Player);  // Open it.
-}
-
-void HallLogicUI::SetMyHeader(u32 /*userid*/, const Picture& /*tex*/) {
-    NotBuiltYet("HallLoginUI_Btns::SetRankHeader");  // If the bar exists.
 }

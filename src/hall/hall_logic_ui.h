@@ -6,7 +6,6 @@
 #include "engine/routine.h"
 
 class HallLogic;
-struct Picture;
 
 // Which page the hall is on.
 class HallLogicUIStatue {
@@ -66,7 +65,6 @@ public:
 
     void HallMainInit();
     void HallActivity();
-    void SetMyHeader(u32 userid, const Picture& tex);
 
     // If the hall was only passing the player on to another table, it has to open after all.
     void OnJoinFailed();

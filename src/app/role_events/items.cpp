@@ -3,6 +3,8 @@
 #include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
+#include "core/windows/windows_manager.h"
+#include "hall/extras/hall_forms.h"
 #include "player/events/item_events.h"
 #include "player/roles/role_me.h"
 #include "player/running_table.h"
@@ -67,7 +69,7 @@ void ShowPackage(const tagPackageResultEvent& event) {
 
 void ShowRedeemedCode(const tagUseExChangeEvent& event) {
     ShowRewards({event.RewardID});
-    NotBuiltYet("HallLoginUI_CDKey::WindowPath");  // Close it.
+    WindowsManager::Instance().Close<HallLoginUI_CDKey>();
 }
 
 void RefreshOwnedCannons() {

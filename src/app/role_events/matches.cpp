@@ -4,6 +4,9 @@
 #include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/global_hall_ui_mgr.h"
+#include "core/windows/windows_manager.h"
+#include "hall/matches/hall_login_ui_contest.h"
+#include "hall/matches/hall_match.h"
 #include "player/events/table_events.h"
 #include "scene/scene_runtime.h"
 #include "scene_hud/scene_logic_ui.h"
@@ -17,7 +20,7 @@ void ShowMatchHeadFor(u32 userId) {
 
 void ShowEntrant(const tagMonthAddEvent& event) {
     ShowMatchHeadFor(event.dwUserID);
-    NotBuiltYet("HallMatch::WindowPath");  // Close it.
+    WindowsManager::Instance().Close<HallMatch>();
     GlobalHallUIMgr::Instance().UpdateMyMatchInfoDate();
     if (AtTable()) {
         SceneLogicUI::Instance->DestroyLottertDraw();
@@ -36,20 +39,24 @@ void RefreshScore() {
 }
 
 void RefreshSignUps() {
-    NotBuiltYet("HallLoginUI_Contest::UpdateMatchData");
+    if (const auto contest = HallLoginUI_Contest::Instance)
+        contest->UpdateMatchData();
 }
 
-void RefreshSignUp([[maybe_unused]] const tagMonthSignUpOnceChangeEvent& event) {
-    NotBuiltYet("HallLoginUI_Contest::UpdateMatchSingleData");  // event.MonthID
+void RefreshSignUp(const tagMonthSignUpOnceChangeEvent& event) {
+    if (const auto contest = HallLoginUI_Contest::Instance)
+        contest->UpdateMatchSingleData(event.MonthID);
 }
 
 void RefreshPlayerCounts() {
-    NotBuiltYet("HallLoginUI_Contest::UpdateMatchPeopleNum");
+    if (const auto contest = HallLoginUI_Contest::Instance)
+        contest->UpdateMatchPeopleNum();
     GlobalHallUIMgr::Instance().UpdateMyMatchInfoDate();
 }
 
 void RefreshStandings() {
-    NotBuiltYet("HallLoginUI_Contest::UpdateMatchRankDate");
+    if (const auto contest = HallLoginUI_Contest::Instance)
+        contest->UpdateMatchRankDate();
 }
 
 bool WinsPrize(u8 matchId, u32 place) {

@@ -8,6 +8,7 @@
 #include "core/system_time.h"
 #include "core/windows/windows_manager.h"
 #include "global_ui/global_windows.h"
+#include "hall/bar/hall_login_ui_btns.h"
 #include "player/conditions/role_action.h"
 #include "player/events/player_events.h"
 #include "player/player_role.h"
@@ -27,8 +28,10 @@ void RefreshProfile() {
     RefreshSeatGoldOf(Me().GetUserID());
     if (SkillBar::Instance)
         SkillBar::Instance->UpdateUnLockDataInfo();
-    NotBuiltYet("HallLoginUI_Btns::UpdateUserGold");
-    NotBuiltYet("HallLoginUI_Btns::UpdateFirstRechargeState");
+    if (const auto bar = HallLoginUI_Btns::Instance) {
+        bar->UpdateUserGold();
+        bar->UpdateFirstRechargeState();
+    }
     GlobalHallUIMgr::Instance().UpdateExperienceDate();
     GlobalWindows::Instance().Head.UpdateNickName();
     RefreshNameCardOf(Me().GetUserID());
@@ -39,7 +42,8 @@ void RefreshProfile() {
 }
 
 void RefreshGold() {
-    NotBuiltYet("HallLoginUI_Btns::UpdateUserGold");
+    if (const auto bar = HallLoginUI_Btns::Instance)
+        bar->UpdateUserGold();
     GlobalHallUIMgr::Instance().UpdateTopBtnsInfo();
     if (AtTable())
         SceneRuntime::PlayerMgr().UpdatePlayerGold(SceneRuntime::MyClientSeat(), 0);
@@ -72,7 +76,8 @@ void ApplyMonthCard() {
 
 void ShowMonthCardReward(const tagRoleMonthCardRewardEvent& event) {
     GlobalHallUIMgr::Instance().UpdateMonthCardData();
-    NotBuiltYet("HallLoginUI_Btns::RefreshAllWarningState");
+    if (const auto bar = HallLoginUI_Btns::Instance)
+        bar->RefreshAllWarningState();
     const tagMonthCard* card = Find(FishConfig::Instance().m_MonthCardConfig.MonthCardMap, Me().GetMonthCardID());
     if (!event.Result || !card)
         return;
@@ -97,13 +102,15 @@ void RefreshVip() {
 }
 
 void RefreshDeliveryDetails() {
-    NotBuiltYet("HallLoginUI_Btns::UpdateBindPhoneState");
+    if (const auto bar = HallLoginUI_Btns::Instance)
+        bar->UpdateBindPhoneState();
     NotBuiltYet("UIAddressWnd::UpdateInformation");
     GlobalWindows::Instance().Head.HideSprite();
 }
 
 void RefreshBadges() {
-    NotBuiltYet("HallLoginUI_Btns::RefreshAllWarningState");
+    if (const auto bar = HallLoginUI_Btns::Instance)
+        bar->RefreshAllWarningState();
     if (SkillBar::Instance)
         SkillBar::Instance->RefreshAllRedDot();
     EventsManager::UINotificationEvents(UIEventStringType::UpdateFriendRed);

@@ -6,6 +6,7 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/ui_common_hint_wnd.h"
 #include "core/windows/windows_manager.h"
+#include "hall/bar/hall_login_ui_btns.h"
 #include "hall/rooms/hall_create_room.h"
 #include "player/events/social_events.h"
 #include "player/events/table_events.h"
@@ -22,7 +23,7 @@ namespace {
 
 void UnlockRateOrOpenShop(u8 rateIndex) {
     if (!PlayerRole::Instance().RoleInfo().ChangeRoleRateValue(rateIndex))
-        NotBuiltYet("HallLoginUI_Btns::OpenShop", Tell::Player);  // On its diamond page.
+        HallLoginUI_Btns::OpenShop(PayType::Diamond);
 }
 
 void OfferRate(u32 rateIndex) {

@@ -2,6 +2,9 @@
 #include "app/wiring/wiring.h"
 #include "base/not_built_yet.h"
 #include "core/windows/windows_manager.h"
+#include "core/overlay/global_loading.h"
+#include "hall/bar/hall_login_ui_btns.h"
+#include "hall/matches/hall_login_ui_contest.h"
 #include "player/running_table.h"
 #include "player_data/bonuses/role_online_reward.h"
 #include "player_data/delivery/role_entity.h"
@@ -40,7 +43,11 @@ const Wiring ConnectShop([] {
 });
 
 const Wiring ConnectTable([] {
-    RoleMonth::Rejected = [] { NotBuiltYet("HallLoginUI_Contest::UpdateMatchData"); };
+    RoleMonth::Rejected = [] {
+        GlobalLoading::CloseLoading();
+        if (const auto contest = HallLoginUI_Contest::Instance)
+            contest->UpdateMatchData();
+    };
     RoleMonth::Entered = [] {
         if (ScenePlayer* me = CurrentTable() ? SceneRuntime::PlayerMgr().MySelf() : nullptr)
             me->Launcher.UpdateScoreSprite(MatchJudge::IsMatch());
@@ -68,7 +75,10 @@ const Wiring ConnectOnlineRewards([] {
         // Only while that window is open, and after GlobalHallUIMgr::ShowRewardWnd of the ids.
         NotBuiltYet("UIOnlineRewardWnd::UpdateRewardData");
     };
-    RoleOnlineReward::NextRewardReceived = [](u8) { NotBuiltYet("HallLoginUI_Btns::ShowRewardTime"); };
+    RoleOnlineReward::NextRewardReceived = [](u8 rewardId) {
+        if (const auto bar = HallLoginUI_Btns::Instance)
+            bar->ShowRewardTime(rewardId);
+    };
 });
 
 }  // namespace

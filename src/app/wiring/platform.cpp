@@ -7,6 +7,7 @@
 #include "core/logic/logic_manager.h"
 #include "core/resources/res_manager.h"
 #include "global_ui/global_windows.h"
+#include "hall/bar/hall_login_ui_btns.h"
 #include "platform/accounts/account_data.h"
 #include "platform/analytics_instance.h"
 #include "platform/appliction_callback.h"
@@ -33,7 +34,10 @@ void ConnectContentUpdate() {
 
 void ConnectHost() {
     LogicManager::CancelAutoLogon = [] { AccountData::Instance().ForgetAutoLogon(); };
-    ApplictionCallback::SocialAccountBound = [] { NotBuiltYet("HallLoginUI_Btns::UpdateBindThirdPartyAccountButton"); };
+    ApplictionCallback::SocialAccountBound = [] {
+        if (const auto bar = HallLoginUI_Btns::Instance)
+            bar->UpdateBindThirdPartyAccountButton(true);
+    };
     ApplictionCallback::BindRewardGiven = [](const std::string&) { NotBuiltYet("GetRewardWnd"); };
     ApplictionCallback::VipProgressChanged = [] { GlobalWindows::Instance().Head.UpdateVipLevelInfo(); };
     ApplictionCallback::PhotoPicked = [](const std::string& path) { HeaderManager::Instance().UploadHeader(path); };

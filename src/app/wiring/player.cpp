@@ -1,6 +1,7 @@
 #include "app/role_events/msg_event_handle.h"
 #include "app/wiring/wiring.h"
 #include "base/not_built_yet.h"
+#include "hall/bar/hall_login_ui_btns.h"
 #include "net/protocol/commands/lucky.h"
 #include "player/events/role_event.h"
 #include "player/role_info.h"
@@ -21,7 +22,8 @@ const Wiring Connect([] {
     };
     RoleInfo::Shared = [] {
         NotBuiltYet("HallShare::UpdateState");
-        NotBuiltYet("HallLoginUI_Btns::RefreshAllWarningState");
+        if (const auto bar = HallLoginUI_Btns::Instance)
+            bar->RefreshAllWarningState();
     };
     RoleInfo::OnlineRewardsChanged = [] { NotBuiltYet("OnlineRewardWnd::GetOnlineSec"); };
     RoleInfo::VipTableTimeChanged = SceneLogic::SetVIPFishTime;

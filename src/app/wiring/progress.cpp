@@ -3,8 +3,10 @@
 #include "base/not_built_yet.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/events_manager.h"
+#include "hall/bar/hall_login_ui_btns.h"
 #include "hall/hall_logic_ui.h"
 #include "hall/hall_run_time_info.h"
+#include "hall/matches/hall_login_ui_contest.h"
 #include "hall/rooms/hall_select_room.h"
 #include "net/net_services.h"
 #include "player/avatars/header_manager.h"
@@ -47,12 +49,14 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
                 SceneRuntime::PlayerMgr().SetPlayerHeader(id, *seat, texture);
             return;
         case HEADER_HALLFRIEND:
-            NotBuiltYet("UIFriendRankWnd::SetHeader");  // id, texture; when it is closed, the next instead.
-            return NotBuiltYet("HallLoginUI_Btns::SetRankHeader");
+            NotBuiltYet("UIFriendRankWnd::SetHeader");  // id, texture; if it is open.
+            return;
         case HEADER_ROOMCHATS:
             return NotBuiltYet("RoomSendMsgWndUI::SetHeader");  // number, texture
         case HEADER_MATCH:
-            return NotBuiltYet("HallLoginUI_Contest::SetHeader");  // id, texture
+            if (const auto contest = HallLoginUI_Contest::Instance)
+                contest->SetHeader(id, texture);
+            return;
         case HEADER_CARDS:
             return NotBuiltYet("NameCard::SetHeader");  // id, texture
         case HEADER_OHTERHEAD:
@@ -75,7 +79,10 @@ const Wiring Connect([] {
     NetServices::OfferToAvatarService = [](const NetCmdPack& pack) {
         return HeaderManager::Instance().HandleCmd(pack);
     };
-    RoleActionManager::PaidOut = [] { NotBuiltYet("HallLoginUI_Btns::UpdateFirstRechargeState"); };
+    RoleActionManager::PaidOut = [] {
+        if (const auto bar = HallLoginUI_Btns::Instance)
+            bar->UpdateFirstRechargeState();
+    };
 
     RoleTable::CurrentSeatView = SceneRuntime::View;
     RoleTable::PlayerArrived = [](ClientSeatId seat) {

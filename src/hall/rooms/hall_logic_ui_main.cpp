@@ -7,8 +7,11 @@
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/scene_obj_mgr.h"
+#include "core/windows/windows_manager.h"
+#include "hall/bar/hall_login_ui_btns.h"
 #include "hall/hall_logic_ui.h"
 #include "hall/hall_run_time_info.h"
+#include "hall/matches/hall_login_ui_contest.h"
 #include "hall/table_types.h"
 #include "platform/analytics_instance.h"
 #include "platform/web/web_parameters.h"
@@ -19,7 +22,6 @@
 namespace {
 
 constexpr std::array mRoomTypes{RoomType::One, RoomType::Two, RoomType::Three, RoomType::Foure};
-constexpr u16 FirstContestLevel = 3;
 
 std::string InThousands(i32 number) {
     return number < 1000 ? std::to_string(number) : std::to_string(number / 1000) + "K";
@@ -112,10 +114,10 @@ void HallLogicUI_Main::OpenMatch() {
 }
 
 void HallLogicUI_Main::FreeMatch() {
-    if (Me().GetLevel() < FirstContestLevel)
+    if (Me().GetLevel() < HallLoginUI_Contest::FirstLevel)
         return ShowKeyTip("MatchButtonText16", 2);
-    NotBuiltYet("HallLoginUI_Contest::WindowPath", Tell::Player);  // Open it.
-    NotBuiltYet("HallLoginUI_Btns::SetBtnUIStatue");               // HallBtn_Contest
+    WindowsManager::Instance().Open<HallLoginUI_Contest>();
+    HallLoginUI_Btns::SetBtnUIStatue(HallLoginUI_Btns::HallBtn_Contest);
 }
 
 void HallLogicUI_Main::OpenFishingPattern() {

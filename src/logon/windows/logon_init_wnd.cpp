@@ -7,8 +7,10 @@
 #include "core/audio/global_audio_mgr.h"
 #include "core/game_tools.h"
 #include "core/scene_main.h"
+#include "core/windows/windows_manager.h"
 #include "engine/os/preferences.h"
 #include "engine/scene/bindings.h"
+#include "hall/extras/hall_forms.h"
 #include "logon/logon_logic.h"
 #include "logon/logon_logic_ui.h"
 #include "logon/logon_runtime.h"
@@ -53,7 +55,7 @@ void GoogleLogonButton() {
 }
 
 void ContentServiceEvent() {
-    NotBuiltYet("HallFeedback::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<HallFeedback>();
 }
 
 bool IsSocialKind(const std::string& kind) {

@@ -1,0 +1,147 @@
+// Where the hall's back button leads: it closes the topmost thing and returns to the page that it was opened from.
+#include "base/not_built_yet.h"
+#include "core/windows/windows_manager.h"
+#include "hall/bar/hall_login_ui_btns.h"
+#include "hall/extras/game_logic_mgr.h"
+#include "hall/hall_run_time_info.h"
+#include "hall/matches/hall_login_ui_contest.h"
+#include "hall/matches/hall_match.h"
+#include "hall/rooms/hall_login_ui_room.h"
+
+namespace {
+
+constexpr std::string_view Activities = "GlobalRes/Activity/ActivityWnd";
+constexpr std::string_view Bag = "BagRes/UIBagWnd";
+constexpr std::string_view Friends = "ExtraRes/UI/Predab/FriendsSys/FriendSysWidget0";
+constexpr std::string_view Mail = "HallRes/Prefab/UI/UIEmailWnd";
+constexpr std::string_view MailRecords = "EmailRes/UIEmailRecordWnd";
+constexpr std::string_view Ranks = "HallRes/Prefab/UI/PanelRanking";
+constexpr std::string_view Shop = "ExtraRes/UI/Predab/ShopSys/ShopSysWndUI0";
+constexpr std::string_view ShopRecords = "BagRes/UIShopRecordWnd";
+
+bool IsOpen(std::string_view path) {
+    return WindowsManager::Instance().IsOpenState(path);
+}
+
+// True when the window was on screen.
+bool Close(std::string_view path) {
+    const bool wasOpen = IsOpen(path);
+    WindowsManager::Instance().DestroyWindow(path);
+    return wasOpen;
+}
+
+}  // namespace
+
+void HallLoginUI_Btns::SetLastState(Hall_State state) {
+    LastHall_InformationState = state;
+    if (IsOpen(HallLoginUI_Room::WindowPath))
+        MatchOrSelectRoom = PageBelow::RoomList;
+    else if (IsOpen(HallLoginUI_Contest::WindowPath) || IsOpen(HallMatch::WindowPath))
+        MatchOrSelectRoom = PageBelow::Match;
+    else if (IsOpen(GameLogicMgr::WindowPath))
+        MatchOrSelectRoom = PageBelow::RelaxGames;
+    else
+        LastHall_InformationState = Hall_State::None;
+}
+
+bool HallLoginUI_Btns::ChckSelectRoomState() {
+    switch (LastHall_InformationState) {
+        case Hall_State::Hall_Shop:
+            Close(Shop);
+            return ReturnToPageBelow();
+        case Hall_State::Hall_Information:
+            return ReturnToPageBelow();
+        case Hall_State::Hall_Friend:
+        case Hall_State::Hall_Bag:
+        case Hall_State::Hall_Rank:
+            return ReturnToRoomList();
+        case Hall_State::Hall_Activity:
+        case Hall_State::Hall_FreeRach:
+        case Hall_State::Hall_Sign:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool HallLoginUI_Btns::ReturnToPageBelow() {
+    switch (MatchOrSelectRoom) {
+        case PageBelow::RoomList:
+            return ReturnToRoomList();
+        case PageBelow::Match:
+            TurnPage(Hall_State::Hall_FreeRach);
+            return true;
+        case PageBelow::RelaxGames:
+            TurnPage(Hall_State::Hall_SmallGames);
+            SetBtnState(Hall_SmallGames);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Turning a page closes the friends, the bag, the ranks and the tasks, and sets that page's layout.
+bool HallLoginUI_Btns::ReturnToRoomList() {
+    TurnPage(Hall_State::Hall_SelectRoom);
+    return true;
+}
+
+void HallLoginUI_Btns::GoToMainPage() {
+    TurnPage(Hall_State::Hall_Mian);
+}
+
+void HallLoginUI_Btns::OnClickBack() {
+    const auto pages = HallRunTimeInfo::Login_UI();
+    if (!pages || ChckSelectRoomState() || CloseFullPage() || CloseShopOrMail())
+        return;
+    if (IsOpen(Bag))
+        return GoToMainPage();
+
+    const Hall_State page = pages->GetWindStatue().m_state;
+    if (Close(HallLoginUI_Contest::WindowPath))
+        return SetBtnStateShow(page == Hall_State::Hall_FreeRach ? HallBtn_Contest : HallBtn_Mian);
+    if (page == Hall_State::Hall_Information)
+        return LeaveInformationPage();
+    // Also from a page whose window has closed itself, which would otherwise be a dead end.
+    if (page != Hall_State::Hall_Mian)
+        GoToMainPage();
+    else
+        SetBtnState(HallBtn_Mian);
+    EventsManager::UINotificationEvents(UIEventStringType::DestroyRank);
+}
+
+bool HallLoginUI_Btns::CloseFullPage() {
+    if (IsOpen(Friends))
+        NotBuiltYet("SearchWndUI::WindowPath");  // Close it.
+    if (IsOpen(GameLogicMgr::WindowPath) || IsOpen(Ranks) || IsOpen(Friends) || IsOpen(Activities)) {
+        GoToMainPage();
+        return true;
+    }
+    return false;
+}
+
+bool HallLoginUI_Btns::CloseShopOrMail() {
+    if (Close(ShopRecords)) {
+        PlayTweenTopPosition();
+        OpenShop(PayType::Diamond);
+    } else if (Close(MailRecords)) {
+        PlayTweenTopPosition();
+    } else if (Close(Mail)) {
+        GoToMainPage();
+    } else if (Close(Shop)) {
+        NotBuiltYet("VIPLogicUI::WindowPath");  // Open it again if IsOpenWindow says so.
+        GoToMainPage();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void HallLoginUI_Btns::LeaveInformationPage() {
+    const Hall_State from = std::exchange(BackHall_InformationState, Hall_State::None);
+    if (from == Hall_State::Hall_Rank)
+        return NotBuiltYet("HallLoginUI_NewRank::WindowPath", Tell::Player);  // Open it.
+    GoToMainPage();
+    if (from == Hall_State::Hall_FriendRank)
+        OpenFriendRankList();
+}

@@ -1,0 +1,198 @@
+// Where the bar's buttons lead.
+#include "base/not_built_yet.h"
+#include "config/channel/platfrom_channel.h"
+#include "config/settings/battle_settings.h"
+#include "core/windows/windows_manager.h"
+#include "engine/os/settings.h"
+#include "engine/scene/bindings.h"
+#include "global_ui/settings_wnd.h"
+#include "hall/bar/hall_login_ui_btns.h"
+#include "hall/extras/hall_forms.h"
+#include "hall/hall_logic.h"
+#include "hall/hall_run_time_info.h"
+#include "hall/table_types.h"
+#include "platform/appliction_callback.h"
+#include "platform/game_appliction.h"
+#include "player/conditions/role_action.h"
+#include "player/managers/requests.h"
+#include "player/player_role.h"
+#include "ui/scrolling/grid.h"
+
+namespace {
+
+const Setting<std::string> WebsiteAddress("web.site_address");
+
+constexpr u8 CannonOfferActivity = 102;
+constexpr u16 CannonOfferBet = 1000;
+
+u16 HighestBet() {
+    return BetAt(UnlockedRateCount() - 1);
+}
+
+void OnChangerStart() {
+    const u8 room = HallLoginUI_Btns::QuickStartRoom(HighestBet());
+    if (FindTableType(room))
+        JoinFromCard(room);
+}
+
+void ButtonForge() {
+    if (UnlockedRateCount() < BulletSetting::index)
+        return GlobalHallUIMgr::Instance().GetHintWnd().SetHint(KeyText("VD_0004"));
+    NotBuiltYet("UIForgeWnd::WindowPath", Tell::Player);  // Open it.
+}
+
+void OnFirstPunch() {
+    if (ApplictionCallback::GetInstance().isBindThirdPartyAccound)
+        return ShowTip("This account has been bound to a third party account.", 3);
+    NotBuiltYet("BindThirdPartyAccountRewardWnd::WindowPath", Tell::Player);  // Open it.
+}
+
+void OpenUITradeWnd() {
+    // Open it; when it is ready, copy the bar's transSwitch and exchangeSwitch into it.
+    NotBuiltYet("UITarvoFishCoinTradeWnd::WindowPath", Tell::Player);
+}
+
+// clang-format off
+void OpenSettings() { WindowsManager::Instance().Open<SettingsWnd>(); }
+void OpenExchange() { WindowsManager::Instance().Open<HallLoginUI_CDKey>(); }
+void OpenService() { WindowsManager::Instance().Open<HallFeedback>(); }
+void OpenWebsite() { GameAppliction::GetInstance().OpenURL(WebsiteAddress.Get()); }
+void OpenAddGlod() { HallLoginUI_Btns::OpenShop(PayType::Gold); }
+void OpenAddDiamond() { HallLoginUI_Btns::OpenShop(PayType::Diamond); }
+void OpenAddCoupons() { HallLoginUI_Btns::OpenShop(PayType::Reward); }
+void OpenSign() { NotBuiltYet("UISignWnd::WindowPath", Tell::Player); }
+void OpenEmail() { NotBuiltYet("UIEmailNewWnd::WindowPath", Tell::Player); }
+void OpenRank() { NotBuiltYet("HallLoginUI_NewRank::WindowPath", Tell::Player); }
+void OnchangerVIP() { NotBuiltYet("VipDetailWnd::WindowPath", Tell::Player); }
+void OpenUINoticeWnd() { NotBuiltYet("UINoticeWnd::WindowPath", Tell::Player); }
+void OnMonthCard() { NotBuiltYet("MonthCardLogicUI::WindowPath", Tell::Player); }
+void OpenOnlineReward() { NotBuiltYet("OnlineRewardWnd::WindowPath", Tell::Player); }
+void OnQianPao() { NotBuiltYet("UIQianPao::WindowPath", Tell::Player); }
+// clang-format on
+
+using Entry = std::pair<std::string_view, void (*)()>;
+
+constexpr Entry Buttons[]{
+    {"ContainerTop/Tween/ButtonSettings", OpenSettings},
+    {"ContainerTop/Tween/QianDao", OpenSign},
+    {"ContainerTop/Tween/ButtonGold", OpenAddGlod},
+    {"ContainerTop/Tween/ButtonGems", OpenAddDiamond},
+    {"ContainerTop/Tween/ButtonRedPacket", OpenAddCoupons},
+    {"ContainerBottom/Maill/ButtonMaill", OpenEmail},
+    {"ContainerBottom/ButtonRanking", OpenRank},
+    {"ContainerBottom/ButtonShop", OpenAddGlod},
+    {"ContainerBottom/ButtonStart", OnChangerStart},
+    {"ContainerBottom/ButtonBag", OpenUITradeWnd},
+    {"ContainerLeft/VIP/vipBtn", OnchangerVIP},
+    {"ContainerLeft/Novice/NoviceBtn", OnFirstPunch},
+    {"ContainerLeft/GameNotice/GameNoticeBtn", OpenUINoticeWnd},
+    {"ContainerLeft/Mothly/MonthlyBtn", OnMonthCard},
+    {"ContainerRight/Rewards/ButtonOnlineRewards", OpenOnlineReward},
+    {"ContainerRight/ButtonForge", ButtonForge},
+    {"ContainerRight/UP/UPBtn", OnQianPao},
+};
+
+constexpr Entry MenuItems[]{
+    {"Obj/point/ButtonOptions", OpenSettings},        {"Obj/point/ButtonExchange", OpenExchange},
+    {"Obj/point/ButtonWeeklySignIn", OpenSign},       {"Obj/point/ButtonCustomerService", OpenService},
+    {"Obj/point/ButtonOfficialWebsite", OpenWebsite},
+};
+
+}  // namespace
+
+void HallLoginUI_Btns::Bind(Bindings& bindings) {
+    BIND_HANDLER(ButtonBag);
+    BIND_HANDLER(OpenTask);
+    BIND_HANDLER(OpenFriend);
+    BIND_HANDLER(OpenMailbox);
+    BIND_HANDLER(OpenServerRanks);
+    BIND_HANDLER(OpenRelaxGames);
+    BIND_HANDLER(ButtonLuacky);
+    BIND_HANDLER(OpenShare);
+    BIND_HANDLER(OpenFriendRankList);
+    BIND_HANDLER(OpenSafeDepositWnd);
+    BIND_HANDLER(OnVip);
+    BIND_HANDLER(OpenBigMatch);
+}
+
+void HallLoginUI_Btns::BindButtons() {
+    for (const auto& [path, handler] : Buttons)
+        OnClick(path, handler);
+    OnClick("ContainerTop/Tween/BackButton", [this] { OnClickBack(); });
+    OnClick("ContainerLeft/Activiy/activityBtn", [this] { OpenLuckWheel(); });
+    OnClick("ContainerRight/ButtonAnchorPanel/ButtonAnchor", [this] { OpenOhter(); });
+}
+
+void HallLoginUI_Btns::BindMenu() {
+    for (const Entry& item : MenuItems) {
+        OnClick(item.first, [this, handler = item.second] {
+            PlayMenu(false);
+            handler();
+        });
+    }
+    Show("Obj/point/ButtonOfficialWebsite", PlatfromChannel::Is_ON_OFF(PlatfromSwitch_ON_OFF::HallOfficialWebsiteBtn));
+    GetNode().Find<Grid>("Obj/point")->Arrange();
+}
+
+void HallLoginUI_Btns::SetUpCannonOffer() {
+    if (!PlayerRole::Instance().ActionManager().GetAction(CannonOfferActivity) || HighestBet() >= CannonOfferBet)
+        SetQianPaoIcon();
+}
+
+u8 HallLoginUI_Btns::QuickStartRoom(u16 highestBet) {
+    constexpr u16 LowestBets[]{31, 300, 1000};
+    return static_cast<u8>(std::ranges::count_if(LowestBets, [=](u16 lowest) { return highestBet >= lowest; }));
+}
+
+void HallLoginUI_Btns::OpenOhter() {
+    PlayMenu(GetNode().Find("Obj")->Scale().x == 0);
+}
+
+void HallLoginUI_Btns::TurnPage(Hall_State page) {
+    if (const auto pages = HallRunTimeInfo::Login_UI())
+        pages->ChangeHallWind(page);
+}
+
+void HallLoginUI_Btns::OpenPage(Hall_State page, WindBtnStatue layout) {
+    SetLastState(page);
+    SetBtnStateShow(layout);
+    TurnPage(page);
+}
+
+void HallLoginUI_Btns::OpenLuckWheel() {
+    TurnPage(Hall_State::Hall_Activity);
+    SetBtnState(HallBtn_Common);
+}
+
+void HallLoginUI_Btns::ButtonBag() {
+    OpenPage(Hall_State::Hall_Bag, HallBtn_Common);
+    NotBuiltYet("UIBagWnd::WindowPath", Tell::Player);  // Open it.
+}
+
+void HallLoginUI_Btns::ButtonLuacky() {
+    NotBuiltYet("HallLucky::WindowPath", Tell::Player);  // Open it.
+}
+
+void HallLoginUI_Btns::OpenShare() {
+    NotBuiltYet("HallShare::WindowPath", Tell::Player);  // Open it.
+}
+
+void HallLoginUI_Btns::OpenFriendRankList() {
+    PlayMenu(false);
+    NotBuiltYet("UIFriendRankWnd::WindowPath", Tell::Player);  // Open it.
+}
+
+void HallLoginUI_Btns::OpenSafeDepositWnd() {
+    PlayMenu(false);
+    NotBuiltYet("UISafeDepositWnd::WindowPath", Tell::Player);  // Open it.
+}
+
+void HallLoginUI_Btns::OnVip() {
+    PlayMenu(false);
+    NotBuiltYet("VIPLogicUI::WindowPath");  // Open it.
+    OnchangerVIP();
+}
+
+void HallLoginUI_Btns::OpenBigMatch() {
+    NotBuiltYet("BigMatch::WindowPath", Tell::Player);  // Open it.
+}

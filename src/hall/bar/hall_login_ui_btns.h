@@ -1,0 +1,117 @@
+// The frame of buttons around every hall page. It shows the groups that suit the page, keeps their red dots and the
+// online reward's countdown up to date, and decides where the hall's one back button leads.
+#pragma once
+
+#include "core/global_hall_ui_mgr.h"
+#include "core/windows/view.h"
+#include "engine/routine.h"
+#include "hall/hall_logic_ui.h"
+#include "player/role_states_message.h"
+
+class Grid;
+
+class HallLoginUI_Btns final : public View {
+public:
+    enum class WindBtnStatue : u8 {
+        HallBtn_Mian,
+        HallBtn_SelectScene,
+        HallBtn_Information,
+        HallBtn_Contest,
+        HallBtn_Common,
+        HallBtn_Shop,
+        HallBtn_FriendRankList,
+        Hall_SmallGames,
+    };
+    using enum WindBtnStatue;
+
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/HallWindBtns";
+    static inline Ref<HallLoginUI_Btns> Instance;
+    static inline bool mIsOnLine = false;  // Today's online rewards have all been claimed.
+
+    // How others set a layout: it opens the bar if need be.
+    static void SetBtnUIStatue(WindBtnStatue statue);
+    void SetBtnStateShow(WindBtnStatue statue);
+    void SetBtnState(WindBtnStatue statue);
+    void SetMaskState();
+    void PlayTweenTopPosition();
+
+    void RefreshAllWarningState();
+    void UpdateWarningState(RoleMessageType type);
+    void UpdateUserGold();
+    void UpdateFirstRechargeState();
+    void UpdateBindPhoneState();
+    void UpdateBindThirdPartyAccountButton(bool isNeedRefresh);
+    void SetQianPaoIcon();
+
+    // Counts down to that online reward; 0 means that none is left.
+    void ShowRewardTime(u8 varID);
+    static void GetOnlineSec();
+    static std::string ParseTime(u32 cdTime);
+
+    static void OpenShop(PayType type) { GlobalHallUIMgr::ShowPayWnd(type); }
+    // The room that quick start picks for the player's highest bet.
+    static u8 QuickStartRoom(u16 highestBet);
+
+    // Call before opening a page over another, so that back returns to the one below.
+    void SetLastState(Hall_State state);
+    void SetBackState(Hall_State state) { BackHall_InformationState = state; }
+    void OnClickBack();
+    // Returns to the page below, if one was recorded. True when that settles the press.
+    bool ChckSelectRoomState();
+
+    void Bind(Bindings& bindings) override;
+
+    // 1 when the web service allows that kind of fish-coin trade.
+    i32 transSwitch = 0;
+    i32 exchangeSwitch = 0;
+
+private:
+    enum class PageBelow : u8 { None, RoomList, Match, RelaxGames };
+
+    void OnCreate() override;
+    void BindButtons();
+    void BindMenu();
+    void SetUpCannonOffer();
+    void Show(std::string_view path, bool shown);
+    void LayOutMainPage();
+    void LayOutRoomList();
+    void HideSurroundings();
+    void refrsh();
+    Routine CountDown(u32 seconds);
+    Routine AskTradeSwitch();
+    void PlayMenu(bool open);
+    void OpenOhter();
+
+    static void TurnPage(Hall_State page);
+    void OpenPage(Hall_State page, WindBtnStatue layout);
+    void OpenLuckWheel();
+    void ButtonBag();
+    void OpenTask() { OpenPage(Hall_State::Hall_Task, HallBtn_Common); }
+    void OpenFriend() { OpenPage(Hall_State::Hall_Friend, HallBtn_Shop); }
+    void OpenMailbox() { OpenPage(Hall_State::Hall_Email, HallBtn_Common); }
+    void OpenServerRanks() { OpenPage(Hall_State::Hall_Rank, HallBtn_Common); }
+    void OpenRelaxGames() { OpenPage(Hall_State::Hall_SmallGames, Hall_SmallGames); }
+    void ButtonLuacky();
+    void OpenShare();
+    void OpenFriendRankList();
+    void OpenSafeDepositWnd();
+    void OnVip();
+    void OpenBigMatch();
+
+    static void GoToMainPage();
+    bool ReturnToPageBelow();
+    bool ReturnToRoomList();
+    bool CloseFullPage();
+    bool CloseShopOrMail();
+    void LeaveInformationPage();
+
+    Ref<Grid> mGrid;      // The bottom row.
+    Ref<Grid> RigthGrid;  // The right column.
+    Ref<Grid> RankGrid;   // The left column.
+    Ref<Node> m_MailButton;
+    Ref<Node> m_TradeButton;
+    RoutineHandle m_Countdown;
+    Hall_State LastHall_InformationState = Hall_State::None;  // The page that lies over MatchOrSelectRoom.
+    Hall_State BackHall_InformationState = Hall_State::None;  // The ranking that a player's details came from.
+    PageBelow MatchOrSelectRoom = PageBelow::None;
+};

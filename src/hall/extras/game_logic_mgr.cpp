@@ -1,0 +1,55 @@
+#include "hall/extras/game_logic_mgr.h"
+
+#include "base/not_built_yet.h"
+#include "config/channel/platfrom_channel.h"
+#include "config/fish_config.h"
+#include "core/game_tools.h"
+#include "core/windows/windows_manager.h"
+#include "player/managers/requests.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "player_data/statistics/role_game_data.h"
+#include "ui/scrolling/grid.h"
+#include "ui/tweens/tween.h"
+
+REGISTER_SCRIPT(GameLogicMgr);
+
+void GameLogicMgr::OnCreate() {
+    Instance = this;
+    const bool hasSlots = PlatfromChannel::Is_ON_OFF(PlatfromSwitch_ON_OFF::SHZ);
+    GameTools::SetActive(GetNode(), "View/Grid/SHZ", hasSlots);
+    GameTools::SetActive(GetNode(), "View/Grid/null5", !hasSlots);
+    GetNode().Find<Grid>("View/Grid")->Arrange();
+    OnClick("View/Grid/SHZ", EventShowSHZWnd);
+    OnClick("mask", [] { WindowsManager::Instance().Close<GameLogicMgr>(); });
+    // Asked for now, so that the first press of a game does not find the statistics missing.
+    PlayerRole::Instance().RoleGameData().GetRoleGameData();
+}
+
+void GameLogicMgr::OnShow() {
+    f32 delay = 0;
+    for (const Ref<ScaleTween>& popIn : GetNode().Find("View/Grid")->GetAllInChildren<ScaleTween>()) {
+        popIn->Delay = std::exchange(delay, delay + 0.1f);
+        popIn->Start(Vec3(0), Vec3(1), 0.3f);
+    }
+}
+
+std::string_view GameLogicMgr::LimitReached(i64 balance, i64 limit) {
+    if (balance >= limit)
+        return "ohtertext243";
+    return balance <= (limit > 0 ? -limit : limit) ? "ohtertext244" : "";
+}
+
+void GameLogicMgr::EventShowSHZWnd() {
+    const FishConfig& config = FishConfig::Instance();
+    if (Me().GetGlobel() < config.m_SHZ.JoinRoomGlobel)
+        return ShowTip(KeyText("SHZText3", config.m_SHZ.JoinRoomGlobel), 3);
+    const tagRoleGameData* statistics = PlayerRole::Instance().RoleGameData().GetRoleGameData();
+    if (!statistics)
+        return;
+    if (const auto tip = LimitReached(statistics->SHZGetGoldSum, config.m_SystemConfig.MiniGameLimitGold); !tip.empty())
+        return ShowKeyTip(tip, 5);
+    // Open it; when it is ready: LogicManager::JoinSHZ, SendRequest(CL_SHZ_Connect(), {"ohtertext80", "ohtertext81",
+    // 10}).
+    NotBuiltYet("SHZ_Loading::WindowPath", Tell::Player);
+}

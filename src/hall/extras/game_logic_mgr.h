@@ -1,0 +1,18 @@
+// The page of the relaxing games. It shows those that the channel allows, and lets the player into the slot game.
+#pragma once
+
+#include "core/windows/view.h"
+
+class GameLogicMgr final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/RelaxEnterWnd";
+    static inline Ref<GameLogicMgr> Instance;
+
+    // The key of the tip for a player who has won or lost the limit; empty for one who may play.
+    static std::string_view LimitReached(i64 balance, i64 limit);
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    static void EventShowSHZWnd();
+};

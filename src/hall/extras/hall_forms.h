@@ -1,0 +1,24 @@
+// Two windows that send one typed text to the server.
+#pragma once
+
+#include "core/windows/view.h"
+
+// A free message to the operator. No reply is awaited.
+class HallFeedback final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/Feedback";
+
+private:
+    void OnCreate() override;
+    void Send();
+};
+
+// Redeems a gift code. The role event of a used code closes it.
+class HallLoginUI_CDKey final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/CDKey_Wnd";
+    static inline Ref<HallLoginUI_CDKey> Instance;
+
+private:
+    void OnCreate() override;
+};

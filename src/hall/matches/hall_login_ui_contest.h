@@ -1,0 +1,47 @@
+// The timed matches that the player can sign up for or enter, with each one's prizes, rules and last standings.
+#pragma once
+
+#include <list>
+#include <map>
+
+#include "core/windows/view.h"
+#include "hall/matches/match_rows.h"
+
+class HallLoginUI_Contest final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/ContestWind";
+    static constexpr u16 FirstLevel = 3;
+    static inline Ref<HallLoginUI_Contest> Instance;
+
+    // Does nothing until the sign-ups have arrived; their event calls it again.
+    void UpdateMatchData();
+    void UpdateMatchSingleData(u8 /*matchID*/) { UpdateMatchData(); }
+    void UpdateMatchPeopleNum();
+    void UpdateMatchRankDate();
+    void ShowMatchDetail(bool bShow, u8 MatchID);
+    void SetHeader(u32 UserID, const TexturePtr& tex);
+
+private:
+    // One of the three lists.
+    struct ContestT {
+        void Clear() const;
+        // Shown at once, or popping up after that many of its tween's durations.
+        Ref<Node> AddRow(std::optional<f32> wait) const;
+
+        Ref<Node> m_Scroll;
+        Ref<Node> m_BaseChild;
+    };
+
+    void OnCreate() override;
+    void OnShow() override;
+    void GZ();
+    void PH();
+
+    ContestT m_MatchScrollView;
+    ContestT m_MatchAwardScrollView;
+    ContestT m_MatchRankScrollView;
+    std::list<MatchViewItem> m_MatchViewList;
+    std::map<u32, MatchRankView> m_MatchRankList;
+    u8 m_CurMatchDetailID = 0;
+    bool IsFirstTween = true;
+};
