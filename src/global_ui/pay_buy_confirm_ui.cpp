@@ -1,16 +1,17 @@
 #include "global_ui/pay_buy_confirm_ui.h"
 
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/string_table.h"
 #include "hall/hall_run_time_info.h"
 #include "player/player_role.h"
 #include "player_data/shop/role_recharge.h"
+#include "hall/bar/hall_login_ui_btns.h"
 
 void ShowHallPayWnd(PayType page, Hall_State /*returnTo*/) {
     if (HallRunTimeInfo::Login_() && HallRunTimeInfo::Login_UI()) {
-        NotBuiltYet("HallLoginUI_Btns::SetBtnUIStatue");  // HallBtn_Shop, false
-        NotBuiltYet("HallLoginUI_Btns::SetLastState");    // returnTo, when the bar is open.
+        HallLoginUI_Btns::SetBtnUIStatue(HallLoginUI_Btns::HallBtn_Shop);
+        if (const auto bar = HallLoginUI_Btns::Instance)
+ bar->SetLastState();
         HallRunTimeInfo::Login_UI()->ChangeHallWind(Hall_State::Hall_Shop);
     }
     GlobalHallUIMgr::ShowPayWnd(page);

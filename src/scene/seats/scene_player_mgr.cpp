@@ -99,9 +99,10 @@ void ScenePlayerMgr::PlayerLeave(ClientSeatId seat) {
 }
 
 void ScenePlayerMgr::Vacate(ClientSeatId seat) {
-    if (GetPlayer(seat))
-        GetPlayer(seat)->Launcher.Shutdown();
-    m_PlayerList[SeatIndex(seat)].reset();
+    if (ScenePlayer* player = GetPlayer(seat)) {
+        player->Leave();
+        m_Departed.push_back(std::move(m_PlayerList[SeatIndex(seat)]));
+    }
 }
 
 void ScenePlayerMgr::ClearAllPlayer() {

@@ -32,6 +32,12 @@ struct ScenePlayer : Referable {
     ScenePlayer(PlayerExtraData player, ClientSeatId seat, u8 rateIndex, u8 launcherType)
         : Player(std::move(player)), ClientSeat(seat), RateIndex(rateIndex), Launcher(launcherType, seat, rateIndex) {}
 
+    // Takes the cannon down and empties all handles.
+    void Leave() {
+        Launcher.Shutdown();
+        RetireRefs();
+    }
+
     PlayerExtraData Player;
     ClientSeatId ClientSeat{};
     u8 RateIndex{};
@@ -120,6 +126,8 @@ private:
     bool CanHoldLock() const;
 
     std::array<std::unique_ptr<ScenePlayer>, SeatCount> m_PlayerList;
+    // Freed in the next frame, since a cannon's own code may be what has emptied its seat.
+    std::vector<std::unique_ptr<ScenePlayer>> m_Departed;
     ClientSeatId m_MyClientSeat{};
     bool m_bAutoShot = false;
     bool m_bAutoLocked = false;

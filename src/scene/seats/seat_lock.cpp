@@ -9,6 +9,7 @@
 #include "scene_skills/skills/skill_states.h"
 
 void ScenePlayerMgr::Update(f32 delta) {
+    m_Departed.clear();
     FollowTouch();
     if (LockedFishID != 0 && !CanHoldLock())
         LockedFishID = 0;
