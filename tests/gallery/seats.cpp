@@ -5,6 +5,7 @@
 #include "scene_skills/prizes/fall_down.h"
 #include "tests/gallery/gallery.h"
 #include "tests/rig/table.h"
+#include "tests/rig/catches.h"
 
 namespace {
 
@@ -38,6 +39,29 @@ const GalleryEntry Entries[] = {
              if (player && !player->Launcher.IsMyself())
                  player->Launcher.OnClickLaunch();
          }
+     }},
+    {"prizes_chest",
+     [](Game& game) {
+         SitAtTable(game, {.Spawning = true});
+         CatchAChest(game, 1);
+         game.Tap("MainUISphere/1/0/btn");
+         game.RunFor(4);
+     }},
+    {"prizes_lottery",
+     [](Game& game) {
+         SitAtTable(game, {.Spawning = true});
+         OpenTheLottery(game);
+     }},
+    {"prizes_lottery_cards",
+     [](Game& game) {
+         SitAtTable(game, {.Spawning = true});
+         OpenTheLottery(game);
+         game.Tap("TipsBtnLuck");
+         game.RunFor(0.5f);
+         game.Tap("LeftBtn");
+         game.RunFor(2);
+         game.Tap("Card/2/Card");
+         game.RunFor(2);
      }},
     {"prizes_lucky_box",
      FallDown::WindowPath,

@@ -44,7 +44,7 @@ TEST(HallBar, FeedbackIsCutToWhatTheCommandHolds) {
     game.Tap("Feedback/commit");
     game.RunFor(1);
     EXPECT_EQ(game.Text("Feedback/input"), "");
-    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_SendFeedBack>()->MessageInfo.size(), 256u);
+    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_SendFeedBack>().MessageInfo.size(), 256u);
 }
 
 TEST(HallBar, SignsUpForAMatchAndEntersIt) {

@@ -5,6 +5,10 @@
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "sandbox/features/prizes/chests.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "scene_hud/scene_logic_ui.h"
 
 namespace {
 
@@ -18,18 +22,37 @@ ClientSeatId ClientSeatOf(Game& game, const sandbox::Account& player) {
     return SceneRuntime::View().ServerToClientSeat(TheTable(game).SeatOf(player)->Id);
 }
 
-void CatchFor(Game& game, sandbox::Account& catcher, u8 fishType, i64 gold) {
+void CatchFor(Game& game, sandbox::Account& catcher, u8 fishType, i64 gold, std::optional<u8> chestType) {
     sandbox::Table& table = TheTable(game);
     const u16 id = PlaceFish(game, fishType);
+    if (chestType) {
+        sandbox::Chests::Attach(table, *table.Fish().Find(id), *chestType);
+        game.RunFor(0.2f);
+    }
     const auto record = std::make_shared<CatchedData>();
     record->ClientSeat = ClientSeatOf(game, catcher);
-    const sandbox::CaughtFish fish{.Id = id, .Kind = &table.Fish().Find(id)->Kind(), .Gold = gold};
+    const sandbox::LiveFish& live = *table.Fish().Find(id);
+    const sandbox::CaughtFish fish{.Id = id, .Kind = &live.Kind(), .Gold = gold, .Package = live.Package};
     table.Kill(*table.SeatOf(catcher), {fish}, [&](const sandbox::Catch& caught) { record->GoldNum = caught[0].Gold; });
 
     const auto death = std::make_shared<FishOptAction>(FishClipType::CLIP_SIWANG, 1.0f, true);
     death->SetDeadData(0, false, record);
     SceneRuntime::FishMgr().FindFishByID(id)->AddOpt(death);
     game.RunUntil([&] { return record->DeadNum > 0; }, "the fish to die");
+}
+
+void CatchAChest(Game& game, u8 chestType) {
+    constexpr u8 Turtle = 17;
+    CatchFor(game, game.Server().Player(), Turtle, 10, chestType);
+    game.RunUntil([&] { return game.CanTap("ChestBgStatic/Cancel"); }, "the chest to land", 20);
+}
+
+void OpenTheLottery(Game& game) {
+    tagRoleInfo& role = game.Server().Player().role;
+    Me().SetLotteryScore(role.LotteryScore = 120);
+    Me().SetLotteryFishSum(role.LotteryFishSum = 5);
+    SceneLogicUI::Instance->ShowLotteryDraw();
+    game.RunFor(1);
 }
 
 void JoinTheTable(Game& game, sandbox::Account& player) {

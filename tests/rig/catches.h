@@ -5,7 +5,13 @@
 
 // Places a fish, and has the catcher win `gold` for it at the lowest bet: the sandbox books that, and the fish dies on
 // the client. Returns once it has begun to.
-void CatchFor(Game& game, sandbox::Account& catcher, u8 fishType, i64 gold);
+void CatchFor(Game& game, sandbox::Account& catcher, u8 fishType, i64 gold, std::optional<u8> chestType = {});
+
+// Catches a fish that carries a chest, and waits until its boxes can be opened.
+void CatchAChest(Game& game, u8 chestType);
+
+// Gives the client's player what the lottery's first level asks for, and opens its window.
+void OpenTheLottery(Game& game);
 
 ClientSeatId ClientSeatOf(Game& game, const sandbox::Account& player);
 

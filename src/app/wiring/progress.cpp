@@ -27,10 +27,7 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
     const u32 number = std::holds_alternative<u32>(extra) ? std::get<u32>(extra) : 0;
     switch (target) {
         case HEADER_UPLOAD:
-            GlobalHallUIMgr::SetMyHeader(texture);
-            if (const auto hall = HallRunTimeInfo::Login_UI())
-                hall->SetMyHeader(id, texture);
-            return;
+            return GlobalHallUIMgr::SetMyHeader(texture);
         case HEADER_ME:
             GlobalHallUIMgr::SetMyHeader(texture);
             return UINotificationEvents(Event::UpdateMatchTex, texture);

@@ -1,0 +1,55 @@
+#include "player/roles/role_me.h"
+#include "tests/rig/catches.h"
+#include "tests/scene/scene_test.h"
+
+namespace {
+
+class Prizes : public SceneTest {
+protected:
+    const tagRoleInfo& Booked() { return game.Server().Player().role; }
+    void OpenBox(int index) {
+        const std::string button = Format("MainUISphere/{0}/0/btn", index);
+        game.RunUntil([&] { return game.CanTap(button); }, "the box");
+        game.Tap(button);
+        game.RunUntilShown(Format("MainUISphere/{0}/0/Item", index));
+    }
+
+    sandbox::Table& table = SitAtTable(game);
+};
+
+TEST_F(Prizes, AChestsFirstBoxIsFreeAndItClosesAfterTheLastThatItAllows) {
+    const auto diamonds = Me().GetCurrency();
+    CatchAChest(game, 1);
+    OpenBox(2);
+    EXPECT_GE(Me().GetCurrency(), diamonds);
+    OpenBox(0);
+    OpenBox(3);
+    game.RunUntil([&] { return !game.IsShown("ChestWindMain"); }, "the chest to close", 20);
+    EXPECT_EQ(Me().GetCurrency(), Booked().dwCurrencyNum);
+    EXPECT_EQ(MyGold(), table.Funds().Balance(game.Server().Player()));
+}
+
+TEST_F(Prizes, AChestEndsWithItsTimeOrWithTheTable) {
+    CatchAChest(game, 1);
+    game.RunUntil([&] { return !game.IsShown("ChestWindMain"); }, "the chest to close", 45);
+    CatchAChest(game, 2);
+    LeaveTable(game);
+    EXPECT_FALSE(game.IsShown("ChestWindMain"));
+}
+
+TEST_F(Prizes, ALotteryDrawSpendsThePointsAndClosesByItself) {
+    OpenTheLottery(game);
+    game.Tap("TipsBtnLuck");
+    game.RunFor(0.5f);
+    game.Tap("LeftBtn");
+    game.RunFor(2);
+    game.Tap("Card/2/Card");
+    game.RunUntilShown("Card/2/Card/OpenBG");
+    game.RunFor(6);
+    EXPECT_FALSE(game.IsShown("DrawPlane"));
+    EXPECT_EQ(Booked().LotteryScore, 0u);
+    EXPECT_EQ(Me().GetLotteryScore(), 0u);
+    EXPECT_EQ(MyGold(), table.Funds().Balance(game.Server().Player()));
+}
+
+}  // namespace
