@@ -2,16 +2,16 @@
 
 #include "config/fish_config.h"
 #include "core/string_table.h"
+#include "hall/bar/hall_login_ui_btns.h"
 #include "hall/hall_run_time_info.h"
 #include "player/player_role.h"
 #include "player_data/shop/role_recharge.h"
-#include "hall/bar/hall_login_ui_btns.h"
 
 void ShowHallPayWnd(PayType page, Hall_State returnTo) {
     if (HallRunTimeInfo::Login_() && HallRunTimeInfo::Login_UI()) {
         HallLoginUI_Btns::SetBtnUIStatue(HallLoginUI_Btns::HallBtn_Shop);
         if (const auto bar = HallLoginUI_Btns::Instance)
- bar->SetLastState(returnTo);
+            bar->SetLastState(returnTo);
         HallRunTimeInfo::Login_UI()->ChangeHallWind(Hall_State::Hall_Shop);
     }
     GlobalHallUIMgr::ShowPayWnd(page);

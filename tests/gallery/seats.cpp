@@ -4,8 +4,8 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_skills/prizes/fall_down.h"
 #include "tests/gallery/gallery.h"
-#include "tests/rig/table.h"
 #include "tests/rig/catches.h"
+#include "tests/rig/table.h"
 
 namespace {
 

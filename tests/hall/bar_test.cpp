@@ -10,7 +10,8 @@
 #include "tests/hall/rooms_test.h"
 
 TEST(HallBar, Thresholds) {
-    for (const auto& [bet, room] : {std::pair<u16, u8>{0, 0}, {30, 0}, {31, 1}, {299, 1}, {300, 2}, {999, 2}, {1000, 3}})
+    for (const auto& [bet, room] :
+         {std::pair<u16, u8>{0, 0}, {30, 0}, {31, 1}, {299, 1}, {300, 2}, {999, 2}, {1000, 3}})
         EXPECT_EQ(HallLoginUI_Btns::QuickStartRoom(bet), room) << bet;
     EXPECT_EQ(HallLoginUI_Btns::ParseTime(3725), "01:02:05");
     EXPECT_EQ(GameLogicMgr::LimitReached(100, 100), "ohtertext243");
@@ -22,7 +23,8 @@ TEST(HallBar, BackFromEveryPageThenQuickStart) {
     Game game;
     ReachMainPage(game);
     EXPECT_TRUE(game.CanTap("ButtonItem/ButtonBag")) << "the trade switch is on";
-    for (const char* entry : {"ButtonMatch", "ButtonEntertainment", "ButtonSlots", "OwnBag", "ButtonQuest", "activityBtn"}) {
+    for (const char* entry :
+         {"ButtonMatch", "ButtonEntertainment", "ButtonSlots", "OwnBag", "ButtonQuest", "activityBtn"}) {
         game.Tap(entry);
         game.RunFor(1);
         EXPECT_FALSE(game.IsOpen(HallLogicUI_Main::WindowPath)) << entry;

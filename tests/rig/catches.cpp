@@ -1,13 +1,13 @@
 #include "tests/rig/catches.h"
 
 #include "player/catched_data.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "sandbox/features/prizes/chests.h"
 #include "scene/fish/fish_opts.h"
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
-#include "sandbox/features/prizes/chests.h"
-#include "player/player_role.h"
-#include "player/roles/role_me.h"
 #include "scene_hud/scene_logic_ui.h"
 
 namespace {

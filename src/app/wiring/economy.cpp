@@ -1,8 +1,8 @@
 // The windows that the bag, the shop, the matches and the bonuses reach directly.
 #include "app/wiring/wiring.h"
 #include "base/not_built_yet.h"
-#include "core/windows/windows_manager.h"
 #include "core/overlay/global_loading.h"
+#include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/matches/hall_login_ui_contest.h"
 #include "player/running_table.h"

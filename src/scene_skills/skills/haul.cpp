@@ -1,6 +1,5 @@
 #include "scene_skills/skills/haul.h"
 
-#include "base/not_built_yet.h"
 #include "core/effects/global_effect_mgr.h"
 #include "scene/fish/path_manager.h"
 #include "scene/scene_logic.h"
@@ -96,7 +95,7 @@ void Haul::Report() const {
 
 void Haul::Celebrate() const {
     if (IsMine())
-        NotBuiltYet("SceneLogicUI::ShowWonderfulUI");
+        SceneLogicUI::Instance->ShowWonderfulUI(Record);
 }
 
 std::shared_ptr<CatchedData> Haul::RecordOf(Fish& fish, i64 gold) const {

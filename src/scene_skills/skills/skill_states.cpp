@@ -1,6 +1,5 @@
 #include "scene_skills/skills/skill_states.h"
 
-#include "base/not_built_yet.h"
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/render/moving_pictures.h"
@@ -34,8 +33,11 @@ void CountUse(const SkillBaseData& data, SkillSeat seat) {
 
 // Only one of the two bars is ever open.
 template <class Action>
-void OnOpenBar(Action /*action*/) {
-    NotBuiltYet("SkillBar::SetSkillState");
+void OnOpenBar(Action action) {
+    if (const auto bar = BigMatchBullet::Instance)
+        action(*bar);
+    if (const auto bar = SkillBar::Instance)
+        action(*bar);
 }
 
 void CoolDown(const SkillBaseData& data) {
@@ -47,9 +49,9 @@ void MarkSeat(SkillSeat seat, bool state, SkillType type) {
         SceneRuntime::PlayerMgr().ShowOtherUserSkill(*seat, state, static_cast<u8>(type));
 }
 
-void SetLock(bool locked, bool /*marked*/) {
+void SetLock(bool locked, bool marked) {
     SceneRuntime::PlayerMgr().SetLocked(locked);
-    NotBuiltYet("SceneLockedUI::SetActive");
+    SceneLogicUI::Instance->LockedFishUI().SetActive(marked);
 }
 
 void StopScenery(bool stopped) {
@@ -77,7 +79,8 @@ Sound SoundOf(SkillType type) {
 
 void SwapButtonsForPanel(bool panelShown) {
     OnOpenBar([panelShown](auto& bar) { panelShown ? bar.CloseSkillButton() : bar.ShowSkillButton(); });
-    NotBuiltYet("KB_UI::Instance");
+    if (const auto panel = KB_UI::Instance)
+        panelShown ? panel->ShowKB_UI() : panel->FinishKB_UI();
 }
 
 }  // namespace
@@ -86,7 +89,8 @@ void StrikeSkill::SkillCallback(const SkillBaseData& data, SkillSeat seat) {
     CountUse(data, seat);
     if (data.State)
         PlaySound(SoundOf(data.SkillType));
-    NotBuiltYet("BulletFishUI::PlayCD");
+    if (const auto torpedoBar = BulletFishUI::Instance; torpedoBar && data.State && SkillUse::IsBullet(data.SkillType))
+        torpedoBar->PlayCD();
     CoolDown(data);
 }
 
@@ -113,7 +117,9 @@ void SKILL_LOCK::SkillCallback(const SkillBaseData& data, SkillSeat seat) {
 }
 
 bool SKILL_ACCELERATE::Update(f32 delta) {
-    NotBuiltYet("KB_UI::Instance");
+    const f32 whole = GetSkillData().CDTime;
+    if (const auto panel = KB_UI::Instance; panel && IsMine(s_SceneSeat))
+        panel->UpdateKBTime(whole > 0 ? GetSkillLife() / whole : 0);
     return SkillBase::Update(delta);
 }
 
@@ -129,12 +135,14 @@ void SKILL_ACCELERATE::SkillCallback(const SkillBaseData& data, SkillSeat seat) 
     CoolDown(data);
     if (Launcher* cannon = CannonAt(seat))
         cannon->SetAccelerate(GetSkillData().launcherinterval, data.State);
-    NotBuiltYet("KB_UI::Instance");
+    if (const auto panel = KB_UI::Instance)
+        panel->RestKBUI();
 }
 
 void SKILL_ACCELERATE::SetRate(u8 rate) {
     AcceleteRate = rate;
-    NotBuiltYet("KB_UI::Instance");
+    if (const auto panel = KB_UI::Instance)
+        panel->SetKBUIState(rate);
 }
 
 void SKILL_ACCELERATE::Resume() {
@@ -142,7 +150,8 @@ void SKILL_ACCELERATE::Resume() {
         return;
     IsPauseState = false;
     SetRate(AcceleteRate);
-    NotBuiltYet("KB_UI::Instance");
+    if (const auto panel = KB_UI::Instance)
+        panel->RestKBUI();
 }
 
 void SKILL_FROZEN::Destroy() {
