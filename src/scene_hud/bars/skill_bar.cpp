@@ -5,6 +5,7 @@
 #include "core/game_tools.h"
 #include "core/string_table.h"
 #include "engine/scene/bindings.h"
+#include "hall/bar/hall_login_ui_btns.h"
 #include "hall/hall_logic_ui.h"
 #include "player/conditions/role_task.h"
 #include "player/player_role.h"
@@ -169,6 +170,7 @@ void SkillBar::SetWaitForUIState(ClientSeatId seat, bool shown) {
 }
 
 void SkillBar::RefreshAllRedDot() {
-    NotBuiltYet("HallLoginUI_Btns::mIsOnLine");  // While that is set, the dot stays as it is.
+    if (HallLoginUI_Btns::mIsOnLine)
+        return;
     SetActive(m_Right, "OnlineReward/RedDot", PlayerRole::Instance().RoleStatesMessage().GetOnlineStates());
 }
