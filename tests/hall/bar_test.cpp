@@ -1,13 +1,19 @@
 // The hall's button bar, and the windows that it leads to.
 #include <gtest/gtest.h>
 
+#include "core/overlay/global_loading.h"
+#include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/extras/game_logic_mgr.h"
+#include "hall/extras/hall_forms.h"
 #include "hall/matches/hall_login_ui_contest.h"
 #include "net/protocol/commands/chat.h"
+#include "net/protocol/commands/month.h"
 #include "player/roles/role_me.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/rooms_test.h"
+#include "tests/rig/logon.h"
+#include "tests/rig/table.h"
 
 TEST(HallBar, Thresholds) {
     for (const auto& [bet, room] :
@@ -49,13 +55,46 @@ TEST(HallBar, FeedbackIsCutToWhatTheCommandHolds) {
     EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_SendFeedBack>().MessageInfo.size(), 256u);
 }
 
-TEST(HallBar, SignsUpForAMatchAndEntersIt) {
+TEST(HallBar, FeedbackWithNoConnectionIsKept) {
+    Game game;
+    game.RunUntilShown("MiddleButtons/Tourist");
+    game.RunFor(2);
+    WindowsManager::Instance().Open<HallFeedback>();
+    game.RunFor(1);
+    game.Type("Feedback/input", "I cannot log on");
+    game.Tap("Feedback/commit");
+    RunUntilKeyShown(game, "connect_server_err");
+    EXPECT_EQ(game.Text("Feedback/input"), "I cannot log on");
+}
+
+TEST(HallBar, AGiftCodePays) {
+    Game game;
+    ReachMainPage(game);
+    const auto gold = Me().GetGlobel();
+    game.Tap("ButtonAnchor");
+    game.RunFor(1);
+    game.Tap("ButtonExchange");
+    game.RunFor(1);
+    game.Type("Input", "WELCOME2REEF");
+    game.Tap("Confirm");
+    game.RunUntil([&] { return Me().GetGlobel() == gold + 5000; }, "the code's gold");
+}
+
+TEST(HallBar, SignsUpForAMatchAndEntersItAfterARefusal) {
     Game game;
     ReachMainPage(game);
     Me().SetLevel(HallLoginUI_Contest::FirstLevel);
     game.Tap("ButtonFreeMatch");
     game.RunFor(2);
     game.Tap("matchitem/false");
+    game.Server().Tap().muted = {CMD_CL_JoinMonth};
+    game.Tap("matchitem/ture");
+    ASSERT_TRUE(GlobalLoading::IsUp());
+    Push(game, LC_Cmd_JoinMonthFiled());
+    game.RunUntil([] { return !GlobalLoading::IsUp(); }, "the loading view to go");
+
+    game.Server().Tap().muted.clear();
+    game.RunFor(4);
     game.Tap("matchitem/ture");
     game.RunUntil([] { return Me().IsInMatch(); }, "the match");
 }

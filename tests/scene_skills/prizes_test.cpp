@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "player/roles/role_me.h"
 #include "tests/rig/catches.h"
 #include "tests/scene/scene_test.h"

@@ -100,7 +100,7 @@ TEST_F(SkillsTest, AUseTakesOneItemAndIsRefusedWhileCoolingOrWithoutOne) {
         game.RunFor(0.5f);
     };
     const auto refusal = [&] {
-        return sandbox::SkillRefusal{game.Server().Tap().sent.Last<NetCmdSkillFailed>()->FailedType};
+        return sandbox::SkillRefusal{game.Server().Tap().sent.Last<NetCmdSkillFailed>().FailedType};
     };
     inventory.Grant(Player(), LockItem, 2);
     ASSERT_TRUE(inventory.Take(Player(), LockItem, static_cast<u32>(inventory.Count(Player(), LockItem)) - 1));

@@ -31,7 +31,7 @@ void Summon(const NetCmdPack& pack, Routine (*herald)(Ref<Fish>)) {
     const auto& command = pack.cmd->As<Command>();
     for (const Ref<Fish>& fish : SceneRuntime::FishMgr().LaunchGroup(command.Fishgroup, command.PathID, command.StartID,
                                                                      pack.tick, LaunchScope::FirstEntry))
-        RoutineHandle::Start(fish, herald(fish));
+        Routines::Start(fish, herald(fish));
 }
 
 }  // namespace
