@@ -37,7 +37,9 @@ void CatchFor(Game& game, sandbox::Account& catcher, u8 fishType, i64 gold, std:
 
     const auto death = std::make_shared<FishOptAction>(FishClipType::CLIP_SIWANG, 1.0f, true);
     death->SetDeadData(0, false, record);
-    SceneRuntime::FishMgr().FindFishByID(id)->AddOpt(death);
+    const Ref<Fish> shown = SceneRuntime::FishMgr().FindFishByID(id);
+    shown->SetCatched(record->ClientSeat);
+    shown->AddOpt(death);
     game.RunUntil([&] { return record->DeadNum > 0; }, "the fish to die");
 }
 
