@@ -1,6 +1,7 @@
 // Players' own pictures: the upload in chunks, the picture server, and the profile that a seat panel looks up.
 #include "base/crc.h"
 #include "base/digest.h"
+#include "base/format.h"
 #include "net/protocol/commands/game.h"
 #include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
@@ -29,7 +30,7 @@ public:
     explicit HeadPictures(Sandbox& sandbox) : Feature(sandbox) {
         On(&HeadPictures::Begin);
         On(&HeadPictures::TakeChunk);
-        OnGet(std::string(Folder) + "*", &HeadPictures::Serve);
+        OnGet(Format("{0}*", Folder), &HeadPictures::Serve);
         OnWeb("V1_B_001C", &HeadPictures::LookUp);
     }
 

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "base/format.h"
 #include "net/protocol/commands/rank.h"
 #include "net/protocol/make_command.h"
 #include "sandbox/features/calendar.h"
@@ -29,7 +30,7 @@ class Rankings final : public Feature {
 public:
     explicit Rankings(Sandbox& sandbox) : Feature(sandbox) {
         OnGet("/getfish/api/getfish/getxmlname", &Rankings::NameDocument);
-        OnGet(std::string("/published/") + DocumentName, &Rankings::Document);
+        OnGet(Format("/published/{0}", DocumentName), &Rankings::Document);
         On(&Rankings::SendPlaces);
         On(&Rankings::Claim);
     }

@@ -82,10 +82,11 @@ void Chests::OnTableStep(Table& table) {
 
 void Chests::OnCaught(Table&, Seat& seat, const Catch& fish) {
     for (const CaughtFish& caught : fish) {
-        if (const pugi::xml_node row = Row(caught.Package)) {
+        const pugi::xml_node row = Row(caught.Package);
+        if (const u16 card = Saturate<u16>(row.attribute("ImmediateRewardid").as_uint()))
+            Get<Inventory>().GrantReward(seat.Player, card);
+        else if (row)
             seat.State<Held>().Types.push_back(caught.Package);
-            Get<Inventory>().GrantReward(seat.Player, row.attribute("ImmediateRewardid").as_uint());
-        }
     }
 }
 

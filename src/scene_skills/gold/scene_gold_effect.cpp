@@ -82,7 +82,11 @@ void Advance(std::vector<T>& list, f32 delta, Finish finish) {
             ++i;
             continue;
         }
+// When optimising, g++ 12 takes the move of an empty std::optional for a read.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
         T over = std::move(list[i]);
+#pragma GCC diagnostic pop
         Utility::ListRemoveAt(list, i);
         finish(std::move(over));
     }
