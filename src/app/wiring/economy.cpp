@@ -58,10 +58,12 @@ const Wiring ConnectTable([] {
         if (CurrentTable())
             SceneRuntime::SceneLogic()->BackToHall();
     };
-    RoleMonth::CannonAssigned = [](u8) {
-        if (CurrentTable())
-            NotBuiltYet(
-                "SkillBar::MatchChangeLauncher");  // Open the bar; when it is ready, set IsMatchInterface first.
+    RoleMonth::CannonAssigned = [](u8 launcherType) {
+        if (const Ref<SceneLogicUI> ui = SceneLogicUI::Instance)
+            WindowsManager::Instance().Open<SkillBar>(ui, [launcherType](SkillBar& bar) {
+                SkillBar::IsMatchInterface = true;
+                bar.MatchChangeLauncher(launcherType);
+            });
     };
     RoleLottery::MyRateIndex = []() -> std::optional<u8> {
         const ScenePlayer* me = CurrentTable() ? SceneRuntime::PlayerMgr().MySelf() : nullptr;

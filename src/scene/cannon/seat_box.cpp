@@ -1,11 +1,12 @@
 #include "scene/cannon/seat_box.h"
 
+#include "base/const_value.h"
 #include "base/countdown.h"
-#include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "core/game_tools.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/scene_effect_mgr.h"
 #include "ui/tweens/tween.h"
 
@@ -13,6 +14,14 @@ namespace {
 
 constexpr i32 DigitCount = 4;
 constexpr u32 CrystalItem = 2400;
+
+void FlyCards(const tagGetItem& item, ClientSeatId seat) {
+    const ScenePlayer* player = SceneRuntime::PlayerMgr().GetPlayer(seat);
+    if (!player || !SceneLogicUI::Instance)
+        return;
+    for (u32 i = 0; i < std::min<u32>(item.ItemSum, ConstValue::MAXFALLDOWNCOUNT); ++i)
+        SceneLogicUI::Instance->MoveCard(Vec3(0), {player->Launcher.LauncherPos(), 0}, item.ItemID, true);
+}
 
 }  // namespace
 
@@ -103,8 +112,7 @@ void SeatBox::ShowResult(i32 goldNum, const std::vector<tagGetItem>& items) cons
         if (item.ItemID == CrystalItem)
             SceneRuntime::EffectMgr().ShowPrizeGold(item.ItemSum, m_Seat);
         else
-            NotBuiltYet(
-                "SceneLogicUI::MoveCard");  // ItemSum cards, at most MAXFALLDOWNCOUNT, from the centre to the cannon
+            FlyCards(item, m_Seat);
     }
     if (goldNum > 0)
         SceneRuntime::EffectMgr().ShowPrizeGold(goldNum, m_Seat);
