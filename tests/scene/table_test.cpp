@@ -55,13 +55,22 @@ TEST_P(FromEachSeat, AShotIsPaidForAndFliesThroughTheFishItWasAimedAt) {
 
     Scene().LaunchBullet(SceneRuntime::AngleInversion(AimAt(seat, target)), i16{0}, i16{0});
     const sandbox::CommandLog& sent = game.Server().Tap().sent;
-    game.RunUntil([&] { return sent.Count(CMD_CATCHED) > 0; }, "the server's hit");
+    game.RunUntil([&] { return Bullets().HaveBullet(seat) && sent.Count(CMD_BULLET) > 0; }, "the server's answer");
+    game.RunFor(0.1f);
 
     const auto shot = sent.Last<NetCmdBullet>();
     const Ref<BulletExt> bullet = Bullets().GetBullet(seat, static_cast<u8>(shot.BulletID)).BulletObj;
     ASSERT_TRUE(bullet);
     EXPECT_EQ(bullet->ServerID(), shot.BulletID);
-    EXPECT_LT(glm::distance(Vec2(bullet->Position()), target), 6);
+    Vec2 lastSeen = bullet->Position();
+    game.RunUntil(
+        [&] {
+            if (bullet)
+                lastSeen = bullet->Position();
+            return sent.Count(CMD_CATCHED) > 0;
+        },
+        "the server's hit");
+    EXPECT_LT(glm::distance(lastSeen, target), 6);
     EXPECT_LT(MyGold(), before);
     EXPECT_EQ(MyGold(), game.Server().Player().role.dwGlobeNum);
 }
