@@ -150,6 +150,9 @@ void SceneLogic::RefreshScene(bool bSendResetCmd) {
     m_FishMgr->ClearAllFish(false);
     m_BulletMgr->ClearAllBullet();
     m_EffectMgr->Shutdown();
+    FallDown::ForgetReward();
+    if (SceneLogicUI::Instance)
+        SceneLogicUI::Instance->ClearShows();
     NetCmdLaunchFailed laserOff;
     laserOff.FailedType = 1;
     m_PlayerMgr->LaunchLaserFailed(laserOff);

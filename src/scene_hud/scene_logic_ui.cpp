@@ -151,6 +151,14 @@ void SceneLogicUI::DestroyLottertDraw() {
     m_Shows->m_LotteryDraw.DestroySelf();
 }
 
+void SceneLogicUI::ClearShows() {
+    m_Shows->m_Wonderful.DestorySelf();
+    m_Shows->m_Gifteff.ShutDown();
+    m_Shows->m_DropItem.Clear();
+    m_Shows->m_LotteryDraw.ShutDown();
+    WindowsManager::Instance().Close<FallDown>();
+}
+
 void SceneLogicUI::ShowCardChoose(u16 rewardId) {
     m_Shows->m_LotteryDraw.m_cardChoose.ShowChooseCard(rewardId);
 }

@@ -39,6 +39,8 @@ public:
     void ShowLotteryDraw();
     void DestroyLottertDraw();
     void ShowCardChoose(u16 rewardId);
+    // Ends every show over the sea, and the prize games, for a table that is rebuilt.
+    void ClearShows();
 
     SceneLockedUI& LockedFishUI() { return m_LockedFishUI; }
 

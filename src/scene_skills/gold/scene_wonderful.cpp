@@ -66,6 +66,12 @@ void SceneWonderful::CountUp(f32 deltaTime) {
     m_SocreLabel->SetText(ToText(m_Counted));
 }
 
+void SceneWonderful::DestorySelf() {
+    EndChestEffect();
+    if (m_BaseWndObject)
+        Show(false);
+}
+
 void SceneWonderful::EndChestEffect() {
     if (const auto effect = std::exchange(m_GlobalEffect, nullptr))
         effect->Life = effect->Delay = 0;

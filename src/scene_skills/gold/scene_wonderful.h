@@ -18,8 +18,8 @@ public:
     void ShowWonderfulUI(const CatchedData& cd);
     // True while it is counting or showing the result.
     bool UpDataUIScroe(f32 deltaTime);
-    // Only hides it.
-    void DestorySelf() { Show(false); }
+    // Hides it, and ends its chest.
+    void DestorySelf();
     void ShutDown();
 
 private:

@@ -62,6 +62,15 @@ void DropItemManager::Update(f32 delta) {
     }
 }
 
+void DropItemManager::Clear() {
+    for (const DropCardItem& flying : std::exchange(m_fishcards, {})) {
+        if (flying.m_gocard) {
+            flying.m_gocard->SetActive(false);
+            m_cachcards.push_back(flying.m_gocard);
+        }
+    }
+}
+
 void DropItemManager::ShutDown() {
     for (const DropCardItem& flying : std::exchange(m_fishcards, {}))
         m_cachcards.push_back(flying.m_gocard);

@@ -11,6 +11,8 @@ public:
     // From and to places of the UI's world. `bigrandom` scatters the cards more widely.
     void MoveDropCard(Vec3 start, Vec3 end, u32 itemId, bool bigrandom);
     void Update(f32 delta);
+    // Puts the cards that are flying back, hidden.
+    void Clear();
     void ShutDown();
 
 private:
