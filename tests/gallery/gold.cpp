@@ -1,10 +1,13 @@
 #include "player/catched_data.h"
 #include "sandbox/testing/peer.h"
 #include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/gold/scene_wonderful.h"
 #include "scene_skills/gold/send_gift_eff.h"
 #include "scene_skills/random_rate/gold_random_rate.h"
 #include "scene_skills/random_rate/random_rate.h"
+#include "scene_skills/scene_effect_mgr.h"
 #include "tests/gallery/gallery.h"
 #include "tests/rig/catches.h"
 
@@ -25,7 +28,11 @@ void Drive(Game& game, int frames, const std::function<void(f32)>& update) {
 }
 
 const GalleryEntry burst("gold_burst", [](Game& game) { Win(game, 23, 100, 0.4f); });
-const GalleryEntry flight("gold_flight", [](Game& game) { Win(game, 100, 150, 1.4f); });
+const GalleryEntry flight("gold_flight", [](Game& game) {
+    SitAtTable(game);
+    SceneRuntime::EffectMgr().ShowPrizeGold(2500, SceneRuntime::MyClientSeat());
+    game.RunFor(1.3f);
+});
 const GalleryEntry roll("gold_roll", GoldRandomRate::WindowPath, [](Game& game) { Win(game, 97, 250, 4.25f); });
 
 const GalleryEntry boxes("gold_boxes", RandomRate::WindowPath, [](Game& game) {
@@ -34,6 +41,15 @@ const GalleryEntry boxes("gold_boxes", RandomRate::WindowPath, [](Game& game) {
         game.Tap(box);
         game.RunFor(0.6f);
     }
+});
+
+// Items won at the table hover where they were won, and then fly to the cannon.
+const GalleryEntry cards("prizes_cards", [](Game& game) {
+    SitAtTable(game);
+    const Vec3 cannon{SceneRuntime::PlayerMgr().MySelf()->Launcher.LauncherPos(), 0};
+    for (const u32 item : {200u, 500u, 901u, 808u, 200u, 500u})
+        SceneLogicUI::Instance->MoveCard(Vec3(0.3f, 0.2f, 0), cannon, item, true);
+    game.RunFor(1);
 });
 
 const GalleryEntry bigWin("gold_big_win", [](Game& game) {
