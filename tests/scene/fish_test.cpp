@@ -121,6 +121,23 @@ TEST_F(Fishes, AWaveSparesBossesAndWashesTheRestAway) {
     EXPECT_TRUE(boss);
 }
 
+TEST_F(Fishes, ALeavingBoulderCrabFadesAndDropsItsRockForThatLifeOnly) {
+    constexpr u8 BoulderCrab = 97;
+    Ref<Fish> crab = Place(BoulderCrab);
+    ASSERT_TRUE(crab->IsRandomFishBoss());
+    EXPECT_TRUE(game.IsShown("shitou"));
+    crab->SetFishTime(0.995f);
+    game.RunFrames(3);
+    EXPECT_FALSE(game.IsShown("shitou"));
+    EXPECT_FALSE(game.IsShown("Effects"));
+    EXPECT_LT(PaintOf(*crab).TransVal, 1);
+
+    Sea().DestroyFish(*crab);
+    crab = Place(BoulderCrab);
+    EXPECT_TRUE(game.IsShown("shitou"));
+    EXPECT_TRUE(game.IsShown("Effects"));
+}
+
 TEST_F(Fishes, IdsWrapAround) {
     const std::vector<Ref<Fish>> school = Sea().LaunchGroup(0, 0, 65534, Utility::GetTickCount());
     ASSERT_GE(school.size(), 2u);

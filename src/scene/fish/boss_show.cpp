@@ -14,6 +14,10 @@ constexpr f32 AlarmTime = 2;       // Before the boss tune.
 constexpr f32 LeavesAt = 0.99f;    // Of its path.
 constexpr f32 FadeStep = 0.0125f;  // For each frame.
 
+// The Boulder Crab leaves its rock behind at once when it fades away.
+constexpr u8 BoulderCrab = 97;
+constexpr std::string_view BoulderCrabRock = "GameObject/Bip01/Bip01 Pelvis/Bip01 Spine/shitou";
+
 struct Tune {
     u8 FishType;
     Audio::EffectBGType Music;
@@ -26,8 +30,10 @@ constexpr Tune OwnTunes[] = {
 
 }  // namespace
 
-void BossShow::Begin(const Fish& fish) {
+void BossShow::Begin(Fish& fish) {
     *this = {};
+    if (fish.FishType() == BoulderCrab)
+        fish.Body().ShowEffect(BoulderCrabRock);
     if (fish.IsBossFish()) {
         if (SkillBar::Instance)
             SkillBar::Instance->ShowBossEffect();
@@ -81,6 +87,8 @@ void BossShow::Fade(Fish& fish) {
         return;
     m_TransVal -= FadeStep;
     fish.Body().HideEffect("Effects");
+    if (fish.FishType() == BoulderCrab)
+        fish.Body().HideEffect(BoulderCrabRock);
     fish.Body().SetOpacity(m_TransVal);
 }
 

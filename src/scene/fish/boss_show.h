@@ -8,7 +8,7 @@ class Fish;
 
 class BossShow {
 public:
-    void Begin(const Fish& fish);
+    void Begin(Fish& fish);
     void Update(f32 delta, Fish& fish);
     void End(const Fish& fish);
 

@@ -75,7 +75,8 @@ public:
     void SetFishTime(f32 time) { m_PathCtrl.SetTime(time); }
     f32 Speed() const { return m_PathCtrl.CurrentSpeed(); }
     void SetOrgSpeed(f32 speed) { m_PathCtrl.SetOrignalSpeed(speed); }
-    bool IsActiveEvent() const { return m_PathCtrl.IsActiveEvent(); }
+    // It stays or laughs at a node of its path.
+    bool IsActionEvent() const { return m_PathCtrl.IsActiveEvent(); }
 
     Vec3 Position() const override { return m_Position; }
     void SetPosition(const Vec3& position);
