@@ -1,6 +1,9 @@
 #include "core/logic/logic_manager.h"
 #include "net/protocol/make_command.h"
+#include "sandbox/testing/peer.h"
+#include "scene/fish/fish_res_manager.h"
 #include "scene/logon_fish/single_fish_manager.h"
+#include "sea/aim.h"
 #include "sea/near_plane.h"
 #include "tests/rig/logon.h"
 #include "tests/scene/scene_test.h"
@@ -97,6 +100,59 @@ TEST_F(Table, IsRebuiltAfterAStallAndAfterABrokenLine) {
     EXPECT_FALSE(before);
     ExpectTheServersSea(table);
     EXPECT_EQ(PlayerCount(), static_cast<int>(table.Seats().size()));
+}
+
+// The neighbour is scripted; the late comer is the client, sitting opposite so that everything is mirrored for it.
+TEST_F(Table, ALateComerAtTheTopSeesTheSeaAndTheShotsOfTheOneWhoCameFirst) {
+    LogOnAsGuest(game);
+    sandbox::Tables& tables = game.Server().Get<sandbox::Tables>();
+    tables.Controls.Spawning = true;
+    tables.Controls.NextSeat = ServerSeatId::BottomLeft;
+    sandbox::Peer neighbour(game.Server());
+    neighbour.Send(CL_Cmd_JoinTable());
+    game.RunFor(30);
+
+    sandbox::Table& table = SitAtTable(game, {.Seat = ServerSeatId::TopRight, .Spawning = true});
+    ASSERT_EQ(tables.TableOf(neighbour.Me()), &table);
+    game.RunFor(0.5f);
+    ExpectTheServersSea(table);
+
+    // The neighbour fires at a fish. The client sees the shot come from the top, and the net open where a fish is
+    // caught: that one, or another in the way.
+    tables.Controls.Catches = sandbox::Luck::AlwaysCatch;
+    const Ref<Fish> target = Place();
+    const ClientSeatId theirs = SceneRuntime::View().ServerToClientSeat(ServerSeatId::BottomLeft);
+    EXPECT_TRUE(IsTopRow(theirs));
+    NetCmdBullet shot;
+    shot.Degree = AimAt(table.SeatOf(neighbour.Me())->Anchor(), NearPlane::Project(target->Position()) * Vec2(1, -1));
+    neighbour.Send(shot);
+    std::optional<Vec2> firstSeen;
+    Vec2 lastSeen(0);
+    // How far the bullet's end is from the nearest caught fish's body on the near plane. A mine takes others along.
+    std::optional<f32> miss;
+    game.RunUntil(
+        [&] {
+            for (const Fish* fish : Sea().FishList()) {
+                if (!fish->Catched())
+                    continue;
+                const f32 halfLength = FishResManager::Instance().GetFishData(fish->FishType())->Size.x *
+                                       fish->Scaling() / 2 * NearPlane::ScaleAt(fish->Position().z);
+                const f32 off = glm::distance(lastSeen, NearPlane::Project(fish->Position())) - halfLength;
+                miss = std::min(miss.value_or(off), off);
+            }
+            for (u16 id = 0; id < 256 && !miss; ++id) {
+                if (const Ref<BulletExt> bullet = Bullets().GetBullet(theirs, static_cast<u8>(id)).BulletObj) {
+                    lastSeen = bullet->Position();
+                    firstSeen = firstSeen.value_or(lastSeen);
+                }
+            }
+            return miss.has_value();
+        },
+        "the neighbour's catch");
+    ASSERT_TRUE(firstSeen);
+    EXPECT_GT(firstSeen->y, NearPlane::HalfHeight / 2) << "it came from the top, where the neighbour sits";
+    EXPECT_LT(*miss, 4) << "the net opens on a caught fish, allowing for the flight while the news is on its way";
+    EXPECT_TRUE(game.IsShown("LauncherHit0"));
 }
 
 TEST_F(Table, LeavesNothingBehindForTheNextOne) {
