@@ -73,7 +73,7 @@ std::string Difference(const Tree& before, const Tree& after) {
 }
 
 struct Interruption {
-    std::string_view Name;
+    std::string Name;
     std::function<void(Game&)> Start;
 };
 
@@ -88,55 +88,56 @@ void Cast(Game& game, sandbox::Skill skill) {
 std::vector<Interruption> MakeInterruptions() {
     std::vector<Interruption> all;
     for (u8 skill = 0; skill < static_cast<u8>(sandbox::Skill::Count); ++skill)
-        all.push_back({"a skill", [skill](Game& game) { Cast(game, static_cast<sandbox::Skill>(skill)); }});
-    all.push_back({"the laser", [](Game& game) {
+        all.push_back(
+            {Format("Skill{0}", skill), [skill](Game& game) { Cast(game, static_cast<sandbox::Skill>(skill)); }});
+    all.push_back({"Laser", [](Game& game) {
                        NetCmdSkillLaserResponse laser;
                        laser.FishID.push_back({.FishID = PlaceFish(game, Turtle), .Gold = 70});
                        Push(game, laser);
                        game.RunFor(0.3f);
                    }});
-    all.push_back({"the gold random rate", [](Game& game) {
+    all.push_back({"GoldRandomRate", [](Game& game) {
                        CatchFor(game, game.Server().Player(), BoulderCrab, 5000);
                        game.RunUntilOpen(GoldRandomRate::WindowPath);
                        game.RunFor(3);
                    }});
-    all.push_back({"the random-rate boxes", [](Game& game) {
+    all.push_back({"RandomRateBoxes", [](Game& game) {
                        CatchFor(game, game.Server().Player(), SeaDragon, 5000);
                        game.Tap("bit/3/b");
                        game.Tap("bit/5/b");
                    }});
-    all.push_back({"the random-rate boxes, opened", [](Game& game) {
+    all.push_back({"RandomRateBoxesOpened", [](Game& game) {
                        CatchFor(game, game.Server().Player(), SeaDragon, 5000);
                        for (const char* box : {"bit/1/b", "bit/2/b", "bit/3/b", "bit/4/b"})
                            game.Tap(box);
                        game.RunFor(3.2f);
                    }});
-    all.push_back({"the lucky box, flying", [](Game& game) {
+    all.push_back({"LuckyBoxFlying", [](Game& game) {
                        CatchFor(game, game.Server().Player(), TreasureWhale, 0);
                        game.RunFor(3.2f);
                    }});
-    all.push_back({"the lucky box's wheels", [](Game& game) {
+    all.push_back({"LuckyBoxWheels", [](Game& game) {
                        CatchFor(game, game.Server().Player(), TreasureWhale, 0);
                        game.RunFor(12);
                    }});
-    all.push_back({"a chest, landing", [](Game& game) {
+    all.push_back({"ChestLanding", [](Game& game) {
                        CatchFor(game, game.Server().Player(), Turtle, 10, 1);
                        game.RunFor(1.9f);
                    }});
-    all.push_back({"a chest, opening", [](Game& game) {
+    all.push_back({"ChestOpening", [](Game& game) {
                        CatchAChest(game, 1);
                        game.Tap("MainUISphere/1/0/btn");
                        game.RunFor(0.3f);
                    }});
-    all.push_back({"the lottery draw", [](Game& game) { OpenTheLottery(game); }});
-    all.push_back({"card choosing", [](Game& game) {
+    all.push_back({"LotteryDraw", [](Game& game) { OpenTheLottery(game); }});
+    all.push_back({"CardChoosing", [](Game& game) {
                        OpenTheLottery(game);
                        game.Tap("TipsBtnLuck");
                        game.RunFor(0.5f);
                        game.Tap("LeftBtn");
                        game.RunFor(1);
                    }});
-    all.push_back({"a won card", [](Game& game) {
+    all.push_back({"WonCard", [](Game& game) {
                        OpenTheLottery(game);
                        game.Tap("TipsBtnLuck");
                        game.RunFor(0.5f);
@@ -145,7 +146,7 @@ std::vector<Interruption> MakeInterruptions() {
                        game.Tap("Card/4/Card");
                        game.RunFor(3.5f);
                    }});
-    all.push_back({"a big win", [](Game& game) {
+    all.push_back({"BigWin", [](Game& game) {
                        SceneLogicUI::Instance->ShowWonderfulUI({.ClientSeat = SceneRuntime::MyClientSeat(),
                                                                 .CatchType = CatchKind::Skill,
                                                                 .GoldNum = 9000});
@@ -190,7 +191,6 @@ protected:
 };
 
 TEST_P(Interrupted, LeavesNothingForTheNextTable) {
-    SCOPED_TRACE(What().Name);
     SitAtTable(game);
     game.RunFor(40);
     TakeSnapshot();
@@ -211,6 +211,7 @@ TEST_P(Interrupted, LeavesNothingForTheNextTable) {
     ExpectAFreshTable(Nodes::Shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Everything, Interrupted, testing::Range<std::size_t>(0, Interruptions().size()));
+INSTANTIATE_TEST_SUITE_P(Everything, Interrupted, testing::Range<std::size_t>(0, Interruptions().size()),
+                         [](const auto& info) { return Interruptions().at(info.param).Name; });
 
 }  // namespace

@@ -1,0 +1,142 @@
+#include "base/format.h"
+#include "core/windows/windows_manager.h"
+#include "net/protocol/commands/game.h"
+#include "net/protocol/make_command.h"
+#include "player/roles/role_me.h"
+#include "scene_skills/prizes/fall_down.h"
+#include "scene_skills/prizes/lucky_wheels.h"
+#include "tests/rig/catches.h"
+#include "tests/rig/logon.h"
+#include "tests/scene/scene_test.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+constexpr u8 TreasureWhale = 101;
+constexpr u8 RoyalReef = 48;
+
+tagFallDown Wheel(std::size_t icons, std::vector<u32> amounts) {
+    tagFallDown config;
+    for (u32 i = 0; i < icons; ++i)
+        config.icon.push_back({.itemID = 900 + i, .rate = 1});
+    config.number = std::move(amounts);
+    return config;
+}
+
+TEST(LuckyWheels, AreBuiltRoundThePrize) {
+    struct Case {
+        std::optional<tagItemOnce> prize;
+        tagFallDownIcon won;
+    };
+    const Case cases[] = {
+        {tagItemOnce(904, 20, 0), {.itemID = 904, .rate = 2, .number = 10}},        // Shown as ten, doubled.
+        {tagItemOnce(904, 11, 0), {.itemID = 904, .rate = 0, .number = 11}},        // Odd.
+        {tagItemOnce(904, 8, 0), {.itemID = 904, .rate = 0, .number = 8}},          // Below ten.
+        {tagItemOnce(2400, 5000, 0), {.itemID = 2400, .rate = 0, .number = 5000}},  // Crystals are never split.
+        {std::nullopt, {}},                                                         // The empty segment.
+    };
+    for (const Case& c : cases) {
+        const LuckyWheels wheels(Wheel(10, {1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 50, 100}), c.prize);
+        ASSERT_EQ(wheels.Icons.size(), LuckyWheels::IconCount);
+        ASSERT_EQ(wheels.Amounts.size(), LuckyWheels::AmountCount);
+        EXPECT_EQ(wheels.Won().itemID, c.won.itemID);
+        EXPECT_EQ(wheels.Won().rate, c.won.rate);
+        EXPECT_EQ(wheels.Amounts[wheels.AmountStop], c.won.number);
+    }
+}
+
+TEST(LuckyWheels, ShowMillionsOnlyBesideCrystalsAndFillShortLists) {
+    for (int i = 0; i < 20; ++i) {
+        const LuckyWheels wheels(Wheel(8, {2'000'000, 3'000'000, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
+                                 tagItemOnce(904, 3, 0));
+        for (std::size_t k = 0; k < wheels.Amounts.size(); ++k)
+            EXPECT_TRUE(k == wheels.AmountStop || wheels.Amounts[k] < LuckyWheels::Million) << wheels.Amounts[k];
+    }
+    const LuckyWheels sparse(Wheel(2, {7}), tagItemOnce(904, 3, 0));
+    EXPECT_EQ(sparse.Icons.size(), LuckyWheels::IconCount);
+    EXPECT_EQ(std::ranges::count(sparse.Amounts, 7u), static_cast<long>(LuckyWheels::AmountCount) - 1);
+}
+
+// At the VIP table, whose money is crystals.
+class LuckyBox : public SceneTest {
+protected:
+    void SetUp() override {
+        LogOnAsGuest(game);
+        game.Server().Player().role.VipLevel = 1;
+        Me().SetVipLevel(1);
+        SitAtTable(game, {.Room = RoyalReef});
+    }
+
+    // Catches the boss, and has the server award `rewardId`. Returns the segment of each wheel that it stops on.
+    std::pair<Ref<Node>, Ref<Node>> Win(u16 rewardId) {
+        CatchFor(game, game.Server().Player(), TreasureWhale, 0);
+        Push(game, MakeCommand<LC_GetDoubleDailFishBullet>(rewardId));
+        game.RunUntilShown("ui/abroad");  // Filled round the prize, once the box has reached the cannon.
+        const auto stopped = [&](std::string_view wheel, std::string_view highlight) {
+            Ref<Node> segment;
+            game.RunUntil(
+                [&] {
+                    for (int k = 0; k < 12 && !segment; ++k) {
+                        const Ref<Node> node = Window()->TryFind(Format("ui/{0}/{1}", wheel, k));
+                        if (node && node->TryFind(highlight) && node->TryFind(highlight)->IsActive())
+                            segment = node;
+                    }
+                    return static_cast<bool>(segment);
+                },
+                "the wheel to stop", 40);
+            return segment;
+        };
+        const Ref<Node> icon = stopped("abroad", "select");
+        return {icon, rewardId == 0 ? nullptr : stopped("within", "Sprite")};
+    }
+
+    static Ref<Node> Window() { return WindowsManager::Instance().GetWindow(FallDown::WindowPath); }
+    bool IsUp() const { return WindowsManager::Instance().IsOpenState(FallDown::WindowPath); }
+    std::size_t Reports() { return game.Server().Tap().received.Count(CMD_LC_OPENRANDOMRATEFINISH); }
+};
+
+struct Prize {
+    u16 RewardId;
+    tagGetItem Reported;
+    std::string_view AmountText;
+};
+
+void PrintTo(const Prize& prize, std::ostream* out) {
+    *out << "reward " << prize.RewardId;
+}
+
+class LuckyBoxPrize : public LuckyBox, public testing::WithParamInterface<Prize> {};
+
+TEST_P(LuckyBoxPrize, StopsTheWheelsOnItAndIsReportedAndPaid) {
+    const Prize& prize = GetParam();
+    const i64 crystals = MyGold();
+    const auto [icon, amount] = Win(prize.RewardId);
+    EXPECT_EQ(icon->Find<Sprite>("Sprite")->SpriteName(), ToText(prize.Reported.ItemID));
+    EXPECT_FALSE(icon->Find("Bankruptcy")->IsActive());
+    EXPECT_EQ(game.Text(Format("within/{0}/label", amount->Name())), prize.AmountText);
+    game.RunUntil([&] { return !IsUp(); }, "the box to close");
+    const auto report = game.Server().Tap().received.Last<CL_OpenRandomRateFinish>();
+    EXPECT_EQ(report.Type, 3);
+    ASSERT_EQ(report.Items.size(), 1u);
+    EXPECT_EQ(report.Items[0].ItemID, prize.Reported.ItemID);
+    EXPECT_EQ(report.Items[0].ItemSum, prize.Reported.ItemSum);
+    game.RunFor(4);
+    EXPECT_EQ(MyGold(), crystals + (prize.Reported.ItemID == 2400 ? prize.Reported.ItemSum : 0));
+}
+
+// An item, and crystals, which fly as coins.
+INSTANTIATE_TEST_SUITE_P(Prizes, LuckyBoxPrize,
+                         testing::Values(Prize{504, {2200, 2}, "X2"}, Prize{502, {2400, 10000}, "X10000"}),
+                         [](const auto& prize) { return Format("Reward{0}", prize.param.RewardId); });
+
+TEST_F(LuckyBox, WinningNothingCostsTheCrystalsAndReportsNothing) {
+    Me().SetCrystal(5000);
+    const std::size_t reports = Reports();
+    const auto [icon, amount] = Win(0);
+    EXPECT_TRUE(icon->Find("Bankruptcy")->IsActive());
+    game.RunUntil([&] { return !IsUp(); }, "the box to close");
+    EXPECT_EQ(Reports(), reports);
+    EXPECT_EQ(MyGold(), 0);
+}
+
+}  // namespace
