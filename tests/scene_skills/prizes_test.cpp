@@ -38,6 +38,19 @@ TEST_F(Prizes, AChestEndsWithItsTimeOrWithTheTable) {
     EXPECT_FALSE(game.IsShown("ChestWindMain"));
 }
 
+TEST_F(Prizes, ASecondChestIsCountedAndOfferedWhenTheFirstHasGone) {
+    CatchAChest(game, 1);
+    CatchFor(game, game.Server().Player(), Turtle, 10, 2);
+    game.RunUntilShown("BoxIcon/NumIcon/num");
+    EXPECT_EQ(game.Text("BoxIcon/NumIcon/num"), "1");
+    game.Tap("ChestBgStatic/Cancel");
+    game.RunUntil([&] { return !game.IsShown("ChestWindMain"); }, "the first chest to close", 20);
+    game.RunUntil([&] { return game.CanTap("ChestBgStatic/Cancel"); }, "the second chest", 20);
+    EXPECT_FALSE(game.IsShown("ChestBgStatic/BoxIcon"));
+    OpenBox(3);
+    EXPECT_EQ(MyGold(), table.Funds().Balance(game.Server().Player()));
+}
+
 TEST_F(Prizes, ALotteryDrawSpendsThePointsAndClosesByItself) {
     OpenTheLottery(game);
     game.Tap("TipsBtnLuck");
