@@ -27,7 +27,8 @@ GuideSteps::GuideSteps(Sandbox& sandbox) : Feature(sandbox) {
 u32 GuideSteps::StepOf(Account& account, u32 guide) const {
     if (const u32* step = Find(account.State<GuideProgress>().steps, guide))
         return *step;
-    return Documents::Row(m_Sandbox.Docs().Game().child("GUID"), "ModleID", guide) ? FirstStep : Finished;
+    const bool configured = Documents::Row(m_Sandbox.Docs().Game().child("GUID"), "ModleID", guide);
+    return configured && LeadsNewcomers ? FirstStep : Finished;
 }
 
 void GuideSteps::SetStep(Account& account, u32 guide, u32 step) {

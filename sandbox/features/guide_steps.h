@@ -13,9 +13,13 @@ public:
 
     explicit GuideSteps(Sandbox& sandbox);
 
-    // A guide that the configuration lacks counts as finished.
+    // A guide that the configuration lacks counts as finished, and so does every guide of a player who has never
+    // touched one while newcomers are not led.
     u32 StepOf(Account& account, u32 guide) const;
     static void SetStep(Account& account, u32 guide, u32 step);
+
+    // Whether a new player starts at the first step of each guide. Tests of other features start past them.
+    bool LeadsNewcomers = true;
 
 private:
     void SendStep(Account& account, const CL_Cmd_GetRoleGroupGuideStep& request);

@@ -10,6 +10,7 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/guide/guid.h"
 
 REGISTER_SCRIPT(UIExitWnd);
 REGISTER_SCRIPT(ExitGameTips);
@@ -41,8 +42,8 @@ void UIExitWnd::Confirm() {
     if (!CurrentTable())
         return GameAppliction::GetInstance().Exit();
     if (IsGuideRunning()) {
-        NotBuiltYet("GUID::SendFishTask");
-        NotBuiltYet("GUID::ChangeGUID");  // NewFishSceneGUID to step 255, its end.
+        GUID::SendFishTask();
+        GUID::ChangeGUID(UIEventStringType::NewFishSceneGUID, GUID::FinishedGUID);
     }
     LeaveStage();
     WindowsManager::Instance().Close<UIExitWnd>();

@@ -13,6 +13,7 @@
 #include "scene_hud/bars/big_match_bullet.h"
 #include "scene_hud/bars/bullet_fish_ui.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/guide/guid.h"
 #include "scene_hud/kb_ui.h"
 #include "scene_skills/gold/scene_wonderful.h"
 #include "scene_skills/gold/send_gift_eff.h"
@@ -24,7 +25,8 @@ namespace {
 
 // The windows that end with the table.
 constexpr std::string_view TableWindows[] = {
-    SkillBar::WindowPath, BulletFishUI::WindowPath, BigMatchBullet::WindowPath, KB_UI::WindowPath, FallDown::WindowPath,
+    SkillBar::WindowPath, BulletFishUI::WindowPath, BigMatchBullet::WindowPath,
+    KB_UI::WindowPath,    FallDown::WindowPath,     GUID::WindowPath,
 };
 
 }  // namespace
@@ -92,7 +94,6 @@ void SceneLogicUI::Shutdown() {
     NotBuiltYet("SceneChangeLauncher::WindowPath");
     NotBuiltYet("ConvertFishCoin::WindowPath");
     NotBuiltYet("SceneMatchRank::WindowPath");
-    NotBuiltYet("GUID::WindowPath");
     NotBuiltYet("RoomSendMsgWndUI::WindowPath");
     NotBuiltYet("PayLogicUI::WindowPath");
     NotBuiltYet("OnlineRewardWnd::WindowPath");

@@ -16,6 +16,7 @@
 #include "engine/os/settings.h"
 #include "engine/render/renderer.h"
 #include "net/net_services.h"
+#include "sandbox/features/guide_steps.h"
 #include "sandbox/testing/memory_client.h"
 #include "tests/support/temp_dir.h"
 
@@ -57,6 +58,8 @@ struct Game::World {
         NetServices::Instance().ClientFactory = [this](bool tcp, INetHandler& handler) {
             return std::make_shared<sandbox::MemoryClient>(Server, tcp, handler);
         };
+        // The new player's guide would cover every other test; its own tests turn it back on in Prepare.
+        Server.Get<sandbox::GuideSteps>().LeadsNewcomers = false;
     }
 
     ~World() {

@@ -8,6 +8,7 @@
 #include "player/roles/role_me.h"
 #include "player_data/ranks/role_rank.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/guide/guid.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void RefreshTask(const tagOnceTaskChangeEvent& event) {
     } else if (event.pTaskType == TaskChange::Rewarded) {
         if (SkillBar::Instance)
             SkillBar::Instance->NextTask(event.pTaskID);
-        NotBuiltYet("GUID::CheckBreakGUIDFininshed");  // event.pTaskID
+        GUID::CheckBreakGUIDFininshed(event.pTaskID);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "player/running_table.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
+#include "scene_hud/guide/guid.h"
 
 const Wiring Connect([] {
     tagMsgEventBase::Raised = MsgEventHandle::HandleMsg;
@@ -27,7 +28,7 @@ const Wiring Connect([] {
     };
     RoleInfo::OnlineRewardsChanged = [] { NotBuiltYet("OnlineRewardWnd::GetOnlineSec"); };
     RoleInfo::VipTableTimeChanged = SceneLogic::SetVIPFishTime;
-    RoleInfo::GuideStepReceived = [](u32, u32) { NotBuiltYet("GUID::HandleGUID"); };
+    RoleInfo::GuideStepReceived = GUID::HandleGUID;
     RoleInfo::LuckyWheelStopped = [](u16) { NotBuiltYet("HallLucky::EndStartLuacky"); };
     RoleInfo::LuckyRecordsReceived = [](std::span<const tagLuckyDail>) { NotBuiltYet("HallLucky::UpdateRecords"); };
 });

@@ -2,22 +2,26 @@
 
 #include "base/containers.h"
 #include "base/not_built_yet.h"
+#include "config/channel/platfrom_channel.h"
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
+#include "core/scene_main.h"
 #include "core/scene_obj_mgr.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/hall_logic_ui.h"
 #include "hall/hall_run_time_info.h"
 #include "hall/matches/hall_login_ui_contest.h"
+#include "hall/rooms/hall_login_ui_room.h"
 #include "hall/table_types.h"
 #include "platform/analytics_instance.h"
 #include "platform/web/web_parameters.h"
 #include "platform/web/web_service.h"
 #include "player/managers/requests.h"
 #include "player/roles/role_me.h"
+#include "scene_hud/guide/guid.h"
 
 namespace {
 
@@ -54,6 +58,14 @@ const ModelConfig* FindGuide(UIEventStringType event) {
     return Find(FishConfig::Instance().m_GUIDConfig.tagGUIDConfig, static_cast<u32>(event));
 }
 
+// The rooms' page may take a few frames to open. The guide may end meanwhile: a skip, or the hall's end.
+Routine ContinueGuideInRooms(u32 nextStep) {
+    while (GUID::NowGUID && !WindowsManager::Instance().IsOpenState(HallLoginUI_Room::WindowPath))
+        co_await NextFrame();
+    if (GUID::NowGUID)
+        EventsManager::UINotificationEvents(UIEventStringType::NextGUID, nextStep);
+}
+
 }  // namespace
 
 REGISTER_SCRIPT(HallLogicUI_Main);
@@ -73,6 +85,15 @@ void HallLogicUI_Main::OnCreate() {
     getFishRoomList();
     SceneObjMgr::Instance().SetWaterEffect(true);
     IntroducePlayerToAnalytics();
+}
+
+// Each guide begins on this page, if the server says that it has not ended.
+void HallLogicUI_Main::OnShow() {
+    for (const UIEventStringType guide :
+         {UIEventStringType::NewFishSceneGUID, UIEventStringType::HallMatchGUID, UIEventStringType::FishSceneGUID})
+        GUID::GetModleGUID(guide);
+    if (PlatfromChannel::Is_ON_OFF(PlatfromSwitch_ON_OFF::SmallSelect))
+        GUID::GetModleGUID(UIEventStringType::SmallGameGUID);
 }
 
 void HallLogicUI_Main::getFishRoomList() {
@@ -132,13 +153,22 @@ void HallLogicUI_Main::JionRoom() {
     NotBuiltYet("ConvertFishCoin::WindowPath", Tell::Player);  // Open it.
 }
 
-// The copy belongs to no window, so it is not drawn with them.
+// The walk to the first table starts here, whichever step the server has kept: the later steps need the rooms and the
+// table, which lie beyond this page. The guide covers the button with its copy.
 void HallLogicUI_Main::NewFishGUID(u32 step) {
     const ModelConfig* guide = FindGuide(UIEventStringType::NewFishSceneGUID);
     if (!guide || !guide->StepConfig.contains(step))
         return;
-    DropGuideCopy();
-    m_GuideCopy = GetNode().Find("ButtonEntertainment")->Clone();
+    const StepConfig& first = guide->StepConfig.begin()->second;
+    const Ref<Node> button = GetNode().Find("ButtonEntertainment");
+    GUID::UpdateSetShow(&first, UIEventStringType::NewFishSceneGUID, button->Clone(),
+                        {this, [this, next = first.NextStep] { FollowGuide(next); }}, GUID::PositionOver(*button),
+                        Vec3(1), true);
+}
+
+void HallLogicUI_Main::FollowGuide(u32 nextStep) {
+    OpenFishingPattern();
+    SceneMain::StartInnerCoroutine(ContinueGuideInRooms(nextStep));
 }
 
 void HallLogicUI_Main::SmallGameGUID(u32 step) {
@@ -147,14 +177,4 @@ void HallLogicUI_Main::SmallGameGUID(u32 step) {
         LogError("New GUID Config Error->{}", step);
     else if (!guide->StepConfig.contains(step))
         LogError("New GUID Step Config Error->{}", step);
-}
-
-void HallLogicUI_Main::DropGuideCopy() {
-    if (m_GuideCopy)
-        m_GuideCopy->Destroy();
-}
-
-void HallLogicUI_Main::OnDestroy() {
-    DropGuideCopy();
-    View::OnDestroy();
 }

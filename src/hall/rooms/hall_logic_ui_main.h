@@ -21,7 +21,7 @@ public:
 private:
     void Bind(Bindings& bindings) override;
     void OnCreate() override;
-    void OnDestroy() override;
+    void OnShow() override;
 
     void getFishRoomList();
     void InitCenterView();
@@ -34,9 +34,8 @@ private:
     void JionRoom();
 
     void NewFishGUID(u32 step);
+    void FollowGuide(u32 nextStep);
     void SmallGameGUID(u32 step);
-    void DropGuideCopy();
 
     FishRoomObj fishRoomObj;
-    Ref<Node> m_GuideCopy;
 };

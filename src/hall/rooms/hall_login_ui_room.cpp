@@ -1,16 +1,17 @@
 #include "hall/rooms/hall_login_ui_room.h"
 
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/game_tools.h"
 #include "core/scene_main.h"
 #include "core/windows/windows_manager.h"
+#include "hall/hall_logic_ui.h"
 #include "hall/rooms/hall_select_room.h"
 #include "platform/accounts/account_data.h"
 #include "player/managers/requests.h"
 #include "player/roles/role_me.h"
+#include "scene_hud/guide/guid.h"
 #include "ui/scrolling/grid.h"
 #include "ui/scrolling/scroll_view.h"
 #include "ui/scrolling/spring.h"
@@ -145,13 +146,23 @@ void HallLoginUI_Room::OpenPicker(u8 type) {
 void HallLoginUI_Room::ShowGuideStep(u32 step) {
     const auto model = static_cast<u32>(UIEventStringType::NewFishSceneGUID);
     const ModelConfig* guide = Find(FishConfig::Instance().m_GUIDConfig.tagGUIDConfig, model);
-    if (!guide || !guide->StepConfig.contains(step))
+    const StepConfig* config = guide ? Find(guide->StepConfig, step) : nullptr;
+    if (!config)
         return;
-    // With a copy of "Scroll View/Item/0" at (-1, 0, 0), the skip button, and FollowGuideStep(the step's NextStep).
-    NotBuiltYet("GUID::UpdateSetShow");
+    // The copy covers the first card, so the carousel shows that card first.
+    m_View->StopMoving();
+    m_View->SetOffset({0, 0});
+    MoveTo(0, Jump);
+    const Ref<Node> card = GetNode().Find("Scroll View/Item/0");
+    GUID::UpdateSetShow(config, UIEventStringType::NewFishSceneGUID, card->Clone(),
+                        {this, [next = config->NextStep] { FollowGuideStep(next); }}, GUID::PositionOver(*card),
+                        Vec3(1), true);
 }
 
+// The server keeps that the player has come this far, and the table asks it on arrival.
 void HallLoginUI_Room::FollowGuideStep(u32 nextStep) {
+    GUID::ChangeGUID(UIEventStringType::NewFishSceneGUID, FishConfig::Instance().m_GUIDConfig.NewFishSceneStep);
+    HallLogicUI::JoinNewFishScene = true;
     JoinFromCard(ToUnderlying(RoomType::One));
     SceneMain::StartInnerCoroutine(ContinueGuideAtTable(nextStep));
 }

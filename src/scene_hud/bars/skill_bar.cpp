@@ -7,12 +7,12 @@
 #include "engine/scene/bindings.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/hall_logic_ui.h"
-#include "player/conditions/role_task.h"
 #include "player/player_role.h"
 #include "player/role_states_message.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/guide/guid.h"
 #include "scene_hud/scene_logic_ui.h"
 
 using enum GroupRoomType;
@@ -40,10 +40,10 @@ void SkillBar::OnCreate() {
 }
 
 void SkillBar::OnFirstFrame() {
+    // A new player's guide speaks of the task panel, so it is filled either way.
     if (std::exchange(HallLogicUI::JoinNewFishScene, false))
-        NotBuiltYet("GUID::GetModleGUID");  // NewFishSceneGUID
-    else
-        UpdateTaskDate();
+        GUID::GetModleGUID(UIEventStringType::NewFishSceneGUID);
+    UpdateTaskDate();
     m_GoldTime.GoldWaitStart(GetNode().Find("GoldWait"), TaskUI.IsHaveTask());
 }
 
@@ -135,19 +135,6 @@ void SkillBar::SetGUIDState(bool finished) {
     NewFishGUIDFinished = finished;
     if (Instance && finished)
         Instance->ShowGUIDTaskStart();
-}
-
-void SkillBar::ListenToGuide() {
-    for (const UIEventStringType step : {UIEventStringType::NextGUID, UIEventStringType::NewFishSceneGUID})
-        UIRegistrationEvent(step, [] { NotBuiltYet("GUID::WindowPath"); });  // Open it.
-
-    UIRegistrationEvent<bool>(UIEventStringType::FinishedGUIDTask, [](bool granted) {
-        if (!granted)
-            return SkillUse::Refuse("SkillFailCode1");
-        PlayerRole& player = PlayerRole::Instance();
-        player.HandleEvent(EventTargetType::ET_GetGuideTaskReward, 0, 1);
-        player.TaskManager().GetTaskReward(FishConfig::Instance().m_GUIDConfig.GUIDFinishedTask);
-    });
 }
 
 void SkillBar::UpdateTaskDate() {

@@ -67,7 +67,9 @@ private:
     void OnFirstFrame() override;
     void OnUpdate(f32 delta) override;
     void OnDestroy() override;
+    // The table's part of the new player's guide: skill_bar_guide.cpp.
     void ListenToGuide();
+    void ShowGuideStep(u32 step);
     void ShowRoom(ClientSeatId seat);
 
     void BuildSkills();

@@ -9,6 +9,7 @@
 #include "player/roles/role_me.h"
 #include "scene_hud/bars/leave_table.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/guide/guid.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ void GoToMatches() {
 }
 
 void SkipGuide() {
-    NotBuiltYet("GUID::SendFishTask");
-    NotBuiltYet("GUID::ChangeGUID");  // NewFishSceneGUID, step 255.
+    GUID::SendFishTask();
+    GUID::ChangeGUID(UIEventStringType::NewFishSceneGUID, GUID::FinishedGUID);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/guide/guid.h"
 #include "scene_hud/scene_logic_ui.h"
 #include "ui/controls/slider.h"
 #include "ui/tweens/tween.h"
@@ -117,7 +118,7 @@ void TaskPanel::NextTask(u8 taskId) {
     GameTools::SetActive(m_Panel, "Task/Finished", false);
 
     if (taskId == FishConfig::Instance().m_GUIDConfig.GUIDFinishedTask) {
-        NotBuiltYet("GUID::ChangeGUID");  // NewFishSceneGUID, step 255.
+        GUID::ChangeGUID(UIEventStringType::NewFishSceneGUID, GUID::FinishedGUID);
         GetShowGoods(task->RewardID, MostCardsOfTheGuide);
     } else if (IsPlayTaskEF) {
         GetShowGoods(task->RewardID, MostCards);

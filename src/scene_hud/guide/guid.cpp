@@ -1,0 +1,276 @@
+#include "scene_hud/guide/guid.h"
+
+#include "base/containers.h"
+#include "base/log.h"
+#include "config/fish_config.h"
+#include "config/settings/battle_settings.h"
+#include "core/game_tools.h"
+#include "core/windows/windows_manager.h"
+#include "global_ui/global_windows.h"
+#include "net/protocol/commands/role.h"
+#include "net/protocol/make_command.h"
+#include "player/conditions/role_task.h"
+#include "player/managers/requests.h"
+#include "player/player_role.h"
+#include "player/role_info.h"
+#include "player/roles/role_me.h"
+#include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/bars/skill_use.h"
+#include "ui/pointer/hit_area.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+REGISTER_SCRIPT(GUID);
+
+namespace {
+
+constexpr auto NewFishScene = UIEventStringType::NewFishSceneGUID;
+// Round the copy, so that the ring does not touch it.
+constexpr f32 RingMargin = 18;
+// The frame's text keeps this far from its edges.
+constexpr f32 TextMargin = 40;
+
+enum class StartCondition : u8 { Level, Rate, Gold };
+
+const ModelConfig* FindModel(u32 model) {
+    return Find(FishConfig::Instance().m_GUIDConfig.tagGUIDConfig, model);
+}
+
+bool MeetsStartCondition(const ModelConfig& model) {
+    switch (StartCondition{model.IfType}) {
+        case StartCondition::Level:
+            return Me().GetLevel() >= model.StartGUIDLevel;
+        case StartCondition::Rate: {
+            // The highest rate unlocked is the one just below the first that is not.
+            const u8 firstLocked = PlayerRole::Instance().RoleInfo().GetRoleUnLockRateIndex();
+            const u16* rate = firstLocked > 0 ? At(BulletSetting::BulletRate, firstLocked - 1) : nullptr;
+            return rate && *rate >= model.StartGUIDRate;
+        }
+        case StartCondition::Gold:
+            return Me().GetGlobel() >= model.StartGoldGUID;
+    }
+    return true;
+}
+
+// The copy answers to the guide alone: its own buttons would call windows that it no longer belongs to.
+void Silence(Node& copy) {
+    copy.Visit([&copy](Node& node) {
+        if (const Ref<HitArea> area = node.Get<HitArea>()) {
+            area->ClickHandler.clear();
+            area->SetEnabled(&node == &copy);
+        }
+    });
+}
+
+}  // namespace
+
+void GUID::GetModleGUID(UIEventStringType model) {
+    if (!NowGUID)
+        SendRequest(MakeCommand<CL_Cmd_GetRoleGroupGuideStep>(static_cast<u32>(model)));
+}
+
+void GUID::HandleGUID(u32 model, u32 step) {
+    const ModelConfig* config = FindModel(model);
+    if (NowGUID || !config)
+        return;
+    const bool newFishScene = model == static_cast<u32>(NewFishScene);
+    if (step == FinishedGUID) {
+        if (newFishScene)
+            SkillBar::SetGUIDState(true);
+        return;
+    }
+    if (newFishScene)
+        SkillBar::SetGUIDState(false);
+    if (!MeetsStartCondition(*config))
+        return;
+
+    NowGUID = true;
+    ToGUIDModel = static_cast<UIEventStringType>(model);
+    if (NameOf(ToGUIDModel).empty()) {
+        LogError("No GUIDModel Type->{}", model);
+        return;
+    }
+    WindowsManager::Instance().Open<GUID>(Forever(), [model, step](GUID&) {
+        EventsManager::UINotificationEvents(static_cast<UIEventStringType>(model), step);
+    });
+}
+
+void GUID::ChangeGUID(UIEventStringType model, u32 step) {
+    if (step == 0 || step == FinishedGUID) {
+        NowGUID = false;
+        // However it ends, the table's guide no longer holds the player back.
+        if (model == NewFishScene)
+            SkillBar::SetGUIDState(true);
+    }
+    SendRequest(MakeCommand<CL_Cmd_ChangeRoleGroupGuideStep>(static_cast<u32>(model), step == 0 ? FinishedGUID : step));
+}
+
+void GUID::SendFishTask() {
+    SendRequest(MakeCommand<CL_Cmd_GetGuideTaskReward>(FishConfig::Instance().m_GUIDConfig.FishType));
+}
+
+void GUID::CheckBreakGUIDFininshed(u8 taskId) {
+    if (!IsBreakGUID || taskId != FishConfig::Instance().m_GUIDConfig.GUIDFinishedTask || ToGUIDModel != NewFishScene)
+        return;
+    SkillBar::NewFishGUIDFinished = true;
+    WindowsManager::Instance().Close<GUID>();
+    IsBreakGUID = false;
+}
+
+void GUID::UpdateSetShow(const StepConfig* step, UIEventStringType model, Ref<Node> copy, ::Callback<> callback,
+                         Vec3 copyPosition, Vec3 copyScale, bool allowSkip) {
+    if (!step) {
+        LogError("Error varStep is Null!");
+        return;
+    }
+    UpdateGUID_UI_State state{
+        .Active = true,
+        .Direction = step->Direction,
+        .HandPosition = step->HandPosition,
+        .FarmePosition = step->FarmePosition,
+        .FigurePosition = step->FigurePosition,
+        .FarmeSize = step->FarmeSize,
+        .FontSize = step->FontSize,
+        .ShowText = step->StepShowText,
+        .IsShowHand = step->IsShowHand,
+        .IsShowHandEF = step->IsShowHandEF,
+        .IsShowBreakGUID = allowSkip && step->IsShowBreakGUID,
+        .CloneParent = copy,
+        .CloneParentPosition = copyPosition,
+        .CloneParentScale = copyScale,
+        .Callback = std::move(callback),
+        .NowGUIDModel = model,
+    };
+    if (const Ref<GUID> guide = Instance)
+        guide->m_ShownStep = step->NowStep;
+    else if (copy)  // Nobody takes it, and a copy without a window would lie about on the screen.
+        copy->Destroy();
+    EventsManager::UINotificationEvents(UIEventStringType::SetGUID_UIState, state);
+}
+
+Vec3 GUID::PositionOver(const Node& original) {
+    const Ref<GUID> guide = Instance;
+    return guide ? guide->mParent->ToLocal(original.WorldPosition()) : original.WorldPosition();
+}
+
+std::optional<u32> GUID::ShownStep(UIEventStringType model) {
+    const Ref<GUID> guide = Instance;
+    if (!guide || !guide->ToNowData || guide->ToNowData->NowGUIDModel != model || !guide->mActive->IsActive())
+        return std::nullopt;
+    return guide->m_ShownStep;
+}
+
+void GUID::OnCreate() {
+    Instance = this;
+    Node& root = GetNode();
+    mActive = root.Find("active");
+    mHand = root.Find("active/hand");
+    mFarme = root.Find("active/farme");
+    mFigure = root.Find("active/figure");
+    mParent = root.Find("parent");
+    mRing = root.Find("active/ring");
+    OnClick("active/b/mask", [this] { NextStep(); });
+    OnClick("active/BreakGUID", [this] { BreakStep(); });
+    UIRegistrationEvent<EventParam>(UIEventStringType::SetGUID_UIState,
+                                    [this](const EventParam& param) { UpdateSetDesc(param); });
+    UIRegistrationEvent<bool>(UIEventStringType::FinishedGUIDTask, [this](bool result) { FinishedGUIDTask(result); });
+}
+
+void GUID::OnDestroy() {
+    ToGUIDModel = UIEventStringType::None;
+    NowGUID = false;
+    View::OnDestroy();
+}
+
+void GUID::UpdateSetDesc(const EventParam& param) {
+    const auto* state = std::any_cast<UpdateGUID_UI_State>(&param);
+    if (!state)
+        return;
+    ToNowData = *state;
+    mActive->SetActive(state->Active);
+    mFarme->SetActive(true);
+
+    mFigure->SetPosition(Vec3(state->FigurePosition, 0));
+    mFigure->SetEuler(state->Direction);
+    GameTools::SetActive(mHand, "ef", state->IsShowHandEF);
+    mHand->SetActive(state->IsShowHand);
+    mHand->SetPosition(Vec3(state->HandPosition, 0));
+    mFarme->SetPosition(Vec3(state->FarmePosition, 0));
+    GameTools::SetActive(mActive, "BreakGUID", state->IsShowBreakGUID);
+
+    const Ref<Label> text = mFarme->Find<Label>("label");
+    text->SetText(state->ShowText);
+    mFarme->Find<Sprite>("bg")->SetSize(state->FarmeSize);
+    text->SetSize(state->FarmeSize - Vec2(TextMargin));
+    if (state->FontSize > 0)
+        text->SetFontSize(state->FontSize);
+
+    AdoptCopy(*state);
+}
+
+void GUID::AdoptCopy(const UpdateGUID_UI_State& state) {
+    // A copy left by a step that this one replaces goes.
+    for (Node* old : mParent->Children())
+        if (old != state.CloneParent.Get())
+            old->Destroy();
+    mRing->SetActive(static_cast<bool>(state.CloneParent));
+    if (!state.CloneParent)
+        return;
+
+    Node& copy = *state.CloneParent;
+    copy.SetParent(mParent, Keep::Local);
+    copy.SetActive(true);
+    copy.SetScale(state.CloneParentScale);
+    if (state.CloneParentPosition != Vec3(0))
+        copy.SetPosition(state.CloneParentPosition);
+    Silence(copy);
+    GameTools::RegisterButton(&copy, "", this, [this] { Exe(); });
+
+    const Rect area = copy.Get<HitArea>()->Area();
+    const Vec2 scale(state.CloneParentScale);
+    mRing->SetPosition(copy.Position() + Vec3(area.Center() * scale, 0));
+    mRing->Find<Sprite>("Ring")->SetSize(area.Size() * scale + Vec2(2 * RingMargin));
+}
+
+void GUID::NextStep() {
+    if (ToNowData && !ToNowData->CloneParent)
+        Exe();
+}
+
+void GUID::Exe() {
+    mActive->SetActive(false);
+    m_ShownStep.reset();
+    if (!ToNowData)
+        return;
+    const UpdateGUID_UI_State step = std::exchange(ToNowData, std::nullopt).value();
+    if (step.CloneParent)
+        step.CloneParent->Destroy();
+    step.Callback();
+}
+
+void GUID::BreakStep() {
+    if (!ToNowData)
+        return;
+    ChangeGUID(ToNowData->NowGUIDModel, FinishedGUID);
+    if (ToGUIDModel != NewFishScene) {
+        WindowsManager::Instance().Close<GUID>();
+        return;
+    }
+    IsBreakGUID = true;
+    mActive->SetActive(false);
+    mParent->DestroyChildren();
+    ToNowData.reset();
+    m_ShownStep.reset();
+    SendFishTask();
+    GlobalWindows::Instance().Head.OpenInfo();
+}
+
+void GUID::FinishedGUIDTask(bool result) {
+    if (!result)
+        return SkillUse::Refuse("SkillFailCode1");
+    if (ToGUIDModel != NewFishScene)
+        return;
+    PlayerRole& player = PlayerRole::Instance();
+    player.HandleEvent(EventTargetType::ET_GetGuideTaskReward, 0, 1);
+    player.TaskManager().GetTaskReward(FishConfig::Instance().m_GUIDConfig.GUIDFinishedTask);
+}

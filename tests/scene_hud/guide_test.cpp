@@ -1,0 +1,99 @@
+// The new player's guide, played as a newcomer plays it: from the hall's main page to the first table and its reward.
+#include "tests/scene_hud/guide_test.h"
+
+#include <algorithm>
+
+#include "net/protocol/commands/role.h"
+#include "net/protocol/commands/task.h"
+#include "player/roles/role_me.h"
+#include "scene/scene_runtime.h"
+#include "scene_hud/bars/skill_bar.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+constexpr u8 LastGuideTask = 41;
+constexpr i64 GuideRewardGold = 2000;
+
+TEST(Guide, LeadsANewPlayerToTheFirstTableAndItsReward) {
+    Game game(Guided());
+    ReachMainPage(game);
+    RunUntilStep(game, 1);
+    EXPECT_TRUE(game.ShowsText("Tap All Rooms"));
+    EXPECT_FALSE(game.CanTap("ButtonMatch")) << "the rest of the page is dimmed";
+    EXPECT_FALSE(SkillBar::NewFishGUIDFinished);
+    game.Tap("parent/ButtonEntertainment");
+    RunUntilStep(game, 2);
+    EXPECT_TRUE(game.IsOpen(HallLoginUI_Room::WindowPath));
+    EXPECT_FALSE(game.CanTap("Panel/GoPlayButton"));
+
+    game.Tap("parent/0");
+    RunUntilSeated(game);
+    RunUntilStep(game, 3);
+    EXPECT_EQ(StoredStep(game), 3u) << "the table's part resumes after a restart";
+    const auto asked = game.Server().Tap().received.All<CL_Cmd_GetRoleGroupGuideStep>();
+    EXPECT_EQ(std::ranges::count(asked, static_cast<u32>(TableGuide), &CL_Cmd_GetRoleGroupGuideStep::Group), 2)
+        << "on the main page, and at the table";
+    game.Tap("active/b/mask");
+    RunUntilStep(game, 4);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_BULLET), 0u) << "a press on the guide never fires";
+
+    const i64 gold = Me().GetGlobel();
+    game.Tap("active/b/mask");
+    EXPECT_EQ(GUID::ShownStep(TableGuide), 4u) << "this step wants its target pressed";
+    game.Tap("parent/TaskPanel");
+    game.RunUntil([&] { return StoredStep(game) == GUID::FinishedGUID; }, "the guide's end");
+    game.RunFor(2);
+    EXPECT_EQ(Me().GetGlobel(), gold + GuideRewardGold);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetGuideTaskReward), 1u);
+    EXPECT_TRUE(SkillBar::NewFishGUIDFinished);
+    EXPECT_FALSE(game.IsShown("active/b/mask"));
+    EXPECT_TRUE(game.ShowsText("Catch 10 fish")) << "the next task takes the panel";
+
+    game.Tap("ButtonArrow");
+    game.Tap("ButtonExit");
+    game.RunUntil([] { return !SceneRuntime::SceneLogic(); }, "the hall");
+}
+
+TEST(Guide, SkippingAtTheTableStillPaysAndEndsTheGuideOnceItsTaskIsRewarded) {
+    Game game(Guided());
+    FollowToTheTable(game);
+    const i64 gold = Me().GetGlobel();
+    game.Tap("BreakGUID");
+    EXPECT_EQ(StoredStep(game), GUID::FinishedGUID);
+    EXPECT_TRUE(game.IsOpen(GUID::WindowPath)) << "until the guide's last task is rewarded";
+    game.RunUntil([&] { return game.Server().Tap().sent.Count(CMD_LC_GetTaskReward) == 1; }, "the task's reward");
+    game.RunUntilClosed(GUID::WindowPath);
+    EXPECT_EQ(Me().GetGlobel(), gold + GuideRewardGold);
+    EXPECT_FALSE(GUID::IsBreakGUID);
+    EXPECT_TRUE(SkillBar::NewFishGUIDFinished);
+    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_GetTaskReward>().TaskID, LastGuideTask);
+}
+
+TEST(Guide, NeverStandsInTheWayOfAPlayerWhoFinishedIt) {
+    const TempDir folder;
+    InChildProcess([&] {
+        Game game(Guided(folder.Path()));
+        ReachMainPage(game);
+        RunUntilStep(game, 1);
+        game.Tap("BreakGUID");
+        game.RunUntilClosed(GUID::WindowPath);
+    });
+    Game game(Guided(folder.Path()));
+    RunUntilLoggedOn(game);
+    game.RunUntilOpen(HallLogicUI_Main::WindowPath);
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsOpen(GUID::WindowPath));
+    EXPECT_TRUE(SkillBar::NewFishGUIDFinished);
+    game.Tap("ButtonEntertainment");
+    game.Tap("Item/0");
+    RunUntilSeated(game);
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsOpen(GUID::WindowPath));
+    game.Tap("ButtonArrow");
+    game.Tap("ButtonExit");
+    game.RunUntil([] { return !SceneRuntime::SceneLogic(); }, "the hall without a question");
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetGuideTaskReward), 0u);
+}
+
+}  // namespace
