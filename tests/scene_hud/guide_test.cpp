@@ -3,11 +3,18 @@
 
 #include <algorithm>
 
+#include "config/fish_config.h"
+#include "config/settings/battle_settings.h"
+#include "core/windows/windows_manager.h"
 #include "net/protocol/commands/role.h"
 #include "net/protocol/commands/task.h"
+#include "net/protocol/make_command.h"
+#include "player/player_role.h"
+#include "player/role_info.h"
 #include "player/roles/role_me.h"
 #include "scene/scene_runtime.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -94,6 +101,85 @@ TEST(Guide, NeverStandsInTheWayOfAPlayerWhoFinishedIt) {
     game.Tap("ButtonExit");
     game.RunUntil([] { return !SceneRuntime::SceneLogic(); }, "the hall without a question");
     EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetGuideTaskReward), 0u);
+}
+
+ModelConfig& Model(UIEventStringType model) {
+    return FishConfig::Instance().m_GUIDConfig.tagGUIDConfig[static_cast<u32>(model)];
+}
+
+u16 HighestRate() {
+    return BulletSetting::BulletRate.at(PlayerRole::Instance().RoleInfo().GetRoleUnLockRateIndex() - 1);
+}
+
+void Handle(Game& game, UIEventStringType model, u32 step) {
+    GUID::HandleGUID(static_cast<u32>(model), step);
+    game.RunFor(0.2f);
+}
+
+TEST(Guide, StartsOnlyWhenItsConditionHolds) {
+    Game game;
+    ReachMainPage(game);
+    struct Case {
+        u8 IfType;
+        i64 Above;  // How far the threshold lies above what the player has.
+        bool Starts;
+    };
+    for (const Case test : {Case{0, 1, false}, Case{0, 0, true}, Case{1, 1, false}, Case{1, 0, true}, Case{2, 1, false},
+                            Case{2, 0, true}, Case{9, 1, true}}) {
+        ModelConfig& model = Model(TableGuide);
+        model.IfType = test.IfType;
+        model.StartGUIDLevel = static_cast<u32>(Me().GetLevel() + test.Above);
+        model.StartGUIDRate = static_cast<u16>(HighestRate() + test.Above);
+        model.StartGoldGUID = Me().GetGlobel() + test.Above;
+        Handle(game, TableGuide, 3);
+        EXPECT_FALSE(SkillBar::NewFishGUIDFinished) << "the bar hears of the guide either way";
+        EXPECT_EQ(game.IsOpen(GUID::WindowPath), test.Starts) << int{test.IfType} << " " << test.Above;
+        EXPECT_EQ(GUID::NowGUID, test.Starts);
+        WindowsManager::Instance().Close<GUID>();
+        game.RunFrames();
+        EXPECT_FALSE(GUID::NowGUID) << "the window's end ends the guide";
+    }
+
+    Handle(game, TableGuide, GUID::FinishedGUID);
+    EXPECT_TRUE(SkillBar::NewFishGUIDFinished);
+    Model(UIEventStringType::HallMatchGUID);
+    Handle(game, UIEventStringType::HallMatchGUID, GUID::FinishedGUID);
+    EXPECT_FALSE(game.IsOpen(GUID::WindowPath));
+}
+
+TEST(Guide, AModelWithoutANameRunsUnseenUntilItsEndIsStored) {
+    Game game;
+    ReachMainPage(game);
+    constexpr u32 Nameless = 100;
+    FishConfig::Instance().m_GUIDConfig.tagGUIDConfig[Nameless];
+    {
+        const ExpectedErrors errors{"No GUIDModel Type->100"};
+        GUID::HandleGUID(Nameless, 1);
+        game.RunFor(0.2f);
+    }
+    EXPECT_FALSE(game.IsOpen(GUID::WindowPath));
+    EXPECT_TRUE(GUID::NowGUID);
+    const size_t asked = game.Server().Tap().received.Count(CMD_CL_GetRoleGroupGuideStep);
+    GUID::GetModleGUID(TableGuide);
+    game.RunFor(0.2f);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetRoleGroupGuideStep), asked) << "one guide at a time";
+
+    GUID::ChangeGUID(static_cast<UIEventStringType>(Nameless), 0);
+    game.RunFor(0.2f);
+    EXPECT_FALSE(GUID::NowGUID);
+    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_ChangeRoleGroupGuideStep>().Step, GUID::FinishedGUID);
+}
+
+TEST(Guide, ARefusedRewardIsToldEvenWithNoGuideRunning) {
+    Game game(Guided());
+    ReachMainPage(game);
+    RunUntilStep(game, 1);
+    WindowsManager::Instance().Close<GUID>();
+    WindowsManager::Instance().Open<GUID>();
+    game.RunFor(0.2f);
+    ASSERT_EQ(GUID::ToGUIDModel, UIEventStringType::None);
+    game.Server().Send(game.Server().Player(), MakeCommand<LC_Cmd_GetGuideTaskReward>(false));
+    RunUntilKeyShown(game, "SkillFailCode1");
 }
 
 }  // namespace
