@@ -72,6 +72,9 @@ public:
     // Taps a text field and replaces what it holds.
     void Type(std::string_view path, std::string_view text);
     void Press(Key key);
+    // Taps a shown label with exactly this text, or the button that holds it, as a player taps "OK". False when none
+    // can be reached now; no time passes then.
+    bool TryTapText(std::string_view text);
 
     // Looking. None of these lets time pass.
 

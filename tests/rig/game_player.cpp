@@ -166,6 +166,21 @@ bool Game::IsShown(std::string_view path) const {
     return !ShownAt(path).empty();
 }
 
+bool Game::TryTapText(std::string_view text) {
+    std::vector<Node*> holders;
+    for (Node* root : Node::Roots()) {
+        VisitShown(*root, [&](Node& node) {
+            if (const Ref<Label> label = node.Get<Label>(); label && label->IsShown() && label->ShownText() == text)
+                for (Node* holder = &node; holder && holders.size() < 64; holder = holder->Parent())
+                    holders.push_back(holder);  // The label, or the button that holds it.
+        });
+    }
+    const auto point = PressPointOfAny(holders);
+    if (point)
+        TapAt(*point);
+    return point.has_value();
+}
+
 bool Game::CanTap(std::string_view path) const {
     return PressPointOfAny(ShownAt(path)).has_value();
 }

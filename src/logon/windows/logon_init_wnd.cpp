@@ -275,18 +275,23 @@ Routine LogonInitWnd::LoginHttpRequest() {
     auto request = WebService::Post(WebService::LogonCode, parameters);
     const std::optional<Json> data = co_await request;
     const Ref<LogonLogic> logic = LogonRuntime::LogonLogic();
-    if (!data || !logic || Accounts().AccountInfo() != account || !web.ApplyLogonReply(*data))
-        co_return;
+    if (!logic || Accounts().AccountInfo() != account)
+        co_return;  // Another logon has begun.
+    // Whatever went wrong has been told as a tip; the player may try again.
+    if (!data || !web.ApplyLogonReply(*data))
+        co_return ShowLogonButton(true);
 
     const Json main = (*data)["main"];
     web.currentAccountUserName = isSocial ? "" : main["username"].Text();
     web.currentAccountPassword = isSocial ? "" : main["password"].Text();
     if (!main.IsObject())
-        co_return;
+        co_return ShowLogonButton(true);
 
     if (account->UID.empty()) {
         if (const auto named = WebAccount::GameAccountOf(*data))
             logic->Logon(*named);
+        else
+            ShowLogonButton(true);
         co_return;
     }
     if (isKnownToWeb)

@@ -1,0 +1,136 @@
+// Every command that a server can send, with zeros, extremes, random values and lists that disagree with their counts,
+// arriving at the logon screen, in the hall and at a table. The client may show it, refuse it or be thrown out by it,
+// but it never crashes or hangs, and afterwards a player can close what it opened and log on again.
+
+#include <string>
+
+#include "core/logic/logic_manager.h"
+#include "core/string_table.h"
+#include "engine/engine.h"
+#include "net/net_services.h"
+#include "net/protocol/net_cmd_helper.h"
+#include "net/protocol/sample_command.h"
+#include "tests/rig/logon.h"
+#include "tests/rig/start_up.h"
+#include "tests/rig/table.h"
+#include "tests/support/expected_errors.h"
+
+namespace {
+
+enum class Where { LogonScreen, Hall, Table };
+
+struct Pass {
+    Where where;
+    SampleValues values;
+};
+
+std::string NameOf(const testing::TestParamInfo<Pass>& info) {
+    constexpr const char* Places[] = {"AtTheLogonScreen", "InTheHall", "AtATable"};
+    constexpr const char* Values[] = {"Zeros", "Lowest", "Highest", "Random"};
+    return std::string(Values[static_cast<int>(info.param.values)]) + Places[static_cast<int>(info.param.where)];
+}
+
+LogicType StageOf(Where where) {
+    switch (where) {
+        case Where::LogonScreen:
+            return LogicType::LOGIC_LOGON;
+        case Where::Hall:
+            return LogicType::LOGIC_HALL;
+        case Where::Table:
+            break;
+    }
+    return LogicType::LOGIC_SCENE;
+}
+
+// A message that only quits the game, or a dialog that a command left over the buttons, ends the way back.
+bool IsStuck(const Game& game) {
+    return Engine::IsQuitRequested() || game.IsShown("BlockingMessage/Dismiss");
+}
+
+// Goes back to where the pass plays after a command has logged the player off or sent them from the table. Returns
+// false when it cannot.
+bool Return(Game& game, Where where) {
+    const LogicType stage = LogicManager::Instance().ActiveLogicType();
+    if (stage == StageOf(where))
+        return true;
+    if (IsStuck(game))
+        return false;
+    try {
+        if (where == Where::LogonScreen) {
+            LogOff(game);
+        } else if (where == Where::Hall && stage == LogicType::LOGIC_SCENE) {
+            LeaveTable(game);
+        } else if (where == Where::Hall) {
+            LogOnAsGuest(game);
+        } else {
+            SitAtTable(game);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// What a player taps to be rid of a message.
+constexpr const char* Dismissals[] = {"OK", "Continue", "Stay", "Close", "Cancel"};
+
+class EveryCommand : public testing::TestWithParam<Pass> {};
+
+TEST_P(EveryCommand, IsSurvived) {
+    const Pass pass = GetParam();
+    Game game;
+    const auto anyErrors = ExpectedErrors::Any();  // Dropping what makes no sense is logged.
+    RunUntilStage(game, LogicType::LOGIC_LOGON);
+    Return(game, pass.where);
+    ASSERT_EQ(LogicManager::Instance().ActiveLogicType(), StageOf(pass.where));
+
+    // Random values come three times, since each seed gives other lengths and counts.
+    const int rounds = pass.values == SampleValues::Random ? 3 : 1;
+    bool returning = true;
+    for (int round = 0; round < rounds; ++round) {
+        for (const NetTypeInfo& info : NetCmdMapping::All()) {
+            if (!info.GoesToClient())
+                continue;
+            const auto command =
+                MakeSampleCommand(info, pass.values, round * 100'003u + static_cast<u64>(info.CmdType));
+            if (const auto bytes = NetCmdHelper::CmdToBytes(*command))
+                NetServices::Instance().Handle(*bytes);
+            game.RunFrames(2);
+            if (returning)
+                returning = Return(game, pass.where);
+        }
+    }
+    // Let what the commands started play out: wait boxes, count-downs, reconnections.
+    game.RunFor(40);
+
+    // A player closes whatever the commands opened, and plays on.
+    LogicManager::Instance().LogOff();
+    for (int round = 0; round < 40 && !IsStuck(game) && !game.CanTap("MiddleButtons/Tourist"); ++round) {
+        if (!std::ranges::any_of(Dismissals, [&](const char* text) { return game.TryTapText(text); }))
+            game.Press(Key::Escape);
+        game.RunFor(1);
+    }
+    if (IsStuck(game))
+        return;
+    // Then logs on again: into the hall, or back to the buttons with a tip where the commands left the device an
+    // account that the server does not know. Never a "Logging in..." that stays.
+    game.Tap("MiddleButtons/Tourist");
+    game.RunUntil(
+        [&] {
+            return LogicManager::Instance().ActiveLogicType() == LogicType::LOGIC_HALL ||
+                   !game.ShowsText(StringTable::GetString("EC_Logon_Text"));
+        },
+        "the hall, or the logon buttons again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Served, EveryCommand,
+    testing::Values(Pass{Where::LogonScreen, SampleValues::Zeros}, Pass{Where::LogonScreen, SampleValues::Highest},
+                    Pass{Where::LogonScreen, SampleValues::Random}, Pass{Where::Hall, SampleValues::Zeros},
+                    Pass{Where::Hall, SampleValues::Lowest}, Pass{Where::Hall, SampleValues::Highest},
+                    Pass{Where::Hall, SampleValues::Random}, Pass{Where::Table, SampleValues::Zeros},
+                    Pass{Where::Table, SampleValues::Lowest}, Pass{Where::Table, SampleValues::Highest},
+                    Pass{Where::Table, SampleValues::Random}),
+    NameOf);
+
+}  // namespace
