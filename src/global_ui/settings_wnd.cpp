@@ -11,6 +11,7 @@
 #include "global_ui/exit_windows.h"
 #include "hall/extras/hall_forms.h"
 #include "platform/game_appliction.h"
+#include "scene_hud/fish_map.h"
 #include "ui/controls/slider.h"
 #include "ui/controls/toggle.h"
 
@@ -91,6 +92,6 @@ void SettingsWnd::BindButtons() {
 }
 
 void SettingsWnd::ShowFishPx() {
-    NotBuiltYet("FishMap::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<FishMap>();
     Close();
 }

@@ -13,8 +13,12 @@
 #include "scene_hud/bars/big_match_bullet.h"
 #include "scene_hud/bars/bullet_fish_ui.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/convert_fish_coin.h"
+#include "scene_hud/fish_map.h"
+#include "scene_hud/fish_push.h"
 #include "scene_hud/guide/guid.h"
 #include "scene_hud/kb_ui.h"
+#include "scene_hud/scene_change_launcher.h"
 #include "scene_skills/gold/scene_wonderful.h"
 #include "scene_skills/gold/send_gift_eff.h"
 #include "scene_skills/prizes/drop_item_manager.h"
@@ -25,8 +29,9 @@ namespace {
 
 // The windows that end with the table.
 constexpr std::string_view TableWindows[] = {
-    SkillBar::WindowPath, BulletFishUI::WindowPath, BigMatchBullet::WindowPath,
-    KB_UI::WindowPath,    FallDown::WindowPath,     GUID::WindowPath,
+    SkillBar::WindowPath, BulletFishUI::WindowPath, BigMatchBullet::WindowPath,      KB_UI::WindowPath,
+    FallDown::WindowPath, GUID::WindowPath,         SceneChangeLauncher::WindowPath, ConvertFishCoin::WindowPath,
+    FishMap::WindowPath,  FishPush::WindowPath,
 };
 
 }  // namespace
@@ -79,7 +84,8 @@ void SceneLogicUI::UpdateInvTime(f32 delta) {
     if (!m_Logic || !m_Logic->InitCompletion() || isShow >= RefreshSpan)
         return;
     isShow += delta;
-    NotBuiltYet("SceneChangeLauncher::UpdateLaunchData");  // If it is open.
+    if (SceneChangeLauncher::Instance)
+        SceneChangeLauncher::Instance->UpdateLaunchData();
 }
 
 void SceneLogicUI::Shutdown() {
@@ -91,8 +97,6 @@ void SceneLogicUI::Shutdown() {
     SceneRuntime::HandleClickEvent = false;
 
     // These belong in TableWindows.
-    NotBuiltYet("SceneChangeLauncher::WindowPath");
-    NotBuiltYet("ConvertFishCoin::WindowPath");
     NotBuiltYet("SceneMatchRank::WindowPath");
     NotBuiltYet("RoomSendMsgWndUI::WindowPath");
     NotBuiltYet("PayLogicUI::WindowPath");
@@ -123,12 +127,12 @@ void SceneLogicUI::ShowClearSceneMsg() {
 }
 
 void SceneLogicUI::ShowChangeLauncherWnd() {
-    NotBuiltYet("SceneChangeLauncher::WindowPath", Tell::Player);
+    WindowsManager::Instance().Open<SceneChangeLauncher>();
     isShow = 0;
 }
 
 void SceneLogicUI::ShowFishCoinWnd() {
-    NotBuiltYet("ConvertFishCoin::WindowPath", Tell::Player);  // Open it, and clear its HideBl.
+    WindowsManager::Instance().Open<ConvertFishCoin>(this, [](ConvertFishCoin& window) { window.HideBl = false; });
 }
 
 void SceneLogicUI::ShowGiftEff(ClientSeatId from, ClientSeatId to, u8 giftIndex) {

@@ -18,6 +18,7 @@
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/fish_push.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void ShowUnlockedRate(const tagRoleRateValueChangeEvent& event) {
     if (SkillBar::Instance)
         SkillBar::Instance->UpdateUnLockDataInfo();
     if (AtTable())
-        NotBuiltYet("FishPush::PushFishNextScene");
+        FishPush::PushFishNextScene();
     if (SkillBar::Instance)
         SkillBar::Instance->UpdateUnLockRateReward();
     if (AtTable())

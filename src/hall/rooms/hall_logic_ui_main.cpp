@@ -21,6 +21,7 @@
 #include "platform/web/web_service.h"
 #include "player/managers/requests.h"
 #include "player/roles/role_me.h"
+#include "scene_hud/convert_fish_coin.h"
 #include "scene_hud/guide/guid.h"
 
 namespace {
@@ -150,7 +151,7 @@ void HallLogicUI_Main::OpenSmallGames() {
 }
 
 void HallLogicUI_Main::JionRoom() {
-    NotBuiltYet("ConvertFishCoin::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<ConvertFishCoin>();
 }
 
 // The walk to the first table starts here, whichever step the server has kept: the later steps need the rooms and the

@@ -11,6 +11,7 @@
 #include "player/roles/role_me.h"
 #include "scene/bullets/scene_bullet_mgr.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_hud/scene_change_launcher.h"
 #include "scene_hud/scene_logic_ui.h"
 
 namespace {
@@ -88,8 +89,8 @@ void ScenePlayerMgr::ChangeLauncher(const NetCmdPack& pack) {
     if (ScenePlayer* player = GetPlayer(*seat))
         player->Launcher.ChangeLauncher(launcher.Type, launcher.Valid);
     SceneLogicUI::Instance->LockedFishUI().SetActive(false);
-    if (seat == m_MyClientSeat)
-        NotBuiltYet("SceneChangeLauncher::UpdateLaunchData");  // If it is open.
+    if (seat == m_MyClientSeat && SceneChangeLauncher::Instance)
+        SceneChangeLauncher::Instance->UpdateLaunchData();
 }
 
 void ScenePlayerMgr::ChangeRate(const NetCmdPack& pack) {

@@ -9,6 +9,7 @@
 #include "player/roles/role_me.h"
 #include "scene_hud/bars/leave_table.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/fish_map.h"
 #include "scene_hud/guide/guid.h"
 
 namespace {
@@ -51,7 +52,7 @@ void SkillBar::BuildMenu() {
     onRight("OnlineReward", [] { NotBuiltYet("OnlineRewardWnd::WindowPath", Tell::Player); });
     onRight("OhterButton/Sprite/ButtonShop", [] { GlobalHallUIMgr::ShowPayWnd(PayType::CashPoint); });
     onRight("OhterButton/Sprite/ButtonSettings", [] { WindowsManager::Instance().Open<SettingsWnd>(); });
-    onRight("OhterButton/Sprite/ButtonLllUstrations", [] { NotBuiltYet("FishMap::WindowPath", Tell::Player); });
+    onRight("OhterButton/Sprite/ButtonLllUstrations", [] { WindowsManager::Instance().Open<FishMap>(); });
     onRight("OhterButton/Sprite/ButtonExit", [this] { Exit(); });
     BuildMatchMenu();
 }

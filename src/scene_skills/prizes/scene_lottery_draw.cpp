@@ -6,9 +6,11 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
+#include "core/windows/windows_manager.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/table/role_lottery.h"
+#include "scene_hud/fish_map.h"
 #include "scene_skills/prizes/prize.h"
 #include "ui/controls/slider.h"
 #include "ui/controls/toggle.h"
@@ -55,7 +57,7 @@ void SceneLotteryDraw::ShowLottertDraw() {
     if (!m_BaseWndObject)
         return;
     OnClick("LotteryDraw/BtnBack", [this] { DestroySelf(); });
-    OnClick("LotteryDraw/Btn", [] { NotBuiltYet("FishMap::WindowPath", Tell::Player); });  // Open it.
+    OnClick("LotteryDraw/Btn", [] { WindowsManager::Instance().Open<FishMap>(); });
     OnClick("LotteryDraw/TipsBtnLuck", [this] { ShowNotice(); });
     for (u8 number = 1; number <= TopLevel; ++number) {
         OnClick(Format("LotteryDraw/TopBtn/{0}", number), [this, number] {

@@ -1,0 +1,97 @@
+#include "scene_hud/convert_fish_coin.h"
+
+#include "config/fish_config.h"
+#include "core/game_tools.h"
+#include "core/windows/windows_manager.h"
+#include "hall/rooms/hall_select_room.h"
+#include "net/protocol/commands/forge.h"
+#include "net/protocol/make_command.h"
+#include "player/managers/requests.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "player_data/items/role_item.h"
+#include "ui/tweens/tween.h"
+
+REGISTER_SCRIPT(ConvertFishCoin);
+
+namespace {
+
+constexpr f32 TipSeconds = 3;
+
+u32 FishCoinsForWhite() {
+    return FishConfig::Instance().m_SystemConfig.BulletToFishCoin;
+}
+
+u32 ItemSum(u32 item) {
+    return PlayerRole::Instance().ItemManager().GetItemSum(item, true);
+}
+
+}  // namespace
+
+std::string ConvertFishCoin::RateText(u32 fishCoins, bool half) {
+    if (!half)
+        return Format("X{0}", fishCoins);
+    return fishCoins % 2 == 0 ? Format("X{0}", fishCoins / 2) : Format("X{0}.5", fishCoins / 2);
+}
+
+void ConvertFishCoin::OnCreate() {
+    mTween = GetNode().Get<AlphaTween>();
+    UIRegistrationEvent(UIEventStringType::UpdateFishCoin, [this] { UpdateInfo(); });
+}
+
+void ConvertFishCoin::OnShow() {
+    if (mTween)
+        mTween->Restart();
+}
+
+void ConvertFishCoin::OnFirstFrame() {
+    UpdateInfo();
+    const Ref<Node> root = &GetNode();
+    const u32 coins = FishCoinsForWhite();
+    GameTools::SetLabelText(root, "con/1/count", RateText(coins, false));
+    GameTools::SetLabelText(root, "con/2/count", RateText(coins, false) + " =");
+    GameTools::SetLabelText(root, "con/3/count", RateText(coins, true));
+    GameTools::SetLabelText(root, "con/4/count", RateText(coins, true) + " =");
+    OnClick("con/1/btn", [this] { GiveBullet(WhiteBullet); });
+    OnClick("con/2/btn", [] { SendBullet(WhiteBullet, FishCoinsForWhite()); });
+    OnClick("con/3/btn", [this] { GiveBullet(GoldBullet); });
+    OnClick("con/4/btn", [] { SendBullet(GoldBullet, FishCoinsForWhite() / 2); });
+    OnClick("btn/fastJoin", [this] { QuickJoin(); });
+    OnClick("BG/mask", [] { WindowsManager::Instance().Close<ConvertFishCoin>(); });
+    GameTools::SetActive(root, "btn", HideBl);
+}
+
+void ConvertFishCoin::UpdateInfo() {
+    const Ref<Node> root = &GetNode();
+    GameTools::SetLabelText(root, "bg/mynum/Label", Me().GetFishCoin());
+    GameTools::SetLabelText(root, "bg/mygoldbullet/Label", ItemSum(GoldBullet));
+    GameTools::SetLabelText(root, "bg/mysilverbullet/Label", ItemSum(WhiteBullet));
+}
+
+bool ConvertFishCoin::Judeg(u32 item) {
+    if (ItemSum(item) == 0)
+        return RefuseWithTip("ohtertext128", TipSeconds);
+    return true;
+}
+
+void ConvertFishCoin::SendCoin(u32 item) {
+    SendRequest(MakeCommand<CL_Cmd_ToFishCoin>(item), {"ohtertext80", "ohtertext81", 8});
+}
+
+void ConvertFishCoin::SendBullet(u32 item, u32 price) {
+    if (Me().GetFishCoin() < i64{price})
+        return ShowKeyTip("ohtertext132", TipSeconds);
+    SendRequest(MakeCommand<CL_Cmd_ToGoldBullet>(item));
+}
+
+void ConvertFishCoin::GiveBullet(u32 item) {
+    if (Judeg(item))
+        SendCoin(item);
+}
+
+// The picker belongs to the hall, so its callback must not die with this window.
+void ConvertFishCoin::QuickJoin() {
+    WindowsManager::Instance().Open<HallSelectRoom>(Forever(),
+                                                    [](HallSelectRoom& picker) { picker.Init(FishCoinTables); });
+    WindowsManager::Instance().Close<ConvertFishCoin>();
+}

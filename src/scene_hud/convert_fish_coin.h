@@ -1,0 +1,37 @@
+// The small window in which a player trades torpedoes for fish coins and back: a platinum torpedo is worth the
+// configured number of fish coins, a gold one half as many. The server makes the trade. Opened from the hall it also
+// offers the way to the fish-coin tables.
+#pragma once
+
+#include "core/windows/view.h"
+
+class AlphaTween;
+
+class ConvertFishCoin final : public View {
+public:
+    static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/ConvertFishCoin/ConvertFishCoin";
+    static constexpr u32 WhiteBullet = 915;
+    static constexpr u32 GoldBullet = 910;
+    static constexpr u8 FishCoinTables = 25;
+
+    // Whether the way to the tables is offered; the table clears it as it opens the window.
+    bool HideBl = true;
+
+    void UpdateInfo();
+    // Before a torpedo is given away; a refusal is shown.
+    static bool Judeg(u32 item);
+    static void SendCoin(u32 item);
+    static void SendBullet(u32 item, u32 price);
+
+    // "X5" for five fish coins a torpedo; a gold torpedo's half may end in ".5".
+    static std::string RateText(u32 fishCoins, bool half);
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    void OnFirstFrame() override;
+    void GiveBullet(u32 item);
+    void QuickJoin();
+
+    Ref<AlphaTween> mTween;
+};

@@ -1,0 +1,141 @@
+#include "scene_hud/fish_map.h"
+
+#include "base/containers.h"
+#include "config/settings/battle_settings.h"
+#include "core/game_tools.h"
+#include "core/windows/windows_manager.h"
+#include "engine/render/material.h"
+#include "engine/resources/resources.h"
+#include "ui/controls/toggle.h"
+#include "ui/scrolling/grid.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+REGISTER_SCRIPT(FishMap);
+REGISTER_SCRIPT(UIFishMapInfo);
+
+namespace {
+
+constexpr u8 NoFish = 255;
+constexpr std::string_view PictureFolder = "SceneRes/PlayDescription/";
+
+// Where the list ends: at the first entry that is no fish to show.
+const FishData* ShownFish(const FishSetting::OrderFishByGold& entry) {
+    const FishData* fish = entry.FishID == NoFish ? nullptr : At(FishSetting::FishDataList, entry.FishID);
+    return fish && fish->IsFakeFish == 0 ? fish : nullptr;
+}
+
+}  // namespace
+
+void UIFishMapInfo::Bind(Bindings& bindings) {
+    BIND_FIELD(mBg);
+    BIND_FIELD(mIcon);
+    BIND_FIELD(mName);
+    BIND_FIELD(mRati);
+}
+
+void UIFishMapInfo::SetInfo(std::string_view varIcon, std::string_view varName, std::string_view varRati) {
+    if (mIcon)
+        GameTools::SetFishIconSpriteName(&mIcon->GetNode(), "", varIcon);
+    if (mName)
+        mName->SetText(varName);
+    if (mRati)
+        mRati->SetText(Format("x{0}", varRati));
+}
+
+void FishMap::Bind(Bindings& bindings) {
+    BIND_FIELD(FishTab);
+    BIND_FIELD(GameTab);
+    BIND_FIELD(FishDescriptionPanel);
+    BIND_FIELD(GameDescriptionPanel);
+}
+
+void FishMap::OnCreate() {
+    WindowsManager::Instance().SetCommonWindow(WindowPath);
+    mTweenAlpha = GetNode().Get<AlphaTween>();
+    mTweenPos = GetNode().Get<PositionTween>();
+}
+
+void FishMap::OnShow() {
+    if (mTweenAlpha && mTweenPos) {
+        mTweenPos->Restart();
+        mTweenAlpha->Restart();
+    }
+    for (i32 page = 0; page < Pages; ++page)
+        if (const auto material = Resources::Load<Material>(Format("{0}play_{1}", PictureFolder, page)))
+            m_BackgroundTextures[page] = material->MainTex;
+}
+
+void FishMap::OnFirstFrame() {
+    mItem = GetNode().Find("FishDescriptionPanel/Scroll View/Info/Item");
+    mGrid = GetNode().Find<Grid>("FishDescriptionPanel/Scroll View/Info");
+    mClose = GetNode().Find("CloseWnd");
+    NextBtn = GetNode().Find("GameDecriptionPanel/NextBtn");
+    PreBtn = GetNode().Find("GameDecriptionPanel/PreBtn");
+    texture = GetNode().Find<Sprite>("GameDecriptionPanel/Texture");
+    if (PreBtn)
+        PreBtn->SetActive(false);
+    OnClick("CloseWnd", [] { WindowsManager::Instance().Close<FishMap>(); });
+    ShowInfo();
+    initView();
+}
+
+void FishMap::ShowInfo() {
+    if (!mItem || !mGrid)
+        return;
+    for (const FishSetting::OrderFishByGold& entry : FishSetting::SortFishList) {
+        const FishData* fish = ShownFish(entry);
+        if (!fish)
+            break;
+        const Ref<Node> row = mItem->Clone(&mGrid->GetNode());
+        row->SetPosition(Vec3(0));
+        row->SetScale(1);
+        row->SetActive(true);
+        if (const Ref<UIFishMapInfo> info = row->Get<UIFishMapInfo>())
+            info->SetInfo(std::to_string(fish->ID), fish->Name, std::to_string(fish->Gold));
+    }
+    mGrid->ArrangeLater();
+}
+
+void FishMap::initView() {
+    if (FishTab)
+        FishTab->SetOn(true);
+    const auto showPanels = [this](bool fish) {
+        if (FishDescriptionPanel)
+            FishDescriptionPanel->SetActive(fish);
+        if (GameDescriptionPanel)
+            GameDescriptionPanel->SetActive(!fish);
+    };
+    if (FishTab)
+        FishTab->Changed.Add(this, [showPanels](bool on) {
+            if (on)
+                showPanels(true);
+        });
+    if (GameTab)
+        GameTab->Changed.Add(this, [showPanels](bool on) {
+            if (on)
+                showPanels(false);
+        });
+    GameTools::RegisterButton(NextBtn, "", this, [this] { TurnPage(1); });
+    GameTools::RegisterButton(PreBtn, "", this, [this] { TurnPage(-1); });
+}
+
+void FishMap::TurnPage(i32 step) {
+    methodIndex += step;
+    if (step > 0) {
+        PreBtn->SetActive(true);
+        if (methodIndex > Pages - 2) {
+            methodIndex = Pages - 1;
+            NextBtn->SetActive(false);
+        }
+    } else {
+        NextBtn->SetActive(true);
+        if (methodIndex < 1) {
+            methodIndex = 0;
+            PreBtn->SetActive(false);
+        }
+    }
+    if (texture && m_BackgroundTextures[methodIndex])
+        texture->SetPicture(m_BackgroundTextures[methodIndex]);
+}

@@ -1,0 +1,64 @@
+// The illustrated guide: one tab lists the fish with their icon, name and multiple, cheapest first; the other pages
+// through four pictures of how the game is played. It is kept, hidden, when closed.
+#pragma once
+
+#include <array>
+
+#include "core/windows/view.h"
+#include "engine/render/picture.h"
+
+class AlphaTween;
+class Grid;
+class Label;
+class PositionTween;
+class Sprite;
+class Toggle;
+
+// One fish of the list.
+class UIFishMapInfo final : public Component {
+public:
+    void SetInfo(std::string_view varIcon, std::string_view varName, std::string_view varRati);
+    // The rows share one plate, so this changes nothing.
+    void SetBg(std::string_view /*varBg*/) {}
+
+    void Bind(Bindings& bindings) override;
+
+private:
+    Ref<Sprite> mBg;
+    Ref<Sprite> mIcon;
+    Ref<Label> mName;
+    Ref<Label> mRati;
+};
+
+class FishMap final : public View {
+public:
+    static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/FishMap";
+    static constexpr i32 Pages = 4;
+
+    i32 Page() const { return methodIndex; }
+
+    void Bind(Bindings& bindings) override;
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    void OnFirstFrame() override;
+    void ShowInfo();
+    void initView();
+    void TurnPage(i32 step);
+
+    Ref<Node> mItem;
+    Ref<Grid> mGrid;
+    Ref<Node> mClose;
+    Ref<AlphaTween> mTweenAlpha;
+    Ref<PositionTween> mTweenPos;
+    Ref<Toggle> FishTab;
+    Ref<Toggle> GameTab;
+    Ref<Node> FishDescriptionPanel;
+    Ref<Node> GameDescriptionPanel;
+    Ref<Node> NextBtn;
+    Ref<Node> PreBtn;
+    Ref<Sprite> texture;
+    std::array<Picture, Pages> m_BackgroundTextures;
+    i32 methodIndex = 0;
+};

@@ -1,0 +1,129 @@
+#include "scene_hud/ui_launcher_element.h"
+
+#include "base/clock.h"
+#include "base/containers.h"
+#include "base/not_built_yet.h"
+#include "config/settings/battle_settings.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/string_table.h"
+#include "core/windows/windows_manager.h"
+#include "player/player_role.h"
+#include "player_data/items/role_launcher.h"
+#include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
+#include "scene_hud/scene_change_launcher.h"
+#include "ui/widgets/label.h"
+
+namespace {
+
+using GameTools::SetActive;
+
+// Cannons from this type on are given only for a while, and cannot be had through VIP.
+constexpr u8 FirstTimedType = 10;
+
+}  // namespace
+
+Ref<UILauncherElement> UILauncherElement::Create(const Ref<Node>& baseChild, const Ref<Node>& parent) {
+    if (!baseChild)
+        return {};
+    const Ref<Node> copy = baseChild->Clone(parent);
+    UILauncherElement& row = copy->GetOrAdd<UILauncherElement>();
+    copy->SetActive(true);
+    row.m_LauncherName = copy->Find<Label>("container/name");
+    row.m_ButtonBg = copy->Find<Label>("container/btn/Label");
+    row.vipLockSprite = copy->Find("container/VipLock");
+    GameTools::RegisterButton(copy, "container/btn", &row, [&row] { row.OnClickButton(); });
+    return &row;
+}
+
+void UILauncherElement::ShowLaunchInfo(LaunchState state, u8 type, u32 itemId, std::string propState, std::string tip,
+                                       std::string vipLevel) {
+    m_State = state;
+    m_LaunchType = type;
+    m_ItemID = itemId;
+    propState_ = std::move(propState);
+    propStateTips_ = std::move(tip);
+    vipLocks = std::move(vipLevel);
+
+    Ref<Node> row = &GetNode();
+    GameTools::SetSpriteName(row, "container/launchtype", Format("cannon_{0}", type));
+    if (const LauncherData* data = At(LauncherSetting::LauncherDataList, type); data && m_LauncherName)
+        m_LauncherName->SetText(data->name);
+    SetActive(row, "container/btn/Background", true);
+    SetActive(row, "container/TimeLabel", false);
+    isLimitGun = false;
+
+    const bool on = IsSwitchedOn();
+    SetActive(row, "container/lock", !on);
+    // A level that names no badge shows the padlock alone.
+    const std::string badge = "VIP" + vipLocks;
+    const bool hasBadge = !on && !vipLocks.empty() && Pictures::TryFind(badge);
+    if (vipLockSprite) {
+        vipLockSprite->SetActive(hasBadge);
+        if (hasBadge)
+            GameTools::SetSpriteName(vipLockSprite, "", badge, true);
+    }
+
+    switch (state) {
+        case LaunchState::AlreadyGet:
+            return ShowCaption("zhuangbei", "launcher_equip");
+        case LaunchState::WithOutGet:
+            return ShowCaption("huoqu", "launcher_get");
+        case LaunchState::AlreadyEquip:
+            ShowCaption("yizhuangbei", "launcher_in_use");
+            break;
+    }
+    u32 seconds = 0;
+    if (PlayerRole::Instance().RoleLauncher().GetLauncherEndTime(type, seconds) && seconds != 0) {
+        SetActive(row, "container/TimeLabel", true);
+        LauncherDateTime = Clock::Current().LocalNow() + TimeSpan::FromSeconds(seconds);
+        isLimitGun = true;
+    }
+}
+
+void UILauncherElement::ShowCaption(std::string_view sprite, std::string_view key) {
+    GameTools::SetSpriteName(&GetNode(), "container/btn/Sprite", sprite);
+    if (m_ButtonBg)
+        m_ButtonBg->SetText(StringTable::GetString(key));
+}
+
+void UILauncherElement::OnUpdate(f32 /*delta*/) {
+    if (m_State == LaunchState::AlreadyEquip && isLimitGun) {
+        const DateTime now = Clock::Current().LocalNow();
+        if (LauncherDateTime >= now) {
+            const TimeSpan left = LauncherDateTime - now;
+            SetActive(&GetNode(), "container/TimeLabel", true);
+            GameTools::SetLabelText(
+                &GetNode(), "container/TimeLabel",
+                StringTable::Fill("VD_Launcher1", left.Days(), left.Hours(), left.Minutes(), left.Seconds()));
+            return;
+        }
+        ShowLaunchInfo(LaunchState::WithOutGet, m_LaunchType, m_ItemID, propState_, propStateTips_, vipLocks);
+    }
+    if (const Ref<Node> time = GetNode().TryFind("container/TimeLabel"); time && time->IsActive())
+        time->SetActive(false);
+}
+
+void UILauncherElement::OnClickButton() {
+    if (!IsSwitchedOn()) {
+        // Destroying the window from its own row is safe: it is freed at the end of the frame.
+        WindowsManager::Instance().DestroyWindow(SceneChangeLauncher::WindowPath);
+        NotBuiltYet("ChargeTipsWnd::WindowPath", Tell::Player);  // Open it, with propStateTips_ as its `tips`.
+        return;
+    }
+    switch (m_State) {
+        case LaunchState::AlreadyGet:
+            if (const Ref<SceneLogic> scene = SceneRuntime::SceneLogic())
+                scene->ChangeDestLauncher(m_LaunchType);
+            return;
+        case LaunchState::WithOutGet:
+            if (m_LaunchType >= FirstTimedType)
+                GlobalHallUIMgr::Instance().GetHintWnd().SetHint("Limited time cannon fort");
+            else
+                NotBuiltYet("VIPLogicUI::WindowPath", Tell::Player);  // Open it.
+            return;
+        case LaunchState::AlreadyEquip:
+            return;
+    }
+}

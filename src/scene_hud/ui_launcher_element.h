@@ -1,0 +1,41 @@
+// One row of the cannon window: a cannon type with its picture and name, whether the player owns it or uses it, the
+// operator's switch for it, and the time left of a timed cannon in use. Its button equips, leads to a way of getting
+// the cannon, or says why it is off.
+#pragma once
+
+#include <string>
+
+#include "base/date_time.h"
+#include "engine/scene/node.h"
+
+class Label;
+
+enum class LaunchState : u8 { AlreadyEquip, AlreadyGet, WithOutGet };
+
+class UILauncherElement final : public Component {
+public:
+    // A shown copy of the template, or nothing when there is no template.
+    static Ref<UILauncherElement> Create(const Ref<Node>& baseChild, const Ref<Node>& parent);
+
+    void ShowLaunchInfo(LaunchState state, u8 type, u32 itemId, std::string propState, std::string tip,
+                        std::string vipLevel);
+
+    LaunchState State() const { return m_State; }
+    u8 LaunchType() const { return m_LaunchType; }
+    bool IsSwitchedOn() const { return propState_ == "1"; }
+
+private:
+    void OnUpdate(f32 delta) override;
+    void OnClickButton();
+    void ShowCaption(std::string_view sprite, std::string_view key);
+
+    Ref<Label> m_LauncherName;
+    Ref<Label> m_ButtonBg;
+    Ref<Node> vipLockSprite;
+    LaunchState m_State = LaunchState::WithOutGet;
+    u8 m_LaunchType = 0;
+    u32 m_ItemID = 0;
+    bool isLimitGun = false;
+    std::string propState_, propStateTips_, vipLocks;
+    DateTime LauncherDateTime;
+};

@@ -1,0 +1,61 @@
+#include "core/windows/windows_manager.h"
+#include "sandbox/features/inventory.h"
+#include "scene_hud/convert_fish_coin.h"
+#include "scene_hud/fish_map.h"
+#include "scene_hud/fish_push.h"
+#include "scene_hud/scene_change_launcher.h"
+#include "tests/gallery/gallery.h"
+#include "tests/rig/logon.h"
+#include "tests/rig/table.h"
+
+namespace {
+
+void OpenCannonPanel(Game& game, std::string_view button) {
+    game.Tap("board");
+    game.Tap(button);
+}
+
+const GalleryEntry cannons("table_cannons", SceneChangeLauncher::WindowPath, [](Game& game) {
+    SitAtTable(game);
+    OpenCannonPanel(game, "ChangeCannon");
+    game.RunUntilShown("Launcher0");
+    game.RunFor(1);
+});
+
+const GalleryEntry fishCoins("table_fish_coins", ConvertFishCoin::WindowPath, [](Game& game) {
+    LogOnAsGuest(game);
+    game.Server().Get<sandbox::Inventory>().Grant(game.Server().Player(), ConvertFishCoin::WhiteBullet, 3);
+    SitAtTable(game, {.Room = ConvertFishCoin::FishCoinTables});
+    OpenCannonPanel(game, "Convert");
+    game.RunFor(1);
+});
+
+const GalleryEntry hallFishCoins("hall_fish_coins", ConvertFishCoin::WindowPath, [](Game& game) {
+    LogOnAsGuest(game);
+    game.Tap("ButtonFishCoin");
+    game.RunFor(1);
+});
+
+const GalleryEntry fishMap("table_fish_map", FishMap::WindowPath, [](Game& game) {
+    SitAtTable(game);
+    game.Tap("ButtonArrow");
+    game.Tap("ButtonLllUstrations");
+    game.RunFor(1);
+});
+
+const GalleryEntry fishMapPages("table_fish_map_pages", FishMap::WindowPath, [](Game& game) {
+    SitAtTable(game);
+    game.Tap("ButtonArrow");
+    game.Tap("ButtonLllUstrations");
+    game.Tap("GameTab");
+    game.Tap("NextBtn");
+    game.RunFor(0.5f);
+});
+
+const GalleryEntry fishPush("table_fish_push", FishPush::WindowPath, [](Game& game) {
+    SitAtTable(game);
+    WindowsManager::Instance().Open<FishPush>(Forever(), [](FishPush& push) { push.SetULockSceneFish(1); });
+    game.RunFor(1);
+});
+
+}  // namespace
