@@ -1,4 +1,5 @@
-#include "core/windows/windows_manager.h"
+#include "player/player_role.h"
+#include "player/role_info.h"
 #include "sandbox/features/inventory.h"
 #include "scene_hud/convert_fish_coin.h"
 #include "scene_hud/fish_map.h"
@@ -52,9 +53,23 @@ const GalleryEntry fishMapPages("table_fish_map_pages", FishMap::WindowPath, [](
     game.RunFor(0.5f);
 });
 
+const GalleryEntry cannonsToGet("table_cannons_to_get", SceneChangeLauncher::WindowPath, [](Game& game) {
+    SitAtTable(game);
+    game.Server().Tap().httpOverrides["V1_E_007C"] = {
+        200,
+        R"({"data":{"cannons":"[1,1,1,1,1,1,1,0,0,0,0]","cannonstitle":"[]","cannonvips":"[0,0,0,0,0,0,0,2,3,4,5]"}})"};
+    OpenCannonPanel(game, "ChangeCannon");
+    game.RunUntilShown("Launcher0");
+    game.RunFor(0.5f);
+    game.Drag("DaPaoWnd", {-2080, 0});
+    game.RunFor(2);
+});
+
+// The offer comes when the bet that the next sea starts at is unlocked.
 const GalleryEntry fishPush("table_fish_push", FishPush::WindowPath, [](Game& game) {
     SitAtTable(game);
-    WindowsManager::Instance().Open<FishPush>(Forever(), [](FishPush& push) { push.SetULockSceneFish(1); });
+    PlayerRole::Instance().RoleInfo().ChangeRoleRateValue(6);
+    game.RunUntilOpen(FishPush::WindowPath);
     game.RunFor(1);
 });
 

@@ -8,6 +8,7 @@
 #include "ui/controls/text_input.h"
 #include "ui/controls/toggle.h"
 #include "ui/pointer/pointer.h"
+#include "ui/scrolling/child_centering.h"
 #include "ui/scrolling/scroll_view.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
@@ -116,6 +117,30 @@ TEST_F(Widgets, ASliderFollowsThePointerAndABarDoesNot) {
     Tap({140, 200});
     EXPECT_NEAR(root->Find<Slider>("Slider")->Value(), 0.75f, 0.01f);
     EXPECT_EQ(root->Find<Slider>("Bar")->Value(), 0.25f);
+}
+
+TEST_F(Widgets, ACentringGridBringsTheNearestRowToTheMiddleAfterADragAndSaysWhichItIs) {
+    Show(R"(<ScrollView name="View" vertical="false" size="500 200">
+              <Grid name="Grid" cell="100 100" vertical="false"><Centering/>
+                <Repeat count="8"><Button name="Row${i}" size="90 90"/></Repeat>
+              </Grid>
+            </ScrollView>)");
+    const Ref<ChildCentering> centring = root->Find<ChildCentering>("View/Grid");
+    centring->Centered.Add(Forever(), [this](Node& row) { heard.push_back(row.Name()); });
+    const auto centredAt = [&] { return centring->CenteredChild()->WorldPosition().x * 360; };
+
+    Drag({0, 0}, {-150, 0});
+    engine.RunFor(2);
+    ASSERT_THAT(heard, testing::SizeIs(1));
+    EXPECT_NE(heard.back(), "Row0");
+    EXPECT_EQ(heard.back(), centring->CenteredChild()->Name());
+    EXPECT_NEAR(centredAt(), 0, 1);
+
+    for (int drag = 0; drag < 3; ++drag)
+        Drag({0, 0}, {-200, 0});
+    engine.RunFor(2);
+    EXPECT_EQ(heard.back(), "Row7") << "the last row reaches the middle too";
+    EXPECT_NEAR(centredAt(), 0, 1);
 }
 
 TEST_F(Widgets, TextNeverLeavesItsFrameAndIsMarkupOnlyWhenAsked) {
