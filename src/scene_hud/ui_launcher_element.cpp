@@ -33,6 +33,7 @@ Ref<UILauncherElement> UILauncherElement::Create(const Ref<Node>& baseChild, con
     row.m_LauncherName = copy->Find<Label>("container/name");
     row.m_ButtonBg = copy->Find<Label>("container/btn/Label");
     row.vipLockSprite = copy->Find("container/VipLock");
+    row.m_TimeLabel = copy->Find<Label>("container/TimeLabel");
     GameTools::RegisterButton(copy, "container/btn", &row, [&row] { row.OnClickButton(); });
     return &row;
 }
@@ -89,20 +90,20 @@ void UILauncherElement::ShowCaption(std::string_view sprite, std::string_view ke
 }
 
 void UILauncherElement::OnUpdate(f32 /*delta*/) {
+    if (!m_TimeLabel)
+        return;
     if (m_State == LaunchState::AlreadyEquip && isLimitGun) {
         const DateTime now = Clock::Current().LocalNow();
         if (LauncherDateTime >= now) {
             const TimeSpan left = LauncherDateTime - now;
-            SetActive(&GetNode(), "container/TimeLabel", true);
-            GameTools::SetLabelText(
-                &GetNode(), "container/TimeLabel",
+            m_TimeLabel->GetNode().SetActive(true);
+            m_TimeLabel->SetText(
                 StringTable::Fill("VD_Launcher1", left.Days(), left.Hours(), left.Minutes(), left.Seconds()));
             return;
         }
         ShowLaunchInfo(LaunchState::WithOutGet, m_LaunchType, m_ItemID, propState_, propStateTips_, vipLocks);
     }
-    if (const Ref<Node> time = GetNode().TryFind("container/TimeLabel"); time && time->IsActive())
-        time->SetActive(false);
+    m_TimeLabel->GetNode().SetActive(false);
 }
 
 void UILauncherElement::OnClickButton() {

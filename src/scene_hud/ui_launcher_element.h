@@ -32,6 +32,7 @@ private:
     Ref<Label> m_LauncherName;
     Ref<Label> m_ButtonBg;
     Ref<Node> vipLockSprite;
+    Ref<Label> m_TimeLabel;
     LaunchState m_State = LaunchState::WithOutGet;
     u8 m_LaunchType = 0;
     u32 m_ItemID = 0;

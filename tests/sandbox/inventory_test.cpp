@@ -1,6 +1,8 @@
 #include "sandbox/features/inventory.h"
 
+#include "net/protocol/commands/forge.h"
 #include "net/protocol/commands/role.h"
+#include "net/protocol/make_command.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -67,6 +69,33 @@ TEST_F(InventoryTest, AListComesInMarkedPartsAndAnEmptyOneComesToo) {
     EXPECT_EQ(partsFor(0), (Parts{{3, 0}}));
     EXPECT_EQ(partsFor(50), (Parts{{3, 50}}));
     EXPECT_EQ(partsFor(101), (Parts{{1, 50}, {0, 50}, {2, 1}}));
+}
+
+TEST_F(InventoryTest, TorpedoesAndFishCoinsTradeAtTheConfiguredRateAndOnlyWhenPaidFor) {
+    constexpr u32 Gold = 910, Platinum = 915;
+    const auto sell = [&](u32 item) {
+        return guest.Ask<LC_Cmd_ToFishCoin>(MakeCommand<CL_Cmd_ToFishCoin>(item)).Result;
+    };
+    const auto buy = [&](u32 item) {
+        return guest.Ask<LC_Cmd_ToGoldBullet>(MakeCommand<CL_Cmd_ToGoldBullet>(item)).Result;
+    };
+    const i64 rate = box.Docs().Game().child("FishSystem").attribute("BulletToFishCoin").as_llong();
+    ASSERT_GT(rate, 1);
+    ASSERT_TRUE(inventory.Take(me, Platinum, static_cast<u32>(inventory.Count(me, Platinum))));
+    ASSERT_TRUE(inventory.Take(me, Gold, static_cast<u32>(inventory.Count(me, Gold))));
+    EXPECT_FALSE(sell(Platinum)) << "none in the bag";
+    inventory.Grant(me, Platinum, 1);
+    EXPECT_TRUE(sell(Platinum));
+    EXPECT_EQ(Inventory::Balance(me, Money::FishCoins), rate);
+    EXPECT_EQ(inventory.Count(me, Platinum), 0);
+
+    EXPECT_TRUE(buy(Gold));
+    EXPECT_EQ(Inventory::Balance(me, Money::FishCoins), rate - rate / 2);
+    EXPECT_EQ(inventory.Count(me, Gold), 1);
+    EXPECT_FALSE(buy(Platinum)) << "half the coins are left";
+    EXPECT_FALSE(sell(PlainItem));
+    EXPECT_FALSE(buy(PlainItem));
+    EXPECT_EQ(Inventory::Balance(me, Money::FishCoins), rate - rate / 2);
 }
 
 }  // namespace

@@ -168,10 +168,14 @@ TEST_F(HudWindows, FishCoinsAreTradedForTorpedoesAndBack) {
 
 TEST_F(HudWindows, FromTheHallTheTradeLeadsToTheFishCoinTables) {
     LogOnAsGuest(game);
+    sandbox::Account& me = game.Server().Player();
+    ASSERT_TRUE(
+        Bank().Take(me, ConvertFishCoin::GoldBullet, static_cast<u32>(Bank().Count(me, ConvertFishCoin::GoldBullet))));
     game.Tap("ButtonFishCoin");
     game.RunUntilOpen(ConvertFishCoin::WindowPath);
     game.Tap("con/3/btn");
-    EXPECT_EQ(Received(CMD_CL_ToFishCoin), 1u) << "gold that could buy a torpedo counts";
+    EXPECT_TRUE(Tells(StringTable::GetString("ohtertext128")));
+    EXPECT_EQ(Received(CMD_CL_ToFishCoin), 0u);
     game.Tap("fastJoin");
     game.RunUntilOpen(HallSelectRoom::WindowPath);
     game.RunUntilClosed(ConvertFishCoin::WindowPath);
