@@ -6,6 +6,7 @@
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/windows/windows_manager.h"
+#include "engine/resources/prefab.h"
 #include "net/protocol/commands/role.h"
 #include "net/protocol/commands/task.h"
 #include "net/protocol/make_command.h"
@@ -13,7 +14,9 @@
 #include "player/role_info.h"
 #include "player/roles/role_me.h"
 #include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/guide/guid_fish.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/temp_dir.h"
 
@@ -180,6 +183,27 @@ TEST(Guide, ARefusedRewardIsToldEvenWithNoGuideRunning) {
     ASSERT_EQ(GUID::ToGUIDModel, UIEventStringType::None);
     game.Server().Send(game.Server().Player(), MakeCommand<LC_Cmd_GetGuideTaskReward>(false));
     RunUntilKeyShown(game, "SkillFailCode1");
+}
+
+TEST(Guide, TheDemoFishIsShotForTheEyesAlone) {
+    Game game;
+    SitAtTable(game);
+    game.RunFor(0.5f);
+    const size_t shots = game.Server().Tap().received.Count(CMD_BULLET);
+    const Ref<Node> fish = Instantiate("FishRes/Prefab/Fish17");
+    GUIDFish::CloneFish = fish;
+    fish->Add<GUIDFish>().CloneFishPos = {1000, 500};
+    game.RunFor(0.5f);
+    EXPECT_NE(SceneRuntime::PlayerMgr().MySelf()->Launcher.GetAngle(), 0) << "the cannon turns to the fish";
+    EXPECT_FALSE(SkillBar::IsGUIDFishDead);
+
+    game.RunFor(1.2f);  // Five shots, 0.2 s apart, each 0.3 s on its way.
+    EXPECT_TRUE(SkillBar::IsGUIDFishDead);
+    EXPECT_TRUE(fish);
+    game.RunFor(2.2f);
+    EXPECT_FALSE(fish);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_BULLET), shots) << "the server hears of no demo shot";
+    EXPECT_THAT(game.Sounds(), testing::Contains(testing::EndsWith("Audio/09"))) << "but the player does";
 }
 
 }  // namespace

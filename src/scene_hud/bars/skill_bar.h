@@ -24,6 +24,8 @@ public:
     // False while the new player's guide runs.
     static inline bool NewFishGUIDFinished = true;
     static inline bool IsMatchInterface = false;
+    // The guide's demo fish has taken its last shot.
+    static inline bool IsGUIDFishDead = false;
 
     static void SetGUIDState(bool finished);
 
