@@ -4,6 +4,8 @@
 #include "base/countdown.h"
 #include "base/numbers.h"
 #include "core/game_tools.h"
+#include "player/player_role.h"
+#include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/scene_logic_ui.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr i32 DigitCount = 4;
 constexpr u32 CrystalItem = 2400;
+constexpr u8 CrystalCoins = 8;
 
 void FlyCards(const tagGetItem& item, ClientSeatId seat) {
     const ScenePlayer* player = SceneRuntime::PlayerMgr().GetPlayer(seat);
@@ -33,6 +36,7 @@ void SeatBox::Init(ClientSeatId seat, Ref<Node> digits) {
 void SeatBox::Clear() {
     if (mRadomBox)
         mRadomBox->Destroy();
+    mBoxType = BossFallDownType::DragonGhost;
 }
 
 void SeatBox::ShowRandomRate(Ref<Node> box, BossFallDownType type) {
@@ -44,9 +48,11 @@ void SeatBox::ShowRandomRate(Ref<Node> box, BossFallDownType type) {
     mDelayOpenRateTime = 0;
 }
 
+// The kind is that of the box which this result opens. A boss of a fixed place shows no box, and its result must not
+// take the kind of one that came before.
 void SeatBox::ShowOpenResult(i32 rate, i32 goldNum, std::vector<tagGetItem> items) {
     mDelayOpenRateTime = 0.1f;
-    if (mBoxType == BossFallDownType::VIPCrystal) {
+    if (std::exchange(mBoxType, BossFallDownType::DragonGhost) == BossFallDownType::VIPCrystal) {
         ShowResult(rate, items);
         return;
     }
@@ -107,10 +113,20 @@ void SeatBox::FinishRoll() {
     ShowResult(std::exchange(mGoldNum, 0), std::exchange(mItems, {}));
 }
 
+// Crystals fly as coins. Unless the table plays for crystals they are no part of the seat's balance: the coins carry
+// nothing, and the player's own crystals are counted at once.
+void SeatBox::ShowCrystals(u32 amount) const {
+    if (SceneRuntime::SceneLogic()->GetGroupRoomType() == GroupRoomType::EG_VIP_TABLE_GROUP)
+        return SceneRuntime::EffectMgr().ShowPrizeGold(amount, m_Seat);
+    SceneRuntime::EffectMgr().GetGoldEffect().ShowUnLockRateReward(m_Seat, Vec3(0), CrystalCoins, 0.5f);
+    if (m_Seat == SceneRuntime::MyClientSeat())
+        PlayerRole::Instance().AddCrystal(amount);
+}
+
 void SeatBox::ShowResult(i32 goldNum, const std::vector<tagGetItem>& items) const {
     for (const tagGetItem& item : items) {
         if (item.ItemID == CrystalItem)
-            SceneRuntime::EffectMgr().ShowPrizeGold(item.ItemSum, m_Seat);
+            ShowCrystals(item.ItemSum);
         else
             FlyCards(item, m_Seat);
     }

@@ -20,12 +20,15 @@ public:
 
     // True while no box is attached.
     bool RandomBoxOpen() const { return !mRadomBox; }
+    // A box is shown, or its digits are rolling towards a prize.
+    bool IsShowing() const { return mRadomBox || m_DigitsLeft > 0 || mRandomResultTime > 0; }
     void ShowRandomRate(Ref<Node> box, BossFallDownType type);
     void ShowOpenResult(i32 rate, i32 goldNum, std::vector<tagGetItem> items);
     // Flies a prize from the middle of the screen to the seat: gold and crystals as coins, the rest as cards.
     void ShowResult(i32 goldNum, const std::vector<tagGetItem>& items) const;
 
 private:
+    void ShowCrystals(u32 amount) const;
     void StartFlight(Vec2 anchor);
     void RevealDigit();
     void FinishRoll();
