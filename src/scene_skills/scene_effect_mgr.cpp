@@ -16,6 +16,7 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/prizes/fall_down.h"
+#include "scene_skills/random_rate/random_rate.h"
 
 namespace {
 
@@ -126,6 +127,19 @@ void SceneEffectMgr::FishCatched(const Fish& fish, const CatchedData& cd) {
     m_GoldEffect.ShowGoldEffect(cd, fish);
     if (fish.IsBossFish())
         m_GoldEffect.ShowBossFishSpecailEft(fish);
+}
+
+bool SceneEffectMgr::IsToldLater(u8 fishType) {
+    const FishData* species = At(FishSetting::FishDataList, fishType);
+    return species && species->IsRandomFishRate &&
+           (species->BossType == FishTypeEnum::CallRandomBOSS || species->BossType == FishTypeEnum::FiexdBoss);
+}
+
+void SceneEffectMgr::PayAtOnce(ClientSeatId seat, u8 fishType, i64 gold) {
+    if (!IsToldLater(fishType))
+        SceneRuntime::PlayerMgr().UpdatePlayerGold(seat, gold);
+    else if (seat == SceneRuntime::MyClientSeat())
+        RandomRate::PayRewardAtOnce(seat);
 }
 
 void SceneEffectMgr::ShowPrizeGold(i64 GoldNum, ClientSeatId seat) {

@@ -19,6 +19,10 @@ public:
 
     // Called once for each fish, as it goes into its death.
     void FishCatched(const Fish& fish, const CatchedData& cd);
+    // A catch that is settled with no show. A boss whose prize is told after its catch is paid by that word instead,
+    // never by the catch: the catcher by the reward, which is credited as it stands, another seat by its report.
+    static bool IsToldLater(u8 fishType);
+    static void PayAtOnce(ClientSeatId seat, u8 fishType, i64 gold);
 
     // Gold. Places are in the UI's world.
 

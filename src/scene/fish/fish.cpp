@@ -109,7 +109,7 @@ void Fish::TryToSpeak(f32 delta) {
 
 void Fish::Reset() {
     for (const auto& option : std::exchange(m_OptList, {}))
-        option->SettleCatch();
+        option->SettleCatch(*this);
     SetRelustGoods();
     m_Package.Hide();
     m_Body.Leave(m_FishType);
@@ -161,7 +161,7 @@ bool Fish::ClearOpt() {
     for (const auto& option : std::exchange(m_OptList, {})) {
         if (option->HasStarted() && option->Update(LongerThanAnyOption, *this) == OptStep::RemoveFish)
             m_Spent = true;
-        if (option->SettleCatch())
+        if (option->SettleCatch(*this))
             m_Spent = true;
     }
     return !m_Spent;

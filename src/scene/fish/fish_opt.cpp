@@ -50,9 +50,9 @@ void IFishOpt::ReportCatch(Fish& fish) {
     SceneRuntime::EffectMgr().FishCatched(fish, *record);
 }
 
-bool IFishOpt::SettleCatch() {
+bool IFishOpt::SettleCatch(const Fish& fish) {
     const std::shared_ptr<CatchedData> record = std::exchange(m_CatchData, nullptr);
     if (record)
-        SceneRuntime::PlayerMgr().UpdatePlayerGold(record->ClientSeat, record->GoldNum);
+        SceneEffectMgr::PayAtOnce(record->ClientSeat, fish.FishType(), record->GoldNum);
     return record != nullptr;
 }

@@ -41,7 +41,7 @@ public:
 
     // For an option that is dropped: credits the catch that it has yet to report, with no show. False if there was
     // none.
-    bool SettleCatch();
+    bool SettleCatch(const Fish& fish);
     void ForgetCatch() { m_CatchData.reset(); }
 
 protected:

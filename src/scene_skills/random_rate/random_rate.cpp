@@ -44,32 +44,43 @@ Ref<Node> MakeBox(const Prefab& prefab, Vec2 pos) {
 
 REGISTER_SCRIPT(RandomRate);
 
-// A reward that a running game has yet to pay is added to; any other was paid with its catch, and is stale.
 void RandomRate::StoreReward(const LC_GetRandomFishBullet& reward) {
-    if (!Instance || !Instance->m_RewardDue)
-        ForgetReward();
-    GetItems.insert(GetItems.end(), reward.Items.begin(), reward.Items.end());
-    SuplusGoldNum = Saturate<u32>(i64{SuplusGoldNum} + reward.SurplusGold);
+    if (ms_PaidOnArrival > 0) {
+        --ms_PaidOnArrival;
+        SceneRuntime::PlayerMgr().UpdatePlayerGold(SceneRuntime::MyClientSeat(), reward.SurplusGold);
+        return;
+    }
+    ms_Rewards.push_back({{reward.Items.begin(), reward.Items.end()}, reward.SurplusGold});
 }
 
 void RandomRate::ForgetReward() {
-    GetItems.clear();
-    SuplusGoldNum = 0;
+    ms_Rewards.clear();
+    ms_PaidOnArrival = 0;
+}
+
+void RandomRate::PayRewardAtOnce(ClientSeatId clientSeat) {
+    if (ms_Rewards.empty()) {
+        ++ms_PaidOnArrival;
+        return;
+    }
+    SceneRuntime::PlayerMgr().UpdatePlayerGold(clientSeat, ms_Rewards.front().SuplusGoldNum);
+    ms_Rewards.pop_front();
 }
 
 void RandomRate::ShowBulletItem(ClientSeatId clientSeat) {
     if (!HasReward())
         return GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("ohtertext228"), 3);
+    const Reward reward = std::move(ms_Rewards.front());
+    ms_Rewards.pop_front();
     if (const ScenePlayer* me = SceneRuntime::PlayerMgr().MySelf(); me && SceneLogicUI::Instance)
-        for (const tagGetItem& item : GetItems)
+        for (const tagGetItem& item : reward.GetItems)
             for (u32 i = 0; i < std::min<u32>(item.ItemSum, ConstValue::MAXFALLDOWNCOUNT); ++i)
                 SceneLogicUI::Instance->MoveCard(Vec3(0), {me->Launcher.LauncherPos(), 0}, item.ItemID, true);
-    if (SuplusGoldNum != 0) {
+    if (reward.SuplusGoldNum != 0) {
         PlaySound(Audio::OrdianryMusic::BossDead);
         const auto coins = static_cast<u8>(Random::Shared().Range(5, 10));
-        SceneRuntime::EffectMgr().ShowGoldEffect(SuplusGoldNum, Vec3(0), clientSeat, coins);
+        SceneRuntime::EffectMgr().ShowGoldEffect(reward.SuplusGoldNum, Vec3(0), clientSeat, coins);
     }
-    ForgetReward();
 }
 
 void RandomRate::SetOhterPlayerInfo(ClientSeatId clientSeat, Vec2 pos) {
@@ -109,7 +120,7 @@ void RandomRate::OnQuit() {
 void RandomRate::SetMyInfo(ClientSeatId clientSeat, u16 varRate, i64 goldNum, Vec2 pos, u8 fishType) {
     if (varRate == 0 || goldNum == 0)
         return LogError("A box game cannot start with the rate {} and {} gold", varRate, goldNum);
-    m_RewardDue = true;
+    ++m_RewardsDue;
     if (!std::exchange(Finish, false))
         return;
     mClientSeat = clientSeat;
@@ -189,11 +200,12 @@ void RandomRate::SendFinishOpenRandomRate() {
     mSendFinish = false;
     if (!HasReward())
         return;
-    const auto send = [this](auto& report) {
+    const Reward& reward = ms_Rewards.front();
+    const auto send = [&](auto& report) {
         report.Type = DragonBoxReport;
         report.Rate = mRate.Value;
-        report.SurplusGold = SuplusGoldNum;
-        report.Items = GetItems;
+        report.SurplusGold = reward.SuplusGoldNum;
+        report.Items = reward.GetItems;
         NetServices::Instance().Send(report);
     };
     CL_OpenRandomRateFinish finish;
@@ -212,13 +224,16 @@ Routine RandomRate::WaitClose() {
     SetActive(&GetNode(), "t", true);
     co_await Seconds(0.1f);
     DestroyBox();
-    m_RewardDue = false;
-    ShowBulletItem(mClientSeat);
+    PayDueRewards();
     co_await Seconds(2);
     // A catch in these last seconds gets no game of its own, but is paid.
-    if (m_RewardDue)
-        ShowBulletItem(mClientSeat);
+    PayDueRewards();
     WindowsManager::Instance().Close<RandomRate>();
+}
+
+void RandomRate::PayDueRewards() {
+    for (; m_RewardsDue > 0; --m_RewardsDue)
+        ShowBulletItem(mClientSeat);
 }
 
 void RandomRate::DestroyBox() {

@@ -2,6 +2,7 @@
 // and then gets the reward that the server has reported. Of another player's game only a box at their cannon is seen.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "core/windows/view.h"
@@ -15,12 +16,15 @@ public:
     static constexpr std::string_view BoxPath = "SceneRes/Prefab/UI/Skill/Box";
     static inline Ref<RandomRate> Instance;
 
-    // The player's reward, from the server's word until it is shown. A boss of a fixed place pays it with no game.
+    // The player's rewards, one for each boss, from the server's word until each is shown. A boss of a fixed place pays
+    // its reward with no game.
     static void StoreReward(const LC_GetRandomFishBullet& reward);
-    static bool HasReward() { return !GetItems.empty() || SuplusGoldNum != 0; }
+    static bool HasReward() { return !ms_Rewards.empty(); }
     static void ForgetReward();
-    // Flies it to the seat and forgets it. With none, a tip says so.
+    // Flies the first reward to the seat and forgets it. With none, a tip says so.
     static void ShowBulletItem(ClientSeatId clientSeat);
+    // For a boss that is settled with no show: its reward is credited as it stands, now or when it comes.
+    static void PayRewardAtOnce(ClientSeatId clientSeat);
 
     // For a catch of `goldNum` gold at the bet `varRate`. The box appears at `pos`, in the panel's units.
     void SetMyInfo(ClientSeatId clientSeat, u16 varRate, i64 goldNum, Vec2 pos, u8 fishType);
@@ -39,10 +43,15 @@ private:
     void OfferBoxes();
     void ShowBit(int box);
     void SendFinishOpenRandomRate();
+    void PayDueRewards();
     void DestroyBox();
 
-    static inline std::vector<tagGetItem> GetItems;
-    static inline u32 SuplusGoldNum = 0;
+    struct Reward {
+        std::vector<tagGetItem> GetItems;
+        u32 SuplusGoldNum = 0;
+    };
+    static inline std::deque<Reward> ms_Rewards;
+    static inline int ms_PaidOnArrival = 0;  // Rewards of bosses that were settled before the word came.
 
     Ref<Node> mBox;
     Multiplier mRate;
@@ -53,5 +62,5 @@ private:
     bool Finish = true;        // No game has started in this window.
     bool mSendFinish = false;  // The game's end has yet to be reported.
     bool mAutoOpen = false;
-    bool m_RewardDue = false;  // A catch waits for this window to pay it.
+    int m_RewardsDue = 0;  // Catches that wait for this window to pay them.
 };

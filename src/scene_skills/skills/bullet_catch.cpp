@@ -110,6 +110,8 @@ private:
                 m_Haul.Link(entry.LightingFishID, *fish);
             else if (event == CATCH_EVENT_CATCHED_LIGHTING_MAIN)
                 m_Haul.Chain.AddMainFish(*fish);
+        } else if (SceneEffectMgr::IsToldLater(found.FishType)) {
+            m_Haul.PayAtOnce(found.FishType, entry.Gold);
         } else {
             m_GoneGold += entry.Gold;
         }

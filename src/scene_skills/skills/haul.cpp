@@ -30,6 +30,10 @@ void Haul::Pay(i64 gold) const {
         SceneRuntime::PlayerMgr().UpdatePlayerGold(Seat(), gold);
 }
 
+void Haul::PayAtOnce(u8 fishType, i64 gold) const {
+    SceneEffectMgr::PayAtOnce(Seat(), fishType, gold);
+}
+
 Fish* Haul::Take(const NetFishDeadTime& entry) {
     Record.GoldNum += entry.Gold;
     const CatchFishData found = SceneRuntime::FishMgr().FindFish(entry.FishID);
@@ -37,7 +41,7 @@ Fish* Haul::Take(const NetFishDeadTime& entry) {
         return nullptr;
     Record.FishList.push_back(found);
     if (!found.FishObj)
-        Pay(entry.Gold);
+        PayAtOnce(found.FishType, entry.Gold);
     return found.FishObj.Get();
 }
 
@@ -82,7 +86,7 @@ void Haul::Settle(u16 fishId, u32 gold) {
     const CatchFishData found = SceneRuntime::FishMgr().FindFish(fishId);
     if (!found.IsValidFishType())
         return;
-    Pay(gold);
+    PayAtOnce(found.FishType, gold);
     Record.GoldNum += gold;
     Record.FishList.push_back(found);
     if (found.FishObj)

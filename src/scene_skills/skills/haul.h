@@ -27,6 +27,8 @@ public:
     ClientSeatId Seat() const { return Record.ClientSeat; }
     bool IsMine() const { return Seat() == SceneRuntime::MyClientSeat(); }
     void Pay(i64 gold) const;
+    // For a fish that has already left, or a command that is settled with no show.
+    void PayAtOnce(u8 fishType, i64 gold) const;
 
     // Counts a skill's entry. Gives the fish if it is there to die; one that has left is paid for at once.
     Fish* Take(const NetFishDeadTime& entry);
