@@ -21,6 +21,10 @@ void PrizeReports::Expect(Table& table, Seat& winner, CL_OpenRandomRateFinish pr
     winner.State<Unreported>().Prizes.push_back({std::move(prize), fishType, patience, std::move(witnesses)});
 }
 
+bool PrizeReports::Awaits(Table& table) const {
+    return std::ranges::any_of(table.Seats(), [](Seat* seat) { return !seat->State<Unreported>().Prizes.empty(); });
+}
+
 void PrizeReports::AnswerFinish(Account& player, const CL_OpenRandomRateFinish& finish) {
     Table* table = Get<Tables>().TableOf(player);
     if (!table)

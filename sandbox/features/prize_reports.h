@@ -20,6 +20,8 @@ public:
 
     // Keeps the true prize, which has been booked, until its game ends or `seconds` have passed.
     void Expect(Table& table, Seat& winner, CL_OpenRandomRateFinish prize, u8 fishType, f32 seconds = PlayerSeconds);
+    // Whether a prize of someone at the table has yet to be told.
+    bool Awaits(Table& table) const;
 
 private:
     struct Prize {

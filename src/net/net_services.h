@@ -47,6 +47,8 @@ public:
     void Send(const NetCmdBase& command);
 
     bool HasSpace() const override;
+    // Whether received commands wait for their handler.
+    bool HasCommands() const { return m_CmdList.HasItem(); }
     bool Handle(ByteView command) override;
     void StateChanged(NetState state) override;
     void SendQueueOverflowed() override;
