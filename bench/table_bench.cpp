@@ -1,0 +1,558 @@
+// The heaviest table, measured: the real client with the real assets plays a table of 300 fish, 100 bullets, 455
+// coins and 91 labels against the sandbox's rules, drawn at 1280 x 720 by whatever GL the offscreen display gives
+// (Mesa's software driver on a machine with no GPU). It prints one "name value" line per figure; docs/performance.md
+// says what each means. Counts and noise go to stderr.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include <execinfo.h>
+#include <sys/resource.h>
+
+#include "base/random.h"
+#include "bench/bare_gl_loop.h"
+#include "core/scene_obj_mgr.h"
+#include "engine/engine.h"
+#include "engine/os/display.h"
+#include "engine/os/jobs.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/render/glyph_cache.h"
+#include "engine/render/renderer.h"
+#include "sandbox/table/spawner.h"
+#include "sandbox/testing/peer.h"
+#include "scene/bullets/scene_bullet_mgr.h"
+#include "scene/fish/fish.h"
+#include "scene/fish/scene_fish_mgr.h"
+#include "scene/scene_runtime.h"
+#include "sea/aim.h"
+#include "tests/rig/catches.h"
+#include "tests/rig/logon.h"
+
+// Heap allocations made through new on the main thread while `counting` is set. The GL driver is C and allocates
+// with malloc, and its threads are not the main one, so what is counted is ours and the standard library's.
+namespace {
+
+std::atomic<bool> counting = false;
+std::atomic<long> allocations = 0;
+thread_local bool isMainThread = false;
+int tracesLeft = 0;  // BENCH_TRACE=N prints where the first N counted allocations come from.
+
+void Count() {
+    if (!counting.load(std::memory_order_relaxed) || !isMainThread)
+        return;
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (tracesLeft > 0) {
+        --tracesLeft;
+        isMainThread = false;  // backtrace allocates once, on its first call.
+        void* frames[24];
+        const int depth = backtrace(frames, 24);
+        std::fputs("-- allocation\n", stderr);
+        backtrace_symbols_fd(frames, depth, 2);
+        isMainThread = true;
+    }
+}
+
+void* Allocate(std::size_t size, std::size_t alignment = 0) {
+    Count();
+    void* memory = alignment ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                             : std::malloc(size ? size : 1);
+    if (!memory)
+        throw std::bad_alloc();
+    return memory;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// What a table shows, or is to show.
+struct Shown {
+    int fish = 0;
+    int bullets = 0;
+    int coins = 0;
+    int labels = 0;
+};
+using Load = Shown;
+constexpr Load Heaviest{.fish = 300, .bullets = 100, .coins = 455, .labels = 91};
+constexpr int GrownFish = 1200;
+
+f64 MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<f64, std::milli>(Clock::now() - start).count();
+}
+
+f64 Quantile(std::vector<f64> values, f64 share) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<f64>(values.size())))];
+}
+
+// Counted as a player would see them: coins and amounts are the shown children of the gold layer.
+
+bool IsCoin(const Node& node) {
+    static constexpr std::string_view Coins[] = {"jinbi", "yinbi", "fishcoin", "redpackage", "crystal"};
+    return std::ranges::find(Coins, node.Name()) != std::end(Coins);
+}
+
+bool IsLabel(const Node& node) {
+    return node.Name() == "SceneGoldLabelEffect";
+}
+
+bool IsBullet(const Node& node) {
+    return node.Name().starts_with("LauncherBullet") || node.Name().starts_with("SkillBullet");
+}
+
+template <class Visit>
+void ForEachShownObject(Visit visit) {
+    for (Fish* fish : SceneRuntime::FishMgr().FishList()) {
+        if (const Ref<Node> model = fish->Body().Model(); model && model->IsActiveInTree())
+            visit(*model, &Shown::fish);
+    }
+    for (Node* root : Node::Roots()) {
+        if (root->IsActiveInTree() && IsBullet(*root))
+            visit(*root, &Shown::bullets);
+    }
+    if (const Ref<Node> gold = SceneObjMgr::Instance().UIPanelGoldEffectPoint()) {
+        for (Node* child : gold->Children()) {
+            if (child->IsActiveInTree() && (IsCoin(*child) || IsLabel(*child)))
+                visit(*child, IsCoin(*child) ? &Shown::coins : &Shown::labels);
+        }
+    }
+}
+
+Shown CountShown() {
+    Shown shown;
+    ForEachShownObject([&](Node&, int Shown::*kind) { ++(shown.*kind); });
+    return shown;
+}
+
+// The pixels that a branch covers, drawn alone into a list of its own: one rectangle per item.
+std::vector<Rect> Cover(Node& branch) {
+    static GlyphCache glyphs;
+    static DrawList list(glyphs);
+    const Camera* camera = nullptr;
+    for (const Camera* shown : Camera::Shown()) {
+        if (!shown->Target && shown->Sees(branch.GetLayer()))
+            camera = shown;
+    }
+    std::vector<Rect> rects;
+    if (!camera)
+        return rects;
+    list.Begin(camera->CameraToWorld(), camera->WorldToClip(), camera->PixelRect());
+    VisitDrawn(branch, [&](Node& node, const DrawState& state) {
+        for (const auto& component : node.Components()) {
+            if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable && drawable->IsShown()) {
+                list.SetTransform(node.WorldMatrix());
+                list.SetState(state);
+                drawable->Draw(list);
+            }
+        }
+    });
+    for (const DrawItem& item : list.Items())
+        rects.push_back(item.bounds.Intersection(camera->PixelRect()));
+    return rects;
+}
+
+void ExplainFill(Node& node, int depth) {
+    f32 area = 0;
+    for (const Rect& rect : Cover(node))
+        area += rect.width * rect.height;
+    const f32 screens = area / (f32(Display::Width()) * f32(Display::Height()));
+    if (screens < 0.05f)
+        return;
+    std::fprintf(stderr, "%*s%.*s: %.2f screens\n", depth * 2, "", int(node.Name().size()), node.Name().data(),
+                 screens);
+    if (depth < 4) {
+        for (Node* child : node.Children()) {
+            if (child->IsActiveInTree())
+                ExplainFill(*child, depth + 1);
+        }
+    }
+}
+
+// One rectangle per object of the heaviest table, of the size and at the place of a shown object of its kind: the
+// shown ones are measured, and repeated to make up the count.
+std::vector<Rect> MeasureObjects(const Load& load) {
+    const std::pair<int Shown::*, const char*> kinds[] = {
+        {&Shown::fish, "fish"}, {&Shown::bullets, "bullets"}, {&Shown::coins, "coins"}, {&Shown::labels, "labels"}};
+    std::array<std::vector<Rect>, std::size(kinds)> byKind;
+    ForEachShownObject([&](Node& object, int Shown::*kind) {
+        std::optional<Rect> covered;
+        for (const Rect& rect : Cover(object)) {
+            if (!rect.IsEmpty())
+                covered = covered ? covered->Union(rect) : rect;
+        }
+        const auto index = std::ranges::find(kinds, kind, &std::pair<int Shown::*, const char*>::first) - kinds;
+        if (covered)
+            byKind[size_t(index)].push_back(*covered);
+    });
+    std::vector<Rect> rects;
+    for (size_t k = 0; k < std::size(kinds); ++k) {
+        const auto& [kind, name] = kinds[k];
+        const std::vector<Rect>& measured = byKind[k];
+        f32 area = 0;
+        for (const Rect& rect : measured)
+            area += rect.width * rect.height;
+        std::fprintf(stderr, "floor: %d %s of %.0f pixels on average, from %zu measured\n", load.*kind, name,
+                     measured.empty() ? 0 : area / f32(measured.size()), measured.size());
+        for (int i = 0; i < load.*kind && !measured.empty(); ++i)
+            rects.push_back(measured[size_t(i) % measured.size()]);
+    }
+    return rects;
+}
+
+class Bench {
+public:
+    Bench()
+        : m_Game({.Settings = {{"sound.enabled", "false"}},
+                  .Prepare = [](Game& game) { game.Server().Get<sandbox::Tables>().Controls.Bots = false; },
+                  .Draw = true}) {}
+
+    void SitDown() {
+        LogOnAsGuest(m_Game);
+        constexpr i64 Plenty = 2'000'000'000;
+        m_Game.Server().Player().role.dwGlobeNum = Plenty;
+        m_Table = &SitAtTable(m_Game, {.Bots = false, .Spawning = false});
+        for (auto& peer : m_Peers) {
+            peer = std::make_unique<sandbox::Peer>(m_Game.Server());
+            peer->Me().role.dwGlobeNum = Plenty;
+            JoinTheTable(m_Game, peer->Me());
+        }
+        Display::SetDrawing(true);
+    }
+
+    // Sends fish, fires and lets catches happen until the table holds `load`, or gives up after a while.
+    void Fill(const Load& load, bool catches) {
+        for (int frame = 0; frame < 50 * 20; ++frame) {
+            TopUp(load, catches);
+            Step(true);
+            const Shown shown = CountShown();
+            if (shown.fish >= load.fish && shown.bullets >= load.bullets * 9 / 10 &&
+                (!catches || shown.coins >= load.coins * 8 / 10))
+                return;
+        }
+        const Shown shown = CountShown();
+        std::fprintf(stderr, "could only fill the table to %d fish, %d bullets, %d coins, %d labels\n", shown.fish,
+                     shown.bullets, shown.coins, shown.labels);
+    }
+
+    // The server's part of a frame, then the client's, which is timed when drawn: until the device has finished.
+    f64 Step(bool serverToo) {
+        m_Game.Time().Advance(Game::FrameMs);
+        if (serverToo) {
+            m_Game.Server().Tick();
+            Jobs::RunStepped();
+        }
+        const auto start = Clock::now();
+        Engine::Step();
+        if (Display::IsDrawing()) {
+            Display::Present();
+            Renderer::Finish();
+        }
+        return MillisecondsSince(start);
+    }
+
+    // Keeps the table at its load: new groups of fish, shots from all four seats, and catches while coins are few.
+    void TopUp(const Load& load, bool catches) {
+        const Shown shown = CountShown();
+        sandbox::Table& table = *m_Table;
+        const int missing = load.fish - SceneRuntime::FishMgr().FishNum();
+        for (int group = 0; group < std::min(missing / 40 + 1, 4) && missing > 0; ++group)
+            SendGroup();
+        const std::vector<sandbox::Seat*> seats = table.Seats();
+        for (int shot = shown.bullets; shot < load.bullets && shot < shown.bullets + 8; ++shot) {
+            sandbox::Seat& seat = *seats[m_NextSeat++ % seats.size()];
+            NetCmdBullet request;
+            request.Degree = AimAt(seat.Anchor(), {m_Dice.Range(-30.0f, 30.0f), m_Dice.Range(-16.0f, 16.0f)});
+            table.Fire(seat, request);
+        }
+        m_Game.Server().Get<sandbox::Tables>().Controls.Catches =
+            catches && (shown.coins < load.coins || shown.labels < load.labels) ? sandbox::Luck::AlwaysCatch
+                                                                                : sandbox::Luck::NeverCatch;
+    }
+
+private:
+    void SendGroup() {
+        auto& spawner = m_Game.Server().Get<sandbox::Spawner>();
+        using Stream = sandbox::Spawner::Stream;
+        const Stream stream = m_Dice.Chance(0.7) ? Stream::Small : Stream::Middling;
+        if (const auto* group = m_Dice.Pick(spawner.GroupsOf(stream))) {
+            const u16* path = m_Dice.Pick(group->Paths);
+            m_Table->Spawn(group->Id, path ? *path : 0);
+        }
+    }
+
+    Game m_Game;
+    sandbox::Table* m_Table = nullptr;
+    std::array<std::unique_ptr<sandbox::Peer>, 3> m_Peers;
+    Random m_Dice{12};
+    size_t m_NextSeat = 0;
+};
+
+struct Figures {
+    f64 frameVsFloor = 0;
+    f64 p99VsMedian = 0;
+    f64 medianMs = 0;
+    int drawCalls = 0;
+    long allocationsPerFrame = 0;
+    f64 updateGrowth = 0;
+    f64 peakRssMb = 0;
+};
+
+f64 PeakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<f64>(usage.ru_maxrss) / 1024;
+}
+
+void Report(std::string_view what, const Shown& shown) {
+    std::fprintf(stderr, "%.*s: %d fish, %d bullets, %d coins, %d labels\n", int(what.size()), what.data(), shown.fish,
+                 shown.bullets, shown.coins, shown.labels);
+}
+
+// Which objects cost draw calls: the count with each kind of object hidden in turn.
+void ExplainDrawCalls() {
+    const auto without = [](std::initializer_list<int Shown::*> kinds) {
+        std::vector<Node*> hidden;
+        ForEachShownObject([&](Node& node, int Shown::*kind) {
+            if (std::ranges::find(kinds, kind) != kinds.end())
+                hidden.push_back(&node);
+        });
+        for (Node* node : hidden)
+            node->SetActive(false);
+        const int calls = Renderer::MeasureFrame().drawCalls;
+        for (Node* node : hidden)
+            node->SetActive(true);
+        return calls;
+    };
+    const FrameStats stats = Renderer::MeasureFrame();
+    std::fprintf(stderr, "a frame: %d items, %d triangles\n", stats.items, stats.triangles);
+    std::fprintf(stderr, "draw calls: %d; without fish %d, bullets %d, coins %d, labels %d; none of them %d\n",
+                 without({}), without({&Shown::fish}), without({&Shown::bullets}), without({&Shown::coins}),
+                 without({&Shown::labels}), without({&Shown::fish, &Shown::bullets, &Shown::coins, &Shown::labels}));
+}
+
+// Where the time of a drawn frame goes: the frame with each part of the scene hidden in turn.
+void ExplainFrameTime(Bench& bench) {
+    const auto median = [&] {
+        std::vector<f64> times;
+        for (int i = 0; i < 30; ++i)
+            times.push_back(bench.Step(false));
+        return Quantile(times, 0.5);
+    };
+    const auto without = [&](std::string_view what, const std::vector<Node*>& nodes) {
+        for (Node* node : nodes)
+            node->SetActive(false);
+        const f64 ms = median();
+        for (Node* node : nodes)
+            node->SetActive(true);
+        std::fprintf(stderr, "  without %.*s: %.2f ms\n", int(what.size()), what.data(), ms);
+    };
+    std::fprintf(stderr, "frame time, steady: %.2f ms\n", median());
+    {
+        std::vector<f64> composing;
+        for (int i = 0; i < 30; ++i) {
+            const auto start = Clock::now();
+            Renderer::MeasureFrame();
+            composing.push_back(MillisecondsSince(start));
+        }
+        Display::SetDrawing(false);
+        std::fprintf(stderr, "  composing alone %.2f ms, the frame undrawn %.2f ms\n", Quantile(composing, 0.5),
+                     median());
+        Display::SetDrawing(true);
+    }
+    const auto kind = [](int Shown::*wanted) {
+        std::vector<Node*> nodes;
+        ForEachShownObject([&](Node& node, int Shown::*kind) {
+            if (kind == wanted)
+                nodes.push_back(&node);
+        });
+        return nodes;
+    };
+    without("fish", kind(&Shown::fish));
+    without("bullets", kind(&Shown::bullets));
+    without("coins", kind(&Shown::coins));
+    without("labels", kind(&Shown::labels));
+    for (Node* root : Node::Roots()) {
+        if (root->IsActiveInTree() && root->Name() == "SceneBackground") {
+            for (Node* child : root->Children()) {
+                without(child->Name(), {child});
+                for (Node* grandchild : child->Children())
+                    without(grandchild->Name(), {grandchild});
+            }
+        }
+    }
+    if (Node* panel = SceneObjMgr::Instance().UIPanelGoldEffectPoint()->Parent()) {
+        for (Node* child : panel->Children()) {
+            if (child->IsActiveInTree())
+                without(child->Name(), {child});
+        }
+    }
+}
+
+// A steady frame: the server is quiet, so nothing is launched and nothing caught, while all that was launched flies.
+long MeasureAllocations(Bench& bench) {
+    constexpr int Frames = 50;
+    for (int i = 0; i < 5; ++i)
+        bench.Step(false);
+    Report("steady frames", CountShown());
+    if (const char* trace = std::getenv("BENCH_TRACE"))
+        tracesLeft = std::atoi(trace);
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < Frames; ++i)
+        bench.Step(false);
+    counting = false;
+    return (allocations + Frames - 1) / Frames;
+}
+
+void MeasureFrames(Bench& bench, Figures& figures) {
+    constexpr int Frames = 500;
+    std::fprintf(stderr, "driver: %s\n", BareGlLoop::DriverName().c_str());
+    const std::vector<Rect> objects = MeasureObjects(Heaviest);
+    BareGlLoop floor(objects, objects.size());
+    std::vector<f64> frames, floors, drawCalls, ratios;
+    Shown sum;
+    for (int i = 0; i < Frames; ++i) {
+        // In turns, so that neither always follows the other.
+        bench.TopUp(Heaviest, true);
+        const f64 bare1 = i % 2 ? floor.Draw() : 0;
+        const f64 frame = bench.Step(true);
+        const f64 bare = i % 2 ? bare1 : floor.Draw();
+        ratios.push_back(frame / bare);
+        frames.push_back(frame);
+        floors.push_back(bare);
+        const Shown shown = CountShown();
+        sum.fish += shown.fish;
+        sum.bullets += shown.bullets;
+        sum.coins += shown.coins;
+        sum.labels += shown.labels;
+        if (i % 10 == 0) {
+            const int calls = Renderer::MeasureFrame().drawCalls;
+            figures.drawCalls = std::max(figures.drawCalls, calls);
+            drawCalls.push_back(calls);
+        }
+    }
+    Report("timed frames, on average",
+           {sum.fish / Frames, sum.bullets / Frames, sum.coins / Frames, sum.labels / Frames});
+    std::fprintf(stderr, "draw calls: median %.0f, most %d\n", Quantile(drawCalls, 0.5), figures.drawCalls);
+    const f64 median = Quantile(frames, 0.5);
+    figures.medianMs = median;
+    figures.p99VsMedian = Quantile(frames, 0.99) / median;
+    figures.frameVsFloor = Quantile(ratios, 0.5);
+    std::fprintf(stderr, "frame over floor: median of the pairs %.2f (quartiles %.2f and %.2f), of the medians %.2f\n",
+                 figures.frameVsFloor, Quantile(ratios, 0.25), Quantile(ratios, 0.75), median / Quantile(floors, 0.5));
+    std::fprintf(stderr, "frame: median %.2f ms, p90 %.2f, p99 %.2f, worst %.2f; floor: median %.2f ms, p99 %.2f\n",
+                 median, Quantile(frames, 0.9), Quantile(frames, 0.99), Quantile(frames, 1), Quantile(floors, 0.5),
+                 Quantile(floors, 0.99));
+}
+
+// The client's update alone, with nothing drawn and nothing caught, while the table is kept at its load.
+f64 MedianUpdateMs(Bench& bench, const Load& load) {
+    bench.Fill(load, false);
+    std::vector<f64> updates;
+    Shown sum;
+    constexpr int Frames = 250;
+    for (int i = 0; i < Frames; ++i) {
+        bench.TopUp(load, false);
+        updates.push_back(bench.Step(true));
+        const Shown shown = CountShown();
+        sum.fish += shown.fish;
+        sum.bullets += shown.bullets;
+    }
+    std::fprintf(stderr, "update of %d fish and %d bullets on average: median %.3f ms, quartiles %.3f and %.3f\n",
+                 sum.fish / Frames, sum.bullets / Frames, Quantile(updates, 0.5), Quantile(updates, 0.25),
+                 Quantile(updates, 0.75));
+    return Quantile(updates, 0.5);
+}
+
+int Run() {
+    Figures figures;
+    Bench bench;
+    bench.SitDown();
+    bench.Fill(Heaviest, true);
+    Report("filled", CountShown());
+    ExplainDrawCalls();
+    figures.allocationsPerFrame = MeasureAllocations(bench);
+    if (std::getenv("BENCH_EXPLAIN")) {
+        for (Node* root : Node::Roots()) {
+            if (root->IsActiveInTree())
+                ExplainFill(*root, 0);
+        }
+        ExplainFrameTime(bench);
+    }
+    MeasureFrames(bench, figures);
+    figures.peakRssMb = PeakRssMb();
+
+    Display::SetDrawing(false);
+    const f64 at300 = MedianUpdateMs(bench, {.fish = Heaviest.fish, .bullets = Heaviest.bullets});
+    const f64 at1200 = MedianUpdateMs(bench, {.fish = GrownFish, .bullets = Heaviest.bullets});
+    figures.updateGrowth = at1200 / at300;
+
+    std::printf("frame_vs_floor %.2f\n", figures.frameVsFloor);
+    std::printf("frame_p99_vs_median %.2f\n", figures.p99VsMedian);
+    std::printf("frame_median_ms %.2f\n", figures.medianMs);
+    std::printf("draw_calls %d\n", figures.drawCalls);
+    std::printf("allocations_per_frame %ld\n", figures.allocationsPerFrame);
+    std::printf("update_growth_4x %.2f\n", figures.updateGrowth);
+    std::printf("peak_rss_mb %.0f\n", figures.peakRssMb);
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    isMainThread = true;
+    Random::Shared().Seed(1);
+    try {
+        return Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "table_bench: %s\n", error.what());
+        return 1;
+    }
+}
