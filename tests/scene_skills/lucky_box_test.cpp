@@ -67,10 +67,19 @@ protected:
         SitAtTable(game, {.Room = RoyalReef});
     }
 
-    // Catches the boss, and has the server award `rewardId`. Returns the segment of each wheel that it stops on.
+    // Catches bosses, and has the server award each its own of `rewardIds` in place of the prizes that it draws.
+    void Catch(std::initializer_list<u16> rewardIds) {
+        game.Server().Tap().muted = {CMD_LC_BOSS_DROP_DOUBLE_DIAL};
+        for (std::size_t i = 0; i < rewardIds.size(); ++i)
+            CatchFor(game, game.Server().Player(), TreasureWhale, 0);
+        game.Server().Tap().muted.clear();
+        for (const u16 rewardId : rewardIds)
+            Push(game, MakeCommand<LC_GetDoubleDailFishBullet>(rewardId));
+    }
+
+    // Returns the segment of each wheel that it stops on.
     std::pair<Ref<Node>, Ref<Node>> Win(u16 rewardId) {
-        CatchFor(game, game.Server().Player(), TreasureWhale, 0);
-        Push(game, MakeCommand<LC_GetDoubleDailFishBullet>(rewardId));
+        Catch({rewardId});
         game.RunUntilShown("ui/abroad");  // Filled round the prize, once the box has reached the cannon.
         const auto stopped = [&](std::string_view wheel, std::string_view highlight) {
             Ref<Node> segment;
@@ -128,6 +137,19 @@ TEST_P(LuckyBoxPrize, StopsTheWheelsOnItAndIsReportedAndPaid) {
 INSTANTIATE_TEST_SUITE_P(Prizes, LuckyBoxPrize,
                          testing::Values(Prize{504, {2200, 2}, "X2"}, Prize{502, {2400, 10000}, "X10000"}),
                          [](const auto& prize) { return Format("Reward{0}", prize.param.RewardId); });
+
+TEST_F(LuckyBox, ASecondBossWaitsForTheFirstBoxAndPaysToo) {
+    const i64 crystals = MyGold();
+    Catch({502, 501});
+    game.RunFor(40);
+    EXPECT_TRUE(IsUp());
+    game.RunUntil([&] { return !IsUp(); }, "both boxes", 60);
+    game.RunFor(4);
+    EXPECT_EQ(MyGold(), crystals + 10000 + 1000);
+    const auto reports = game.Server().Tap().received.All<CL_OpenRandomRateFinish>();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].Items.at(0).ItemSum, 1000u);
+}
 
 TEST_F(LuckyBox, WinningNothingCostsTheCrystalsAndReportsNothing) {
     Me().SetCrystal(5000);

@@ -76,6 +76,7 @@ void FallDown::OnCreate() {
 
 void FallDown::OnHide() {
     StopRoutines();
+    m_Waiting.clear();
     SetActive(GetNode(), "ui", false);
     if (mLuckBox)
         mLuckBox->Destroy();
@@ -88,11 +89,19 @@ void FallDown::ShowOhterPlayerBox(ClientSeatId seat, Vec3 place) {
 }
 
 void FallDown::ShowMyLuckBox(u8 fishType, Vec3 place) {
+    m_Waiting.push_back({fishType, place});
+    if (m_Waiting.size() == 1)
+        StartRoutine(Play(m_Waiting.front()));
+}
+
+void FallDown::PlayNextOrClose() {
+    m_Waiting.pop_front();
     if (mLuckBox)
-        return;
-    m_FishType = fishType;
-    mLuckBox = MakeBox(place);
-    StartRoutine(Play());
+        mLuckBox->Destroy();
+    if (m_Waiting.empty())
+        return WindowsManager::Instance().Close<FallDown>();
+    SetActive(GetNode(), "ui", false);
+    StartRoutine(Play(m_Waiting.front()));
 }
 
 Routine FallDown::StartShowLackBox() {
@@ -106,17 +115,22 @@ Routine FallDown::StartShowLackBox() {
         }
     }
     co_await Seconds(1);
-    for (f32 waited = 0; !Result_RewardID && waited < PatienceForPrize; waited += SceneMain::Delta())
+    for (f32 waited = 0; Result_RewardID.empty() && waited < PatienceForPrize; waited += SceneMain::Delta())
         co_await NextFrame();
 }
 
-Routine FallDown::Play() {
+Routine FallDown::Play(Catch boss) {
+    mLuckBox = MakeBox(boss.Place);
     co_await StartShowLackBox();
-    const std::optional<u16> rewardId = std::exchange(Result_RewardID, std::nullopt);
+    std::optional<u16> rewardId;
+    if (!Result_RewardID.empty()) {
+        rewardId = Result_RewardID.front();
+        Result_RewardID.pop_front();
+    }
     const std::optional<Prize> prize = rewardId ? Prize::Of(*rewardId) : std::nullopt;
     if (!prize && rewardId != 0) {  // Not the same as winning nothing, which costs the player their crystals.
         LogError("The lucky box got no reward that is known");
-        WindowsManager::Instance().Close<FallDown>();
+        PlayNextOrClose();
         co_return;
     }
     const auto item = prize ? std::optional(tagItemOnce(prize->Item.ItemID, prize->Count, 0)) : std::nullopt;
@@ -138,7 +152,7 @@ Routine FallDown::Play() {
     co_await Spin(GetNode().Find<RotationTween>("ui/within"), 1, amountAngle + 360 + Utility::Range(-12.0f, 12.0f));
     SetActive(GetNode(), AmountPath(wheels.AmountStop, "Sprite"), true);
     co_await Seconds(2);
-    ShowResult(wheels.Won());
+    ShowResult(wheels.Won(), boss.FishType);
 }
 
 // While the tween loops, its duration is the time of one turn.
@@ -178,13 +192,13 @@ void FallDown::GoBankrupt() {
     GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("ohtertext276"), 2);
     Me().SetCrystal(0);
     SceneRuntime::PlayerMgr().UpdatePlayerGold(SceneRuntime::MyClientSeat(), 0);
-    WindowsManager::Instance().Close<FallDown>();
+    PlayNextOrClose();
 }
 
-void FallDown::ShowResult(const tagFallDownIcon& won) {
+void FallDown::ShowResult(const tagFallDownIcon& won, u8 fishType) {
     const tagGetItem item{won.itemID, won.number * std::max(won.rate, 1u)};
-    SendGetMessage(item, m_FishType);
+    SendGetMessage(item, fishType);
     if (ScenePlayer* me = SceneRuntime::PlayerMgr().MySelf())
         me->Launcher.Box().ShowResult(0, {item});
-    WindowsManager::Instance().Close<FallDown>();
+    PlayNextOrClose();
 }

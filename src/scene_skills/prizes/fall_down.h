@@ -2,6 +2,7 @@
 // amount; of another player's, only the box is seen.
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "core/windows/view.h"
@@ -16,11 +17,12 @@ public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/FallDown/FallDown";
     static constexpr std::string_view LuckBox = "SceneRes/Prefab/UI/Skill/FallDown/LuckBox";
 
-    // The server's prize, 0 for none. It may come before or after the catch, and is forgotten with the table.
-    static void SetReward(u16 rewardId) { Result_RewardID = rewardId; }
-    static void ForgetReward() { Result_RewardID.reset(); }
+    // The server's prize, 0 for none, one for each boss in the order of the catches. It may come before or after the
+    // catch, and is forgotten with the table.
+    static void SetReward(u16 rewardId) { Result_RewardID.push_back(rewardId); }
+    static void ForgetReward() { Result_RewardID.clear(); }
 
-    // `place` is where the boss died, in the UI's world.
+    // `place` is where the boss died, in the UI's world. A box that comes while one is open waits its turn.
     void ShowMyLuckBox(u8 fishType, Vec3 place);
     static void ShowOhterPlayerBox(ClientSeatId seat, Vec3 place);
 
@@ -28,15 +30,21 @@ private:
     void OnCreate() override;
     void OnHide() override;
 
-    Routine Play();
+    struct Catch {
+        u8 FishType = 0;
+        Vec3 Place{0};
+    };
+
+    Routine Play(Catch boss);
     Routine StartShowLackBox();
     Routine Spin(Ref<RotationTween> wheel, f32 direction, f32 stopAngle);
     void UpdateResult(const LuckyWheels& wheels);
     void GoBankrupt();
-    void ShowResult(const tagFallDownIcon& won);
+    void ShowResult(const tagFallDownIcon& won, u8 fishType);
+    void PlayNextOrClose();
 
-    static inline std::optional<u16> Result_RewardID;
+    static inline std::deque<u16> Result_RewardID;
 
     Ref<Node> mLuckBox;
-    u8 m_FishType = 0;
+    std::deque<Catch> m_Waiting;  // The first is playing.
 };
