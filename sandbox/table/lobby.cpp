@@ -10,7 +10,6 @@ constexpr u8 HallCards = 4;
 // The client's PublicRoomType.
 constexpr u8 Listed = 1;
 constexpr u8 Private = 2;
-constexpr u8 TooFewDiamonds = 7;
 
 // How many bots wait at each of a type's listed tables.
 constexpr std::array Regulars{2, 1, 0, 3, 1, 0};
@@ -106,7 +105,7 @@ private:
         if (!room || !room->AllowsPassword)
             answer.ResCode = ToUnderlying(JoinRefusal::UnknownRoom);
         else if (!Get<Inventory>().Spend(player, Money::Diamonds, room->PrivatePrice))
-            answer.ResCode = TooFewDiamonds;
+            answer.ResCode = ToUnderlying(JoinRefusal::TooFewDiamonds);
         answer.Result = answer.ResCode == 0;
         Send(player, answer);
         if (!answer.Result)

@@ -1,6 +1,7 @@
 // How a feature takes part in play: it derives from TableObserver and calls Tables::Observe in its constructor.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "net/protocol/commands/game.h"
@@ -9,7 +10,9 @@
 namespace sandbox {
 
 class Table;
+struct Account;
 struct Seat;
+enum class JoinRefusal : u8;  // In tables.h.
 
 // A shot as it is about to be fired.
 struct Shot {
@@ -40,6 +43,8 @@ class TableObserver {
 public:
     // Before anybody sits down.
     virtual void OnTableOpened(Table&) {}
+    // May turn away a player who asks for a seat in the room, once the room's own limits are passed.
+    virtual std::optional<JoinRefusal> OnEntering(const Account&, const Room&) { return std::nullopt; }
     // After each step of a table at which somebody plays.
     virtual void OnTableStep(Table&) {}
 

@@ -116,6 +116,10 @@ std::optional<JoinRefusal> Tables::CheckEntry(const Account& player, const Room&
     if (!room.Level.Admit(role.wLevel) || !room.Gold.Admit(role.dwGlobeNum) ||
         !room.Diamonds.Admit(role.dwCurrencyNum) || !Context().Rules.MayBet(role, room, room.MinRate))
         return JoinRefusal::Unqualified;
+    for (TableObserver* observer : m_Observers) {
+        if (const auto refusal = observer->OnEntering(player, room))
+            return refusal;
+    }
     return std::nullopt;
 }
 

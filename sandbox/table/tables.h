@@ -17,6 +17,7 @@ enum class JoinRefusal : u8 {
     UnknownRoom = 4,
     UnknownTable = 5,
     VipTooLow = 6,
+    TooFewDiamonds = 7,
 };
 
 class Tables final : public Feature {

@@ -1,9 +1,9 @@
 // Where each of the server's commands goes while a table runs. A new command is a line in `Routes`.
-#include "base/not_built_yet.h"
 #include "base/utility.h"
 #include "config/fish_config.h"
 #include "core/scene_main.h"
 #include "core/windows/events_manager.h"
+#include "core/windows/windows_manager.h"
 #include "net/protocol/commands/game.h"
 #include "net/protocol/commands/table.h"
 #include "player/events/item_events.h"
@@ -16,6 +16,7 @@
 #include "scene/scene_logic.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/matches/big_match_result.h"
 #include "scene_skills/prizes/fall_down.h"
 #include "scene_skills/random_rate/random_rate.h"
 #include "scene_skills/scene_skill_mgr.h"
@@ -55,11 +56,13 @@ void HandleSkillFailed(Pack pack) {
         SkillBar::Instance->SkillFail(pack.cmd->As<NetCmdSkillFailed>());
 }
 
-void HandleBigMatchResult(Pack /*pack*/) {
+void HandleBigMatchResult(Pack pack) {
     const i32 bullets = FishConfig::Instance().m_BigMonthConfig.BulletCount;
     Me().SetBigMatchBulletCount(bullets);
     EventsManager::UINotificationEvents(UIEventStringType::UpdateBigMatchSelfBulletCount, bullets);
-    NotBuiltYet("BigMatchResult::UpdateInfo");  // Open "BigMatch/BigMatchResult" and give it the record.
+    WindowsManager::Instance().Open<BigMatchResult>(
+        SceneRuntime::SceneLogic(),
+        [result = pack.cmd->As<LC_Cmd_BigMatchResult>()](BigMatchResult& window) { window.UpdateInfo(result); });
 }
 
 void ChangeRival(u32 userId, void (TableRole::*set)(i32), i32 value) {

@@ -37,7 +37,6 @@ namespace {
 
 constexpr std::string_view WindowsOfTheTable[] = {
     "ExtraRes/UI/Predab/NameCard",
-    "BigMatch/BigMatchResult",
     FishSpack::WindowPath,
 };
 

@@ -18,6 +18,8 @@
 #include "scene_hud/fish_push.h"
 #include "scene_hud/guide/guid.h"
 #include "scene_hud/kb_ui.h"
+#include "scene_hud/matches/big_match_result.h"
+#include "scene_hud/matches/scene_match_rank.h"
 #include "scene_hud/scene_change_launcher.h"
 #include "scene_skills/gold/scene_wonderful.h"
 #include "scene_skills/gold/send_gift_eff.h"
@@ -31,7 +33,7 @@ namespace {
 constexpr std::string_view TableWindows[] = {
     SkillBar::WindowPath, BulletFishUI::WindowPath, BigMatchBullet::WindowPath,      KB_UI::WindowPath,
     FallDown::WindowPath, GUID::WindowPath,         SceneChangeLauncher::WindowPath, ConvertFishCoin::WindowPath,
-    FishMap::WindowPath,  FishPush::WindowPath,
+    FishMap::WindowPath,  FishPush::WindowPath,     SceneMatchRank::WindowPath,      BigMatchResult::WindowPath,
 };
 
 }  // namespace
@@ -97,7 +99,6 @@ void SceneLogicUI::Shutdown() {
     SceneRuntime::HandleClickEvent = false;
 
     // These belong in TableWindows.
-    NotBuiltYet("SceneMatchRank::WindowPath");
     NotBuiltYet("RoomSendMsgWndUI::WindowPath");
     NotBuiltYet("PayLogicUI::WindowPath");
     NotBuiltYet("OnlineRewardWnd::WindowPath");

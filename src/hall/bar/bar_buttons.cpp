@@ -16,6 +16,7 @@
 #include "player/conditions/role_action.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
+#include "scene_hud/matches/big_match.h"
 #include "ui/scrolling/grid.h"
 
 namespace {
@@ -194,5 +195,5 @@ void HallLoginUI_Btns::OnVip() {
 }
 
 void HallLoginUI_Btns::OpenBigMatch() {
-    NotBuiltYet("BigMatch::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<BigMatch>();
 }

@@ -11,6 +11,7 @@
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/fish_map.h"
 #include "scene_hud/guide/guid.h"
+#include "scene_hud/matches/scene_match_rank.h"
 
 namespace {
 
@@ -62,8 +63,10 @@ void SkillBar::BuildMatchMenu() {
         if (Me().IsInMatch())
             AskToLeave("Match_Leave_Warning", LeaveButton());
     });
-    // Open it, then raise OpenMatchRank.
-    OnClick("MatchPattern/Rank", [] { NotBuiltYet("SceneMatchRank::WindowPath", Tell::Player); });
+    OnClick("MatchPattern/Rank", [this] {
+        WindowsManager::Instance().Open<SceneMatchRank>(
+            this, [](SceneMatchRank&) { EventsManager::UINotificationEvents(UIEventStringType::OpenMatchRank); });
+    });
 }
 
 void SkillBar::Exit() {

@@ -1,0 +1,14 @@
+// The big match's ranking panel, opened from the entry window.
+#pragma once
+
+#include "core/windows/view.h"
+
+class BigMatchRank final : public View {
+public:
+    static constexpr std::string_view WindowPath = "BigMatch/BigMatchRank";
+    static inline Ref<BigMatchRank> Instance;
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+};

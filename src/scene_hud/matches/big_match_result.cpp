@@ -1,0 +1,79 @@
+#include "scene_hud/matches/big_match_result.h"
+
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/string_table.h"
+#include "global_ui/head/head_wind.h"
+#include "hall/hall_logic_ui.h"
+#include "net/protocol/commands/table.h"
+#include "player/managers/requests.h"
+#include "player/roles/role_me.h"
+#include "scene_hud/bars/leave_table.h"
+#include "scene_hud/matches/big_match.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/sprite.h"
+
+using namespace GameTools;
+
+REGISTER_SCRIPT(BigMatchResult);
+
+namespace {
+
+// Where the entry button's text stands beside the diamond; the button is wider here than in the entry window.
+constexpr f32 PaidKeyX = -66;
+
+}  // namespace
+
+void BigMatchResult::OnCreate() {
+    Instance = this;
+    UIRegistrationEvent(UIEventStringType::UpdateBigMatchResult, [this] { UpdateResult(); });
+    SetLabelText(&GetNode(), "bg/farm/name", Me().GetNickName());
+    BigMatch::LayOutEntryButton(&GetNode(), PaidKeyX);
+    OnClick("button/free", JoinBigMatch);
+    OnClick("button/break", BreakHall);
+    SetLabelText(&GetNode(), "button/break/Label", CountdownText(CountdownTenths));
+    StartRoutine(CountDown());
+}
+
+void BigMatchResult::OnShow() {
+    if (const Ref<ScaleTween> entrance = GetNode().Get<ScaleTween>())
+        entrance->Restart();
+}
+
+void BigMatchResult::UpdateInfo(const LC_Cmd_BigMatchResult& ncb) {
+    SetLabelText(&GetNode(), "bg/aristadd/Label", Format("{0}%", ncb.AristocraticAdditon));
+    SetLabelText(&GetNode(), "bg/challengeplus/Label", Format("{0}%", ncb.ChallengePlus));
+    SetLabelText(&GetNode(), "bg/fishinginter/Label", ncb.Score);
+    // Until the head bar has been given a picture, the player's own built-in one.
+    const Picture face = HeadWind::m_MyTexture
+                             ? HeadWind::m_MyTexture
+                             : GlobalHallUIMgr::Instance().GetFaceTexture(Me().GetFaceID(), Me().GetUserID());
+    GetNode().Find<Sprite>("bg/farm/tex")->SetPicture(face);
+    SetLabelText(&GetNode(), "bg/farm/name", Me().GetNickName());
+}
+
+std::string BigMatchResult::CountdownText(i32 tenths) {
+    const f32 seconds = static_cast<f32>(tenths) / 10;
+    const std::string time = tenths >= 10 ? ToText((tenths + 5) / 10) : ToText(seconds, "0.0");
+    return Format("{0}({1})", StringTable::GetString("publictext16"), time);
+}
+
+void BigMatchResult::JoinBigMatch() {
+    if (!BigMatch::CanPayEntry())
+        return ShowKeyTip("RoomErrorText7", 3);
+    HallLogicUI::NextJoinRoomType = BigMatch::TableType;
+    BreakHall();
+}
+
+void BigMatchResult::BreakHall() {
+    LeaveRunningTable();
+}
+
+Routine BigMatchResult::CountDown() {
+    for (i32 tenths = CountdownTenths; tenths > 0;) {
+        co_await Seconds(0.1f);
+        tenths -= 1;
+        SetLabelText(&GetNode(), "button/break/Label", CountdownText(tenths));
+    }
+    BreakHall();
+}

@@ -1,0 +1,27 @@
+// What a big-match entry scored, shown at the table when the server reports it, with a countdown back to the hall.
+#pragma once
+
+#include "core/windows/view.h"
+
+struct LC_Cmd_BigMatchResult;
+
+class BigMatchResult final : public View {
+public:
+    static constexpr std::string_view WindowPath = "BigMatch/BigMatchResult";
+    static constexpr i32 CountdownTenths = 150;
+    static inline Ref<BigMatchResult> Instance;
+
+    void UpdateInfo(const LC_Cmd_BigMatchResult& ncb);
+    // "15" down to "1", then "0.9", "0.8"...
+    static std::string CountdownText(i32 tenths);
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    // The server sends nothing after the result, so there is nothing to refresh.
+    void UpdateResult() {}
+    // Another entry: back to the hall, which asks for a big-match table at once.
+    static void JoinBigMatch();
+    static void BreakHall();
+    Routine CountDown();
+};

@@ -1,0 +1,146 @@
+#include "scene_hud/matches/scene_match_rank.h"
+
+#include "base/not_built_yet.h"
+#include "config/fish_config.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/string_table.h"
+#include "core/windows/windows_manager.h"
+#include "player/avatars/header_manager.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "player_data/friends/role_query.h"
+#include "player_data/matches/role_month.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+REGISTER_SCRIPT(SceneMatchRank);
+
+namespace {
+
+// Where the place is written, over the crown or in its stead.
+constexpr Vec3 PlacePosition{-193, 40, 0};
+constexpr f32 PlaceFontSize = 30;
+
+Picture BuiltInHead(u32 faceId) {
+    return GlobalHallUIMgr::Instance().GetFaceTexture(faceId, 0);
+}
+
+}  // namespace
+
+void SceneMatchRankItem::Init(Ref<Node> row) {
+    m_BaseWndObject = row;
+    m_RankLabel = row->Find<Label>("RankLabel");
+    m_NameLabel = row->Find<Label>("Name");
+    m_ScoreLabel = row->Find<Label>("Score");
+    m_Crow = row->Find<Sprite>("crow");
+    m_HeadTexture = row->Find<Sprite>("Head");
+    OnClick("Search_Btn", [this] { OnClickNameCards(); });
+}
+
+void SceneMatchRankItem::ShowPlace(u32 index, const std::string& name, u32 score) {
+    static constexpr const char* Crowns[] = {one, two, three};
+    m_Crow->GetNode().SetActive(true);
+    m_RankLabel->GetNode().SetPosition(PlacePosition);
+    m_RankLabel->SetFontSize(PlaceFontSize);
+    if (index < std::size(Crowns)) {
+        m_Crow->SetSprite(Crowns[index]);
+    } else {
+        m_RankLabel->GetNode().SetActive(true);
+        m_Crow->GetNode().SetActive(false);
+    }
+    m_RankLabel->SetText(ToText(u64{index} + 1));
+    m_NameLabel->SetText(name);
+    m_ScoreLabel->SetText(StringTable::Fill("ohtertext6", score));
+}
+
+void SceneMatchRankItem::SetInfo(const tagMonthRoleInfo& info) {
+    Show(true);
+    m_bMySelf = info.dwUserID == Me().GetUserID();
+    ShowPlace(info.Index, info.NickName, info.Score);
+    m_UserID = info.dwUserID;
+    if (info.FaceID < GlobalHallUIMgr::BuiltInHeads)
+        return m_HeadTexture->SetPicture(BuiltInHead(info.FaceID));
+    const TexturePtr held = HeaderManager::Instance().GetPlayerHeader(info.dwUserID, info.FaceID,
+                                                                      HeaderOptType::HEADER_MATCHRANK, info.dwUserID);
+    if (held)
+        SetHeader(held);
+}
+
+void SceneMatchRankItem::SetMyInfo() {
+    m_bMySelf = true;
+    ShowPlace(Me().GetMonthIndex(), Me().GetNickName(), Me().GetMonthScore());
+    if (Me().GetFaceID() < GlobalHallUIMgr::BuiltInHeads)
+        return m_HeadTexture->SetPicture(BuiltInHead(Me().GetFaceID()));
+    if (const TexturePtr held =
+            HeaderManager::Instance().GetPlayerHeader(Me().GetUserID(), Me().GetFaceID(), HeaderOptType::HEADER_ME))
+        SetHeader(held);
+}
+
+void SceneMatchRankItem::SetHeader(const TexturePtr& texture) {
+    m_HeadTexture->SetPicture(texture ? Picture(texture) : BuiltInHead(0));
+}
+
+void SceneMatchRankItem::OnClickNameCards() {
+    if (m_bMySelf)
+        return NotBuiltYet("NameCard::ShowNameCardsUI", Tell::Player);  // Scene_Head, own id, this row's picture.
+    PlayerRole::Instance().QueryManager().QueryUserByGameID(m_UserID, RoleQuery::ForInformation, true);
+}
+
+void SceneMatchRank::OnCreate() {
+    using Event = UIEventStringType;
+    mTweenScale = GetNode().Get<ScaleTween>();
+    UIRegistrationEvent(Event::OpenMatchRank, [this] { ShowMatchRankWnd(); });
+    UIRegistrationEvent<TexturePtr>(Event::UpdateMatchTex,
+                                    [this](const TexturePtr& texture) { SetMySelfHeader(texture); });
+    UIRegistrationEvent(Event::UpdateCurMatchRank, [this] { UpdateCurMatchRank(); });
+    UIRegistrationEvent<FriendHeader>(Event::SetSceneMatchRankHeader,
+                                      [this](const FriendHeader& header) { SetSceneMatchRankHeader(header); });
+    WindowsManager::Instance().SetCommonWindow(WindowPath);
+    Instance = this;
+    Init();
+}
+
+void SceneMatchRank::Init() {
+    m_TitleLabel = GetNode().Find<Label>("TitleLabel");
+    m_TipsLabel = GetNode().Find<Label>("Label");
+    OnClick("Close_Btn", [] { WindowsManager::Instance().Close<SceneMatchRank>(); });
+    m_RankItem[0].Init(GetNode().Find("Scroll View/Grid/MyRanking"));
+    for (std::size_t i = 1; i < m_RankItem.size(); ++i)
+        m_RankItem[i].Init(GetNode().Find(Format("Scroll View/Grid/Ranking{0}", i)));
+}
+
+void SceneMatchRank::OnShow() {
+    if (mTweenScale)
+        mTweenScale->Restart();
+}
+
+void SceneMatchRank::ShowMatchRankWnd() {
+    UpdateCurMatchRank();
+    if (const tagMonthStr* match = Find(FishConfig::Instance().m_MatchInfo.m_MonthStr, Me().GetMonthID()))
+        m_TitleLabel->SetText(StringTable::Fill("ohtertext7", match->MonthName));
+    m_TipsLabel->SetText(StringTable::GetString("Match_Scene_Rank_Tips"));
+}
+
+void SceneMatchRank::UpdateCurMatchRank() {
+    m_RankItem[0].SetMyInfo();
+    const RoleMonth::Leaders* leaders = PlayerRole::Instance().MonthManager().GetMonthList();
+    if (!leaders)
+        return;
+    for (std::size_t k = 0; k < std::min(leaders->size(), ListRows); ++k) {
+        if ((*leaders)[k].dwUserID == 0)
+            break;
+        m_RankItem[k + 1].SetInfo((*leaders)[k]);
+    }
+}
+
+void SceneMatchRank::SetMySelfHeader(const TexturePtr& texture) {
+    m_RankItem[0].SetHeader(texture);
+}
+
+void SceneMatchRank::SetSceneMatchRankHeader(const FriendHeader& header) {
+    for (std::size_t i = 1; i < m_RankItem.size(); ++i) {
+        if (m_RankItem[i].m_UserID == header.userID)
+            m_RankItem[i].SetHeader(header.tex);
+    }
+}

@@ -1,0 +1,68 @@
+// The standings of the match being played at this table: the player's own place, score and picture on top, and the
+// first four of the match below. Opened from the skill bar; it is kept, hidden, until the table ends.
+#pragma once
+
+#include <array>
+
+#include "core/windows/base_wnd.h"
+#include "core/windows/view.h"
+#include "engine/render/texture.h"
+
+struct tagMonthRoleInfo;
+struct FriendHeader;
+class Label;
+class Sprite;
+class ScaleTween;
+
+// One row: a place, a name, a score and a picture. A tap on it shows who that is.
+class SceneMatchRankItem final : public BaseWnd {
+public:
+    static constexpr const char* one = "atlas_jhg";
+    static constexpr const char* two = "atlas_yhg";
+    static constexpr const char* three = "atlas_thg";
+
+    void Init(Ref<Node> row);
+    void SetInfo(const tagMonthRoleInfo& info);
+    void SetMyInfo();
+    // Null stands for a picture that could not be had.
+    void SetHeader(const TexturePtr& texture);
+    void OnClickNameCards();
+
+    u32 m_UserID = 0;  // Of the list row shown; 0 until one is.
+    bool m_bMySelf = false;
+
+private:
+    // `index` counts from 0.
+    void ShowPlace(u32 index, const std::string& name, u32 score);
+
+    Ref<Label> m_RankLabel;
+    Ref<Label> m_NameLabel;
+    Ref<Label> m_ScoreLabel;
+    Ref<Sprite> m_Crow;
+    Ref<Sprite> m_HeadTexture;
+};
+
+class SceneMatchRank final : public View {
+public:
+    static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/MatchRank/Scene_Match_Rank";
+    static constexpr std::size_t ListRows = 4;
+    static inline Ref<SceneMatchRank> Instance;
+
+    void ShowMatchRankWnd();
+    // The player's own row, then the leaders as far as the list goes. Rows that it does not reach stay as they were.
+    void UpdateCurMatchRank();
+    void SetMySelfHeader(const TexturePtr& texture);
+    void SetSceneMatchRankHeader(const FriendHeader& header);
+
+    const SceneMatchRankItem& Row(std::size_t index) const { return m_RankItem.at(index); }
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    void Init();
+
+    Ref<Label> m_TitleLabel;
+    Ref<Label> m_TipsLabel;
+    std::array<SceneMatchRankItem, 1 + ListRows> m_RankItem;
+    Ref<ScaleTween> mTweenScale;
+};
