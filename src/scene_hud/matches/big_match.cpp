@@ -13,7 +13,6 @@
 #include "player/managers/requests.h"
 #include "player/roles/role_me.h"
 #include "scene_hud/matches/big_match_rank.h"
-#include "ui/tweens/tween.h"
 
 using namespace GameTools;
 
@@ -23,13 +22,6 @@ namespace {
 
 const tagBigMonthConfig& Rules() {
     return FishConfig::Instance().m_BigMonthConfig;
-}
-
-void RestartTweens(Ref<Node> node) {
-    if (node) {
-        for (const Ref<Tween>& tween : node->GetAllInChildren<Tween>())
-            tween->Restart();
-    }
 }
 
 void SendJoin() {
@@ -53,7 +45,8 @@ void FillPrizeCell(Ref<Node> grid, u32 cellNumber, const BigMonthRewards& prize)
     const tagItemOnce& item = reward->RewardItemVec.front();
     SetSpriteName(cell, "icon", item.ItemID, true);
     SetLabelText(cell, "icon/num", Format("X{0}", item.ItemSum));
-    SetLabelText(cell, "places", PlacesText(prize));
+    if (cellNumber != 0)  // The champion's cell says so by itself.
+        SetLabelText(cell, "places", PlacesText(prize));
 }
 
 }  // namespace
@@ -67,13 +60,15 @@ void BigMatch::OnCreate() {
 
     OnClick("close", [] { WindowsManager::Instance().Close<BigMatch>(); });
     OnClick("button/weekrank", [] { WindowsManager::Instance().Open<BigMatchRank>(); });
-    OnClick("button/gz", [this] { ShowRules(); });
+    OnClick("button/gz", [this] { SetActive(&GetNode(), "GZ", true); });  // Its layout replays the entrance.
     OnClick("GZ/close", [this] { SetActive(&GetNode(), "GZ", false); });
     OnClick("button/free", [this] { JoinBigMatch(); });
 
     const std::string& rules = StringTable::GetString("ohtertext252");
     SetLabelText(&GetNode(), "bg/rankref/lab", rules);
     SetLabelText(&GetNode(), "GZ/View/connect", rules);
+    SetLabelText(&GetNode(), "GZ/View/details",
+                 KeyText("bigmatch_terms", Rules().BulletCount, Rules().FreeTimes, Rules().JoinDiamonds));
     LayOutEntryButton(&GetNode(), -40);
     if (const auto hours = GeOpenTime())
         SetLabelText(&GetNode(), "bg/lab", *hours);
@@ -92,12 +87,6 @@ void BigMatch::UpdateSelfToDayIntegral(i32 value) {
 
 void BigMatch::UpdateSelfWeekIntegral(i32 value) {
     SetLabelText(&GetNode(), "bg/2/jf/value", value);
-}
-
-void BigMatch::ShowRules() {
-    const Ref<Node> rules = GetNode().Find("GZ");
-    rules->SetActive(true);
-    RestartTweens(rules);
 }
 
 std::optional<std::string> BigMatch::GeOpenTime() {

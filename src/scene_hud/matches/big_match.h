@@ -32,5 +32,4 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowRules();
 };

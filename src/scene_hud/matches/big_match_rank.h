@@ -9,6 +9,6 @@ public:
     static inline Ref<BigMatchRank> Instance;
 
 private:
+    // Its layout replays the entrance at every showing.
     void OnCreate() override;
-    void OnShow() override;
 };

@@ -10,7 +10,6 @@
 #include "player/roles/role_me.h"
 #include "scene_hud/bars/leave_table.h"
 #include "scene_hud/matches/big_match.h"
-#include "ui/tweens/tween.h"
 #include "ui/widgets/sprite.h"
 
 using namespace GameTools;
@@ -33,11 +32,6 @@ void BigMatchResult::OnCreate() {
     OnClick("button/break", BreakHall);
     SetLabelText(&GetNode(), "button/break/Label", CountdownText(CountdownTenths));
     StartRoutine(CountDown());
-}
-
-void BigMatchResult::OnShow() {
-    if (const Ref<ScaleTween> entrance = GetNode().Get<ScaleTween>())
-        entrance->Restart();
 }
 
 void BigMatchResult::UpdateInfo(const LC_Cmd_BigMatchResult& ncb) {

@@ -17,7 +17,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnShow() override;
     // The server sends nothing after the result, so there is nothing to refresh.
     void UpdateResult() {}
     // Another entry: back to the hall, which asks for a big-match table at once.

@@ -10,7 +10,6 @@
 #include "player/roles/role_me.h"
 #include "player_data/friends/role_query.h"
 #include "player_data/matches/role_month.h"
-#include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
@@ -89,7 +88,6 @@ void SceneMatchRankItem::OnClickNameCards() {
 
 void SceneMatchRank::OnCreate() {
     using Event = UIEventStringType;
-    mTweenScale = GetNode().Get<ScaleTween>();
     UIRegistrationEvent(Event::OpenMatchRank, [this] { ShowMatchRankWnd(); });
     UIRegistrationEvent<TexturePtr>(Event::UpdateMatchTex,
                                     [this](const TexturePtr& texture) { SetMySelfHeader(texture); });
@@ -108,11 +106,6 @@ void SceneMatchRank::Init() {
     m_RankItem[0].Init(GetNode().Find("Scroll View/Grid/MyRanking"));
     for (std::size_t i = 1; i < m_RankItem.size(); ++i)
         m_RankItem[i].Init(GetNode().Find(Format("Scroll View/Grid/Ranking{0}", i)));
-}
-
-void SceneMatchRank::OnShow() {
-    if (mTweenScale)
-        mTweenScale->Restart();
 }
 
 void SceneMatchRank::ShowMatchRankWnd() {

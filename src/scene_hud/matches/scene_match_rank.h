@@ -12,7 +12,6 @@ struct tagMonthRoleInfo;
 struct FriendHeader;
 class Label;
 class Sprite;
-class ScaleTween;
 
 // One row: a place, a name, a score and a picture. A tap on it shows who that is.
 class SceneMatchRankItem final : public BaseWnd {
@@ -57,12 +56,11 @@ public:
     const SceneMatchRankItem& Row(std::size_t index) const { return m_RankItem.at(index); }
 
 private:
+    // The layout replays the entrance at every showing, hidden or not in between.
     void OnCreate() override;
-    void OnShow() override;
     void Init();
 
     Ref<Label> m_TitleLabel;
     Ref<Label> m_TipsLabel;
     std::array<SceneMatchRankItem, 1 + ListRows> m_RankItem;
-    Ref<ScaleTween> mTweenScale;
 };
