@@ -15,17 +15,29 @@ constexpr f32 WrappedWidth = 366;
 constexpr Vec2 Margin{21, 20};
 
 // Writes from the top left corner of "bg". The layout turns the bubble of a top seat upright, so there is one way.
+// Lines break between words; a word longer than a line breaks after the character that passes its end.
 class Writer {
 public:
     explicit Writer(Node& bubble) : m_Bubble(bubble), m_Lines(*bubble.Find("Lines")) {}
 
     void Write(char32_t character) {
+        const bool space = character == U' ';
+        if (space && m_Pen.x == 0 && m_Pen.y > 0)
+            return;  // Nothing starts a wrapped line with a gap.
         WrapIfFull();
-        if (!m_Run)
+        if (!m_Run) {
             m_Run = Place("Label")->Get<Label>();
-        const f32 before = m_Run->Text().empty() ? 0 : m_Run->Width();
-        m_Run->SetText(m_Run->Text() + ToUtf8(std::u32string(1, character)));
-        m_Pen.x += m_Run->Width() - before;
+            m_RunStart = m_Pen.x;
+            m_RunText.clear();
+            m_WordStart = 0;
+        }
+        m_RunText += character;
+        m_Run->SetText(ToUtf8(m_RunText));
+        m_Pen.x = m_RunStart + m_Run->Width();
+        if (space)
+            m_WordStart = m_RunText.size();
+        else if (m_Pen.x > LineWidth && (m_WordStart > 0 || m_RunStart > 0))
+            CarryWord();
     }
 
     // The name is another player's, so it may be one that we have no picture for.
@@ -44,15 +56,39 @@ public:
 
 private:
     void WrapIfFull() {
-        if (m_Pen.x <= LineWidth)
-            return;
+        if (m_Pen.x > LineWidth)
+            NewLine();
+    }
+
+    void NewLine() {
         m_Pen = {0, m_Pen.y + LineHeight};
         m_Run = nullptr;
     }
 
+    // Takes the word that has run past the end of the line down to the next one.
+    void CarryWord() {
+        const std::u32string word = m_RunText.substr(m_WordStart);
+        m_RunText.resize(m_WordStart);
+        const Ref<Label> run = m_Run;
+        NewLine();
+        if (m_RunText.empty()) {  // Nothing of the run stays behind, so its label goes down too.
+            m_Run = run;
+            m_Run->GetNode().SetPosition(PenPosition());
+            m_RunStart = 0;
+        } else {
+            run->SetText(ToUtf8(m_RunText));
+        }
+        m_RunText.clear();
+        m_WordStart = 0;
+        for (const char32_t character : word)
+            Write(character);
+    }
+
+    Vec3 PenPosition() const { return {Margin.x + m_Pen.x, -Margin.y - m_Pen.y - LineHeight / 2, 0}; }
+
     Ref<Node> Place(std::string_view pattern) {
         const Ref<Node> piece = m_Bubble.Find(pattern)->Clone(m_Lines);
-        piece->SetPosition({Margin.x + m_Pen.x, -Margin.y - m_Pen.y - LineHeight / 2, 0});
+        piece->SetPosition(PenPosition());
         piece->SetActive(true);
         return piece;
     }
@@ -60,6 +96,9 @@ private:
     Node& m_Bubble;
     Node& m_Lines;
     Ref<Label> m_Run;
+    std::u32string m_RunText;
+    size_t m_WordStart = 0;  // In m_RunText: where the word that is being written began.
+    f32 m_RunStart = 0;
     Vec2 m_Pen{0};
 };
 
