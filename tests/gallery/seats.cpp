@@ -40,6 +40,19 @@ const GalleryEntry Entries[] = {
                  player->Launcher.OnClickLaunch();
          }
      }},
+    {"seats_markers",
+     [](Game& game) {
+         FillTheSeats(game);
+         for (const auto& player : SceneRuntime::PlayerMgr().GetAllPlayer()) {
+             if (!player)
+                 continue;
+             for (const u8 skill : {4, 5, 11, 12, 13})
+                 player->Launcher.SetSkillActive(skill, true);
+             player->Launcher.SetLockedEffect(true);
+             player->Launcher.PlayCallEffect();
+         }
+         game.RunFor(0.4f);
+     }},
     {"prizes_chest",
      [](Game& game) {
          SitAtTable(game, {.Spawning = true});

@@ -198,8 +198,10 @@ void SeatPanel::SetLockedEffect(bool active) {
     ShowPart("Circle", active);
 }
 
+// The markers sit on the plate, named by their skill.
 void SeatPanel::SetSkillActive(u8 skillType, bool state) {
-    if (const Ref<Node> marker = m_ObjectHandle ? m_ObjectHandle->TryFind(ToText(skillType)) : nullptr)
+    const std::string path = Format("user_info_bg/{0}", skillType);
+    if (const Ref<Node> marker = m_ObjectHandle ? m_ObjectHandle->TryFind(path) : nullptr)
         marker->SetActive(state);
 }
 
