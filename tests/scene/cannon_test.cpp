@@ -1,8 +1,11 @@
 #include "config/settings/battle_settings.h"
+#include "engine/render/camera.h"
 #include "global_ui/exit_windows.h"
 #include "player_data/chat/chat_markers.h"
 #include "scene/fish/fish.h"
+#include "scene/fish/path_manager.h"
 #include "tests/scene/scene_test.h"
+#include "ui/widgets/label.h"
 
 namespace {
 
@@ -18,13 +21,26 @@ protected:
     }
 };
 
+// The net of the bullet that the server has seen hit, while it shows.
+Node* OpenNet() {
+    for (Node* root : Node::Roots()) {
+        if (root->Name().starts_with("LauncherHit") && root->IsActive())
+            return root;
+    }
+    return nullptr;
+}
+
 class CannonAtSeat : public Cannon, public testing::WithParamInterface<ServerSeatId> {};
 
-TEST_P(CannonAtSeat, PointsAtTheTouchAndItsBulletsHitTheFishThere) {
+TEST_P(CannonAtSeat, PointsAtTheTouchAndOpensItsNetOnTheFishThere) {
     SitAtTable(game, {.Seat = GetParam()});
     game.Server().Get<sandbox::Tables>().Controls.Catches = sandbox::Luck::AlwaysCatch;
-    const u16 fishId = Place()->FishID();
-    const Vec2 target = Sea().FindFishByID(fishId)->ScreenPos();
+    const Ref<Fish> fish = Place();
+    const u16 fishId = fish->FishID();
+    const Vec2 target = fish->ScreenPos();
+    const Camera& camera = *Camera::Main();
+    const f32 halfLength = PathManager::Instance().File()->GetFishData(Turtle)->Size.x * fish->Scaling() / 2;
+    const f32 reach = glm::distance(Vec2(camera.WorldToScreen(fish->Position() + Vec3(halfLength, 0, 0))), target);
     Hold(target, 0.6f);
 
     const Vec2 toward = glm::normalize(target - Mine().Barrel().GunPivot());
@@ -32,6 +48,10 @@ TEST_P(CannonAtSeat, PointsAtTheTouchAndItsBulletsHitTheFishThere) {
     EXPECT_GT(glm::dot(toward, barrel), 0.9999f);
     sandbox::Table& table = *game.Server().Get<sandbox::Tables>().TableOf(game.Server().Player());
     game.RunUntil([&] { return !table.Fish().Find(fishId); }, "the server to see the hit", 2);
+    game.RunUntil([] { return OpenNet() != nullptr; }, "the net");
+
+    // It opens where the bullet met the fish: on its body, not beside it or on its mirror image.
+    EXPECT_LT(glm::distance(Vec2(camera.WorldToScreen(OpenNet()->WorldPosition())), target), 1.25f * reach);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, CannonAtSeat, testing::ValuesIn(AllServerSeats));
@@ -62,8 +82,10 @@ TEST_F(Cannon, AutoFireGoesOnUntilTheGoldRunsOut) {
     EXPECT_TRUE(game.IsShown("BulletLauncher0/Bankruptcy"));
 }
 
-TEST_F(Cannon, AnIdlePlayerIsAskedToLeaveAfterAMinute) {
+TEST_F(Cannon, AnIdlePlayerIsAskedToLeaveAMinuteAfterTheLastChangeOfGold) {
     SitAtTable(game);
+    game.RunFor(30);
+    Seats().UpdatePlayerGold(SceneRuntime::MyClientSeat(), 40);  // A coin arrives.
     game.RunFor(55);
     EXPECT_FALSE(game.IsOpen(ExitGameTips::WindowPath));
     game.RunUntilOpen(ExitGameTips::WindowPath);
@@ -73,8 +95,13 @@ TEST_F(Cannon, AChatBubbleWrapsAndShowsOneLineAtATime) {
     SitAtTable(game);
     Mine().ShowChats("What a catch/-q255:abc-/, that shark was the size of a house");
     Mine().ShowChats("Second");
-    EXPECT_TRUE(game.ShowsText("What a catch, that"));
-    EXPECT_EQ(game.Find("Chats/Lines")->ChildCount(), 2);
+    // Two lines, broken between two words.
+    const Ref<Node> lines = game.Find("Chats/Lines");
+    ASSERT_EQ(lines->ChildCount(), 2);
+    std::vector<std::string> shown;
+    for (const Node* line : lines->Children())
+        shown.emplace_back(Trim(line->Get<Label>()->Text()));
+    EXPECT_EQ(shown[0] + " " + shown[1], "What a catch, that shark was the size of a house");
     game.RunFor(5.1f);
     EXPECT_FALSE(game.IsShown("BulletLauncher0/Chats"));
 

@@ -84,8 +84,10 @@ void Launcher::Update(f32 delta) {
 }
 
 void Launcher::CountIdleTime(f32 delta) {
-    if (std::exchange(myCurGoldValue, Balance()) != myCurGoldValue)
+    if (const i64 balance = Balance(); balance != myCurGoldValue) {
+        myCurGoldValue = balance;
         mExitNoHandleTile = IdleSeconds;
+    }
     if (RunsOut(mExitNoHandleTile, delta))
         WindowsManager::Instance().Open<ExitGameTips>();
 }
