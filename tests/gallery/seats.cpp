@@ -1,4 +1,5 @@
 #include "core/windows/windows_manager.h"
+#include "player/player_role.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
@@ -50,8 +51,12 @@ const GalleryEntry Entries[] = {
                  player->Launcher.SetSkillActive(skill, true);
              player->Launcher.SetLockedEffect(true);
              player->Launcher.PlayCallEffect();
+             player->Launcher.ChangeRate(player->RateIndex, false);
+             if (!player->Launcher.IsMyself())
+                 SceneRuntime::PlayerMgr().UpdatePlayerGold(
+                     player->ClientSeat, -PlayerRole::Instance().GetPlayerGlobelBySeat(player->ClientSeat));
          }
-         game.RunFor(0.4f);
+         game.RunFor(0.6f);
      }},
     {"prizes_chest",
      [](Game& game) {
