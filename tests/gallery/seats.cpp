@@ -58,6 +58,18 @@ const GalleryEntry Entries[] = {
          }
          game.RunFor(0.6f);
      }},
+    {"seats_gauge_and_lasers",
+     [](Game& game) {
+         FillTheSeats(game);
+         i16 degree = -9000;
+         for (const auto& player : SceneRuntime::PlayerMgr().GetAllPlayer()) {
+             if (player && player->Launcher.IsMyself())
+                 player->Launcher.UpdateEnergy(1'000'000);
+             else if (player)
+                 player->Launcher.LaunchLaser(degree += 6000);
+         }
+         game.RunFor(0.5f);
+     }},
     {"prizes_chest",
      [](Game& game) {
          SitAtTable(game, {.Spawning = true});
