@@ -5,6 +5,7 @@
 
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
+#include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "engine/resources/prefab.h"
 #include "net/protocol/commands/role.h"
@@ -59,6 +60,7 @@ TEST(Guide, LeadsANewPlayerToTheFirstTableAndItsReward) {
     EXPECT_TRUE(SkillBar::NewFishGUIDFinished);
     EXPECT_FALSE(game.IsShown("active/b/mask"));
     EXPECT_TRUE(game.ShowsText("Catch 10 fish")) << "the next task takes the panel";
+    EXPECT_FALSE(game.ShowsText(StringTable::GetString("UOM_Task_GetReward_Failed_1"))) << "a task is claimed once";
 
     game.Tap("ButtonArrow");
     game.Tap("ButtonExit");

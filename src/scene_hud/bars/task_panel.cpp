@@ -108,7 +108,10 @@ Routine TaskPanel::Finish(u8 taskId) {
     stamp->Restart();
     co_await Seconds(stamp->Duration + 0.2f);
     IsToShowEF = false;
-    PlayerRole::Instance().TaskManager().GetTaskReward(taskId);
+    // The guide claims its own task at once, so it may be gone by now; a second claim would be refused aloud.
+    RoleTaskManager& tasks = PlayerRole::Instance().TaskManager();
+    if (const RoleTaskManager::Map* held = tasks.GetTaskArray(); held && Find(*held, taskId))
+        tasks.GetTaskReward(taskId);
 }
 
 void TaskPanel::NextTask(u8 taskId) {
