@@ -1,6 +1,11 @@
 #include "sandbox/features/skills/skills.h"
 
 #include "sandbox/features/skills/tides.h"
+#include "sandbox/testing/peer.h"
+#include "scene/fish/fish.h"
+#include "scene/fish/scene_fish_mgr.h"
+#include "scene/scene_runtime.h"
+#include "sea/aim.h"
 #include "tests/gallery/gallery.h"
 #include "tests/rig/table.h"
 
@@ -8,35 +13,86 @@ namespace {
 
 using sandbox::Skill;
 
-GalleryEntry::Script AtPeak(Skill skill, f32 seconds) {
+sandbox::Table& SitAtALivelyTable(Game& game) {
+    return SitAtTable(game, {.Spawning = true});
+}
+
+// A skill that catches is cast by a neighbour, so that the player's own big win does not cover it.
+GalleryEntry::Script AtPeak(Skill skill, f32 seconds, bool catches = false) {
     return [=](Game& game) {
-        sandbox::Table& table = SitAtTable(game, {.Spawning = true});
-        game.Server().Get<sandbox::Skills>().Cast(table, *table.SeatOf(game.Server().Player()), skill);
+        sandbox::Table& table = SitAtALivelyTable(game);
+        sandbox::Account* caster = &game.Server().Player();
+        static std::optional<sandbox::Peer> neighbour;
+        if (catches) {
+            neighbour.emplace(game.Server());
+            game.Server().Get<sandbox::Tables>().Join(neighbour->Me(), table);
+            game.RunFor(0.5f);
+            caster = &neighbour->Me();
+        }
+        game.Server().Get<sandbox::Skills>().Cast(table, *table.SeatOf(*caster), skill);
+        game.RunFor(seconds);
+    };
+}
+
+// Shots of the player's cannon at whatever swims in view, each of which catches.
+GalleryEntry::Script Volley(u8 cannon, f32 seconds) {
+    return [=](Game& game) {
+        sandbox::Table& table = SitAtALivelyTable(game);
+        game.Server().Get<sandbox::Tables>().Controls.Catches = sandbox::Luck::AlwaysCatch;
+        sandbox::Seat& me = *table.SeatOf(game.Server().Player());
+        table.ChangeCannon(me, {cannon, true});
+        game.RunFor(1);
+        std::vector<Vec2> aims;
+        for (const sandbox::LiveFish& fish : table.Fish().All())
+            if (fish.InView() && aims.size() < 6)
+                aims.push_back(fish.Spot());
+        for (const Vec2& aim : aims) {
+            NetCmdBullet shot;
+            shot.Degree = AimAt(me.Anchor(), aim);
+            table.Fire(me, shot);
+        }
+        game.RunFor(seconds);
+    };
+}
+
+GalleryEntry::Script Laser(u8 type, f32 seconds) {
+    return [=](Game& game) {
+        SitAtALivelyTable(game);
+        game.RunFor(2);
+        NetCmdSkillLaserResponse laser;
+        laser.LaserType = type;
+        for (const Fish* fish : SceneRuntime::FishMgr().FishList())
+            if (laser.FishID.size() < 8 && std::abs(fish->ScreenPos().x - 640) < 200)
+                laser.FishID.push_back({.FishID = fish->FishID(), .DeadTime = 200, .Gold = 10});
+        Push(game, laser);
         game.RunFor(seconds);
     };
 }
 
 const GalleryEntry skills[] = {
-    {"skill_lightning", AtPeak(Skill::Lightning, 0.9f)},
-    {"skill_blizzard", AtPeak(Skill::Blizzard, 1.4f)},
-    {"skill_tornado", AtPeak(Skill::Tornado, 1.6f)},
-    {"skill_meteor", AtPeak(Skill::Meteor, 1.5f)},
+    {"skill_lightning", AtPeak(Skill::Lightning, 0.9f, true)},
+    {"skill_blizzard", AtPeak(Skill::Blizzard, 1.4f, true)},
+    {"skill_tornado", AtPeak(Skill::Tornado, 1.6f, true)},
+    {"skill_meteor", AtPeak(Skill::Meteor, 1.5f, true)},
     {"skill_lock_on", AtPeak(Skill::LockOn, 1)},
     {"skill_frenzy", AtPeak(Skill::Frenzy, 1)},
     {"skill_magic_lamp", AtPeak(Skill::MagicLamp, 0.8f)},
     {"skill_deep_freeze", AtPeak(Skill::DeepFreeze, 2)},
-    {"skill_bronze_torpedo", AtPeak(Skill::BronzeTorpedo, 0.45f)},
-    {"skill_silver_torpedo", AtPeak(Skill::SilverTorpedo, 0.8f)},
-    {"skill_gold_torpedo", AtPeak(Skill::GoldTorpedo, 1)},
-    {"skill_platinum_torpedo", AtPeak(Skill::PlatinumTorpedo, 1.1f)},
+    {"skill_bronze_torpedo", AtPeak(Skill::BronzeTorpedo, 0.45f, true)},
+    {"skill_silver_torpedo", AtPeak(Skill::SilverTorpedo, 0.8f, true)},
+    {"skill_gold_torpedo", AtPeak(Skill::GoldTorpedo, 1, true)},
+    {"skill_platinum_torpedo", AtPeak(Skill::PlatinumTorpedo, 1.1f, true)},
     {"skill_triple_shot", AtPeak(Skill::TripleShot, 1)},
     {"skill_chain_shot", AtPeak(Skill::ChainShot, 1)},
     {"skill_ricochet", AtPeak(Skill::Ricochet, 1)},
     {"skill_boss_horn", AtPeak(Skill::BossHorn, 1.2f)},
+    {"skill_laser", Laser(0, 0.5f)},
+    {"skill_freezing_laser", Laser(3, 0.6f)},
+    {"skill_freezing_shots", Volley(3, 0.8f)},
 };
 
 const GalleryEntry wave("skill_clearing_wave", [](Game& game) {
-    sandbox::Tides::Clear(SitAtTable(game, {.Spawning = true}), sandbox::Tides::Sweep::Rightward);
+    sandbox::Tides::Clear(SitAtALivelyTable(game), sandbox::Tides::Sweep::Rightward);
     game.RunFor(2);
 });
 
