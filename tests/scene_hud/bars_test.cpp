@@ -100,6 +100,72 @@ TEST_F(Bars, AMissingSkillIsBoughtAndThenUsedButATorpedoIsNot) {
     EXPECT_EQ(Sent(CL_Cmd_ShopItem().GetCmdType()), 1u);
 }
 
+// What a player goes through with the sandbox answering: the skill's button stays covered for as long as the skill
+// cools down, and once the bag is empty a press buys one and uses it.
+TEST_F(Bars, AUseCoversTheButtonUntilItHasCooledAndAnEmptyBagBuysTheNext) {
+    SitAtTable(game);
+    sandbox::Account& player = game.Server().Player();
+    const u32 frozen = Skill(SKILL_FROZEN).ItemId;
+    ASSERT_TRUE(Bank().Take(player, frozen, static_cast<u32>(Bank().Count(player, frozen)) - 1));
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsShown("ButtonFrozen/price"));
+    game.Tap("ButtonFrozen");
+    game.RunFor(1);
+    ASSERT_EQ(Bank().Count(player, frozen), 0);
+    EXPECT_TRUE(game.IsShown("ButtonFrozen/cd"));
+    EXPECT_TRUE(game.IsShown("ButtonFrozen/price")) << "an empty bag shows what the next one costs";
+
+    const Vec2 button = Vec2(game.Find("ButtonFrozen")->WorldPosition()) * 360.f + Vec2(640, 360);
+    game.TapAt(button);
+    EXPECT_EQ(Sent(CL_Cmd_ShopItem().GetCmdType()), 0u) << "the cooling button takes no press";
+
+    game.RunFor(Skill(SKILL_FROZEN).CDTime);
+    EXPECT_FALSE(game.IsShown("ButtonFrozen/cd"));
+    const i64 diamonds = Me().GetCurrency();
+    game.Tap("ButtonFrozen");
+    game.RunFor(1);
+    EXPECT_EQ(Sent(CL_Cmd_ShopItem().GetCmdType()), 1u);
+    EXPECT_EQ(Sent(CMD_USE_SKILL), 2u);
+    EXPECT_EQ(diamonds - Me().GetCurrency(), std::stoll(game.Text("ButtonFrozen/price/Label")));
+    EXPECT_EQ(Bank().Count(player, frozen), 0) << "what was bought has been used";
+    EXPECT_TRUE(game.IsShown("ButtonFrozen/cd"));
+}
+
+TEST_F(Bars, ATorpedoFromTheBagCountsDownAndCoolsItsOpener) {
+    SitAtTable(game);
+    Bank().Grant(game.Server().Player(), Skill(SKILL_GOLD_BULLET).ItemId, 2);
+    game.RunFor(0.5f);
+    game.Tap("ButtonBullet");
+    const std::string before = game.Text("GlodBullet/number");
+    game.Tap("GlodBullet");
+    game.RunFor(1);
+    EXPECT_EQ(game.Text("GlodBullet/number"), Format("X{0}", std::stoi(before.substr(1)) - 1));
+    EXPECT_TRUE(game.IsShown("ButtonBullet/cd")) << "the folded group shows the cool-down on its opener";
+    game.RunFor(Skill(SKILL_GOLD_BULLET).CDTime);
+    EXPECT_FALSE(game.IsShown("ButtonBullet/cd"));
+}
+
+TEST_F(Bars, TheLockMarksTheFishThatThePlayerTouchesUntilTheSkillEnds) {
+    SitAtTable(game);
+    const u16 id = PlaceFish(game, Turtle);
+    game.Tap("ButtonLock");
+    game.RunFor(0.5f);
+    ASSERT_TRUE(Seats().AutoLocked());
+    SceneLockedUI& marker = SceneLogicUI::Instance->LockedFishUI();
+    EXPECT_FALSE(marker.IsShown()) << "nothing is locked yet";
+
+    game.TapAt(*Sea().GetFishScreenPos(id));
+    game.RunFrames(2);
+    EXPECT_EQ(Seats().LockedFishID, id);
+    ASSERT_TRUE(marker.IsShown());
+    EXPECT_NEAR(marker.m_BaseWndObject->WorldPosition().x * 360 + 640, Sea().GetFishScreenPos(id)->x, 2);
+    game.RunFor(1);
+    EXPECT_GT(Sent(CMD_BULLET), 0u) << "a locked cannon fires by itself";
+
+    game.RunFor(Skill(SKILL_LOCK).CDTime);
+    EXPECT_FALSE(Seats().AutoLocked() || marker.IsShown());
+}
+
 TEST_F(Bars, AVipLockHidesTheCountAndOffersTheVipLevels) {
     Sit();
     Bank().Grant(game.Server().Player(), Skill(SKILL_SILVER_BULLET).ItemId, 5);
@@ -160,6 +226,15 @@ TEST_F(Bars, AutoFireShootsUntilItIsSwitchedOffAnywhere) {
     game.RunFor(1);
     EXPECT_FALSE(game.IsShown("ButtonAuto/OFF"));
     EXPECT_GT(Sent(CMD_BULLET), 1u);
+    game.Tap("ButtonAuto");
+    const size_t fired = Sent(CMD_BULLET);
+    game.RunFor(1);
+    EXPECT_EQ(Sent(CMD_BULLET), fired);
+    EXPECT_TRUE(game.IsShown("ButtonAuto/OFF"));
+
+    Seats().SetAutoShot(true);
+    game.RunFrames(2);
+    EXPECT_FALSE(game.IsShown("ButtonAuto/OFF"));
     Seats().SetAutoShot(false);
     game.RunFrames(2);
     EXPECT_TRUE(game.IsShown("ButtonAuto/OFF"));
@@ -184,6 +259,24 @@ TEST_F(Bars, TheTorpedoTableCoolsBothButtonsAndPlaysEveryBanner) {
         game.RunFor(2.2f);
         EXPECT_FALSE(game.IsShown("gz"));
     }
+}
+
+TEST_F(Bars, TheBigMatchBarBuysAMissingSkillAndUsesItAtTheNextPress) {
+    SitAtTable(game, {.Room = 22});
+    sandbox::Account& player = game.Server().Player();
+    const u32 lock = Skill(SKILL_LOCK).ItemId;
+    ASSERT_TRUE(Bank().Take(player, lock, static_cast<u32>(Bank().Count(player, lock))));
+    Bank().Add(player, sandbox::Money::Diamonds, 1000);
+    game.RunFor(0.5f);
+    game.Tap("Public/Button/ButtonLock");
+    game.RunFor(1);
+    EXPECT_EQ(Sent(CL_Cmd_ShopItem().GetCmdType()), 1u);
+    EXPECT_EQ(Bank().Count(player, lock), 1);
+    EXPECT_EQ(Sent(CMD_USE_SKILL), 0u) << "this bar leaves the use to the player";
+
+    game.Tap("Public/Button/ButtonLock");
+    EXPECT_EQ(Sent(CMD_USE_SKILL), 1u);
+    EXPECT_TRUE(game.IsShown("Public/Button/ButtonLock/cd"));
 }
 
 TEST_F(Bars, TheBigMatchBarCountsBulletsDown) {
