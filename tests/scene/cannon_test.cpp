@@ -1,9 +1,12 @@
 #include "config/settings/battle_settings.h"
 #include "engine/render/camera.h"
 #include "global_ui/exit_windows.h"
+#include "player/roles/role_me.h"
 #include "player_data/chat/chat_markers.h"
+#include "sandbox/features/inventory.h"
 #include "scene/fish/fish.h"
 #include "scene/fish/path_manager.h"
+#include "tests/rig/logon.h"
 #include "tests/scene/scene_test.h"
 #include "ui/widgets/label.h"
 
@@ -108,6 +111,25 @@ TEST_F(Cannon, AChatBubbleWrapsAndShowsOneLineAtATime) {
     using ChatMarkers::Piece;
     EXPECT_THAT(ChatMarkers::RegexGroup("a/--//-q1-/b"),
                 testing::ElementsAre(Piece{"a/--/"}, Piece{"q1", true}, Piece{"b"}));
+}
+
+// A torpedo table counts the medals won, which are no stake; the big match counts the others' bullets beside them.
+TEST_F(Cannon, ThePlateOfATorpedoTableHasNoBankruptcyAndThatOfTheBigMatchShowsTheDiamonds) {
+    LogOnAsGuest(game);
+    game.Server().Get<sandbox::Inventory>().Add(game.Server().Player(), sandbox::Money::Gold, 100000);
+    game.RunFor(0.5f);
+    constexpr u8 TorpedoRoom = 6;
+    constexpr u8 BigMatchRoom = 22;
+
+    SitAtTable(game, {.Room = TorpedoRoom});
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("BulletBoomLauncher/RedPackage"), "X0");
+    EXPECT_FALSE(game.IsShown("BulletBoomLauncher/Bankruptcy"));
+    LeaveTable(game);
+
+    SitAtTable(game, {.Room = BigMatchRoom});
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("BulletLauncher0/user_info_bg/diamod"), std::to_string(Me().GetCurrency()));
 }
 
 TEST(EnergyPool, FillsWaitsASecondAndDrains) {

@@ -51,7 +51,7 @@ void SeatPanel::BuildPanel() {
     if (!layout)
         return;
     m_ObjectHandle = layout->Instantiate(SceneObjMgr::Instance().UIPanelLauncherPoint());
-    m_Bankruptcy = m_ObjectHandle->Find("Bankruptcy");
+    m_Bankruptcy = m_ObjectHandle->TryFind("Bankruptcy");  // Not on torpedo tables.
     m_Bubble.Init(m_ObjectHandle->Find("Chats"));
 
     // Every player of such a table has the same anchor, where only one panel can be read.
@@ -123,7 +123,8 @@ void SeatPanel::UpdateUserGold() {
         SetLabelText(m_ObjectHandle, "RedPackage", Format("X{0}", Balance()));
     } else {
         SetLabelText(m_ObjectHandle, BalanceLabel, Balance());
-        if (!IsTableOf(EG_BIGMATCH_TABLE_GROUP))
+        // In the big match the others count their bullets here; the player's own are on the match's bar.
+        if (!IsTableOf(EG_BIGMATCH_TABLE_GROUP) || m_bMyself)
             SetLabelText(m_ObjectHandle, SecondLabel, PlayerRole::Instance().GetPlayerDiamondlBySeat(m_Seat));
         else if (const TableRole* role = RoleAt(m_Seat))
             SetLabelText(m_ObjectHandle, SecondLabel,
