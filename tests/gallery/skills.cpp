@@ -72,7 +72,7 @@ GalleryEntry::Script Laser(u8 type, f32 seconds) {
 const GalleryEntry skills[] = {
     {"skill_lightning", AtPeak(Skill::Lightning, 0.9f, true)},
     {"skill_blizzard", AtPeak(Skill::Blizzard, 1.4f, true)},
-    {"skill_tornado", AtPeak(Skill::Tornado, 1.6f, true)},
+    {"skill_tornado", AtPeak(Skill::Tornado, 3.6f, true)},
     {"skill_meteor", AtPeak(Skill::Meteor, 1.5f, true)},
     {"skill_lock_on", AtPeak(Skill::LockOn, 1)},
     {"skill_frenzy", AtPeak(Skill::Frenzy, 1)},

@@ -5,6 +5,7 @@
 #include "core/render/moving_pictures.h"
 #include "core/scene_obj_mgr.h"
 #include "player/player_role.h"
+#include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/big_match_bullet.h"
@@ -89,8 +90,13 @@ void StrikeSkill::SkillCallback(const SkillBaseData& data, SkillSeat seat) {
     CountUse(data, seat);
     if (data.State)
         PlaySound(SoundOf(data.SkillType));
-    if (const auto torpedoBar = BulletFishUI::Instance; torpedoBar && data.State && SkillUse::IsBullet(data.SkillType))
-        torpedoBar->PlayCD();
+    // The torpedo table has a bar of its own for them.
+    const bool torpedoTable = SceneRuntime::SceneLogic()->GetGroupRoomType() == GroupRoomType::EG_BULLET_TABLE_GROUP;
+    if (data.State && torpedoTable && SkillUse::IsBullet(data.SkillType)) {
+        if (const auto torpedoBar = BulletFishUI::Instance)
+            torpedoBar->PlayCD();
+        return;
+    }
     CoolDown(data);
 }
 
