@@ -7,6 +7,7 @@
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/kb_ui.h"
 #include "tests/gallery/gallery.h"
+#include "tests/hall/rooms_test.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
 
@@ -42,6 +43,15 @@ const GalleryEntry lottery("table_bar_lottery", [](Game& game) {
     game.Tap("ButtonLuckDraw");
     SkillBar::Instance->ShowBossEffect();
     game.RunFor(0.75f);
+});
+
+const GalleryEntry privateTable("table_bar_private", [](Game& game) {
+    ReachPicker(game);
+    game.Tap("MySelectRoom/CreateRoom");
+    game.Type("Create/password", "123456");
+    game.Tap("Create/Create");
+    RunUntilSeated(game);
+    game.RunFor(1);
 });
 
 const GalleryEntry accelerate("table_accelerate", KB_UI::WindowPath, [](Game& game) {

@@ -88,7 +88,7 @@ void SkillBar::ShowRoom(ClientSeatId seat) {
     const Ref<Node> tableId = GetNode().Find("FishingPattern/Panel/TableID");
     tableId->SetActive(scene.GetRoomType() == PublicRoomType::MM);
     tableId->SetPosition({0, fishCoins ? 338 : 213, 0});
-    GameTools::SetLabelText(tableId, "", StringTable::Fill("ohtertext206", scene.GetTableID()));
+    GameTools::SetLabelText(tableId, "Label", StringTable::Fill("ohtertext206", scene.GetTableID()));
 
     m_Left->SetActive(!fishCoins);
     if (const TableInfo* room = Find(FishConfig::Instance().m_TableInfo.m_TableConfig, scene.GetRoomTypeID()))
