@@ -55,9 +55,11 @@ GalleryEntry::Script Volley(u8 cannon, f32 seconds) {
     };
 }
 
+// A cannon fires the laser of its own type.
 GalleryEntry::Script Laser(u8 type, f32 seconds) {
     return [=](Game& game) {
-        SitAtALivelyTable(game);
+        sandbox::Table& table = SitAtALivelyTable(game);
+        table.ChangeCannon(*table.SeatOf(game.Server().Player()), {type, true});
         game.RunFor(2);
         NetCmdSkillLaserResponse laser;
         laser.LaserType = type;
