@@ -169,6 +169,8 @@ void GUID::OnCreate() {
     mFigure = root.Find("active/figure");
     mParent = root.Find("parent");
     mRing = root.Find("active/ring");
+    mFarmeSprite = root.Find<Sprite>("active/farme/bg");
+    mFontLabel = root.Find<Label>("active/farme/label");
     OnClick("active/b/mask", [this] { NextStep(); });
     OnClick("active/BreakGUID", [this] { BreakStep(); });
     UIRegistrationEvent<EventParam>(UIEventStringType::SetGUID_UIState,
@@ -198,12 +200,11 @@ void GUID::UpdateSetDesc(const EventParam& param) {
     mFarme->SetPosition(Vec3(state->FarmePosition, 0));
     GameTools::SetActive(mActive, "BreakGUID", state->IsShowBreakGUID);
 
-    const Ref<Label> text = mFarme->Find<Label>("label");
-    text->SetText(state->ShowText);
-    mFarme->Find<Sprite>("bg")->SetSize(state->FarmeSize);
-    text->SetSize(state->FarmeSize - Vec2(TextMargin));
+    mFontLabel->SetText(state->ShowText);
+    mFarmeSprite->SetSize(state->FarmeSize);
+    mFontLabel->SetSize(state->FarmeSize - Vec2(TextMargin));
     if (state->FontSize > 0)
-        text->SetFontSize(state->FontSize);
+        mFontLabel->SetFontSize(state->FontSize);
 
     AdoptCopy(*state);
 }

@@ -9,6 +9,8 @@
 #include "base/callback.h"
 #include "core/windows/view.h"
 
+class Label;
+class Sprite;
 struct StepConfig;
 
 // One step as the window shows it.
@@ -82,6 +84,8 @@ private:
     Ref<Node> mFigure;
     Ref<Node> mParent;
     Ref<Node> mRing;
+    Ref<Sprite> mFarmeSprite;
+    Ref<Label> mFontLabel;
     std::optional<UpdateGUID_UI_State> ToNowData;
     std::optional<u32> m_ShownStep;
 };

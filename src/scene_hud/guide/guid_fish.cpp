@@ -19,6 +19,8 @@ namespace {
 constexpr f32 ShotSpacing = 0.2f;
 constexpr f32 FlightTime = 0.3f;
 constexpr f32 Linger = 2;
+// The state of a fish's animator that plays its death.
+constexpr std::string_view DeadHashName = "Dead";
 
 SceneLockedUI* Marker() {
     const Ref<SceneLogicUI> ui = SceneLogicUI::Instance;
@@ -108,7 +110,7 @@ void GUIDFish::Die() {
     m_Dead = true;
     SkillBar::IsGUIDFishDead = true;
     if (const Ref<Animator> body = GetNode().GetInChildren<Animator>())
-        body->SetBool("Dead", true);
+        body->SetBool(DeadHashName, true);
     SceneRuntime::HandleClickEvent = false;
     GetNode().DestroyAfter(Linger);
 }
