@@ -261,6 +261,24 @@ TEST_F(Bars, TheTorpedoTableCoolsBothButtonsAndPlaysEveryBanner) {
     }
 }
 
+// The last minute of the VIP table's daily allowance is counted down in seconds, and what is used is kept.
+TEST_F(Bars, TheVipTableCountsTheDaysTimeDownInMinutesThenSeconds) {
+    LogOnAsGuest(game);
+    game.Server().Player().role.VipLevel = 1;
+    Me().SetVipLevel(1);
+    FishConfig::Instance().m_VipConfig.VipMap.at(1).GoldTableDayMin = 10;
+    Me().SetGoldFishTime(10 * 60 - 61);
+    SitAtTable(game, {.Room = 48});
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("GoldWait/Label"), "VIP time left today: 1 min");
+    const auto shows = [&](std::string_view left) {
+        return [&game = game, left] { return game.Text("GoldWait/Label") == Format("VIP time left today: {0}", left); };
+    };
+    game.RunUntil(shows("1 s"), "the last second", 61);
+    EXPECT_EQ(Me().GetGoldFishTime(), 10 * 60 - 1);
+    game.RunUntil(shows("0 s"), "the end", 1.1f);
+}
+
 TEST_F(Bars, TheBigMatchBarBuysAMissingSkillAndUsesItAtTheNextPress) {
     SitAtTable(game, {.Room = 22});
     sandbox::Account& player = game.Server().Player();
