@@ -201,6 +201,10 @@ void Routines::ResumeAtEndOfFrame() {
     ResumeThose(&RoutineRun::IsDueAtEndOfFrame);
 }
 
+std::size_t Routines::Count() {
+    return Runs().size();
+}
+
 void Routines::FreeEnded() {
     // The destructors of a routine's locals may start or stop other routines.
     for (size_t i = 0; i < Runs().size(); ++i)

@@ -140,6 +140,8 @@ public:
     // Keeps to the beat, but acts at most once a frame.
     static RoutineHandle Every(Owner owner, f32 period, std::function<void()> action, f32 firstDelay = 0);
     static void CancelTimers(Owner owner);
+    // Those started and not yet freed, timers included: for tests that look for leaks.
+    static std::size_t Count();
 
 private:
     friend class Engine;

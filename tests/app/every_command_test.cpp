@@ -71,9 +71,6 @@ bool Return(Game& game, Where where) {
     }
 }
 
-// What a player taps to be rid of a message.
-constexpr const char* Dismissals[] = {"OK", "Continue", "Stay", "Close", "Cancel"};
-
 class EveryCommand : public testing::TestWithParam<Pass> {};
 
 TEST_P(EveryCommand, IsSurvived) {
@@ -104,13 +101,7 @@ TEST_P(EveryCommand, IsSurvived) {
     game.RunFor(40);
 
     // A player closes whatever the commands opened, and plays on.
-    LogicManager::Instance().LogOff();
-    for (int round = 0; round < 40 && !IsStuck(game) && !game.CanTap("MiddleButtons/Tourist"); ++round) {
-        if (!std::ranges::any_of(Dismissals, [&](const char* text) { return game.TryTapText(text); }))
-            game.Press(Key::Escape);
-        game.RunFor(1);
-    }
-    if (IsStuck(game))
+    if (!LogOffAndTidyUp(game))
         return;
     // Then logs on again: into the hall, or back to the buttons with a tip where the commands left the device an
     // account that the server does not know. Never a "Logging in..." that stays.

@@ -81,6 +81,8 @@ public:
     Ref<Node> Find(std::string_view path) const;
     bool IsShown(std::string_view path) const;
     bool CanTap(std::string_view path) const;
+    // Each shown control that a finger could press now, with the point that reaches it.
+    std::vector<std::pair<Ref<Node>, Vec2>> TouchPoints() const;
     bool IsOpen(std::string_view windowPath) const { return static_cast<bool>(OpenWindow(windowPath)); }
     // Of the text field or label there, or else of the first label shown inside; without colour markup.
     std::string Text(std::string_view path) const;

@@ -6,6 +6,7 @@
 #include "engine/resources/prefab.h"
 #include "tests/rig/game.h"
 #include "ui/controls/text_input.h"
+#include "ui/pointer/hit_area.h"
 #include "ui/pointer/pointer.h"
 #include "ui/widgets/label.h"
 
@@ -183,6 +184,19 @@ bool Game::TryTapText(std::string_view text) {
 
 bool Game::CanTap(std::string_view path) const {
     return PressPointOfAny(ShownAt(path)).has_value();
+}
+
+std::vector<std::pair<Ref<Node>, Vec2>> Game::TouchPoints() const {
+    std::vector<std::pair<Ref<Node>, Vec2>> points;
+    for (Node* root : Node::Roots()) {
+        VisitShown(*root, [&](Node& node) {
+            if (!node.Get<HitArea>())
+                return;
+            if (const auto point = Pointer::FindPressPoint(node))
+                points.emplace_back(&node, *point);
+        });
+    }
+    return points;
 }
 
 std::string Game::Text(std::string_view path) const {

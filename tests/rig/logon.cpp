@@ -3,6 +3,7 @@
 #include "core/logic/logic_manager.h"
 #include "core/overlay/global_loading.h"
 #include "core/string_table.h"
+#include "engine/engine.h"
 
 void LogOnAsGuest(Game& game) {
     game.Tap("MiddleButtons/Tourist");
@@ -17,6 +18,18 @@ void RunUntilLoggedOn(Game& game) {
 void LogOff(Game& game) {
     LogicManager::Instance().LogOff();
     game.RunUntil([&] { return game.CanTap("MiddleButtons/Tourist"); }, "the first logon window");
+}
+
+bool LogOffAndTidyUp(Game& game) {
+    constexpr const char* Dismissals[] = {"OK", "Continue", "Stay", "Close", "Cancel"};
+    const auto stuck = [&] { return Engine::IsQuitRequested() || game.IsShown("BlockingMessage/Dismiss"); };
+    LogicManager::Instance().LogOff();
+    for (int round = 0; round < 40 && !stuck() && !game.CanTap("MiddleButtons/Tourist"); ++round) {
+        if (!std::ranges::any_of(Dismissals, [&](const char* text) { return game.TryTapText(text); }))
+            game.Press(Key::Escape);
+        game.RunFor(1);
+    }
+    return !stuck() && game.CanTap("MiddleButtons/Tourist");
 }
 
 void RunUntilKeyShown(Game& game, std::string_view key) {
