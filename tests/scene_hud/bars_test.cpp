@@ -1,6 +1,7 @@
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/string_table.h"
+#include "core/system_time.h"
 #include "net/protocol/commands/game.h"
 #include "net/protocol/commands/shop.h"
 #include "player/roles/role_me.h"
@@ -359,6 +360,16 @@ TEST_F(Bars, ThePingIndicatorGradesTheRoundTrip) {
         game.Find("Ping")->Get<PingUI>()->UpdateLogicUI(ms);
         EXPECT_EQ(std::ranges::count_if(game.Find("Ping/3G4G")->Children(), &Node::IsActive), bars) << ms;
     }
+}
+
+TEST_F(Bars, ATableThatClosesSaysSoAndSendsThePlayerToTheHall) {
+    Sit(6);
+    const i32 hour = SystemTime::Instance().GetSystemDateTime().Hour();
+    FishConfig::Instance().m_TableInfo.m_TableConfig.at(6).DateOpen = {
+        {0, 1, static_cast<u8>(hour)}};  // Its hours are over.
+    EXPECT_TRUE(Tells("kzv_Wait03"));
+    game.Tap("CenterBtn");
+    game.RunUntil([] { return !SceneRuntime::SceneLogic(); }, "the hall");
 }
 
 TEST(ClosingHours, OnlyTheEndOfTodaysHoursCounts) {
