@@ -52,10 +52,10 @@ void ConvertFishCoin::OnFirstFrame() {
     GameTools::SetLabelText(root, "con/2/count", RateText(coins, false) + " =");
     GameTools::SetLabelText(root, "con/3/count", RateText(coins, true));
     GameTools::SetLabelText(root, "con/4/count", RateText(coins, true) + " =");
-    OnClick("con/1/btn", [this] { GiveBullet(WhiteBullet); });
-    OnClick("con/2/btn", [] { SendBullet(WhiteBullet, FishCoinsForWhite()); });
-    OnClick("con/3/btn", [this] { GiveBullet(GoldBullet); });
-    OnClick("con/4/btn", [] { SendBullet(GoldBullet, FishCoinsForWhite() / 2); });
+    OnClick("con/1/btn", [] { OnClickplattoCoin(); });
+    OnClick("con/2/btn", [] { OnClickCointoPlat(); });
+    OnClick("con/3/btn", [] { OnClickGoldtoCoin(); });
+    OnClick("con/4/btn", [] { OnClickCoinToGold(); });
     OnClick("btn/fastJoin", [this] { QuickJoin(); });
     OnClick("BG/mask", [] { WindowsManager::Instance().Close<ConvertFishCoin>(); });
     GameTools::SetActive(root, "btn", HideBl);
@@ -87,6 +87,23 @@ void ConvertFishCoin::SendBullet(u32 item, u32 price) {
 void ConvertFishCoin::GiveBullet(u32 item) {
     if (Judeg(item))
         SendCoin(item);
+}
+
+void ConvertFishCoin::OnClickplattoCoin() {
+    GiveBullet(WhiteBullet);
+}
+
+void ConvertFishCoin::OnClickCointoPlat() {
+    SendBullet(WhiteBullet, FishCoinsForWhite());
+}
+
+void ConvertFishCoin::OnClickGoldtoCoin() {
+    GiveBullet(GoldBullet);
+}
+
+// Half of an odd rate is rounded down: the gold torpedo is never dearer than its label.
+void ConvertFishCoin::OnClickCoinToGold() {
+    SendBullet(GoldBullet, FishCoinsForWhite() / 2);
 }
 
 // The picker belongs to the hall, so its callback must not die with this window.

@@ -30,7 +30,12 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void OnFirstFrame() override;
-    void GiveBullet(u32 item);
+    static void GiveBullet(u32 item);
+    // The four trades: a torpedo given for fish coins, or bought with them.
+    static void OnClickplattoCoin();
+    static void OnClickCointoPlat();
+    static void OnClickGoldtoCoin();
+    static void OnClickCoinToGold();
     void QuickJoin();
 
     Ref<AlphaTween> mTween;

@@ -26,6 +26,12 @@ const FishData* ShownFish(const FishSetting::OrderFishByGold& entry) {
     return fish && fish->IsFakeFish == 0 ? fish : nullptr;
 }
 
+// A layout may leave out one of the two page buttons; the other still pages.
+void Show(const Ref<Node>& button, bool shown) {
+    if (button)
+        button->SetActive(shown);
+}
+
 }  // namespace
 
 void UIFishMapInfo::Bind(Bindings& bindings) {
@@ -124,16 +130,16 @@ void FishMap::initView() {
 void FishMap::TurnPage(i32 step) {
     methodIndex += step;
     if (step > 0) {
-        PreBtn->SetActive(true);
+        Show(PreBtn, true);
         if (methodIndex > Pages - 2) {
             methodIndex = Pages - 1;
-            NextBtn->SetActive(false);
+            Show(NextBtn, false);
         }
     } else {
-        NextBtn->SetActive(true);
+        Show(NextBtn, true);
         if (methodIndex < 1) {
             methodIndex = 0;
-            PreBtn->SetActive(false);
+            Show(PreBtn, false);
         }
     }
     if (texture && m_BackgroundTextures[methodIndex])
