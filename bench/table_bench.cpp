@@ -438,7 +438,12 @@ void ExplainFrameTime(Bench& bench) {
 // A steady frame: the server is quiet, so nothing is launched and nothing caught, while all that was launched flies.
 long MeasureAllocations(Bench& bench) {
     constexpr int Frames = 50;
-    for (int i = 0; i < 5; ++i)
+    // The shots that are still flying on the server's side land without a catch, and the last commands arrive.
+    for (int i = 0; i < 10; ++i) {
+        bench.TopUp({.fish = Heaviest.fish, .bullets = Heaviest.bullets}, false);
+        bench.Step(true);
+    }
+    for (int i = 0; i < 10; ++i)
         bench.Step(false);
     Report("steady frames", CountShown());
     if (const char* trace = std::getenv("BENCH_TRACE"))
@@ -518,7 +523,6 @@ int Run() {
     bench.Fill(Heaviest, true);
     Report("filled", CountShown());
     ExplainDrawCalls();
-    figures.allocationsPerFrame = MeasureAllocations(bench);
     if (std::getenv("BENCH_EXPLAIN")) {
         for (Node* root : Node::Roots()) {
             if (root->IsActiveInTree())
@@ -527,6 +531,8 @@ int Run() {
         ExplainFrameTime(bench);
     }
     MeasureFrames(bench, figures);
+    // After ten seconds at the heaviest, the pools have grown to what the table needs.
+    figures.allocationsPerFrame = MeasureAllocations(bench);
     figures.peakRssMb = PeakRssMb();
 
     Display::SetDrawing(false);

@@ -74,10 +74,18 @@ std::string ToUtf8(std::u16string_view utf16) {
 }
 
 std::u32string ToCodePoints(std::string_view utf8) {
-    const std::string valid = Repaired(utf8);
     std::u32string codePoints;
-    utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(codePoints));
+    AppendCodePoints(utf8, codePoints);
     return codePoints;
+}
+
+void AppendCodePoints(std::string_view utf8, std::u32string& codePoints) {
+    if (utf8::is_valid(utf8.begin(), utf8.end())) {
+        utf8::unchecked::utf8to32(utf8.begin(), utf8.end(), std::back_inserter(codePoints));
+        return;
+    }
+    const std::string valid = Repaired(utf8);
+    utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(codePoints));
 }
 
 std::string ToUtf8(std::u32string_view codePoints) {
@@ -87,8 +95,14 @@ std::string ToUtf8(std::u32string_view codePoints) {
     return text;
 }
 
+// Counted in place: labels ask for it whenever their text is set.
 std::size_t Utf16Length(std::string_view utf8) {
-    return ToUtf16(utf8).size();
+    if (!utf8::is_valid(utf8.begin(), utf8.end()))
+        return ToUtf16(utf8).size();
+    std::size_t units = 0;
+    for (auto next = utf8.begin(); next != utf8.end();)
+        units += utf8::unchecked::next(next) >= 0x10000 ? 2 : 1;
+    return units;
 }
 
 std::string Utf16Left(std::string_view utf8, std::size_t units) {

@@ -9,6 +9,8 @@
 std::u16string ToUtf16(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);
 std::u32string ToCodePoints(std::string_view utf8);
+// The same, appended to what `codePoints` holds, so that a kept buffer needs no allocation for valid text.
+void AppendCodePoints(std::string_view utf8, std::u32string& codePoints);
 std::string ToUtf8(std::u32string_view codePoints);
 
 std::size_t Utf16Length(std::string_view utf8);

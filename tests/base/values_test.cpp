@@ -40,9 +40,14 @@ TEST(Numbers, ParsingIsStrictAndConversionsAreDefinedEverywhere) {
 
 TEST(Text, CountsUtf16UnitsAndSurvivesMalformedInput) {
     EXPECT_EQ(Utf16Length("a鱼🐟"), 4u);
+    EXPECT_EQ(Utf16Length("a\xE9\xB1"), 3u);
     EXPECT_EQ(Utf16Left("a鱼🐟", 3), "a鱼");
     EXPECT_EQ(WithoutLastCharacter("a鱼"), "a");
     EXPECT_EQ(ToUtf16("a\xE9\xB1"), u"a\uFFFD\uFFFD");
+    std::u32string codePoints = U"x";
+    AppendCodePoints("a\xE9\xB1鱼", codePoints);
+    AppendCodePoints("🐟", codePoints);
+    EXPECT_EQ(codePoints, U"xa\uFFFD\uFFFD鱼🐟");
     EXPECT_EQ(ToUtf8(std::u16string{0xD83D, u'x'}), "\uFFFDx");
     EXPECT_EQ(UrlDecode(UrlEncode("a b&鱼+")), "a b&鱼+");
     EXPECT_EQ(UrlDecode("%4%zz%41%"), "%4%zzA%");

@@ -58,8 +58,9 @@ TEST_F(Gold, CoinsAndLabelsAreReused) {
         game.RunFor(5);
         return GoldNodes();
     };
-    EXPECT_EQ(nodesAfterAPrize(), 13);
-    EXPECT_EQ(nodesAfterAPrize(), 13);
+    // Twelve coins, the amount where they rose, and the amount beside the cannon when they arrived.
+    EXPECT_EQ(nodesAfterAPrize(), 14);
+    EXPECT_EQ(nodesAfterAPrize(), 14);
 }
 
 TEST_F(Gold, AnUnknownDropCostsOnlyItsCards) {

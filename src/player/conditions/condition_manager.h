@@ -25,13 +25,16 @@ public:
 
     bool IsAction(u8 id) const { return m_List.Held().contains(id); }
 
+    // Every coin that lands is an event, so the snapshot's memory is kept; an event raised inside one takes its own.
     void OnHandleEvent(EventTargetType EventID, i32 BindParam, i64 Param) {
-        std::vector<Ptr> snapshot;
-        snapshot.reserve(m_List.Held().size());
+        std::vector<Ptr> snapshot = std::move(m_SpareSnapshot);
+        snapshot.clear();
         for (const auto& [id, condition] : m_List.Held())
             snapshot.push_back(condition);
         for (const Ptr& condition : snapshot)
             condition->OnHandleEvent({EventID, BindParam, Param});
+        snapshot.clear();
+        m_SpareSnapshot = std::move(snapshot);
     }
 
 protected:
@@ -72,4 +75,5 @@ protected:
     }
 
     LazyList<Map, typename Family::ListRequest, OnRequest::Empty> m_List;
+    std::vector<Ptr> m_SpareSnapshot;
 };

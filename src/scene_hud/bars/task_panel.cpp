@@ -52,7 +52,11 @@ bool TaskPanel::UpdateTaskDate() {
         if (config.TaskTypeSign != TaskType::NewGUIDTask)
             continue;
         m_HaveTask = true;
-        ShowTask(config, task->GetValue());
+        const Shown shown{config.TaskID, task->GetValue(), PlayerRole::Instance().RoleInfo().GetRoleUnLockRateIndex()};
+        if (m_Shown != shown) {
+            ShowTask(config, task->GetValue());
+            m_Shown = shown;
+        }
         if (!task->IsEventFinish())
             break;
         if (!IsToShowEF)

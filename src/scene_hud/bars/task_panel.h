@@ -2,6 +2,8 @@
 // reward to the cannon.
 #pragma once
 
+#include <optional>
+
 #include "base/ref.h"
 #include "engine/routine.h"
 
@@ -10,7 +12,10 @@ struct tagTaskConfig;
 
 class TaskPanel : public Referable {
 public:
-    void Init(Ref<Node> panel) { m_Panel = panel; }
+    void Init(Ref<Node> panel) {
+        m_Panel = panel;
+        m_Shown.reset();
+    }
     // Ends its effects.
     void Shutdown() { RetireRefs(); }
 
@@ -30,7 +35,16 @@ private:
     Routine Celebrate(u16 rewardId);
     void GetShowGoods(u16 rewardId, u32 mostCards);
 
+    // What the panel shows: a catch asks for it again with every coin that lands, and mostly nothing has changed.
+    struct Shown {
+        u8 TaskId;
+        i32 Value;
+        i32 UnlockedRate;
+        bool operator==(const Shown&) const = default;
+    };
+
     Ref<Node> m_Panel;
+    std::optional<Shown> m_Shown;
     bool m_HaveTask = true;
     bool IsToShowEF = false;
     bool IsPlayTaskEF = false;

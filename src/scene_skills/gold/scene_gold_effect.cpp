@@ -231,7 +231,9 @@ void SceneGoldEffect::ShowGetGoldNum(i64 GoldNum, ClientSeatId seat) {
         return;
     const bool onTheLeft = SeatIndex(seat) == 0 || SeatIndex(seat) == 3;
     const Vec2 place = player->Launcher.LauncherPos() + Vec2(onTheLeft ? -0.68f : 0.68f, 0.15f);
-    GoldEffectLabelData& label = m_GetGoldList.emplace_back(Initobj(m_GetGoldLabelObj));
+    GoldEffectLabelData& label =
+        m_GetGoldList.emplace_back(m_CachedGetGoldLabel.empty() ? GoldEffectLabelData(Initobj(m_GetGoldLabelObj))
+                                                                : TakeLast(m_CachedGetGoldLabel));
     label.Show(GoldNum, {place, 0}, IsMine(seat));
     label.SetTweenPos();
 }
@@ -261,7 +263,10 @@ void SceneGoldEffect::Update(f32 delta) {
         label.Reset();
         m_CachedNumberLabel.push_back(label);
     });
-    Advance(m_GetGoldList, delta, [](GoldEffectLabelData label) { label.DestorySelf(); });
+    Advance(m_GetGoldList, delta, [this](GoldEffectLabelData label) {
+        label.Reset();
+        m_CachedGetGoldLabel.push_back(label);
+    });
 }
 
 // The credit comes last: its listeners may do anything, even end the table.
@@ -287,7 +292,7 @@ void SceneGoldEffect::Shutdown() {
         DestroyAll(*coins, &GoldEffectData::DestroySelf);
     for (auto& pool : m_CachedGoldEffect)
         DestroyAll(pool, &GoldEffectData::DestroySelf);
-    for (auto* labels : {&m_CatchedLabelList, &m_CachedNumberLabel, &m_GetGoldList})
+    for (auto* labels : {&m_CatchedLabelList, &m_CachedNumberLabel, &m_GetGoldList, &m_CachedGetGoldLabel})
         DestroyAll(*labels, &GoldEffectLabelData::DestorySelf);
     for (auto* bursts : {&mCachUpdateGlodEffect, &mCachDestroyEf})
         DestroyAll(*bursts, [](const EFTimeCount& burst) {

@@ -60,6 +60,7 @@ private:
     std::vector<GoldEffectLabelData> m_CatchedLabelList;
     std::vector<GoldEffectLabelData> m_CachedNumberLabel;
     std::vector<GoldEffectLabelData> m_GetGoldList;
+    std::vector<GoldEffectLabelData> m_CachedGetGoldLabel;
     std::vector<EFTimeCount> mCachUpdateGlodEffect;
     std::vector<EFTimeCount> mCachDestroyEf;
 

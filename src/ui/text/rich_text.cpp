@@ -28,7 +28,10 @@ bool TakeTag(std::u32string_view& text, std::vector<Color>& colors) {
 void ReadCharacters(std::string_view text, bool markup, std::vector<TextCharacter>& characters) {
     characters.clear();
     std::vector<Color> colors;
-    const std::u32string codes = ToCodePoints(text);
+    // Kept, since a label that changes its text every frame would otherwise allocate every frame.
+    static thread_local std::u32string codes;
+    codes.clear();
+    AppendCodePoints(text, codes);
     for (std::u32string_view rest = codes; !rest.empty();) {
         if (markup && rest.starts_with(U"[["))
             rest.remove_prefix(1);
