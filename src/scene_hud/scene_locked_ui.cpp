@@ -58,7 +58,10 @@ void SceneLockedUI::UpdateLockedUI() {
         return;
 
     const u16 fishId = seats.AutoLocked() ? seats.LockedFishID : mUIFishLockID;
-    const std::optional<Vec2> screen = fishId != 0 ? SceneRuntime::FishMgr().GetFishScreenPos(fishId) : std::nullopt;
+    // A caught fish is still on screen while it dies, but nothing aims at it any more.
+    const Fish* fish = SceneRuntime::FishMgr().FindFishByID(fishId);
+    const std::optional<Vec2> screen =
+        fish && !fish->Catched() ? SceneRuntime::FishMgr().GetFishScreenPos(fishId) : std::nullopt;
     if (screen)
         SetGUIDPosition(*screen);
     else if (!seats.AutoLocked())

@@ -6,6 +6,7 @@
 #include "net/protocol/commands/shop.h"
 #include "player/roles/role_me.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/table/tables.h"
 #include "scene_hud/bars/big_match_bullet.h"
 #include "scene_hud/bars/bullet_fish_ui.h"
 #include "scene_hud/bars/skill_bar.h"
@@ -334,6 +335,23 @@ TEST_F(Bars, TheMarkerFollowsABulletsLockUntilTheFishLeaves) {
     EXPECT_NEAR(marker.m_BaseWndObject->WorldPosition().x * 360 + 640, Sea().GetFishScreenPos(id)->x, 2);
     Sea().DestroyFish(*Sea().FindFishByID(id));
     game.RunFrames(2);
+    EXPECT_FALSE(marker.IsShown());
+}
+
+TEST_F(Bars, TheMarkerLeavesAFishThatACatchHasTaken) {
+    Sit();
+    game.Server().Get<sandbox::Tables>().Controls.Catches = sandbox::Luck::AlwaysCatch;
+    const Ref<Fish> fish = Place();
+    SceneLockedUI& marker = SceneLogicUI::Instance->LockedFishUI();
+    marker.SetUIFishLockID(fish->FishID());
+    game.RunFrames(2);
+    ASSERT_TRUE(marker.IsShown());
+
+    game.PointerDown(fish->ScreenPos());
+    game.RunUntil([&] { return fish && fish->Catched(); }, "the catch");
+    game.PointerUp();
+    game.RunFrames(2);
+    ASSERT_TRUE(fish) << "the fish is still dying on screen";
     EXPECT_FALSE(marker.IsShown());
 }
 
