@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "core/string_table.h"
 #include "player/roles/role_me.h"
 #include "tests/rig/catches.h"
 #include "tests/scene/scene_test.h"
@@ -57,8 +58,11 @@ TEST_F(Prizes, ALotteryDrawSpendsThePointsAndClosesByItself) {
     game.RunFor(0.5f);
     game.Tap("LeftBtn");
     game.RunFor(2);
+    const std::string prompt = StringTable::GetString("lottery_pick");
+    EXPECT_TRUE(game.ShowsText(prompt));
     game.Tap("Card/2/Card");
     game.RunUntilShown("Card/2/Card/OpenBG");
+    EXPECT_FALSE(game.ShowsText(prompt)) << "the pick answers the prompt";
     game.RunFor(6);
     EXPECT_FALSE(game.IsShown("DrawPlane"));
     EXPECT_EQ(Booked().LotteryScore, 0u);

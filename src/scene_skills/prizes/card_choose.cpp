@@ -55,6 +55,7 @@ void CardChoose::Init(u8 lotteryId, Ref<Node> lotteryWnd) {
         delay += place->Get<PositionTween>()->Duration * 0.5f;
         cardsObj.push_back(RegisterButton(place, "Card", this, [this](Node& card) { ChooseCard(card); }));
     }
+    m_BaseWndObject->Find("Title")->SetActive(true);
     PlayAfter(m_BaseWndObject->Find<AlphaTween>("Title"), delay);
 
     RewardIDList.clear();
@@ -68,6 +69,7 @@ void CardChoose::ChooseCard(Node& card) {
     if (!std::exchange(m_FirstOpen, false))
         return;
     PlaySound(Audio::OrdianryMusic::m_lottery3);
+    m_BaseWndObject->Find("Title")->SetActive(false);  // The prompt is answered.
     chooseCard = card;
     if (!PlayerRole::Instance().RoleLottery().GetLotteryReward(level))
         m_LotteryWnd->Destroy();
