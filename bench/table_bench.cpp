@@ -339,7 +339,7 @@ struct Figures {
     f64 p99VsMedian = 0;
     f64 medianMs = 0;
     int drawCalls = 0;
-    long allocationsPerFrame = 0;
+    f64 allocationsPerFrame = 0;
     f64 updateGrowth = 0;
     f64 peakRssMb = 0;
 };
@@ -436,7 +436,7 @@ void ExplainFrameTime(Bench& bench) {
 }
 
 // A steady frame: the server is quiet, so nothing is launched and nothing caught, while all that was launched flies.
-long MeasureAllocations(Bench& bench) {
+f64 MeasureAllocations(Bench& bench) {
     constexpr int Frames = 50;
     // The shots that are still flying on the server's side land without a catch, and the last commands arrive.
     for (int i = 0; i < 10; ++i) {
@@ -453,7 +453,7 @@ long MeasureAllocations(Bench& bench) {
     for (int i = 0; i < Frames; ++i)
         bench.Step(false);
     counting = false;
-    return (allocations + Frames - 1) / Frames;
+    return static_cast<f64>(allocations) / Frames;
 }
 
 void MeasureFrames(Bench& bench, Figures& figures) {
@@ -544,7 +544,7 @@ int Run() {
     std::printf("frame_p99_vs_median %.2f\n", figures.p99VsMedian);
     std::printf("frame_median_ms %.2f\n", figures.medianMs);
     std::printf("draw_calls %d\n", figures.drawCalls);
-    std::printf("allocations_per_frame %ld\n", figures.allocationsPerFrame);
+    std::printf("allocations_per_frame %.2f\n", figures.allocationsPerFrame);
     std::printf("update_growth_4x %.2f\n", figures.updateGrowth);
     std::printf("peak_rss_mb %.0f\n", figures.peakRssMb);
     return 0;

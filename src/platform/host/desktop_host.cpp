@@ -31,8 +31,10 @@ void Answer(const char* message, const Json& report) {
 
 // Null for a method that is not a question.
 Json ValueOf(std::string_view method) {
-    if (method == "GetScreenDirection" || method == "IsLiuHaiMoblie")
-        return false;
+    if (method == "GetScreenDirection" || method == "IsLiuHaiMoblie") {
+        static const Json no = false;  // Asked six times a second.
+        return no;
+    }
     if (method == "getBatteryValue")
         return f64{Device::BatteryLevel()};
     if (method == "GetVersionName")

@@ -117,7 +117,9 @@ void UnlockPanel::UpdateUnLockDataInfo() {
 
 void UnlockPanel::ShowUnlockReward(u8 rateIndex) {
     const FishConfig& config = FishConfig::Instance();
-    if (const auto reward = config.GetRewardOnceByID(AtOr(BulletSetting::RateReward, rateIndex)))
+    const u16 rewardId = AtOr(BulletSetting::RateReward, rateIndex);
+    // Looked up in place, since this runs whenever a coin lands.
+    if (const tagRewardOnce* reward = Find(config.m_RewardConfig.RewardMap, rewardId))
         for (const tagItemOnce& item : reward->RewardItemVec)
             if (config.m_ItemInfo.m_ItemMap.contains(item.ItemID))
                 GameTools::SetLabelText(m_Panel, "Reward", item.ItemSum);
