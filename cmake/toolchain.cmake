@@ -29,6 +29,16 @@ if(MORVANE_SANITIZE)
     target_compile_definitions(morvane_options INTERFACE _GLIBCXX_ASSERTIONS)
 endif()
 
+# The fuzz targets: clang only, never in the default build. Coverage is traced through every library they use.
+option(MORVANE_FUZZ "Build the fuzz targets of fuzz/ (clang)" OFF)
+if(MORVANE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "MORVANE_FUZZ needs clang++: use the fuzz preset")
+    endif()
+    # clang warns where g++ does not; the g++ build keeps the warnings honest.
+    target_compile_options(morvane_options INTERFACE -fsanitize=fuzzer-no-link -g1 -Wno-error)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.
