@@ -1,7 +1,10 @@
 // The two files of the accounts that have logged on from this device, as a damaged or foreign disk leaves them.
 //
 // Input: the account file behind its length in two bytes, then the settings of the automatic logon.
+#include <cstdlib>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "core/runtime_info.h"
 #include "engine/os/device.h"
@@ -24,8 +27,12 @@ void FuzzOne(ByteView bytes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     QuietLog();
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("morvane-fuzz-{}", getpid());
+    // Memory, where there is a folder of it: the files are written for every input.
+    const std::filesystem::path shm = "/dev/shm";
+    const auto base = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+    const auto folder = base / fmt::format("morvane-fuzz-{}", getpid());
     Device::SetDataFolder(folder);
+    std::atexit([] { std::filesystem::remove_all(Device::DataFolder()); });
     RuntimeInfo::GlobalInit();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Datagrams from the server, read by either UDP dialect while commands of our own are in flight.
 //
-// Input: the dialect (odd for the batched one), then datagrams, each behind its length in two bytes.
+// Input: the dialect (odd for the batched one), how many commands the program takes (0 for all), whether it takes
+// them for commands (odd for no), then datagrams, each behind its length in two bytes.
 #include <memory>
 
 #include "fuzz/fuzz_input.h"
@@ -12,8 +13,12 @@ namespace {
 void FuzzOne(ByteView bytes) {
     FuzzInput input(bytes);
     const bool batched = input.Byte() % 2 == 1;
+    const u8 capacity = input.Byte();
     FakeLink link;
     FakePort port;
+    if (capacity != 0)
+        port.capacity = capacity;
+    port.decodes = input.Byte() % 2 == 0;
     for (u32 i = 0; i < 3; ++i)
         port.outgoing.push_back(NumberedCommand(i));
     while (!input.Empty()) {

@@ -56,14 +56,14 @@ int main(int argc, char** argv) {
 
     const Bytes heartbeat{0xFF, 0xFF, 0xFF, 0xFF};
     for (std::size_t i = 0; i + 2 < commands.size(); i += 37) {
-        Bytes stream{static_cast<u8>(i * 7), static_cast<u8>(i % 3)};
+        Bytes stream{static_cast<u8>(i * 7), static_cast<u8>(i % 3), 0};
         for (const Bytes& part : {commands[i], heartbeat, commands[i + 1], commands[i + 2]})
             stream.insert(stream.end(), part.begin(), part.end());
         Write(dir / "tcp_framing", i, stream);
     }
 
     for (std::size_t i = 0; i + 2 < commands.size(); i += 37) {
-        Bytes input{static_cast<u8>(i % 2)};
+        Bytes input{static_cast<u8>(i % 2), static_cast<u8>(i % 3), 0};
         for (const Bytes& datagram : Datagrams({commands.begin() + i, commands.begin() + i + 3})) {
             const Bytes counted = Counted(datagram);
             input.insert(input.end(), counted.begin(), counted.end());

@@ -1,7 +1,8 @@
 // A byte stream from the server, cut into receives of any size, read by the TCP channel while the program takes
 // commands at its own pace.
 //
-// Input: the size of each receive (1 to 256), how many commands the program takes (0 for all), then the stream.
+// Input: the size of each receive (1 to 256), how many commands the program takes (0 for all), whether it takes them
+// for commands (odd for no), then the stream.
 #include "fuzz/fuzz_input.h"
 #include "net/transport/tcp_channel.h"
 #include "tests/transport/fakes.h"
@@ -17,6 +18,7 @@ void FuzzOne(ByteView bytes) {
     port.outgoing.push_back(NumberedCommand(7));
     if (capacity != 0)
         port.capacity = capacity;
+    port.decodes = input.Byte() % 2 == 0;
     while (!input.Empty()) {
         const ByteView piece = input.Take(receiveSize);
         link.incoming.emplace_back(piece.begin(), piece.end());
