@@ -20,6 +20,7 @@
 #include "scene_hud/guide/guid_fish.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/temp_dir.h"
+#include "ui/widgets/widget.h"
 
 namespace {
 
@@ -80,6 +81,38 @@ TEST(Guide, SkippingAtTheTableStillPaysAndEndsTheGuideOnceItsTaskIsRewarded) {
     EXPECT_FALSE(GUID::IsBreakGUID);
     EXPECT_TRUE(SkillBar::NewFishGUIDFinished);
     EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_GetTaskReward>().TaskID, LastGuideTask);
+}
+
+// The rectangle round what a node draws, in the units of the screen's UI.
+Rect Drawn(const Ref<Node>& node) {
+    const Rect below = TransformRect(node->WorldMatrix(), BoundsOfChildren(*node).value_or(Rect{}));
+    const Ref<Widget> own = node->Get<Widget>();
+    return !own ? below : below.IsEmpty() ? own->WorldRect() : below.Union(own->WorldRect());
+}
+
+TEST(Guide, TheSkipButtonCoversNeitherTheHallsCornerNorASeatsWords) {
+    Game game(Guided());
+    ReachMainPage(game);
+    RunUntilStep(game, 1);
+    for (const char* corner : {"QianDao", "ContainerTop/Tween/ButtonSettings"})
+        EXPECT_FALSE(Drawn(game.Find("active/BreakGUID")).Overlaps(Drawn(game.Find(corner)))) << corner;
+
+    game.Tap("parent/ButtonEntertainment");
+    RunUntilStep(game, 2);
+    game.Tap("parent/0");
+    RunUntilSeated(game);
+    RunUntilStep(game, 3);
+    const Rect skip = Drawn(game.Find("active/BreakGUID"));
+    int empty = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        const std::string words = Format("WaitOherPlayer/{0}", seat);
+        if (!game.IsShown(words))
+            continue;
+        ++empty;
+        EXPECT_FALSE(skip.Overlaps(Drawn(game.Find(words)))) << words;
+    }
+    EXPECT_EQ(empty, 3) << "every other seat waits for a player";
+    EXPECT_TRUE(game.CanTap("BreakGUID"));
 }
 
 TEST(Guide, NeverStandsInTheWayOfAPlayerWhoFinishedIt) {
