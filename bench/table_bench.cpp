@@ -251,7 +251,8 @@ public:
     Bench()
         : m_Game({.Settings = {{"sound.enabled", "false"}},
                   .Prepare = [](Game& game) { game.Server().Get<sandbox::Tables>().Controls.Bots = false; },
-                  .Draw = true}) {}
+                  .Draw = true,
+                  .RecordSounds = false}) {}
 
     void SitDown() {
         LogOnAsGuest(m_Game);

@@ -82,8 +82,9 @@ Game::Game(GameOptions options) : m_Options(std::move(options)) {
         throw std::logic_error("Only one Game can start in a process: run these tests through ctest, or one at a time");
     LoadSettings(m_Options);
     m_World = std::make_unique<World>(m_Options.Folder);
-    SoundSource::Played.Add(m_World->Listening,
-                            [this](const SoundClip& clip, f32) { m_Sounds.push_back(clip.Path()); });
+    if (m_Options.RecordSounds)
+        SoundSource::Played.Add(m_World->Listening,
+                                [this](const SoundClip& clip, f32) { m_Sounds.push_back(clip.Path()); });
     Display::SetWindowSize(m_Options.Width, m_Options.Height);
     if (m_Options.Draw)
         OpenDisplay();

@@ -34,6 +34,8 @@ struct GameOptions {
     int Height = 720;
     // Opens GL at the start rather than at the first screenshot, for what is drawn into textures on the way.
     bool Draw = false;
+    // Keeps the path of every sound played, for Sounds(). A benchmark that counts allocations does without.
+    bool RecordSounds = true;
 };
 
 // A path here is the end of a node's full path ("MiddleButtons/Tourist"), and means the first such node that is shown.

@@ -168,7 +168,10 @@ void SceneFishMgr::Unlist(Fish& fish) {
 
 void SceneFishMgr::AddDestroyCached(Fish& fish) {
     fish.Reset();
-    mDestroyCached[fish.FishType()].push_back(&fish);
+    std::vector<Fish*>& pool = mDestroyCached[fish.FishType()];
+    if (pool.capacity() == 0)
+        pool.reserve(64);  // A school's worth at once, rather than growing a step at a time while the sea is busy.
+    pool.push_back(&fish);
 }
 
 void SceneFishMgr::DestroyFish(Fish& fish) {

@@ -113,6 +113,14 @@ void SceneGoldEffect::Init() {
     m_GetGoldLabelObj = load("SceneGetGoldLabel");
     m_BossFishSpecailEftObj = load("Ef_Boss", "SceneRes/Prefab/Effect/Boss/");
     m_RandomRateBoss = load("Flower", "SceneRes/Prefab/Effect/RandomRateBoss/");
+
+    // Room for the busiest table from the start, so that a steady frame never grows a list.
+    m_CatchedList.reserve(MostCoins);
+    m_UnlockRateList.reserve(MostCoins / 8);
+    for (std::vector<GoldEffectData>& pool : m_CachedGoldEffect)
+        pool.reserve(MostCoins / 2);
+    for (auto* labels : {&m_CatchedLabelList, &m_CachedNumberLabel})
+        labels->reserve(MostLabels);
 }
 
 void SceneGoldEffect::ShowGoldEffect(const CatchedData& cd, const Fish& fish) {

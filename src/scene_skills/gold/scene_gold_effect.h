@@ -54,6 +54,11 @@ private:
     void ShowBurst(Vec3 place);
     void ShowGoldNumLabel(i64 amount, Vec3 place, ClientSeatId seat);
 
+    // Beyond what the busiest table has in flight at once: a skill that takes 91 fish makes 455 coins and 91 amounts,
+    // and the coins of the catches before it are still landing.
+    static constexpr std::size_t MostCoins = 1024;
+    static constexpr std::size_t MostLabels = 128;
+
     std::vector<GoldEffectData> m_CatchedList;     // Coins of catches and rewards.
     std::vector<GoldEffectData> m_UnlockRateList;  // Their escort.
     std::array<std::vector<GoldEffectData>, CoinKinds> m_CachedGoldEffect;
