@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "base/date_time.h"
-#include "net/protocol/commands/month.h"
 #include "net/protocol/commands/role_info.h"
+#include "player/roles/match_record_role.h"
 #include "player/roles/role_base.h"
 
-class RoleMe final : public RoleBase {
+class RoleMe final : public MatchRecordRole<RoleBase> {
 public:
     static constexpr u8 NoSeat = 255;
 
@@ -18,7 +18,6 @@ public:
     explicit RoleMe(tagRoleInfo record) : RoleInfo(std::move(record)) {}
 
     void SetRoleInfo(std::optional<tagRoleInfo> record) { RoleInfo = std::move(record); }
-    void SetMonthInfo(std::optional<tagRoleMonthInfo> record) { RoleMonthInfo = record; }
     bool HasRecord() const { return RoleInfo.has_value(); }
     bool IsSeated() const { return Seat != NoSeat; }
     bool IsInMatch() const { return GetMonthID() != 0; }
@@ -102,20 +101,6 @@ public:
     void SetLotteryScore(u32 value) { Store(&tagRoleInfo::LotteryScore, value); }
     u8 GetLotteryFishSum() const { return Record().LotteryFishSum; }
     void SetLotteryFishSum(u8 value) { Store(&tagRoleInfo::LotteryFishSum, value); }
-
-    // The timed match that the player is in; its id is 0 outside one.
-    u8 GetMonthID() const override { return Match().bMonthID; }
-    void SetMonthID(u8 value) override { Store(&tagRoleMonthInfo::bMonthID, value); }
-    u32 GetMonthIndex() const override { return Match().dwIndex; }
-    void SetMonthIndex(u32 value) override { Store(&tagRoleMonthInfo::dwIndex, value); }
-    u32 GetMonthGlobel() const override { return Match().dwMonthGlobel; }
-    void SetMonthGlobel(u32 value) override { Store(&tagRoleMonthInfo::dwMonthGlobel, value); }
-    u32 GetMonthScore() const override { return Match().dwMonthScore; }
-    void SetMonthScore(u32 value) override { Store(&tagRoleMonthInfo::dwMonthScore, value); }
-    u8 GetMonthAddGlobelNum() const override { return Match().wUserAddGlobelNum; }
-    void SetMonthAddGlobelNum(u8 value) override { Store(&tagRoleMonthInfo::wUserAddGlobelNum, value); }
-    u32 GetMonthUpperSocre() const override { return IsInMatch() ? MonthUpperSocre : 0; }
-    void SetMonthUpperSocre(u32 score) override { MonthUpperSocre = score; }
 
     // The big match.
     i32 GetBigMatchBulletCount() const override { return Record().BigMatchBulletCount; }
@@ -212,7 +197,6 @@ public:
 private:
     // The record held, or one of neutral values.
     const tagRoleInfo& Record() const;
-    tagRoleMonthInfo Match() const { return RoleMonthInfo.value_or(tagRoleMonthInfo{}); }
 
     template <class Field>
     void Store(Field tagRoleInfo::*field, const auto& value) {
@@ -220,15 +204,7 @@ private:
             (*RoleInfo).*field = value;
     }
 
-    template <class Field>
-    void Store(Field tagRoleMonthInfo::*field, Field value) {
-        if (RoleMonthInfo)
-            (*RoleMonthInfo).*field = value;
-    }
-
     mutable std::optional<tagRoleInfo> RoleInfo;  // Reading the VIP level may lower it.
-    std::optional<tagRoleMonthInfo> RoleMonthInfo;
-    u32 MonthUpperSocre = 0;
     u8 Seat = NoSeat;
     u8 TableTypeID = 0;
 };

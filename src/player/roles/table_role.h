@@ -1,22 +1,17 @@
 // Another player at the table, and that player's match record while there is one.
 #pragma once
 
-#include <optional>
-
-#include "net/protocol/commands/month.h"
 #include "net/protocol/commands/table.h"
+#include "player/roles/match_record_role.h"
 #include "player/roles/other_role.h"
 
-class TableRole final : public OtherRole<tagRemoteRoleInfo> {
+class TableRole final : public MatchRecordRole<OtherRole<tagRemoteRoleInfo>> {
 public:
-    using OtherRole::OtherRole;
+    using MatchRecordRole::MatchRecordRole;
 
     void SetRoleInfo(tagRemoteRoleInfo record) { RoleInfo = std::move(record); }
-    void SetMonthInfo(std::optional<tagRoleMonthInfo> record) { RoleMonthInfo = record; }
 
     bool IsOnline() const override { return true; }
-    u32 GetMonthUpperSocre() const override { return GetMonthID() != 0 ? MonthUpperSocre : 0; }
-    void SetMonthUpperSocre(u32 score) override { MonthUpperSocre = score; }
 
     u32 GetUserID() const override { return RoleInfo.dwUserID; }
     void SetUserID(u32 value) override { RoleInfo.dwUserID = value; }
@@ -37,30 +32,8 @@ public:
     u8 GetLauncherType() const override { return RoleInfo.byUsingLauncher; }
     u8 GetRateIndex() const override { return RoleInfo.MaxRateIndex; }
     void SetRateIndex(u8 value) override { RoleInfo.MaxRateIndex = value; }
-    u8 GetMonthID() const override { return Match().bMonthID; }
-    void SetMonthID(u8 value) override { Store(&tagRoleMonthInfo::bMonthID, value); }
-    u32 GetMonthIndex() const override { return Match().dwIndex; }
-    void SetMonthIndex(u32 value) override { Store(&tagRoleMonthInfo::dwIndex, value); }
-    u32 GetMonthGlobel() const override { return Match().dwMonthGlobel; }
-    void SetMonthGlobel(u32 value) override { Store(&tagRoleMonthInfo::dwMonthGlobel, value); }
-    u32 GetMonthScore() const override { return Match().dwMonthScore; }
-    void SetMonthScore(u32 value) override { Store(&tagRoleMonthInfo::dwMonthScore, value); }
-    u8 GetMonthAddGlobelNum() const override { return Match().wUserAddGlobelNum; }
-    void SetMonthAddGlobelNum(u8 value) override { Store(&tagRoleMonthInfo::wUserAddGlobelNum, value); }
     i32 GetBigMatchBulletCount() const override { return RoleInfo.BulletCount; }
     void SetBigMatchBulletCount(i32 value) override { RoleInfo.BulletCount = value; }
     i32 GetBigMatchToDayIntegral() const override { return RoleInfo.Integral; }
     void SetBigMatchToDayIntegral(i32 value) override { RoleInfo.Integral = value; }
-
-private:
-    tagRoleMonthInfo Match() const { return RoleMonthInfo.value_or(tagRoleMonthInfo{}); }
-
-    template <class Field>
-    void Store(Field tagRoleMonthInfo::*field, Field value) {
-        if (RoleMonthInfo)
-            (*RoleMonthInfo).*field = value;
-    }
-
-    std::optional<tagRoleMonthInfo> RoleMonthInfo;
-    u32 MonthUpperSocre = 0;
 };
