@@ -63,12 +63,21 @@ int main(int argc, char** argv) {
     }
 
     for (std::size_t i = 0; i + 2 < commands.size(); i += 37) {
-        Bytes input{static_cast<u8>(i % 2), static_cast<u8>(i % 3), 0};
+        Bytes input{0, static_cast<u8>(i % 3), 0};
         for (const Bytes& datagram : Datagrams({commands.begin() + i, commands.begin() + i + 3})) {
             const Bytes counted = Counted(datagram);
             input.insert(input.end(), counted.begin(), counted.end());
         }
         Write(dir / "datagram", i, input);
+
+        // The batched dialect: the id of the first command, their count, and the commands.
+        Bytes batch{1, 0, 0, 0, 3};
+        for (std::size_t k = i; k < i + 3; ++k)
+            batch.insert(batch.end(), commands[k].begin(), commands[k].end());
+        Bytes batched{1, static_cast<u8>(i % 3), 0};
+        const Bytes counted = Counted(batch);
+        batched.insert(batched.end(), counted.begin(), counted.end());
+        Write(dir / "datagram", i + 1, batched);
     }
     std::printf("%zu encoded commands\n", commands.size());
     return 0;
