@@ -21,7 +21,7 @@ public:
     std::function<std::shared_ptr<INetClient>(bool bTCP, INetHandler& handler)> ClientFactory;
 
     NetServices();
-    ~NetServices();
+    ~NetServices() override;
 
     void GlobalInit();
     // Raises a lost connection, then dispatches the commands that wait.

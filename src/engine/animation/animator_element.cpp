@@ -28,6 +28,7 @@ public:
         if (elements.empty())
             elements.push_back(&element);
         std::vector<AnimationState> states;
+        states.reserve(elements.size());
         for (Markup* state : elements)
             states.push_back(ReadState(*state));
         for (size_t i = 0; i < states.size(); ++i)

@@ -71,8 +71,11 @@ private:
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Query.Body.size()));
             Set(CURLOPT_POSTFIELDS, m_Query.Body.c_str());
         }
-        for (const auto& [name, value] : m_Query.Headers)
-            m_Headers = curl_slist_append(m_Headers, (name + ": " + value).c_str());
+        std::string line;
+        for (const auto& [name, value] : m_Query.Headers) {
+            line.assign(name).append(": ").append(value);
+            m_Headers = curl_slist_append(m_Headers, line.c_str());
+        }
         Set(CURLOPT_HTTPHEADER, m_Headers);
     }
 

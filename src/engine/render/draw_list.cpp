@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <limits>
 
 namespace {
@@ -51,7 +52,7 @@ void DrawList::Begin(const Mat4& cameraToWorld, const Mat4& worldToClip, const R
 void DrawList::Sort() {
     std::sort(m_Items.begin(), m_Items.end(), [](const DrawItem& a, const DrawItem& b) {
         const auto order = a.order <=> b.order;
-        return order == 0 ? a.firstIndex < b.firstIndex : order < 0;
+        return std::is_eq(order) ? a.firstIndex < b.firstIndex : std::is_lt(order);
     });
 }
 

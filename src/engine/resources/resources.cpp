@@ -96,7 +96,7 @@ std::shared_ptr<void> Resources::Fetch(std::string_view path, const Type& type, 
         return found->second;
     for (const char* extension : type.Extensions) {
         if (const auto file = FindFile(key.second + extension)) {
-            const std::shared_ptr<void> resource = type.Load(*file);
+            std::shared_ptr<void> resource = type.Load(*file);
             if (resource)
                 loaded[key] = resource;
             return resource;

@@ -55,7 +55,7 @@ enum class MainCmdType : u8 {
 };
 
 enum class NetCmdType : u16 {
-#define NET_CMD(name, number) name = number,
+#define NET_CMD(name, number) name = (number),
 #include "net/protocol/net_cmd_types.def"
 #undef NET_CMD
 };
