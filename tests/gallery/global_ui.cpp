@@ -8,6 +8,7 @@
 #include "net/protocol/commands/message.h"
 #include "tests/gallery/gallery.h"
 #include "tests/global_ui/global_ui_test.h"
+#include "tests/scene_hud/match_play.h"
 
 namespace {
 
@@ -25,17 +26,13 @@ GalleryEntry WindowEntry(std::string name) {
     return {std::move(name), Window::WindowPath, Showing([] { WindowsManager::Instance().Open<Window>(); })};
 }
 
+// The currencies at the bar's top belong to the shop, which covers the hall's own; over the hall they would lie on
+// them.
 void ShowHead() {
     GlobalHallUIMgr::CloseHead();
     WebProfile() = {.needcharge = 40, .chargenum = 100, .nickname = "Captain Coral", .id = 100042, .viplevel = 3};
     SceneObjMgr::Instance().SetWaterEffect(true);
     GlobalHallUIMgr::ShowHead(HeadStatue::Head_Normal);
-    GlobalHallUIMgr::ShowHeadTopBtns(true);
-}
-
-void ShowMatchHead() {
-    GlobalHallUIMgr::ShowHead(HeadStatue::Head_Contest);
-    GlobalHallUIMgr::UpdateMyMatchInfoDate();
 }
 
 void ShowNotices() {
@@ -72,7 +69,10 @@ const GalleryEntry settings = WindowEntry<SettingsWnd>("settings");
 const GalleryEntry exitQuestion = WindowEntry<UIExitWnd>("exit_question");
 const GalleryEntry exitCountdown = WindowEntry<ExitGameTips>("exit_countdown");
 const GalleryEntry head("head_bar", Showing(ShowHead));
-const GalleryEntry matchHead("head_bar_match", Showing(ShowMatchHead));
+const GalleryEntry matchHead("head_bar_match", [](Game& game) {
+    EnterMatch(game);
+    game.RunFor(2);
+});
 const GalleryEntry notices("notices", GlobalNotice::WindowPath, Showing(ShowNotices));
 const GalleryEntry rewards("reward_pop_up", Showing([] { ShowRewards(4); }));
 const GalleryEntry manyRewards("reward_pop_up_many", Showing([] { ShowRewards(11); }, 2));

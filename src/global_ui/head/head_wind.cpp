@@ -79,7 +79,10 @@ void HeadWind::ShowHeadWind(HeadStatue mode) {
         UpdateWarningSate();
     }
     WindObj->Child(NormalPanel)->SetActive(normal);
-    WindObj->Child(MatchPanel)->SetActive(!normal);
+    const Ref<Node> match = WindObj->Child(MatchPanel);
+    match->SetActive(!normal);
+    if (!normal)
+        match->SetPosition(WindObj->Find(CurrentTable() ? "MatchAtTable" : "MatchInHall")->Position());
 }
 
 void HeadWind::SetTopBtns(bool show) {
