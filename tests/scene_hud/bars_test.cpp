@@ -111,11 +111,13 @@ TEST_F(Bars, AUseCoversTheButtonUntilItHasCooledAndAnEmptyBagBuysTheNext) {
     ASSERT_TRUE(Bank().Take(player, frozen, static_cast<u32>(Bank().Count(player, frozen)) - 1));
     game.RunFor(0.5f);
     EXPECT_FALSE(game.IsShown("ButtonFrozen/price"));
+    EXPECT_TRUE(game.IsShown("ButtonFrozen/Caption"));
     game.Tap("ButtonFrozen");
     game.RunFor(1);
     ASSERT_EQ(Bank().Count(player, frozen), 0);
     EXPECT_TRUE(game.IsShown("ButtonFrozen/cd"));
     EXPECT_TRUE(game.IsShown("ButtonFrozen/price")) << "an empty bag shows what the next one costs";
+    EXPECT_FALSE(game.IsShown("ButtonFrozen/Caption")) << "the price takes the place of the name";
 
     const Vec2 button = Vec2(game.Find("ButtonFrozen")->WorldPosition()) * 360.f + Vec2(640, 360);
     game.TapAt(button);

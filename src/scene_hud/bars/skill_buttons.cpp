@@ -75,13 +75,16 @@ bool SkillButtons::ShowPrice(const Button& button) {
     const char* icon = price->CurrType == Gold ? "coin" : price->CurrType == Medals ? "medal" : "diamond";
     GameTools::SetSpriteName(button.Face, "price/Icon", icon);
     GameTools::SetLabelText(button.Face, "price/Label", price->ShopPrice);
-    // The boss horn cannot be bought from the bar.
-    GameTools::SetActive(button.Face, "price", button.type != SkillType::SKILL_BOSS_CALL);
+    // The boss horn cannot be bought from the bar. A price stands where the name was.
+    const bool priced = button.type != SkillType::SKILL_BOSS_CALL;
+    GameTools::SetActive(button.Face, "price", priced);
+    GameTools::SetActive(button.Face, "Caption", !priced);
     return true;
 }
 
 void SkillButtons::HidePrice(const Button& button) {
     GameTools::SetActive(button.Face, "price", false);
+    GameTools::SetActive(button.Face, "Caption", true);
 }
 
 void SkillButtons::Slide(Ref<Node> group, bool out) {
