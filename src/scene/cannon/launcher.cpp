@@ -71,6 +71,8 @@ void Launcher::Update(f32 delta) {
         return;
     UpdatePanel(delta);
     m_Box.Update(delta, m_LauncherPos);
+    if (m_Box.IsShowing())
+        YieldMarker();
     m_GunBarrel.Update(delta);
     m_Banners.Update(delta);
     if (RunGauge(delta) || !m_bMyself)

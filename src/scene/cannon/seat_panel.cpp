@@ -94,6 +94,13 @@ void SeatPanel::UpdatePanel(f32 delta) {
     m_Bubble.Update(delta);
 }
 
+void SeatPanel::YieldMarker() {
+    if (mTime <= 0)
+        return;
+    mTime = 0;
+    ShowPart("My", false);
+}
+
 void SeatPanel::ShowPart(std::string_view path, bool shown) {
     SetActive(m_ObjectHandle, path, shown);
 }
@@ -137,6 +144,8 @@ void SeatPanel::UpdateUserGold() {
 void SeatPanel::CheckIsBankruptcy() {
     if (m_Bankruptcy && !IsTableOf(EG_BIGMATCH_TABLE_GROUP))
         m_Bankruptcy->SetActive(Balance() == 0);
+    if (IsBankrupt())
+        YieldMarker();
 }
 
 void SeatPanel::PlayScaleGold() {
@@ -168,6 +177,7 @@ void SeatPanel::PlayCallEffect() {
     const Ref<ScaleTween> pop = GetCommpent<ScaleTween>(m_ObjectHandle, "bg/CallLabel");
     if (!pop)
         return;
+    YieldMarker();
     pop->GetNode().SetActive(true);
     pop->Restart();
     pop->CancelTimers();
@@ -178,6 +188,7 @@ void SeatPanel::PlaySuperBossEffect() {
     const Ref<PositionTween> entrance = GetCommpent<PositionTween>(m_ObjectHandle, "superboss");
     if (!entrance)
         return;
+    YieldMarker();
     entrance->GetNode().SetActive(true);
     entrance->Restart();
     entrance->StopRoutines();

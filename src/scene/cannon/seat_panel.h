@@ -39,6 +39,8 @@ protected:
     void UpdatePanel(f32 delta);
     void ShowCurrencyIcons(bool isMatch);
     void ShowPart(std::string_view path, bool shown);
+    // The marker that shows where the player sits gives way to whatever else the seat shows at that place.
+    void YieldMarker();
     bool IsBankrupt() const { return m_Bankruptcy && m_Bankruptcy->IsActive(); }
     i64 Balance() const;
 
