@@ -17,8 +17,9 @@ sandbox::Table& SitAtALivelyTable(Game& game) {
     return SitAtTable(game, {.Spawning = true});
 }
 
-// A skill that catches is cast by a neighbour, so that the player's own big win does not cover it.
-GalleryEntry::Script AtPeak(Skill skill, f32 seconds, bool catches = false) {
+// A skill that catches is cast by a neighbour, so that the player's own big win does not cover it. One that changes
+// the player's shots is shown by a few taps on the sea.
+GalleryEntry::Script AtPeak(Skill skill, f32 seconds, bool catches = false, int taps = 0) {
     return [=](Game& game) {
         sandbox::Table& table = SitAtALivelyTable(game);
         sandbox::Account* caster = &game.Server().Player();
@@ -30,6 +31,10 @@ GalleryEntry::Script AtPeak(Skill skill, f32 seconds, bool catches = false) {
             caster = &neighbour->Me();
         }
         game.Server().Get<sandbox::Skills>().Cast(table, *table.SeatOf(*caster), skill);
+        for (int tap = 0; tap < taps; ++tap) {
+            game.RunFor(0.3f);
+            game.TapAt({460.f + 180.f * static_cast<f32>(tap), 470});
+        }
         game.RunFor(seconds);
     };
 }
@@ -76,17 +81,17 @@ const GalleryEntry skills[] = {
     {"skill_blizzard", AtPeak(Skill::Blizzard, 1.4f, true)},
     {"skill_tornado", AtPeak(Skill::Tornado, 3.6f, true)},
     {"skill_meteor", AtPeak(Skill::Meteor, 1.5f, true)},
-    {"skill_lock_on", AtPeak(Skill::LockOn, 1)},
-    {"skill_frenzy", AtPeak(Skill::Frenzy, 1)},
+    {"skill_lock_on", AtPeak(Skill::LockOn, 0.6f, false, 2)},
+    {"skill_frenzy", AtPeak(Skill::Frenzy, 0.3f, false, 3)},
     {"skill_magic_lamp", AtPeak(Skill::MagicLamp, 0.8f)},
     {"skill_deep_freeze", AtPeak(Skill::DeepFreeze, 2)},
     {"skill_bronze_torpedo", AtPeak(Skill::BronzeTorpedo, 0.45f, true)},
     {"skill_silver_torpedo", AtPeak(Skill::SilverTorpedo, 0.8f, true)},
     {"skill_gold_torpedo", AtPeak(Skill::GoldTorpedo, 1, true)},
     {"skill_platinum_torpedo", AtPeak(Skill::PlatinumTorpedo, 1.1f, true)},
-    {"skill_triple_shot", AtPeak(Skill::TripleShot, 1)},
-    {"skill_chain_shot", AtPeak(Skill::ChainShot, 1)},
-    {"skill_ricochet", AtPeak(Skill::Ricochet, 1)},
+    {"skill_triple_shot", AtPeak(Skill::TripleShot, 0.3f, false, 3)},
+    {"skill_chain_shot", AtPeak(Skill::ChainShot, 0.3f, false, 3)},
+    {"skill_ricochet", AtPeak(Skill::Ricochet, 0.3f, false, 3)},
     {"skill_boss_horn", AtPeak(Skill::BossHorn, 1.2f)},
     {"skill_laser", Laser(0, 0.5f)},
     {"skill_freezing_laser", Laser(3, 0.6f)},

@@ -17,7 +17,7 @@ void SitRich(Game& game, u8 room) {
     LogOnAsGuest(game);
     game.Server().Get<sandbox::Inventory>().Add(game.Server().Player(), sandbox::Money::Gold, 100000);
     game.RunFor(0.5f);
-    SitAtTable(game, {.Room = room});
+    SitAtTable(game, {.Room = room, .Spawning = true});
     game.RunFor(3.5f);
 }
 

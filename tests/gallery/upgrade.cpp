@@ -11,7 +11,11 @@ const GalleryEntry Retry("start_retry", UpgradAppliction::WindowPath,
 const GalleryEntry Upgrade("upgrade", UpgradAppliction::WindowPath, [](Game& game) {
     RunUntilStarted(game);
     UpgradAppliction::ShowUpgradWindow("https://example.org/", "Version 2.0 is here",
-                                       "Three new seas, a golden kraken, and matches every evening.", true);
+                                       "Three new seas: the Coral Maze, the Sunken City and the Ice Shelf.\n"
+                                       "A golden kraken hides in the deepest of them.\n"
+                                       "Matches every evening, with prizes for the top ten.\n"
+                                       "Tables load faster on older phones.",
+                                       true);
     game.RunUntilShown("upgrad/sure");
 });
 
