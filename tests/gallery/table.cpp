@@ -18,15 +18,24 @@ const GalleryEntry sea("table_sea", [](Game& game) {
     game.RunFor(20);
 });
 
+// Each fish swims on for a while before the next comes, so that they stand apart along their path. The first, which
+// carries nothing, speaks, so that its bubble covers no prize.
 const GalleryEntry extras("table_fish_extras", FishSpack::WindowPath, [](Game& game) {
-    SitAtTable(game, {.Seat = ServerSeatId::TopRight});
+    sandbox::Table& table = SitAtTable(game, {.Seat = ServerSeatId::TopRight});
     u8 fishType = 16;
-    Ref<Fish> fish;
-    for (const auto& chest : FishConfig::Instance().m_ChestInfo.ChestMap) {
-        fish = SceneRuntime::FishMgr().FindFishByID(PlaceFish(game, fishType++));
-        fish->SetPackage(chest.first);
+    std::vector<u16> placed;
+    for (size_t fish = 0; fish <= FishConfig::Instance().m_ChestInfo.ChestMap.size(); ++fish) {
+        placed.push_back(table.PlaceFish(fishType++, sandbox::Table::Motion::Swimming).Id());
+        game.RunFor(1.2f);
     }
-    FishSpack::AddShowSpack("Keep off my treasure!", 3, fish);
+    auto chest = FishConfig::Instance().m_ChestInfo.ChestMap.begin();
+    for (const u16 id : std::span(placed).subspan(1)) {
+        if (const Ref<Fish> carrier = SceneRuntime::FishMgr().FindFishByID(id))
+            carrier->SetPackage((chest++)->first);
+    }
+    const Ref<Fish> talker = SceneRuntime::FishMgr().FindFishByID(placed.front());
+    ASSERT_TRUE(talker) << "the first fish has swum out of the sea";
+    FishSpack::AddShowSpack("Catch me if you dare!", 3, talker);
     game.RunFor(0.5f);
 });
 
