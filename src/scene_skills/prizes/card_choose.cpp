@@ -12,6 +12,7 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_skills/prizes/prize.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/widget.h"
 
 using namespace GameTools;
 
@@ -29,6 +30,12 @@ void ShowOneCard(const Ref<Node>& card, const Prize& prize) {
     SetSpriteName(card, "", "atlas_16-1");
     Fill(card->Find("OpenBG"), prize);
     card->Get<ScaleTween>()->Restart();
+}
+
+// The cards that were not picked turn over in greys, so that the player's own stands out among them.
+void Greyed(const Ref<Node>& card, bool greyed) {
+    if (const Ref<Widget> widget = card ? card->Get<Widget>() : nullptr)
+        widget->Grey = greyed;
 }
 
 void PlayAfter(const Ref<Tween>& tween, f32 delay) {
@@ -54,6 +61,7 @@ void CardChoose::Init(u8 lotteryId, Ref<Node> lotteryWnd) {
         PlayAfter(place->Get<ScaleTween>(), delay);
         delay += place->Get<PositionTween>()->Duration * 0.5f;
         cardsObj.push_back(RegisterButton(place, "Card", this, [this](Node& card) { ChooseCard(card); }));
+        Greyed(cardsObj.back(), false);
     }
     m_BaseWndObject->Find("Title")->SetActive(true);
     PlayAfter(m_BaseWndObject->Find<AlphaTween>("Title"), delay);
@@ -99,8 +107,10 @@ void CardChoose::ShowChooseCard(u16 rewardId) {
 void CardChoose::ShowOtherCard() {
     Random::Shared().Shuffle(RewardIDList);
     for (std::size_t i = 0; i < std::min(cardsObj.size(), RewardIDList.size()); ++i) {
-        if (const std::optional<Prize> prize = Prize::Of(RewardIDList[i]); prize && cardsObj[i])
+        if (const std::optional<Prize> prize = Prize::Of(RewardIDList[i]); prize && cardsObj[i]) {
             ShowOneCard(cardsObj[i], *prize);
+            Greyed(cardsObj[i], true);
+        }
     }
 }
 
