@@ -1,3 +1,4 @@
+#include "config/settings/battle_settings.h"
 #include "core/scene_main.h"
 #include "core/system_time.h"
 #include "logon/account/binding_reward.h"
@@ -71,6 +72,28 @@ TEST_F(HeadBar, TheGuidesWayInOffersBindingToAPlayerWithoutAPhone) {
     game.RunFor(1);
     head.OpenInfo();
     game.RunUntilOpen(Logic_QiHang::WindowPath);
+}
+
+TEST_F(HeadBar, TheLevelsProgressIsFullWhereTheTableEnds) {
+    const struct {
+        std::vector<u32> Table;
+        u16 Level;
+        u32 Exp;
+        f32 Progress;
+    } cases[]{
+        {{0, 100, 300}, 0, 50, 0.5f},
+        {{0, 100, 300}, 1, 50, 0.25f},
+        {{0, 100, 300}, 2, 50, 1},
+        {{0, 100, 300}, 9, 50, 1},
+        {{}, 0, 50, 1},
+        {{40, 40}, 0, 50, 1},
+    };
+    for (const auto& [table, level, exp, progress] : cases) {
+        Experience::Exp = table;
+        Me().SetLevel(level);
+        Me().SetExp(exp);
+        EXPECT_EQ(HeadWind::GetCurExperience(), progress) << table.size() << " " << level;
+    }
 }
 
 TEST_F(HeadBar, CountsDownToTheWholeMinute) {

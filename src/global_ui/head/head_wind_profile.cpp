@@ -116,10 +116,11 @@ void HeadWind::OpenInfo() {
         NotBuiltYet("HallLoginUI_UserInfo::WindowPath", Tell::Player);  // Open it.
 }
 
+// A level that the table does not list, or an empty table, counts as the last level: a full bar.
 f32 HeadWind::GetCurExperience() {
     const u32* start = At(Experience::Exp, Me().GetLevel());
     const u32* next = At(Experience::Exp, Me().GetLevel() + 1);
-    if (!next || *next <= *start)
+    if (!start || !next || *next <= *start)
         return 1;
     return static_cast<f32>(Me().GetExp()) / static_cast<f32>(*next - *start);
 }
