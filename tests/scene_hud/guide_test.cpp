@@ -8,7 +8,10 @@
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "engine/resources/prefab.h"
+#include "hall/hall_logic_ui.h"
+#include "net/net_services.h"
 #include "net/protocol/commands/role.h"
+#include "net/protocol/commands/table.h"
 #include "net/protocol/commands/task.h"
 #include "net/protocol/make_command.h"
 #include "player/player_role.h"
@@ -18,6 +21,7 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/guide/guid_fish.h"
+#include "tests/rig/start_up.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/temp_dir.h"
 #include "ui/widgets/widget.h"
@@ -66,6 +70,40 @@ TEST(Guide, LeadsANewPlayerToTheFirstTableAndItsReward) {
     game.Tap("ButtonArrow");
     game.Tap("ButtonExit");
     game.RunUntil([] { return !SceneRuntime::SceneLogic(); }, "the hall");
+}
+
+TEST(Guide, StepsBackToTheRoomsWhenTheJoinIsRefusedOrLostAndEndsWithALogOff) {
+    Game game(Guided());
+    ReachMainPage(game);
+    RunUntilStep(game, 1);
+    game.Tap("parent/ButtonEntertainment");
+    RunUntilStep(game, 2);
+
+    game.Server().Tap().muted = {CMD_CL_JoinTable};
+    game.Tap("parent/0");
+    game.RunFor(0.5f);
+    LC_Cmd_JoinTableResult refusal;
+    refusal.ResErrorCode = 2;
+    Push(game, refusal);
+    RunUntilStep(game, 2);
+
+    game.Tap("parent/0");
+    game.RunFor(0.5f);
+    game.Server().Tap().muted.clear();
+    game.Server().CutLines();
+    RunUntilStep(game, 2);
+
+    game.Server().Tap().muted = {CMD_CL_JoinTable};
+    game.Tap("parent/0");
+    game.RunFor(0.5f);
+    NetServices::Instance().SendQueueOverflowed();
+    RunUntilStage(game, LogicType::LOGIC_LOGON);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(HallLogicUI::JoinNewFishScene) << "no table is coming";
+    EXPECT_FALSE(game.IsOpen(GUID::WindowPath));
+
+    game.Server().Tap().muted.clear();
+    FollowToTheTable(game);
 }
 
 TEST(Guide, SkippingAtTheTableStillPaysAndEndsTheGuideOnceItsTaskIsRewarded) {

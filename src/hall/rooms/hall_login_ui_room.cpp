@@ -4,9 +4,12 @@
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/game_tools.h"
+#include "core/logic/logic_manager.h"
 #include "core/scene_main.h"
 #include "core/windows/windows_manager.h"
+#include "hall/hall_logic.h"
 #include "hall/hall_logic_ui.h"
+#include "hall/hall_run_time_info.h"
 #include "hall/rooms/hall_select_room.h"
 #include "platform/accounts/account_data.h"
 #include "player/managers/requests.h"
@@ -49,9 +52,31 @@ void TouchCard(u8 type) {
         JoinFromCard(type);
 }
 
-Routine ContinueGuideAtTable(u32 nextStep) {
-    while (!WindowsManager::Instance().IsOpenState("SceneRes/Prefab/UI/Skill/Skill_Bar"))
+// Whether the join may still lead to a table: the hall waits for the answer, or the table has begun to load. A refusal,
+// a line lost before the answer (the hall fails the join once it is back) and a log-off all end it.
+bool IsJoinUnderWay() {
+    if (const Ref<HallLogic> hall = HallRunTimeInfo::Login_())
+        return hall->State() == HallState::HALL_JOIN_ROOM;
+    const LogicType stage = LogicManager::Instance().ActiveLogicType();
+    return stage == LogicType::LOGIC_SCENE || stage == LogicType::LOGIC_MAX;
+}
+
+void StepBack(u32 step) {
+    HallLogicUI::JoinNewFishScene = false;
+    if (GUID::NowGUID && WindowsManager::Instance().IsOpenState(HallLoginUI_Room::WindowPath))
+        EventsManager::UINotificationEvents(UIEventStringType::NextGUID, step);
+    else
+        WindowsManager::Instance().Close<GUID>();
+}
+
+Routine ContinueGuideAtTable(u32 step, u32 nextStep) {
+    while (!WindowsManager::Instance().IsOpenState("SceneRes/Prefab/UI/Skill/Skill_Bar")) {
         co_await NextFrame();
+        if (!IsJoinUnderWay()) {
+            StepBack(step);
+            co_return;
+        }
+    }
     EventsManager::UINotificationEvents(UIEventStringType::NextGUID, nextStep);
 }
 
@@ -155,14 +180,14 @@ void HallLoginUI_Room::ShowGuideStep(u32 step) {
     MoveTo(0, Jump);
     const Ref<Node> card = GetNode().Find("Scroll View/Item/0");
     GUID::UpdateSetShow(config, UIEventStringType::NewFishSceneGUID, card->Clone(),
-                        {this, [next = config->NextStep] { FollowGuideStep(next); }}, GUID::PositionOver(*card),
-                        Vec3(1), true);
+                        {this, [step, next = config->NextStep] { FollowGuideStep(step, next); }},
+                        GUID::PositionOver(*card), Vec3(1), true);
 }
 
 // The server keeps that the player has come this far, and the table asks it on arrival.
-void HallLoginUI_Room::FollowGuideStep(u32 nextStep) {
+void HallLoginUI_Room::FollowGuideStep(u32 step, u32 nextStep) {
     GUID::ChangeGUID(UIEventStringType::NewFishSceneGUID, FishConfig::Instance().m_GUIDConfig.NewFishSceneStep);
     HallLogicUI::JoinNewFishScene = true;
     JoinFromCard(ToUnderlying(RoomType::One));
-    SceneMain::StartInnerCoroutine(ContinueGuideAtTable(nextStep));
+    SceneMain::StartInnerCoroutine(ContinueGuideAtTable(step, nextStep));
 }

@@ -11,8 +11,9 @@ public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/HallRoomWind";
     static inline Ref<HallLoginUI_Room> Instance;
 
-    // What the guide does when the player follows its step: joins the first room, and goes on there.
-    static void FollowGuideStep(u32 nextStep);
+    // What the guide does when the player follows its step: joins the first room, and goes on there. When the join
+    // comes to nothing, the guide shows `step` again while the rooms are shown, and ends otherwise.
+    static void FollowGuideStep(u32 step, u32 nextStep);
 
 private:
     static constexpr f32 InvWidth = 600;  // From one card to the next.
