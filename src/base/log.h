@@ -25,6 +25,12 @@ void LogError(fmt::format_string<Args...> pattern, Args&&... args) {
     ErrorLog::Write("", pattern, fmt::make_format_args(args...));
 }
 
+// Something from outside was wrong, and the program went on without it: say so, but rarely.
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> pattern, Args&&... args) {
+    ErrorLog::Write("warning: ", pattern, fmt::make_format_args(args...));
+}
+
 // Something that ships with the game is missing or wrong: a child path, sprite, sound, text or resource.
 template <class... Args>
 void ContentError(fmt::format_string<Args...> pattern, Args&&... args) {

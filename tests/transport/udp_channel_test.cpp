@@ -6,9 +6,13 @@
 #include <gmock/gmock.h>
 
 #include "net/transport/gate_handshake.h"
+#include "tests/support/expected_errors.h"
 #include "tests/transport/fakes.h"
 
+using testing::_;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -78,12 +82,32 @@ TEST(UdpChannel, ACommandThatTheLinkRefusedGoesOutAtTheNextPass) {
 
 TEST(UdpChannel, RepeatsAndGapsAreAcknowledgedButNotDelivered) {
     UdpBench bench;
-    bench.port.decodes = false;  // Makes no difference to this transport.
     ASSERT_TRUE(bench.Feed(Data(3, NumberedCommand(3))));
     ASSERT_TRUE(bench.Feed(Joined({Answer(1), KeepAlive, Data(2, NumberedCommand(2)), {0xAA, 0xBB, 0x00}})));
     ASSERT_TRUE(bench.Feed(Data(2, NumberedCommand(2))));
     EXPECT_THAT(bench.port.delivered, ElementsAre(NumberedCommand(2)));
     EXPECT_THAT(bench.link.sent, ElementsAre(Answer(1), Answer(2), Answer(2)));
+}
+
+TEST(UdpChannel, CommandsThatDoNotDecodeAreAcknowledgedAndToldNowAndThen) {
+    const ExpectedErrors errors{"warning: dropped"};
+    UdpBench bench;
+    const auto keepTalking = [&bench](int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            ASSERT_TRUE(bench.Feed(KeepAlive) && bench.Run(999));
+        }
+    };
+    bench.port.decodes = false;
+    for (u8 id = 2; id <= 4; ++id) {
+        ASSERT_TRUE(bench.Feed(Data(id, {0x04, 0x00, id, 0x2D})));
+    }
+    EXPECT_EQ(bench.link.sent.back(), Answer(4));
+    EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr("dropped 1 received command(s)")));
+    keepTalking(10);
+    EXPECT_THAT(errors.Lines(),
+                ElementsAre(_, EndsWith("dropped 2 received command(s) that did not decode, the last 45:4")));
+    keepTalking(20);
+    EXPECT_EQ(errors.Lines().size(), 2u) << "nothing more to tell";
 }
 
 TEST(UdpChannel, KeepAlivesGoOutEverySecondAndSilenceEndsTheLineAfterFive) {

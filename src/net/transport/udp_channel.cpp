@@ -1,9 +1,12 @@
 #include "net/transport/udp_channel.h"
 
+#include "base/log.h"
+
 namespace {
 constexpr int DatagramsPerPass = 2;
 constexpr u32 BatchedKeepAliveTick = 2500;
 constexpr std::size_t CommandTypeOffset = 2;
+constexpr u32 DroppedReportTick = 10'000;
 }  // namespace
 
 StopAndWaitChannel::StopAndWaitChannel(Link& link, CommandPort& port, u32 now)
@@ -20,11 +23,30 @@ bool StopAndWaitChannel::Pass(u32 now) {
         }
         m_RecvTick = now;
     }
+    ReportDropped(now);
     if (now - m_RecvTick > ClientSetting::TIMEOUT) {
         return false;
     }
     SendDue(now);
     return true;
+}
+
+void StopAndWaitChannel::Deliver(ByteView command) {
+    if (m_Port.Deliver(command)) {
+        return;
+    }
+    ++m_Dropped;
+    m_LastDropped = {command[CommandTypeOffset + 1], command[CommandTypeOffset]};
+}
+
+void StopAndWaitChannel::ReportDropped(u32 now) {
+    if (m_Dropped == 0 || (m_DroppedTold && now - *m_DroppedTold < DroppedReportTick)) {
+        return;
+    }
+    LogWarning("dropped {} received command(s) that did not decode, the last {}:{}", m_Dropped, m_LastDropped[0],
+               m_LastDropped[1]);
+    m_Dropped = 0;
+    m_DroppedTold = now;
 }
 
 bool StopAndWaitChannel::ReadDatagram(ByteView datagram) {
@@ -92,7 +114,7 @@ bool UdpChannel::ReadData(u32 id, ByteView& rest) {
     // A command for which there is no room stays unacknowledged, so the peer sends it again.
     if (command && id == m_RecvID + 1 && m_Port.CanDeliver()) {
         m_RecvID = id;
-        m_Port.Deliver(*command);
+        Deliver(*command);
     }
     return command.has_value();
 }
@@ -139,7 +161,7 @@ bool BatchedUdpChannel::ReadData(u32 id, ByteView& rest) {
             if (!m_Port.CanDeliver()) {
                 break;
             }
-            m_Port.Deliver(*command);
+            Deliver(*command);
         }
     }
     m_RecvID = id;

@@ -34,6 +34,10 @@ protected:
     bool IsResendDue(u32 now) const { return now - m_SendCmdTick > ClientSetting::UDP_RESEND_TICK; }
     u32 TicksSinceSend(u32 now) const { return now - m_SendTick; }
 
+    // Hands a received command to the port. One that does not decode is dropped, acknowledged all the same, and
+    // counted.
+    void Deliver(ByteView command);
+
     // False when the port has nothing to send.
     bool SendNextCommand(u32 now);
     bool SendCommandInFlight(u32 now);
@@ -46,6 +50,8 @@ protected:
 private:
     bool ReadDatagram(ByteView datagram);
     bool Transmit(ByteView datagram, u32 now);
+    // A line for the first command dropped, and then one at most every ten seconds with the count since.
+    void ReportDropped(u32 now);
 
     Link& m_Link;
     u32 m_SendID = 1;
@@ -54,6 +60,9 @@ private:
     u32 m_RecvTick;
     std::optional<Bytes> m_SendBuff;
     std::array<u8, ClientSetting::RECV_BUFF_SIZE> m_RecvBuff{};
+    u32 m_Dropped = 0;
+    std::array<u8, 2> m_LastDropped{};  // Its main and sub command.
+    std::optional<u32> m_DroppedTold;
 };
 
 // The dialect of the game server, the same at both ends. An acknowledgement names the last command received.
