@@ -159,9 +159,9 @@ TEST_F(Fishes, APackageReplacesTheLastAndGoesWithItsFish) {
 TEST_F(Fishes, FiveBubblesAtMostAndNoneOutlivesItsFish) {
     const Ref<Fish> fish = Place(2);
     for (int i = 0; i < 6; ++i)
-        FishSpack::AddShowSpack("Hellonthere", 9, fish);
+        FishSpack::AddShowSpack(R"(Hello\nthere, and on)", 9, fish);
     game.RunFrames(3);
-    EXPECT_EQ(std::ranges::count(game.Texts(), "Hello\nthere"), 5);
+    EXPECT_EQ(std::ranges::count(game.Texts(), "Hello\nthere, and on"), 5);
     Sea().DestroyFish(*fish);
     Place(2);
     game.RunFrames();

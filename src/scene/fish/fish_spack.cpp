@@ -31,7 +31,8 @@ void FishSpack::ShowSpack(std::string_view context, f32 time, Fish& fish) {
         return;
     const Ref<Node> bubble = TakeBubble();
     const Ref<Label> label = bubble->Find<Label>("context");
-    label->SetText(ReplaceAll(std::string(context), "n", "\n"));
+    // Operators write a line break in a bubble's text as a backslash and an "n"; any other letter n stays.
+    label->SetText(ReplaceAll(context, "\\n", "\n"));
     bubble->Find<Sprite>("bg")->SetSize(label->Size() + Padding);
     bubble->SetActive(true);
     bubble->Get<ScaleTween>()->Restart();
