@@ -93,8 +93,11 @@ public:
     void Wayfinder(const std::string& openid, const std::string& token);
     void SDKLogoned(bool result);
     void ZHMM(const Passwordretrieval& request);
+    // The phone logon's two steps keep their established names, which the standard library does not use.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier)
     bool _GetPhoneLogonCheck(u64 PhoneNumber);
     // The second step, for the number that was given to the first.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier)
     void _PhoneLogon(u32 Password, const std::string& NewPassword, bool IsFirOrSec);
     // These ask the channel's SDK, whose answer comes back through SDKLogoned.
     static void OnBeginWeiXinLogon();

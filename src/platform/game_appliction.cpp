@@ -34,7 +34,7 @@ void ChoosePayChannel() {
 
 // The sharing SDK takes pictures as files.
 std::string AppIconFile() {
-    const std::string file = RuntimeInfo::GetLocalPath("icon.png");
+    std::string file = RuntimeInfo::GetLocalPath("icon.png");
     if (!FileExists(file)) {
         if (const auto icon = Resources::FindFile("ShareIcon/icon.png"))
             WriteFileAtomic(file, icon->ReadBytes());

@@ -20,12 +20,15 @@ RoleBase* OtherPlayerAt(ClientSeatId seat) {
     return PlayerRole::Instance().TableManager().GetTableRole(seat);
 }
 
-// Null for an empty seat, and away from a table.
+// Null for an empty seat.
+const RoleBase* PlayerShownAt(const RunningTable& table, ClientSeatId seat) {
+    return seat == table.MyClientSeat ? &Me() : OtherPlayerAt(seat);
+}
+
+// Null also away from a table.
 const RoleBase* PlayerShownAt(ClientSeatId seat) {
     const auto table = CurrentTable();
-    if (!table)
-        return nullptr;
-    return seat == table->MyClientSeat ? &Me() : OtherPlayerAt(seat);
+    return table ? PlayerShownAt(*table, seat) : nullptr;
 }
 
 bool HasLottery() {
@@ -135,10 +138,13 @@ bool PlayerRole::OnAddUserGlobelByCatchedData(ClientSeatId Seat, i64 GlobelSum) 
 }
 
 i64 PlayerRole::GetPlayerGlobelBySeat(ClientSeatId clientSeat) {
-    const RoleBase* role = PlayerShownAt(clientSeat);
+    const auto table = CurrentTable();
+    if (!table)
+        return 0;
+    const RoleBase* role = PlayerShownAt(*table, clientSeat);
     if (!role)
         return 0;
-    switch (CurrentTable()->Group) {
+    switch (table->Group) {
         case EG_VIP_TABLE_GROUP:
             return role->GetCrystal();
         case EG_BIGMATCH_TABLE_GROUP:

@@ -42,6 +42,7 @@ private:
 template <class Row, class Field>
 std::vector<Field> Column(const std::vector<Row>& rows, Field Row::*field) {
     std::vector<Field> column;
+    column.reserve(rows.size());
     for (const Row& row : rows)
         column.push_back(row.*field);
     return column;

@@ -108,7 +108,10 @@ void ActivityRewardWnd::PlayAll(bool forward) {
 }
 
 void ActivityRewardWnd::Upate(f32 delta) {
-    if (!IsShown() || (m_TimeLeft -= delta) > 0)
+    if (!IsShown())
+        return;
+    m_TimeLeft -= delta;
+    if (m_TimeLeft > 0)
         return;
     if (m_Closing)
         return OnClickCloseWnd();

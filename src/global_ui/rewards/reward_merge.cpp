@@ -62,6 +62,7 @@ std::vector<tagItemOnce> MergeRewardItemVec(const std::vector<RewardElement>& re
 
 std::vector<tagItemOnce> MergeRewardItemVec(const std::vector<u16>& rewardIds) {
     std::vector<RewardElement> rewards;
+    rewards.reserve(rewardIds.size());
     for (const u16 rewardId : rewardIds)
         rewards.push_back({rewardId, 1});
     return MergeRewardItemVec(rewards);

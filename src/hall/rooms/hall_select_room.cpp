@@ -91,7 +91,10 @@ void HallSelectRoom::GetSmallRoom(u8 bigRoomID, bool showWaitLoad) {
 }
 
 void HallSelectRoom::OnUpdate(f32 delta) {
-    if (mUpdateTime <= 0 || (mUpdateTime -= delta) > 0)
+    if (mUpdateTime <= 0)
+        return;
+    mUpdateTime -= delta;
+    if (mUpdateTime > 0)
         return;
     GetSmallRoom(toSelectRoom, false);
     mUpdateTime = PollSeconds;

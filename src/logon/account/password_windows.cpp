@@ -39,6 +39,8 @@ bool PasswordForm::CheckPhone(f32 tipSeconds) const {
 }
 
 bool PasswordForm::RequestPassword(BindPhoneType kind, const std::string& password, int codeField) {
+    if (!pEntity)
+        return false;
     const std::optional<u32> code = Parse<u32>(Text(codeField));
     if (!code)
         return Reject("ohtertext30");

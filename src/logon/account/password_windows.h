@@ -13,6 +13,7 @@ protected:
     void ReadIdentity();
     // Tells the player when the phone is no number, or not the bound one. False also without the details.
     bool CheckPhone(f32 tipSeconds) const;
+    // False also without the details.
     bool RequestPassword(BindPhoneType kind, const std::string& password, int codeField);
     void OnCountdown(bool running) override { SwapCodeCaption(running); }
 

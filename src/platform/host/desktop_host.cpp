@@ -52,7 +52,7 @@ Json DesktopHost::Call(std::string_view method, const Arguments& arguments) {
     const auto scripted = Results.find(method);
     if (scripted != Results.end())
         return scripted->second;
-    const Json value = ValueOf(method);
+    Json value = ValueOf(method);
     if (value.IsNull()) {
         Requests.push_back({std::string(method), arguments});
         Perform(method, arguments);

@@ -27,8 +27,9 @@ std::string Sign(const HttpFields& fields, const std::string& salt) {
     const std::size_t half = salt.size() / 2;
     std::string text = salt.substr(0, half + 1);
     for (const auto& [name, value] : fields)
-        text += name + "=" + value + "$@";
-    return WebService::UserMd5(text + salt.substr(half > 0 ? half - 1 : 0));
+        text.append(name).append("=").append(value).append("$@");
+    text += salt.substr(half > 0 ? half - 1 : 0);
+    return WebService::UserMd5(text);
 }
 
 std::nullopt_t Refuse(std::string_view tip) {

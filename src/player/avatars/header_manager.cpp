@@ -61,7 +61,7 @@ void HeaderManager::UpdateHead(f32 delta) {
         if (m_Upload->SinceLastChunk > UPLOAD_TIMEOUT)
             FailUpload();
     } else if (m_Upload->Load && m_Upload->Load->IsDone()) {
-        RequestUpload();
+        RequestUpload(*m_Upload);
     }
 }
 
@@ -69,15 +69,16 @@ void HeaderManager::CheckDownList() {
     if (m_ActiveDown) {
         if (!m_ActiveDown->Load->IsDone())
             return;
-        FinishDownload(*std::exchange(m_ActiveDown, std::nullopt));
+        const DownPlayerHeader done = std::move(*m_ActiveDown);
+        m_ActiveDown.reset();
+        FinishDownload(done);
     }
     if (m_DownList.empty())
         return;
     std::swap(m_DownList.front(), m_DownList.back());
-    m_ActiveDown = std::move(m_DownList.back());
+    DownPlayerHeader& next = m_ActiveDown.emplace(std::move(m_DownList.back()));
     m_DownList.pop_back();
 
-    DownPlayerHeader& next = *m_ActiveDown;
     const std::string cached = CachePath(next.PlayerID, next.Crc);
     next.Local = FileExists(cached);
     next.Load = Load(next.Local ? "file:///" + cached
@@ -105,17 +106,17 @@ void HeaderManager::UploadHeader(const std::string& path) {
     m_Upload->Load = Load("file:///" + path);
 }
 
-void HeaderManager::RequestUpload() {
-    const auto load = std::move(m_Upload->Load);
+void HeaderManager::RequestUpload(UploadData& upload) {
+    const auto load = std::move(upload.Load);
     auto image = load->Response().Ok() ? Image::Decode(AsBytes(load->Response().Body)) : std::nullopt;
     if (!image)
         return FailUpload("tipstext1", 3);
-    m_Upload->TexData = image->EncodeJpeg();
-    if (m_Upload->TexData.size() > MaxUploadBytes)
+    upload.TexData = image->EncodeJpeg();
+    if (upload.TexData.size() > MaxUploadBytes)
         return FailUpload("Change_Header_Field", 4);
-    m_Upload->Tex = Texture::FromImage(std::move(*image));
+    upload.Tex = Texture::FromImage(std::move(*image));
     NetCmdUploadImgRequest request;
-    request.Size = static_cast<u16>(m_Upload->TexData.size());
+    request.Size = static_cast<u16>(upload.TexData.size());
     SendRequest(request);
 }
 
@@ -127,7 +128,7 @@ bool HeaderManager::HandleCmd(const NetCmdPack& pack) {
             FailUpload();
         } else if (m_Upload && m_Upload->Tex) {
             m_Upload->Allowed = true;
-            SendChunk();
+            SendChunk(*m_Upload);
         }
     } else if (const auto* receipt = pack.cmd->TryAs<NetCmdUploadImgChunkResponse>()) {
         if (!m_Upload || !m_Upload->Allowed)
@@ -135,7 +136,7 @@ bool HeaderManager::HandleCmd(const NetCmdPack& pack) {
         if ((receipt->UploadResult & 1) == 0)
             FailUpload();
         else if (receipt->UploadResult < 128)
-            SendChunk();
+            SendChunk(*m_Upload);
     } else if (const auto* end = pack.cmd->TryAs<NetCmdUploadImgComplete>()) {
         CompleteUpload(*end);
     } else {
@@ -144,8 +145,7 @@ bool HeaderManager::HandleCmd(const NetCmdPack& pack) {
     return true;
 }
 
-void HeaderManager::SendChunk() {
-    UploadData& upload = *m_Upload;
+void HeaderManager::SendChunk(UploadData& upload) {
     const ByteView left = ByteView(upload.TexData).subspan(upload.UploadSize);
     if (left.empty())
         return;

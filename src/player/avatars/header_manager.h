@@ -103,8 +103,8 @@ private:
 
     void CheckDownList();
     void FinishDownload(const DownPlayerHeader& download);
-    void RequestUpload();
-    void SendChunk();
+    void RequestUpload(UploadData& upload);
+    void SendChunk(UploadData& upload);
     void CompleteUpload(const NetCmdUploadImgComplete& reply);
     void FailUpload(std::string_view tipKey = "uploadfailed", f32 seconds = 2);
 

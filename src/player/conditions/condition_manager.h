@@ -49,7 +49,7 @@ protected:
         const auto* config = Family::FindConfig(info.*Family::Id);
         if (!config || !Family::Counts(Family::RuleOf(*config).Kind))
             return nullptr;
-        const Ptr condition = std::make_shared<Condition<Family>>(info, *config);
+        Ptr condition = std::make_shared<Condition<Family>>(info, *config);
         condition->OnJoin();
         return condition;
     }

@@ -6,7 +6,7 @@
 #include "base/types.h"
 
 enum class UserOperateMessage : i32 {
-#define OPERATE_MESSAGE(name, number) name = number,
+#define OPERATE_MESSAGE(name, number) name = (number),
 #include "player/events/user_operate_message.def"
 #undef OPERATE_MESSAGE
 };

@@ -48,6 +48,7 @@ void ClaimOne(std::vector<Mail>& mails, u32 mailId) {
 template <class Mail>
 auto TakeAttachments(std::vector<Mail>& mails) {
     std::vector<decltype(AttachmentOf(mails[0]))> attachments;
+    attachments.reserve(mails.size());
     for (const Mail& mail : mails)
         attachments.push_back(AttachmentOf(mail));
     mails.clear();

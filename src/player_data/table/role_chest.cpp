@@ -23,8 +23,9 @@ bool Holds(const tagChestConfig& chest, const ChestOnceStates& box) {
 
 }  // namespace
 
-bool RoleChest::HasStarted() const {
-    return ActionChestInfo && ActionChestInfo->ActionTime != 0 && ActionChestInfo->ChestTypeID != 0;
+const tagChestInfo* RoleChest::Started() const {
+    const tagChestInfo* chest = GetNowActionChest();
+    return chest && chest->ActionTime != 0 && chest->ChestTypeID != 0 ? chest : nullptr;
 }
 
 bool RoleChest::IsCanOpenChestIndex(u8 ChestIndex) const {
@@ -32,26 +33,28 @@ bool RoleChest::IsCanOpenChestIndex(u8 ChestIndex) const {
 }
 
 bool RoleChest::SendGetChestReward(u8 ChestIndex) {
-    if (!HasStarted())
+    const tagChestInfo* active = Started();
+    if (!active)
         return Refuse(UOM_Chest_OpenChest_Failed_1);
     if (!IsCanOpenChestIndex(ChestIndex))
         return Refuse(UOM_Chest_OpenChest_Failed_2);
-    const tagChestConfig* chest = FindChest(ActionChestInfo->ChestTypeID);
+    const tagChestConfig* chest = FindChest(active->ChestTypeID);
     if (!chest)
         return Refuse(UOM_Chest_OpenChest_Failed_3);
-    const u8 opened = ActionChestInfo->OpenSum;
+    const u8 opened = active->OpenSum;
     const u32* price = Find(chest->CostInfo.CostMap, static_cast<u8>(opened + 1));
     if (opened >= chest->CostInfo.MaxCostNum || !price)
         return Refuse(UOM_Chest_OpenChest_Failed_4);
     if (Me().GetCurrency() < *price)
         return Refuse(UOM_Chest_OpenChest_Failed_5);
-    return SendRequest(MakeCommand<CL_Cmd_GetChestReward>(ActionChestInfo->ChestOnlyID, ChestIndex));
+    return SendRequest(MakeCommand<CL_Cmd_GetChestReward>(active->ChestOnlyID, ChestIndex));
 }
 
 bool RoleChest::SendCloseActionChest() {
-    if (!HasStarted() || !FindChest(ActionChestInfo->ChestTypeID))
+    const tagChestInfo* active = Started();
+    if (!active || !FindChest(active->ChestTypeID))
         return Refuse(UOM_Chest_CloseChest_Failed_1);
-    return SendRequest(MakeCommand<CL_Cmd_CloseChest>(ActionChestInfo->ChestOnlyID));
+    return SendRequest(MakeCommand<CL_Cmd_CloseChest>(active->ChestOnlyID));
 }
 
 bool RoleChest::Announce(const LC_Cmd_ActionChest& reply) {
@@ -69,7 +72,7 @@ bool RoleChest::Announce(const LC_Cmd_ActionChest& reply) {
 }
 
 bool RoleChest::End(const LC_Cmd_ChestEnd& reply) {
-    if (!IsActive(reply.ChestOnlyID))
+    if (!Active(reply.ChestOnlyID))
         return Refuse(UOM_Chest_CloseChest_Failed_2);
     ActionChestInfo.reset();
     Raise<tagChestEndEvent>();
@@ -79,13 +82,14 @@ bool RoleChest::End(const LC_Cmd_ChestEnd& reply) {
 
 bool RoleChest::OpenBox(const LC_Cmd_GetChestReward& reply) {
     Report(reply.Result ? UOM_Chest_OpenChest_Sucess : UOM_Chest_OpenChest_Failed_6);
-    if (!IsActive(reply.ChestOnlyID))
+    tagChestInfo* active = Active(reply.ChestOnlyID);
+    if (!active)
         return false;
-    const tagChestConfig* chest = FindChest(ActionChestInfo->ChestTypeID);
+    const tagChestConfig* chest = FindChest(active->ChestTypeID);
     if (!chest || !Holds(*chest, reply.ChestStates))
         return false;
     if (reply.Result) {
-        ++ActionChestInfo->OpenSum;
+        ++active->OpenSum;
         Raise<tagChestRewardEvent>(reply.ChestStates);
     }
     return true;

@@ -23,8 +23,12 @@ public:
     void OnClear() { ActionChestInfo.reset(); }
 
 private:
-    bool HasStarted() const;
-    bool IsActive(u8 chestOnlyId) const { return ActionChestInfo && ActionChestInfo->ChestOnlyID == chestOnlyId; }
+    // The chest once its time runs, else null.
+    const tagChestInfo* Started() const;
+    // The chest if it is the one named, else null.
+    tagChestInfo* Active(u8 chestOnlyId) {
+        return ActionChestInfo && ActionChestInfo->ChestOnlyID == chestOnlyId ? &*ActionChestInfo : nullptr;
+    }
     bool Announce(const LC_Cmd_ActionChest& reply);
     bool End(const LC_Cmd_ChestEnd& reply);
     bool OpenBox(const LC_Cmd_GetChestReward& reply);
