@@ -55,11 +55,13 @@ public:
         for (f32 played = 0; played < Minutes * 60; played += StepSeconds) {
             ActOnce();
             m_Game.RunFor(StepSeconds);
-            if ((untilLineBreak -= StepSeconds) <= 0) {
+            untilLineBreak -= StepSeconds;
+            if (untilLineBreak <= 0) {
                 untilLineBreak = LineBreakSeconds;
                 m_Game.Server().CutLines();
             }
-            if ((untilTable -= StepSeconds) <= 0 && Stage() == LogicType::LOGIC_HALL && !GlobalLoading::IsUp()) {
+            untilTable -= StepSeconds;
+            if (untilTable <= 0 && Stage() == LogicType::LOGIC_HALL && !GlobalLoading::IsUp()) {
                 untilTable = TableSeconds;
                 TakeASeat();
             }

@@ -98,7 +98,7 @@ TEST_F(HeadBar, TheLevelsProgressIsFullWhereTheTableEnds) {
 
 TEST_F(HeadBar, CountsDownToTheWholeMinute) {
     SystemTime::Instance().SetSystemTime(30, 5, 1, 10, 57, 57);
-    EXPECT_EQ(HeadWind::GetEndTime(*DateTime::Make(2030, 5, 1, 12, 0, 45)), "01:02:03");
+    EXPECT_EQ(HeadWind::GetEndTime(DateTime::Make(2030, 5, 1, 12, 0, 45).value()), "01:02:03");
     EXPECT_EQ(HeadWind::GetEndTime(DateTime()), "00:00:00");
 }
 

@@ -127,7 +127,8 @@ TEST(SocialLogon, WeChatRegistersOnceAndLeavesTheStoredGuestAlone) {
     const auto& received = game.Server().Tap().received;
     const auto updates = received.All<CL_Cmd_UpdateAccount>();
     ASSERT_EQ(updates.size(), 1u);
-    EXPECT_EQ(updates[0].Info.AsciiTexts()->at(1), received.Last<CL_Cmd_WeiXinLogon>().CodeInfo.AsciiTexts()->at(0));
+    EXPECT_EQ(updates[0].Info.AsciiTexts().value().at(1),
+              received.Last<CL_Cmd_WeiXinLogon>().CodeInfo.AsciiTexts().value().at(0));
 }
 
 struct HostLogonCase {
@@ -169,7 +170,7 @@ TEST(SocialLogon, TheChannelsSdkResumesItsLastLogon) {
     };
     Game game({.Settings = {{"channel.family", "yijie"}}, .Prepare = rememberLogon});
     RunUntilLoggedOn(game);
-    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_ChannelLogon>().channelInfo.Utf16Texts()->size(), 4u);
+    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_ChannelLogon>().channelInfo.Utf16Texts().value().size(), 4u);
 }
 
 // The sandbox is not of that kind, so its answers are handed in.

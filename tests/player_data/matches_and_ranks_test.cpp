@@ -92,7 +92,7 @@ TEST_F(MatchTest, TheTimetableNamesTheOpenWindowOrElseTheLatestComing) {
     EXPECT_EQ(begin, noon.AddDays(3));
     EXPECT_EQ(end, begin.AddMinutes(9));
     EXPECT_FALSE(matches.MonthIsStop(99));
-    EXPECT_EQ(RoleMonth::GetMonthIDByFileName(*matches.GetMonthRankFileName(Cup)), Cup);
+    EXPECT_EQ(RoleMonth::GetMonthIDByFileName(matches.GetMonthRankFileName(Cup).value()), Cup);
 }
 
 TEST_F(MatchTest, MalformedStandingsLeaveTheOldOnes) {

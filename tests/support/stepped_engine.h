@@ -2,6 +2,8 @@
 // widgets and of single components. The whole client is started by `Game` (tests/rig/game.h).
 #pragma once
 
+#include <cmath>
+
 #include "base/clock.h"
 #include "engine/engine.h"
 #include "engine/os/device.h"
@@ -34,7 +36,7 @@ public:
             Engine::Step();
         }
     }
-    void RunFor(f32 seconds) { RunFrames(static_cast<int>(seconds * 1000 / FrameMs + 0.5f)); }
+    void RunFor(f32 seconds) { RunFrames(static_cast<int>(std::lround(seconds * 1000 / FrameMs))); }
 
     SteppedClock& GetClock() { return m_Clock; }
     const TempDir& Folder() const { return m_Folder; }
