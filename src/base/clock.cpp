@@ -52,4 +52,5 @@ Clock::~Clock() {
     installed.compare_exchange_strong(self, nullptr);
 }
 
+// NOLINTNEXTLINE(bugprone-unchecked-optional-access): the date exists.
 SteppedClock::SteppedClock() : m_Start(*DateTime::Make(2025, 6, 18, 12)) {}

@@ -22,6 +22,11 @@ chrono::year_month_day CalendarDay(i64 milliseconds) {
     return ZeroDay + chrono::days(milliseconds / DayMs);
 }
 
+// Midnight at the start of a day that the calendar holds.
+DateTime StartOf(chrono::sys_days day) {
+    return DateTime() + TimeSpan::FromMilliseconds((day - ZeroDay).count() * DayMs);
+}
+
 bool InRange(i32 value, i32 first, i32 last) {
     return value >= first && value <= last;
 }
@@ -66,8 +71,8 @@ std::optional<DateTime> DateTime::Make(i32 year, i32 month, i32 day, i32 hour, i
     if (!InRange(day, 1, DaysInMonth(year, month)) || !InRange(hour, 0, 23) || !InRange(minute, 0, 59) ||
         !InRange(second, 0, 59))
         return std::nullopt;
-    const i64 days = (chrono::sys_days(chrono::year(year) / month / day) - ZeroDay).count();
-    return DateTime() + TimeSpan::FromMilliseconds(days * DayMs + ((hour * 60 + minute) * 60 + second) * 1000);
+    return StartOf(chrono::year(year) / month / day) +
+           TimeSpan::FromMilliseconds(((hour * 60 + minute) * 60 + second) * 1000);
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
@@ -88,7 +93,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 }
 
 DateTime DateTime::UnixEpoch() {
-    return DateTime() + TimeSpan::FromMilliseconds((chrono::sys_days() - ZeroDay).count() * DayMs);
+    return StartOf(chrono::sys_days());
 }
 
 DateTime DateTime::Max() {
@@ -118,7 +123,7 @@ i32 DateTime::DayOfWeek() const {
 }
 
 i32 DateTime::DayOfYear() const {
-    return (*this - *Make(Year(), 1, 1)).Days() + 1;
+    return (*this - StartOf(chrono::year(Year()) / 1 / 1)).Days() + 1;
 }
 
 TimeSpan DateTime::TimeOfDay() const {
@@ -130,7 +135,7 @@ DateTime DateTime::AddMonths(i32 months) const {
         static_cast<i32>(std::clamp<i64>(Year() * 12 + Month() - 1 + i64{months}, 12, LastYear * 12 + 11));
     const i32 year = index / 12;
     const i32 month = index % 12 + 1;
-    return *Make(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
+    return StartOf(chrono::year(year) / month / std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {

@@ -1,6 +1,7 @@
 // Strict parsing, and conversions that are defined for every input, because most numbers here come from outside.
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -17,9 +18,9 @@ std::optional<T> Parse(std::string_view text);
 
 // Float to integer, toward zero. A value outside T's range gives the nearer limit, NaN gives 0.
 template <std::integral T, std::floating_point Float>
-constexpr T Truncate(Float value) {
+T Truncate(Float value) {
     using Limits = std::numeric_limits<T>;
-    if (value != value)
+    if (std::isnan(value))
         return 0;
     if (value <= static_cast<Float>(Limits::min()))
         return Limits::min();

@@ -32,7 +32,8 @@ class Referable {
 public:
     Referable() = default;
     Referable(const Referable&) noexcept {}
-    Referable& operator=(const Referable&) noexcept { return *this; }
+    // Assigning copies nothing, so assigning an object to itself needs no care.
+    Referable& operator=(const Referable&) noexcept { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
 protected:
     ~Referable() { RenewRefs(); }
@@ -62,10 +63,10 @@ public:
     constexpr Ref() = default;
     constexpr Ref(std::nullptr_t) {}
 
-    Ref(T* object) : m_Object(object) {
-        if (object && (m_Slot = static_cast<const Referable*>(object)->AcquireSlot()))
-            m_Generation = m_Slot->generation;
-    }
+    Ref(T* object)
+        : m_Object(object),
+          m_Slot(object ? static_cast<const Referable*>(object)->AcquireSlot() : nullptr),
+          m_Generation(m_Slot ? m_Slot->generation : 0) {}
 
     Ref(T& object) : Ref(&object) {}
 

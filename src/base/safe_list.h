@@ -29,16 +29,21 @@ public:
     T GetItem() {
         if (!HasItem())
             throw std::logic_error("the queue is empty");
-        delete std::exchange(m_Current, m_Current->Next.load());
-        return std::move(m_Current->Item);
+        return TakeItem();
     }
 
     void Clear() {
         while (HasItem())
-            GetItem();
+            TakeItem();
     }
 
 private:
+    // The caller has made sure that there is an item.
+    T TakeItem() {
+        delete std::exchange(m_Current, m_Current->Next.load());
+        return std::move(m_Current->Item);
+    }
+
     struct SafeListNode {
         T Item{};
         std::atomic<SafeListNode*> Next = nullptr;

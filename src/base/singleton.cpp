@@ -37,6 +37,10 @@ void detail::KeepUntilShutdown(void* instance, void (*destroy)(void*)) {
 
 // The lock is not held while a manager ends: it may be joining a thread that asks for another manager.
 void DestroySingletons() {
-    while (const auto manager = TakeNewest())
+    for (;;) {
+        const std::optional<Manager> manager = TakeNewest();
+        if (!manager)
+            return;
         manager->destroy(manager->instance);
+    }
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Host : Referable, IGlobalEffect {
+struct Host final : Referable, IGlobalEffect {
     Vec3 Position() const override { return At; }
     Vec3 At{0};
 };

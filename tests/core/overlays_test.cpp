@@ -109,7 +109,7 @@ TEST(Capture, CallsBackOnceThePictureIsThere) {
     std::optional<bool> wasThere;
     GameTools::Capture("shot.png", Forever(), [&] { wasThere = FileExists(Device::DataFolder() / "shot.png"); });
     game.RunUntil([&] { return wasThere.has_value(); });
-    EXPECT_TRUE(*wasThere);
+    EXPECT_EQ(wasThere, true);
 }
 
 TEST_F(Overlays, TheLoadingViewStaysUntilItsBarIsFull) {

@@ -1,6 +1,8 @@
 // Bytes written as hexadecimal text, so that a test shows what travels.
 #pragma once
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,7 +19,10 @@ inline Bytes Hex(std::string_view text) {
 }
 
 inline Bytes Encode(const NetCmdBase& cmd) {
-    return NetCmdHelper::CmdToBytes(cmd).value();
+    std::optional<Bytes> bytes = NetCmdHelper::CmdToBytes(cmd);
+    if (!bytes)
+        throw std::runtime_error("the command cannot be encoded");
+    return std::move(*bytes);
 }
 
 template <class Record>

@@ -42,7 +42,7 @@ std::vector<Node*> ShownAt(std::string_view path) {
 
 std::optional<Vec2> PressPointOfAny(const std::vector<Node*>& nodes) {
     for (const Node* node : nodes)
-        if (const auto point = Pointer::FindPressPoint(*node))
+        if (auto point = Pointer::FindPressPoint(*node))
             return point;
     return std::nullopt;
 }
@@ -86,7 +86,7 @@ Vec2 Game::Reach(std::string_view path) {
 
 Vec2 Game::ReachAny(const std::function<std::vector<Node*>()>& candidates, std::string_view what) {
     std::optional<Vec2> point;
-    if (!TryRunUntil([&] { return (point = PressPointOfAny(candidates())).has_value(); }, DefaultPatience))
+    if (!TryRunUntil([&] { return (point = PressPointOfAny(candidates())).has_value(); }, DefaultPatience) || !point)
         Fail(fmt::format("\"{}\" is {}", what,
                          candidates().empty() ? "not shown" : "covered, off the screen or not touchable"));
     return *point;

@@ -1,7 +1,9 @@
 // For tests over real sockets and threads.
 #pragma once
 
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include "net/transport/socket.h"
@@ -31,14 +33,24 @@ template <class Condition>
     return false;
 }
 
+inline SocketAddress Address(const std::string& ip, int port) {
+    std::optional<SocketAddress> address = SocketAddress::Parse(ip, port);
+    if (!address)
+        throw std::invalid_argument(ip + " is not a numeric address");
+    return *address;
+}
+
 // A TCP port whose server the test plays by hand.
 struct ScriptedListener {
     explicit ScriptedListener(const std::string& ip = "127.0.0.1")
-        : socket(Socket::Listen(true, *SocketAddress::Parse(ip, 0))), port(socket.LocalAddress().Port()) {}
+        : socket(Socket::Listen(true, Address(ip, 0))), port(socket.LocalAddress().Port()) {}
 
     Socket Accept() {
         socket.WaitUntilReadable(30'000, {});
-        return socket.Accept().value();
+        std::optional<Socket> client = socket.Accept();
+        if (!client)
+            throw std::runtime_error("no client came");
+        return std::move(*client);
     }
 
     // Answers the next client with these bytes, then waits until it hangs up.

@@ -84,6 +84,7 @@ protected:
 
 TEST_F(RealSockets, SeveralClientsLogOnDisconnectAndReconnectAtOnce) {
     std::vector<std::jthread> players;
+    players.reserve(4);
     for (int i = 0; i < 4; ++i)
         players.emplace_back([this] { EXPECT_NO_THROW(PlayARound()); });
 }
@@ -126,7 +127,7 @@ TEST_F(RealSockets, ACommandThatCannotBeEncodedUsesUpNoId) {
 }
 
 TEST_F(RealSockets, TheGateIgnoresStrangersAndOpensOnlyForATicket) {
-    const auto gate = *SocketAddress::Parse(Loopback, options.GatePort());
+    const SocketAddress gate = Address(Loopback, options.GatePort());
     Socket stranger = Socket::CreateSocket(false, gate);
     for (const Bytes& datagram : {GateHello{{1, 2}}.Encode(), Bytes{2, 0, 0, 0, 9}, Bytes{}, Bytes(9000, 7)})
         stranger.SendTo(datagram, gate);
@@ -195,7 +196,7 @@ TEST(SocketClient, BadAddressesRefusalsAndBadGatesFailTheConnect) {
 }
 
 TEST(SocketClient, TheHelloIsRepeatedUntilAnotherThreadClosesTheClient) {
-    Socket datagrams = Socket::Listen(false, *SocketAddress::Parse(Loopback, 0));
+    Socket datagrams = Socket::Listen(false, Address(Loopback, 0));
     ScriptedListener gate;
     const auto answer = gate.Answer(GateReply{{1, 2}, datagrams.LocalAddress().Port()}.Encode());
     Recorder handler;

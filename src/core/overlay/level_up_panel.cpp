@@ -33,11 +33,12 @@ void LevelUpPanel::FillRewards(u32 rewardId) {
         return;
     const auto items = DescribeReward(rewardId);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!items[i])
+        const auto& item = items[i];
+        if (!item)
             continue;
         const Ref<Node> cell = m_BaseWndObject->Find("Upgrade_Launcher/Clone")->Clone(grid->GetNode());
-        GameTools::SetSpriteName(cell, "icon", items[i]->Icon);
-        GameTools::SetLabelText(cell, "num", items[i]->Count);
+        GameTools::SetSpriteName(cell, "icon", item->Icon);
+        GameTools::SetLabelText(cell, "num", item->Count);
         cell->SetActive(true);
         const Ref<ScaleTween> pop = cell->Get<ScaleTween>();
         pop->Delay = static_cast<f32>(i) * pop->Duration + 1;

@@ -56,8 +56,8 @@ void Animator::OnUpdate(f32 delta) {
     if (!IsShown() || Speed == 0 || (IsFinished() && !State().next && Speed > 0))
         return;
     Seek(m_Time + delta * Speed);
-    if (IsFinished() && State().next)
-        Enter(*State().next, 0);
+    if (const std::optional<size_t> next = State().next; next && IsFinished())
+        Enter(*next, 0);
 }
 
 void Animator::FollowBools() {

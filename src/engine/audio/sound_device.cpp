@@ -77,7 +77,9 @@ void SoundDevice::Play(const SoundSource& source, const std::shared_ptr<SoundCli
     const int index = channels.empty() ? -1 : FreeChannel();
     if (index < 0)
         return;
-    if (!clip->m_Samples && !(clip->m_Samples = Mix_LoadWAV(clip->m_File.File.c_str()))) {
+    if (!clip->m_Samples)
+        clip->m_Samples = Mix_LoadWAV(clip->m_File.File.c_str());
+    if (!clip->m_Samples) {
         ContentError("The sound {} cannot be played: {}", clip->Path(), Mix_GetError());
         return;
     }

@@ -44,7 +44,10 @@ Bytes GateReply::Encode() const {
 
 std::optional<GateReply> GateReply::Decode(ByteView bytes) {
     const auto ticket = ReadTicket(bytes, ReplySize, ClientSetting::CONNECT_RESULT);
-    const u32 port = ticket ? WordAt<u32>(bytes, FieldsOffset) : 0;
+    if (!ticket) {
+        return std::nullopt;
+    }
+    const u32 port = WordAt<u32>(bytes, FieldsOffset);
     if (port == 0 || port > std::numeric_limits<u16>::max()) {
         return std::nullopt;
     }

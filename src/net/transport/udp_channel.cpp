@@ -88,6 +88,9 @@ bool StopAndWaitChannel::SendNextCommand(u32 now) {
 }
 
 bool StopAndWaitChannel::SendCommandInFlight(u32 now) {
+    if (!m_SendBuff) {
+        return false;
+    }
     ToBytes(AnswerWord(), *m_SendBuff);
     if (!Transmit(*m_SendBuff, now)) {
         return false;

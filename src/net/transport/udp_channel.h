@@ -40,6 +40,7 @@ protected:
 
     // False when the port has nothing to send.
     bool SendNextCommand(u32 now);
+    // False when there is none, or it could not go.
     bool SendCommandInFlight(u32 now);
     void SendWord(u32 word, u32 now);
 

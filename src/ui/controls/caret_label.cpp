@@ -53,7 +53,7 @@ void CaretLabel::ShapeBranch(DrawState& state) const {
 
 void CaretLabel::Draw(DrawList& list) {
     if (m_Marks)
-        DrawRange(list);
+        DrawRange(list, *m_Marks);
     Label::Draw(list);
     if (m_Marks && std::fmod(FrameTime::Now() - m_MovedAt, BlinkSeconds) < BlinkSeconds / 2)
         list.AddRect({}, CaretRect(m_Marks->Caret), UnitRect, CaretColor);
@@ -69,17 +69,17 @@ Rect CaretLabel::CaretRect(size_t index) const {
     return {top.x - CaretWidth / 2, top.y - height, CaretWidth, height};
 }
 
-void CaretLabel::DrawRange(DrawList& list) const {
+void CaretLabel::DrawRange(DrawList& list, const Marks& marks) const {
     const TextLayout& layout = Layout();
     const f32 height = Font::LineHeight(layout.FontSize());
     for (size_t row = 0; row < layout.Lines().size(); ++row) {
         const TextLayout::Line& line = layout.Lines()[row];
-        const f32 left = PlaceOnLine(layout, line, std::max(m_Marks->Begin, line.Begin));
-        const f32 right = PlaceOnLine(layout, line, m_Marks->End);
+        const f32 left = PlaceOnLine(layout, line, std::max(marks.Begin, line.Begin));
+        const f32 right = PlaceOnLine(layout, line, marks.End);
         if (right <= left)
             continue;
         const Vec2 corner = LineCorner(row) + Vec2(left, -height);
-        list.AddRect({}, {corner.x, corner.y, right - left, m_Marks->Composing ? CaretWidth : height}, UnitRect,
-                     m_Marks->Composing ? CaretColor : SelectionColor);
+        list.AddRect({}, {corner.x, corner.y, right - left, marks.Composing ? CaretWidth : height}, UnitRect,
+                     marks.Composing ? CaretColor : SelectionColor);
     }
 }

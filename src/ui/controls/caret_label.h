@@ -30,7 +30,7 @@ public:
 private:
     Vec2 LineCorner(size_t line) const override { return Label::LineCorner(line) + m_Slide; }
     Rect CaretRect(size_t index) const;
-    void DrawRange(DrawList& list) const;
+    void DrawRange(DrawList& list, const Marks& marks) const;
 
     std::optional<Marks> m_Marks;
     Vec2 m_Slide{0};

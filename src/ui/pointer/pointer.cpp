@@ -107,7 +107,7 @@ std::optional<Vec2> Pointer::FindPressPoint(const Node& node) {
     if (const Ref<HitArea> own = node.Get<HitArea>())
         return own->IsShown() ? PointReaching(*own) : std::nullopt;
     for (const Node* child : node.ChildSpan()) {
-        if (const std::optional<Vec2> point = FindPressPoint(*child))
+        if (std::optional<Vec2> point = FindPressPoint(*child))
             return point;
     }
     return std::nullopt;

@@ -43,7 +43,7 @@ public:
 
     template <WireRecord Record>
     void Fill(Record& record) {
-        record.VisitFields([this](auto&... fields) { (Fill(fields), ...); });
+        record.VisitFields([this](auto&... fields) { (this->Fill(fields), ...); });
     }
 
 private:

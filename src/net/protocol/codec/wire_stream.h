@@ -54,7 +54,7 @@ public:
 
     template <WireRecord Record>
     void Read(Record& record) {
-        record.VisitFields([this](auto&... fields) { (Read(fields), ...); });
+        record.VisitFields([this](auto&... fields) { (this->Read(fields), ...); });
     }
 
 private:
@@ -104,7 +104,7 @@ public:
 
     template <WireRecord Record>
     void Write(const Record& record) {
-        record.VisitFields([this](const auto&... fields) { (Write(fields), ...); });
+        record.VisitFields([this](const auto&... fields) { (this->Write(fields), ...); });
     }
 
 private:
