@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "base/byte_stream.h"
@@ -21,7 +23,12 @@ protected:
             NormalAccountInfo{name, 1, 2, 3, 2, true, "Nick", "01", "social-token", "web-" + name, "hunter22"});
     }
     static Bytes File() { return RuntimeInfo::GetLocalFile("localdata.dat").value(); }
-    static void SetFile(ByteView bytes) { RuntimeInfo::SaveLocalFile("localdata.dat", bytes); }
+    // The file as a fault left it. Unlike the game's saves it need not reach the disk: waiting for that hundreds of
+    // times takes minutes on a machine that is busy writing.
+    static void SetFile(ByteView bytes) {
+        std::ofstream(RuntimeInfo::GetLocalPath("localdata.dat"), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
     static std::unique_ptr<AccountData> Reloaded() {
         auto store = std::make_unique<AccountData>();
         store->LoadAccountData();
