@@ -104,6 +104,7 @@ TEST_F(System, DamagedPreferencesAreSetAside) {
     Preferences::SetInt("Shock", 0);
     RunFrames();
     EXPECT_EQ(ReadTextFile(Device::DataFolder() / "preferences.xml.damaged"), damaged);
+    EXPECT_THAT(errors.Lines(), ElementsAre(testing::EndsWith("it is set aside as preferences.xml.damaged")));
 }
 
 TEST_F(System, SettingsAreTypedAndMistakesNameTheLine) {

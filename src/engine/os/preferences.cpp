@@ -61,8 +61,12 @@ Store Open(const fs::path& file) {
     const fs::path aside = file.string() + ".damaged";
     std::error_code error;
     fs::rename(file, aside, error);
-    LogError("{} is damaged, so the defaults apply; setting it aside as {}: {}", file.string(),
-             aside.filename().string(), error.message());
+    if (error)
+        LogError("{} is damaged, so the defaults apply; it cannot be set aside as {}: {}", file.string(),
+                 aside.filename().string(), error.message());
+    else
+        LogError("{} is damaged, so the defaults apply; it is set aside as {}", file.string(),
+                 aside.filename().string());
     return {file};
 }
 
