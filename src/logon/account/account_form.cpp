@@ -53,6 +53,14 @@ bool AccountForm::Reject(std::string_view key) {
     return RefuseWithTip(key, 1);
 }
 
+bool AccountForm::CheckNewPassword(int passwordField, int againField) const {
+    if (IsTooShortForPassword(Text(passwordField)))
+        return Reject("Ec_BindPhone_psemtpy");
+    if (Text(againField) != Text(passwordField))
+        return Reject("Ec_BindPhone_psnotsame");
+    return true;
+}
+
 std::optional<u64> PhoneForm::PhoneOf(std::string_view text) {
     return text.size() == PhoneLength ? Parse<u64>(text) : std::nullopt;
 }

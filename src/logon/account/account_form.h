@@ -36,6 +36,8 @@ protected:
     void ShowServiceTelephone();
     // Shows the tip for a second, and gives false.
     static bool Reject(std::string_view key);
+    // Rejects a new password that is too short, or a repetition that differs from it.
+    bool CheckNewPassword(int passwordField, int againField) const;
 
 private:
     std::vector<Ref<TextInput>> m_Inputs;

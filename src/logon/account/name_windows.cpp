@@ -80,10 +80,8 @@ void Logic_SetAccount::OnCreate() {
 bool Logic_SetAccount::Confirm() {
     if (Text(Name).empty())
         return Reject("EC_Verification_NameError");
-    if (IsTooShortForPassword(Text(Password)))
-        return Reject("Ec_BindPhone_psemtpy");
-    if (Text(PasswordAgain) != Text(Password))
-        return Reject("Ec_BindPhone_psnotsame");
+    if (!CheckNewPassword(Password, PasswordAgain))
+        return false;
     mNamekey = Text(Name);
     return PlayerRole::Instance().RoleInfo().ResetAccountInfo(mNamekey, Text(Password));
 }

@@ -72,10 +72,8 @@ bool Logic_PassXG::Confirm() {
         return false;
     if (Text(Code).empty())
         return Reject("Ec_BindPhone_codeempty");
-    if (IsTooShortForPassword(Text(Password)))
-        return Reject("Ec_BindPhone_psemtpy");
-    if (Text(PasswordAgain) != Text(Password))
-        return Reject("Ec_BindPhone_psnotsame");
+    if (!CheckNewPassword(Password, PasswordAgain))
+        return false;
     return RequestPassword(BindPhoneType::password, Text(Password), Code);
 }
 
