@@ -11,6 +11,12 @@ public:
     static constexpr i64 StepMs = 20;
     static constexpr f32 StepSeconds = StepMs / 1000.0f;
 
+    // Takes one step off a timer, and tells whether it is now at 0 or below.
+    static bool StepRunsOut(f32& secondsLeft) {
+        secondsLeft -= StepSeconds;
+        return secondsLeft <= 0;
+    }
+
     explicit Feature(Sandbox& sandbox) : m_Sandbox(sandbox) {}
     Feature(const Feature&) = delete;
     Feature& operator=(const Feature&) = delete;

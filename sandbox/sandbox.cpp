@@ -196,8 +196,15 @@ void Sandbox::SendToAll(const NetCmdBase& command) {
         Send(*account, command);
 }
 
+Bytes Sandbox::Encode(const NetCmdBase& command) {
+    std::optional<Bytes> bytes = NetCmdHelper::CmdToBytes(command);
+    if (!bytes)
+        throw std::invalid_argument(fmt::format("command {} cannot be encoded", ToUnderlying(command.GetCmdType())));
+    return std::move(*bytes);
+}
+
 std::size_t Sandbox::SizeOf(const NetCmdBase& command) {
-    return NetCmdHelper::CmdToBytes(command).value().size();
+    return Encode(command).size();
 }
 
 }  // namespace sandbox

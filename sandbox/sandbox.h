@@ -79,6 +79,9 @@ public:
     void CutLine(const Account& account);
     void CutLines();
 
+    // A command that the sandbox or a test has made, which can always be encoded: one that cannot throws.
+    static Bytes Encode(const NetCmdBase& command);
+
 private:
     Feature& Get(std::type_index type);
     Account& Furnish(Account& account);

@@ -35,7 +35,10 @@ private:
         const std::string* text = Requested(request);
         if (!text)
             return HttpReply::NotFound();
-        return HttpReply::Text(NewRc4::EncryptRC4wq(*text, m_Sandbox.Setup().fishKey).value());
+        const std::optional<std::string> enciphered = NewRc4::EncryptRC4wq(*text, m_Sandbox.Setup().fishKey);
+        if (!enciphered)  // With an empty key.
+            return {500, "The documents cannot be enciphered", "text/plain"};
+        return HttpReply::Text(*enciphered);
     }
 
     // A document's version is its checksum, so that an edit reaches the client without anybody counting.

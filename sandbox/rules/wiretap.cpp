@@ -9,6 +9,7 @@ namespace sandbox {
 
 std::vector<NetCmdType> CommandLog::Types() const {
     std::vector<NetCmdType> types;
+    types.reserve(m_Entries.size());
     for (const Entry& entry : m_Entries)
         types.push_back(entry.command->GetCmdType());
     return types;

@@ -1,5 +1,6 @@
 #include "sandbox/server/line_server.h"
 
+#include <stdexcept>
 #include <system_error>
 
 #include "net/transport/tcp_channel.h"
@@ -15,10 +16,24 @@ constexpr int DatagramsPerPass = 256;
 constexpr std::size_t DatagramsPerLine = 64;
 
 Socket Listen(bool bTCP, u16 port) {
+    const std::optional<SocketAddress> address = SocketAddress::Parse(Options::Host, port);
+    if (!address)
+        throw std::invalid_argument(std::string("cannot listen on ") + Options::Host);
     try {
-        return Socket::Listen(bTCP, SocketAddress::Parse(Options::Host, port).value());
+        return Socket::Listen(bTCP, *address);
     } catch (const std::system_error& error) {
         throw std::system_error(error.code(), "cannot listen on port " + std::to_string(port));
+    }
+}
+
+// Hands each connection that waits on `listener` to `take`.
+template <class Take>
+void AcceptEach(Socket& listener, Take take) {
+    for (;;) {
+        std::optional<Socket> socket = listener.Accept();
+        if (!socket)
+            return;
+        take(std::move(*socket));
     }
 }
 
@@ -125,19 +140,19 @@ void LineServer::Pass(u32 now) {
 }
 
 void LineServer::AcceptLogons(u32 now) {
-    while (auto socket = m_LogonListener.Accept()) {
+    AcceptEach(m_LogonListener, [&](Socket socket) {
         if (auto session = m_Sandbox.Connect(Server::Logon))
-            m_Streams.emplace_back(m_Sandbox, std::move(session), std::move(*socket), now);
-    }
+            m_Streams.emplace_back(m_Sandbox, std::move(session), std::move(socket), now);
+    });
 }
 
 void LineServer::IssueTickets(u32 now) {
     std::erase_if(m_Tickets, [now](const IssuedTicket& issued) { return now - issued.tick > TicketLifeMs; });
-    while (auto socket = m_GateListener.Accept()) {
+    AcceptEach(m_GateListener, [&](Socket socket) {
         const GateTicket ticket{Logon::NewSecretId(), Logon::NewSecretId()};
         m_Tickets.push_back({ticket, now});
-        socket->Send(GateReply{ticket, m_Sandbox.Setup().GatePort()}.Encode());
-    }
+        socket.Send(GateReply{ticket, m_Sandbox.Setup().GatePort()}.Encode());
+    });
 }
 
 void LineServer::ReceiveDatagrams(u32 now) {

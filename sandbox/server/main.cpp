@@ -35,7 +35,7 @@ sigset_t HoldStopSignals() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     sandbox::Options options;
     options.recordTraffic = false;
     options.seed = ByteReader(SecureRandomBytes(sizeof(u64))).Read<u64>();
@@ -44,15 +44,13 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     const sigset_t stopSignals = HoldStopSignals();
-    try {
-        const sandbox::SandboxServer server(options);
-        fmt::print("morvane-sandbox is ready at {} (seed {})\n", options.HttpBase(), options.seed);
-        std::fflush(stdout);
-        int received = 0;
-        sigwait(&stopSignals, &received);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "morvane-sandbox: {}\n", error.what());
-        return 1;
-    }
+    const sandbox::SandboxServer server(options);
+    fmt::print("morvane-sandbox is ready at {} (seed {})\n", options.HttpBase(), options.seed);
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
     return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "morvane-sandbox: %s\n", error.what());
+    return 1;
 }

@@ -92,7 +92,7 @@ private:
 
     void Step() override {
         for (auto& [type, listing] : m_Listings) {
-            if (listing.TableIds.empty() || (listing.SecondsLeft -= StepSeconds) > 0)
+            if (listing.TableIds.empty() || !StepRunsOut(listing.SecondsLeft))
                 continue;
             for (const u16 id : std::exchange(listing.TableIds, {}))
                 m_Tables.Find(id)->KeepOpen = false;

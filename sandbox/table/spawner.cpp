@@ -81,7 +81,7 @@ const std::vector<Spawner::Group>& Spawner::GroupsOf(Stream stream) {
 
 void Spawner::SortGroups() {
     const TableContext& context = m_Tables.Context();
-    for (u16 id = 0; id < context.Paths.m_FishGroupList.size(); ++id) {
+    for (const u16 id : GroupIds(context.Paths)) {
         const GroupDataList& group = context.Paths.m_FishGroupList[id];
         const std::vector<FishLaunch> fish = PlanLaunch(context.Paths, id, AtOr(group.PathList, 0), false);
         const Species* leader = fish.empty() ? nullptr : At(context.Rules.Fish, fish.front().FishIndex);
@@ -117,7 +117,8 @@ void Spawner::Feed(Table& table, f32 delta) {
     if (!m_Tables.Controls.Spawning || schedule.PausedFor > 0)
         return;
     for (size_t i = 0; i < Paces.size(); ++i) {
-        if ((schedule.DueIn[i] -= delta) > 0)
+        schedule.DueIn[i] -= delta;
+        if (schedule.DueIn[i] > 0)
             continue;
         schedule.DueIn[i] = Paces[i].Every * m_Sandbox.Dice().Range(0.67f, 1.33f);
         if (HasRoom(table, Paces[i]))

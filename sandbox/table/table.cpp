@@ -12,10 +12,12 @@ constexpr u8 BackgroundCount = 3;
 
 // The first fish of that type that follows a formation's path.
 FishLaunch FindLaunch(const PathFile& paths, u8 fishType) {
-    for (u16 id = 0; id < paths.m_FishGroupList.size(); ++id) {
+    for (const u16 id : GroupIds(paths)) {
         const GroupDataList& group = paths.m_FishGroupList[id];
-        if (!group.PathList.empty() && group.GroupDataArray.at(0).FishIndex == fishType)
-            return PlanFish(paths, {id, group.PathList[0], 0}, false).value();
+        if (group.PathList.empty() || group.GroupDataArray.at(0).FishIndex != fishType)
+            continue;
+        if (std::optional<FishLaunch> launch = PlanFish(paths, {id, group.PathList[0], 0}, false))
+            return *launch;
     }
     throw std::invalid_argument("no formation is led by fish type " + std::to_string(fishType));
 }

@@ -44,7 +44,7 @@ void TableBots::OnTableStep(Table& table) {
             Play(table, *seat);
     }
     auto& door = table.State<Door>();
-    if ((door.NextArrival -= StepSeconds) > 0)
+    if (!StepRunsOut(door.NextArrival))
         return;
     door.NextArrival = m_Dice.Range(6.f, 25.f);
     Invite(table);

@@ -64,6 +64,7 @@ Table* Tables::Find(u16 tableId) {
 
 std::vector<Table*> Tables::All() {
     std::vector<Table*> tables;
+    tables.reserve(m_Tables.size());
     for (auto& [id, table] : m_Tables)
         tables.push_back(&table);
     return tables;
@@ -237,7 +238,11 @@ void Tables::Step() {
 
 void Tables::DropAbsentees(Table& table) {
     for (Seat* seat : table.Seats()) {
-        if (seat->AwayFor && (*seat->AwayFor += StepSeconds) >= SeatHeldSeconds)
+        std::optional<f32>& away = seat->AwayFor;
+        if (!away)
+            continue;
+        *away += StepSeconds;
+        if (*away >= SeatHeldSeconds)
             table.Unseat(*seat);
     }
 }

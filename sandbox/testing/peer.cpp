@@ -61,7 +61,7 @@ void Peer::Reconnect() {
 
 void Peer::Send(const NetCmdBase& command) {
     Account* player = m_Sandbox.TryPlayer();
-    m_Sandbox.OnCommand(*m_Session, NetCmdHelper::CmdToBytes(command).value());
+    m_Sandbox.OnCommand(*m_Session, Sandbox::Encode(command));
     m_Sandbox.SetPlayer(player);  // A peer's logon does not make it the player under test.
 }
 

@@ -1,13 +1,24 @@
 // Turns the numbers of a launch command into the fish that it brings, so that server and clients agree on every one.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "base/types.h"
 #include "base/vector_math.h"
 #include "sea/fish_groups.h"
 #include "sea/path_file.h"
+
+// The ids of the file's groups in order. A command names a group with a u16, so one past the last of those could
+// never swim.
+inline auto GroupIds(const PathFile& file) {
+    constexpr size_t Nameable = size_t{std::numeric_limits<u16>::max()} + 1;
+    const auto count = static_cast<u32>(std::min(file.m_FishGroupList.size(), Nameable));
+    return std::views::iota(u32{0}, count) | std::views::transform([](u32 id) { return static_cast<u16>(id); });
+}
 
 // The fish of a launch take consecutive ids, which run from 0 to 65534 and then start again.
 constexpr u16 NextFishId(u16 id) {

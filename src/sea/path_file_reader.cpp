@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 
 #include "base/byte_stream.h"
@@ -55,14 +54,17 @@ public:
     }
 
 private:
+    static f32 Finite(f32 number) {
+        if (!std::isfinite(number))
+            throw DamagedFile("a number is not finite");
+        return number;
+    }
+
+    // A vector or quaternion, number by number; a matrix, column by column.
     template <typename Floats>
     static Floats Finite(const Floats& value) {
-        std::array<f32, sizeof(Floats) / sizeof(f32)> numbers;
-        std::memcpy(numbers.data(), &value, sizeof value);
-        for (const f32 number : numbers) {
-            if (!std::isfinite(number))
-                throw DamagedFile("a number is not finite");
-        }
+        for (typename Floats::length_type i = 0; i < Floats::length(); ++i)
+            Finite(value[i]);
         return value;
     }
 

@@ -29,7 +29,7 @@ Ledger ReadLedger(const fs::path& file) {
 void WriteLedger(const fs::path& file, const Ledger& ledger) {
     std::string text;
     for (const auto& [output, fingerprint] : ledger)
-        text += output + "\t" + fingerprint + "\n";
+        text.append(output).append("\t").append(fingerprint).append("\n");
     WriteFile(file, text);
 }
 

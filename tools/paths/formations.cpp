@@ -35,6 +35,7 @@ std::vector<Vec3> ReadPlaces(const Element& shape) {
 
     const int count = shape.Name() == "One" ? 1 : shape.Whole("count", 1, 255);
     std::vector<Vec3> places;
+    places.reserve(count);
     for (int i = 0; i < count; ++i)
         places.emplace_back(shape.Pair("at", Vec2()) + PlaceOf(shape, i, count), DepthStep * static_cast<f32>(i));
     return places;

@@ -63,7 +63,7 @@ std::string Plot(const PathFile& file) {
     std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}" width="2000">)"
                                   R"(<rect width="100%" height="100%" fill="#081c33"/>)",
                                   size.x, size.y);
-    for (u16 id = 0; id < file.m_FishGroupList.size(); ++id)
+    for (const u16 id : GroupIds(file))
         svg += PlotGroup(file, id) + '\n';
     return svg + "</svg>\n";
 }

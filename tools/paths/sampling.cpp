@@ -31,6 +31,7 @@ Vec2 HalfView(f32 depth) {
 Trace TraceCurve(const PathData& curve, const Vec2& halfView) {
     const std::vector<PathPoint>& points = curve.m_Points;
     std::vector<Vec3> knots;
+    knots.reserve(points.size() + 2);
     for (const PathPoint& point : points)
         knots.push_back(point.Position * Vec3(halfView, 0));
     knots.insert(knots.begin(), 2.f * knots[0] - knots[1]);

@@ -39,7 +39,8 @@ public:
 
     // Cannons come and go by many roads, the passing of time among them.
     void Step() override {
-        if ((m_SinceCannonCheckMs += StepMs) < CannonCheckMs)
+        m_SinceCannonCheckMs += StepMs;
+        if (m_SinceCannonCheckMs < CannonCheckMs)
             return;
         m_SinceCannonCheckMs = 0;
         for (const Account* account : m_Sandbox.Accounts().Online())

@@ -102,7 +102,8 @@ public:
     }
 
     void Step() override {
-        if ((m_SinceSecondMs += StepMs) < 1000)
+        m_SinceSecondMs += StepMs;
+        if (m_SinceSecondMs < 1000)
             return;
         m_SinceSecondMs = 0;
         for (Account* account : m_Sandbox.Accounts().Online())

@@ -98,7 +98,7 @@ void BigMatch::OnTableStep(Table& table) {
         return;
     for (Seat* seat : table.Seats()) {
         std::optional<f32>& due = seat->State<ResultDue>().InSeconds;
-        if (due && (*due -= StepSeconds) <= 0) {
+        if (due && StepRunsOut(*due)) {
             due.reset();
             Finish(&table, *seat);
         }

@@ -38,7 +38,8 @@ pugi::xml_node DrawRow(const std::vector<pugi::xml_node>& rows, Random& dice) {
         total += row.attribute("Chances").as_int();
     i32 roll = dice.Range(0, total);
     for (const pugi::xml_node row : rows) {
-        if ((roll -= row.attribute("Chances").as_int()) < 0)
+        roll -= row.attribute("Chances").as_int();
+        if (roll < 0)
             return row;
     }
     return {};
@@ -66,14 +67,14 @@ void Chests::Attach(Table& table, LiveFish& fish, u8 type) {
 
 void Chests::OnTableStep(Table& table) {
     f32& next = table.State<NextChest>().In;
-    if (Get<Tables>().Controls.Spawning && (next -= StepSeconds) <= 0 && !table.Fish().All().empty()) {
+    if (Get<Tables>().Controls.Spawning && StepRunsOut(next) && !table.Fish().All().empty()) {
         next = SecondsBetweenChests;
         Attach(table, table.Fish().All().back(), static_cast<u8>(m_Sandbox.Dice().Range(1, 4)));
     }
     for (Seat* seat : table.Seats()) {
         Held& held = seat->State<Held>();
         held.Pause -= StepSeconds;
-        if (held.SecondsLeft && (*held.SecondsLeft -= StepSeconds) <= 0)
+        if (held.SecondsLeft && StepRunsOut(*held.SecondsLeft))
             End(*seat);
         else if (!held.SecondsLeft && !held.Types.empty() && held.Pause <= 0)
             Begin(*seat);
@@ -118,7 +119,7 @@ void Chests::Announce(Seat& seat, bool rebuild) {
     chest.ChestTypeID = held.Types.front();
     chest.ChestSum = Saturate<u8>(held.Types.size());
     chest.OpenSum = Saturate<u8>(held.Opened.size());
-    chest.EndSec = Truncate<u32>(*held.SecondsLeft * 1000);
+    chest.EndSec = Truncate<u32>(held.SecondsLeft.value_or(0) * 1000);  // Set whenever a chest is on show.
     chest.ChestArray.assign(held.Opened.begin(), held.Opened.end());
     Send(seat.Player, chest);
 }

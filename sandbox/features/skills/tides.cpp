@@ -32,7 +32,7 @@ bool Tides::IsClearing(Table& table) {
 void Tides::OnTableStep(Table& table) {
     Tide& tide = table.State<Tide>();
     tide.ClearingFor = std::max(0.0f, tide.ClearingFor - StepSeconds);
-    if (table.Context().Controls.Spawning && (tide.DueIn -= StepSeconds) <= 0)
+    if (table.Context().Controls.Spawning && StepRunsOut(tide.DueIn))
         Clear(table, m_Sandbox.Dice().Chance(0.5) ? Sweep::Rightward : Sweep::Leftward);
 }
 

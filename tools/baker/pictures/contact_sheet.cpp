@@ -13,7 +13,7 @@ constexpr int Gap = 10;
 constexpr int CaptionHeight = 18;
 constexpr int CaptionLetterWidth = 7;
 constexpr float PixelsPerUnit = 1.25f;
-constexpr float WidestPicture = SheetWidth / 2 - Gap;
+constexpr float WidestPicture = SheetWidth / 2.f - Gap;
 
 struct Cell {
     const Picture* picture;

@@ -26,6 +26,7 @@ std::vector<Job> PlanSounds(const std::filesystem::path& folder) {
         }
     }
     std::vector<Job> jobs;
+    jobs.reserve(recipes.size());
     for (const auto& [output, recipe] : recipes) {
         jobs.push_back({output, recipe.Where(), library.markup + recipe.Markup(),
                         [score = Arrange(recipe, library)] { return MixToWav(score); }});

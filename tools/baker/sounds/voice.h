@@ -2,6 +2,8 @@
 
 // Turns one note into samples.
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -12,8 +14,9 @@ namespace baker {
 constexpr int SampleRate = 44100;
 using Samples = std::vector<float>;
 
+// The nearest whole count of samples; none for a negative time.
 inline size_t ToSamples(float seconds) {
-    return static_cast<size_t>(static_cast<double>(seconds) * SampleRate + 0.5);
+    return static_cast<size_t>(std::llround(std::max(0.0, static_cast<double>(seconds) * SampleRate)));
 }
 
 // The RMS of the loudest twentieth of a second, which is close to how loud a short sound seems.
