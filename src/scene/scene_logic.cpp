@@ -44,14 +44,15 @@ const TableInfo* RoomOf(const JoinRoomData& jrd) {
     return Find(FishConfig::Instance().m_TableInfo.m_TableConfig, jrd.RoomID);
 }
 
-bool IsSound(const JoinRoomData& jrd) {
+// The seat of a join whose room, seat, rate and cannon all exist; otherwise nothing, and the join is logged.
+std::optional<ServerSeatId> SeatToTake(const JoinRoomData& jrd) {
     const u8 cannon = LauncherByte::Unpack(jrd.LauncherType).Type;
-    if (RoomOf(jrd) && ToServerSeat(jrd.Seat) && ScenePlayerMgr::IsRate(jrd.RateIndex) &&
-        ScenePlayerMgr::IsCannon(cannon))
-        return true;
+    const std::optional<ServerSeatId> seat = ToServerSeat(jrd.Seat);
+    if (RoomOf(jrd) && seat && ScenePlayerMgr::IsRate(jrd.RateIndex) && ScenePlayerMgr::IsCannon(cannon))
+        return seat;
     LogError("Cannot sit in room {} at seat {} with cannon {} and rate {}", jrd.RoomID, jrd.Seat, cannon,
              jrd.RateIndex);
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ SceneLogic::~SceneLogic() = default;
 
 bool SceneLogic::Init(ILogicUI& ui, const LogicParams& params) {
     const auto* jrd = std::any_cast<JoinRoomData>(&params);
-    if (!jrd || !IsSound(*jrd))
+    if (!jrd || !SeatToTake(*jrd))
         return false;
     m_LogicUI = &ui;
     AddStartCount();
@@ -114,14 +115,15 @@ void SceneLogic::SubStartCount() {
 
 void SceneLogic::ResetScene(const JoinRoomData& jrd, bool bFirst) {
     NetServices::Instance().SetCmdHandler(this);
-    if (!IsSound(jrd))
+    const std::optional<ServerSeatId> seat = SeatToTake(jrd);
+    if (!seat)
         return BackToHall();
-    ResetPlayerData(jrd);
+    ResetPlayerData(jrd, *seat);
     if (!bFirst)
         RefreshScene(false);
 }
 
-void SceneLogic::ResetPlayerData(const JoinRoomData& jrd) {
+void SceneLogic::ResetPlayerData(const JoinRoomData& jrd, ServerSeatId serverSeat) {
     SceneObjMgr::Instance().SwapBackgroundImage(true);
     m_RoomTypeID = jrd.RoomID;
     m_TableID = jrd.TableID;
@@ -130,8 +132,8 @@ void SceneLogic::ResetPlayerData(const JoinRoomData& jrd) {
     m_ChatMinRate = RoomOf(jrd)->ChatMinRate;
     SceneRuntime::BackgroundIndex = jrd.BackgroundImage;
 
-    SceneRuntime::SetViewer(*ToServerSeat(jrd.Seat));
-    const ClientSeatId seat = *SceneRuntime::ServerToClientSeat(jrd.Seat);
+    SceneRuntime::SetViewer(serverSeat);
+    const ClientSeatId seat = SceneRuntime::View().ServerToClientSeat(serverSeat);
     m_PlayerMgr->SetMyClientSeat(seat);
     m_PlayerMgr->ClearAllPlayer();
     Me().SetSeat(SeatIndex(seat));

@@ -101,7 +101,7 @@ private:
     friend struct SceneCommands;
 
     Routine MainInitProcedure(JoinRoomData jrd);
-    void ResetPlayerData(const JoinRoomData& jrd);
+    void ResetPlayerData(const JoinRoomData& jrd, ServerSeatId serverSeat);
     void CountDownGoldFishTime(f32 delta);
     void SendBullet(NetCmdBullet& shot);
     u8 MyServerSeat() const;

@@ -56,11 +56,14 @@ void GunBarrel::Update(f32 delta) {
 void GunBarrel::Reload(f32 delta) {
     if (!m_MuzzleEft)
         return;
-    if (m_IsPlayAnim && !m_Sliding && (m_ReloadDelay += delta) >= ReloadDelay) {
-        m_ReloadDelay = 0;
-        m_Sliding = true;
-        m_MuzzleEft->SetPosition({0, -ReloadDepth, 0});
-        ShowActive(true);
+    if (m_IsPlayAnim && !m_Sliding) {
+        m_ReloadDelay += delta;
+        if (m_ReloadDelay >= ReloadDelay) {
+            m_ReloadDelay = 0;
+            m_Sliding = true;
+            m_MuzzleEft->SetPosition({0, -ReloadDepth, 0});
+            ShowActive(true);
+        }
     }
     if (m_Sliding) {
         const f32 y = std::min(m_MuzzleEft->Position().y + delta * ReloadSpeed, 0.0f);

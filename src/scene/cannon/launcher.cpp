@@ -35,8 +35,8 @@ Launcher::Launcher(u8 launcherType, ClientSeatId seat, u8 rateIndx)
       m_RateIndx(rateIndx),
       m_LauncherInterval(LauncherSetting::LauncherDataList.at(launcherType).Interval),
       mExitNoHandleTile(IdleSeconds) {
-    for (u8 type = 0; type < m_EnergyPoolLogic.size(); ++type)
-        m_EnergyPoolLogic[type].InitEnergy(type);
+    for (size_t type = 0; type < m_EnergyPoolLogic.size(); ++type)
+        m_EnergyPoolLogic[type].InitEnergy(static_cast<u8>(type));
 }
 
 void Launcher::Init() {

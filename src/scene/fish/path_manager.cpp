@@ -13,14 +13,20 @@ bool PathManager::Init() {
     return true;
 }
 
+std::optional<PathFile>* PathManager::Finished() const {
+    return m_Parsed && m_Parse.IsDone() ? m_Parsed.get() : nullptr;
+}
+
 const PathFile* PathManager::File() const {
-    return m_Parsed && m_Parse.IsDone() && *m_Parsed ? &**m_Parsed : nullptr;
+    const std::optional<PathFile>* parsed = Finished();
+    return parsed && *parsed ? &**parsed : nullptr;
 }
 
 PathFile& PathManager::Ready() {
-    if (!IsInitOK())
+    std::optional<PathFile>* parsed = Finished();
+    if (!parsed || !*parsed)
         throw std::logic_error("the path file is not ready");
-    return **m_Parsed;
+    return **parsed;
 }
 
 const PathLinearInterpolator* PathManager::GetPath(size_t idx, bool bInverse) const {

@@ -29,6 +29,8 @@ public:
     const PathFile::Paths& LongJuanFeng() { return Ready().m_LongJuanFeng; }
 
 private:
+    // The parse's result once the job has finished: a file, or nothing for a damaged one. Null before.
+    std::optional<PathFile>* Finished() const;
     PathFile& Ready();
 
     // The job's to write until it is done.

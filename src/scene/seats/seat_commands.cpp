@@ -38,11 +38,13 @@ bool ScenePlayerMgr::IsSkillBullet(u8 skillType) {
 void ScenePlayerMgr::LaunchBullet(const NetCmdPack& pack) {
     const auto& shot = pack.cmd->As<NetCmdBullet>();
     const std::optional<SeatBullet> first = SceneRuntime::BuuletIDToSeat(shot.BulletID);
-    ScenePlayer* player = first ? GetPlayer(first->Seat) : nullptr;
+    if (!first)
+        return;
+    const ClientSeatId seat = first->Seat;
+    ScenePlayer* player = GetPlayer(seat);
     const u8 cannon = LauncherByte::Unpack(shot.LauncherType).Type;
     if (!player || !CheckCannon(cannon))
         return;
-    const ClientSeatId seat = first->Seat;
     if (player->Launcher.LauncherType() != cannon)
         player->Launcher.ChangeLauncher(cannon, true);
     ChangeLauncherAngle(SceneRuntime::GetBulletPosAndDir(seat, SceneRuntime::AngleInversion(shot.Degree)).Dir, seat);

@@ -1,5 +1,6 @@
 #include "scene_hud/bars/fold_outs.h"
 
+#include "base/countdown.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
@@ -13,15 +14,6 @@
 #include "scene_skills/scene_effect_mgr.h"
 #include "ui/controls/slider.h"
 #include "ui/tweens/tween.h"
-
-namespace {
-
-// True in the frame in which a running timer ends.
-bool RunsOut(f32& seconds, f32 delta) {
-    return seconds > 0 && (seconds -= delta) <= 0;
-}
-
-}  // namespace
 
 void FoldOutGroup::Init(Ref<Node> group, f32 secondsOpen) {
     m_Fade = group->Get<AlphaTween>();

@@ -1,5 +1,6 @@
 #include "scene_hud/bars/status_panels.h"
 
+#include "base/countdown.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/string_table.h"
@@ -16,7 +17,7 @@ void BossPanel::Init(Node& bar) {
 }
 
 void BossPanel::Update(f32 delta) {
-    if (mBossEffectTime > 0 && (mBossEffectTime -= delta) <= 0)
+    if (RunsOut(mBossEffectTime, delta))
         mBossEffect->SetActive(false);
 }
 

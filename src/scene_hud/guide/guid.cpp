@@ -155,7 +155,10 @@ Vec3 GUID::PositionOver(const Node& original) {
 
 std::optional<u32> GUID::ShownStep(UIEventStringType model) {
     const Ref<GUID> guide = Instance;
-    if (!guide || !guide->ToNowData || guide->ToNowData->NowGUIDModel != model || !guide->mActive->IsActive())
+    if (!guide)
+        return std::nullopt;
+    const std::optional<UpdateGUID_UI_State>& shown = guide->ToNowData;
+    if (!shown || shown->NowGUIDModel != model || !guide->mActive->IsActive())
         return std::nullopt;
     return guide->m_ShownStep;
 }
@@ -243,7 +246,8 @@ void GUID::Exe() {
     m_ShownStep.reset();
     if (!ToNowData)
         return;
-    const UpdateGUID_UI_State step = std::exchange(ToNowData, std::nullopt).value();
+    const UpdateGUID_UI_State step = std::move(*ToNowData);
+    ToNowData.reset();
     if (step.CloneParent)
         step.CloneParent->Destroy();
     step.Callback();

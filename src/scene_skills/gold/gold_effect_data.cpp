@@ -51,16 +51,16 @@ bool GoldEffectData::Update(f32 dTime) {
     m_DelayTime -= dTime;
     if (m_DelayTime > 0)
         return true;
-    if (!Path)
-        InitCRPath();
-    GameObj->SetWorldPosition(Path->Update(dTime));
-    return !Path->Finished();
+    SimplePath& path = Path ? *Path : InitCRPath();
+    GameObj->SetWorldPosition(path.Update(dTime));
+    return !path.Finished();
 }
 
-void GoldEffectData::InitCRPath() {
+SimplePath& GoldEffectData::InitCRPath() {
     PlayTween(false);
-    Path.emplace(GameObj->WorldPosition(), m_vecpathend);
-    Path->Speed = Utility::Range(2.0f, 3.0f);
+    SimplePath& path = Path.emplace(GameObj->WorldPosition(), m_vecpathend);
+    path.Speed = Utility::Range(2.0f, 3.0f);
+    return path;
 }
 
 void GoldEffectData::Reset() {

@@ -47,7 +47,7 @@ public:
 private:
     void ScaleGoldTR(f32 fScalefrom, f32 fScaleto);
     void PlayTween(bool bPlay);
-    void InitCRPath();
+    SimplePath& InitCRPath();
 
     Ref<Node> GameObj;
     Ref<PositionTween> m_Pos;

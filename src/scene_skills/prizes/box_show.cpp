@@ -52,7 +52,8 @@ void BoxShow::Update(f32 delta) {
     if (RunsOut(m_NextBoxIn, delta))
         ActiveWnd();
     for (u8 index = 0; index < BoxCount; ++index) {
-        if (m_goBox[index] && m_OpenParam[index] && RunsOut(m_OpenParam[index]->fDelayOpen, delta))
+        std::optional<OpenParma>& open = m_OpenParam[index];
+        if (m_goBox[index] && open && RunsOut(open->fDelayOpen, delta))
             OnBoxRocked(index);
     }
 }
@@ -66,9 +67,15 @@ void BoxShow::RockBox(const OpenParma& open) {
         BoxModel::Play(m_goBox[index], open.bManual ? "Rock" : "BoxScale");
 }
 
+// After RockBox has given the box its opening.
 void BoxShow::OnBoxRocked(u8 index) {
+    std::optional<OpenParma>& open = m_OpenParam[index];
+    if (!open)
+        return;
+    const OpenParma rocked = *open;
+    open.reset();
     m_goBox[index]->Destroy();
-    m_pChest.BoxRocked(*std::exchange(m_OpenParam[index], std::nullopt));
+    m_pChest.BoxRocked(rocked);
 }
 
 void BoxShow::Hide() {

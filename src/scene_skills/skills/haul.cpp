@@ -13,7 +13,9 @@ bool IsLate(const NetCmdPack& pack) {
 
 std::optional<Haul> Haul::Open(u8 serverSeat, CatchKind kind, u8 subType) {
     const auto seat = SceneRuntime::ServerToClientSeat(serverSeat);
-    const ScenePlayer* player = seat ? SceneRuntime::PlayerMgr().GetPlayer(*seat) : nullptr;
+    if (!seat)
+        return std::nullopt;
+    const ScenePlayer* player = SceneRuntime::PlayerMgr().GetPlayer(*seat);
     if (!player)
         return std::nullopt;
     Haul haul;
