@@ -49,7 +49,10 @@ std::unique_ptr<NetCmdBase> DecodeByHand(ByteView frame) {
 }
 
 void DecodeCatch(benchmark::State& state, std::unique_ptr<NetCmdBase> (*decode)(ByteView)) {
-    const Bytes frame = NetCmdHelper::CmdToBytes(TwentyFish()).value();
+    const std::optional<Bytes> encoded = NetCmdHelper::CmdToBytes(TwentyFish());
+    if (!encoded)
+        return state.SkipWithError("the catch cannot be encoded");
+    const Bytes& frame = *encoded;
     if (NetCmdHelper::CmdToBytes(*decode(frame)) != frame)
         return state.SkipWithError("the decoder loses something");
     for (auto _ : state) {

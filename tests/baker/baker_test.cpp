@@ -1,5 +1,6 @@
 // The baker on small source folders of its own.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST_F(Baker, FaultsAreNamedByFileLineAndCause) {
     };
     for (const auto& [file, element, cause] : faults) {
         Write(file, "<root folder='A'>\n" + element + "</root>");
-        EXPECT_THAT(Complaint(), HasSubstr(file + ":2: " + cause));
+        EXPECT_THAT(Complaint(), HasSubstr(fmt::format("{}:2: {}", file, cause)));
         std::filesystem::remove(m_Sources / file);
     }
 }

@@ -13,6 +13,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using testing::Optional;
 
 enum class Mood : u8 { Calm, Keen };
 
@@ -65,7 +66,7 @@ TEST_F(DataFile, ASecondStartFindsThePlayerTheBotsAndEveryState) {
 
     using std::filesystem::perms;
     EXPECT_EQ(status(options.dataFile).permissions(), perms::owner_read | perms::owner_write);
-    EXPECT_THAT(*ReadTextFile(options.dataFile), Not(HasSubstr(password)));
+    EXPECT_THAT(ReadTextFile(options.dataFile), Optional(Not(HasSubstr(password))));
 }
 
 TEST_F(DataFile, ChangesAreSavedWithinSecondsAndADamagedFileIsLeftAlone) {
@@ -74,9 +75,9 @@ TEST_F(DataFile, ChangesAreSavedWithinSecondsAndADamagedFileIsLeftAlone) {
         Peer(box).Me().role.dwGlobeNum = 123454321;
         clock.Advance(5000);
         box.Tick();
-        EXPECT_THAT(*ReadTextFile(options.dataFile), HasSubstr("123454321"));
+        EXPECT_THAT(ReadTextFile(options.dataFile), Optional(HasSubstr("123454321")));
     }
-    const std::string truncated = ReadTextFile(options.dataFile)->substr(0, 500);
+    const std::string truncated = ReadTextFile(options.dataFile).value().substr(0, 500);
     WriteFileAtomic(options.dataFile, truncated);
     EXPECT_THROW(Sandbox(options, clock), std::runtime_error);
     EXPECT_EQ(ReadTextFile(options.dataFile), truncated);

@@ -31,7 +31,7 @@ Json Post(Sandbox& box, const HttpRequest& request) {
 // The first answer on a new line.
 std::unique_ptr<NetCmdBase> Try(Sandbox& box, Server server, const NetCmdBase& request) {
     const auto session = box.Connect(server);
-    box.OnCommand(*session, *NetCmdHelper::CmdToBytes(request));
+    box.OnCommand(*session, Sandbox::Encode(request));
     return session->outbox.empty() ? nullptr : NetCmdHelper::ByteToCmd(session->outbox.front());
 }
 

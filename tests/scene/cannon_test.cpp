@@ -65,7 +65,7 @@ TEST_F(Cannon, KeepsFiringWhileHeldPaysForEachShotAndNeverFiresFromAButton) {
     game.Tap("BulletLauncher0/AddButton");
     game.RunFor(0.5f);
     EXPECT_EQ(MyGold(), before);
-    const i64 bet = *Parse<i64>(game.Text("BulletLauncher0/bg/Label"));
+    const i64 bet = Parse<i64>(game.Text("BulletLauncher0/bg/Label")).value();
     EXPECT_GT(bet, 1);
 
     Hold({640, 500}, 2);

@@ -16,6 +16,7 @@ using Crowd = SceneTest;
 TEST_F(Crowd, FishDyingInAHeapTakeNoMoreDrawCallsThanLivingOnes) {
     SitAtTable(game);
     std::vector<Ref<Fish>> heap;
+    heap.reserve(12);
     for (int i = 0; i < 12; ++i)
         heap.push_back(Place());
     game.RunFor(0.1f);

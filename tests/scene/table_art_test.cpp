@@ -50,7 +50,9 @@ TEST_F(TableArt, EveryFishModelAgreesWithThePathFile) {
 }
 
 TEST_F(TableArt, EveryCannonHasItsBarrelPicturesAndEffects) {
-    const std::string effects = "SceneRes/Prefab/Effect/Launcher/";
+    const auto effect = [](std::string_view name, auto number) {
+        return fmt::format("SceneRes/Prefab/Effect/Launcher/{}{}", name, number);
+    };
     for (int type = 0; type < CannonTypes; ++type) {
         SCOPED_TRACE(type);
         const std::string number = std::to_string(type);
@@ -60,15 +62,15 @@ TEST_F(TableArt, EveryCannonHasItsBarrelPicturesAndEffects) {
         EXPECT_TRUE(barrel->Find("fire/ef"));
         for (const char* picture : {"cannon_", "cannon_base_"})
             EXPECT_TRUE(Pictures::Find(picture + number));
-        for (const char* effect : {"Bullet/LauncherBullet", "Hit/LauncherHit", "Skill/Live/LauncherSkillLive",
-                                   "Skill/Muzzle/LauncherSkillMuzzle", "Skill/Main/LauncherSkillMain"})
-            EXPECT_TRUE(Instantiate(effects + effect + number));
+        for (const char* name : {"Bullet/LauncherBullet", "Hit/LauncherHit", "Skill/Live/LauncherSkillLive",
+                                 "Skill/Muzzle/LauncherSkillMuzzle", "Skill/Main/LauncherSkillMain"})
+            EXPECT_TRUE(Instantiate(effect(name, type)));
     }
     for (int skill = 0; skill < SkillBullets; ++skill) {
-        for (const char* effect : {"Bullet/SkillBullet/SkillBullet", "Hit/SkillHit/SkillHit"})
-            EXPECT_TRUE(Instantiate(effects + effect + std::to_string(skill)));
+        for (const char* name : {"Bullet/SkillBullet/SkillBullet", "Hit/SkillHit/SkillHit"})
+            EXPECT_TRUE(Instantiate(effect(name, skill)));
     }
     EXPECT_TRUE(Instantiate("SceneRes/Prefab/UI/Launcher/GunBarrel0-1"));
-    EXPECT_TRUE(Instantiate(effects + "Change/LauncherChange"));
-    EXPECT_TRUE(Instantiate(effects + "Skill/Active/LauncherSkillActive0"));
+    EXPECT_TRUE(Instantiate(effect("Change/LauncherChange", "")));
+    EXPECT_TRUE(Instantiate(effect("Skill/Active/LauncherSkillActive", 0)));
 }

@@ -150,8 +150,9 @@ TEST_F(Table, ALateComerAtTheTopSeesTheSeaAndTheShotsOfTheOneWhoCameFirst) {
         },
         "the neighbour's catch");
     ASSERT_TRUE(firstSeen);
-    EXPECT_GT(firstSeen->y, NearPlane::HalfHeight / 2) << "it came from the top, where the neighbour sits";
-    EXPECT_LT(*miss, 4) << "the net opens on a caught fish, allowing for the flight while the news is on its way";
+    EXPECT_GT(firstSeen.value().y, NearPlane::HalfHeight / 2) << "it came from the top, where the neighbour sits";
+    EXPECT_LT(miss.value(), 4)
+        << "the net opens on a caught fish, allowing for the flight while the news is on its way";
     EXPECT_TRUE(game.IsShown("LauncherHit0"));
 }
 

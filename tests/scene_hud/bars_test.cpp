@@ -158,11 +158,11 @@ TEST_F(Bars, TheLockMarksTheFishThatThePlayerTouchesUntilTheSkillEnds) {
     SceneLockedUI& marker = SceneLogicUI::Instance->LockedFishUI();
     EXPECT_FALSE(marker.IsShown()) << "nothing is locked yet";
 
-    game.TapAt(*Sea().GetFishScreenPos(id));
+    game.TapAt(Sea().GetFishScreenPos(id).value());
     game.RunFrames(2);
     EXPECT_EQ(Seats().LockedFishID, id);
     ASSERT_TRUE(marker.IsShown());
-    EXPECT_NEAR(marker.m_BaseWndObject->WorldPosition().x * 360 + 640, Sea().GetFishScreenPos(id)->x, 2);
+    EXPECT_NEAR(marker.m_BaseWndObject->WorldPosition().x * 360 + 640, Sea().GetFishScreenPos(id).value().x, 2);
     game.RunFor(1);
     EXPECT_GT(Sent(CMD_BULLET), 0u) << "a locked cannon fires by itself";
 
@@ -334,7 +334,7 @@ TEST_F(Bars, TheMarkerFollowsABulletsLockUntilTheFishLeaves) {
     marker.SetUIFishLockID(id);
     game.RunFrames(2);
     ASSERT_TRUE(marker.IsShown());
-    EXPECT_NEAR(marker.m_BaseWndObject->WorldPosition().x * 360 + 640, Sea().GetFishScreenPos(id)->x, 2);
+    EXPECT_NEAR(marker.m_BaseWndObject->WorldPosition().x * 360 + 640, Sea().GetFishScreenPos(id).value().x, 2);
     Sea().DestroyFish(*Sea().FindFishByID(id));
     game.RunFrames(2);
     EXPECT_FALSE(marker.IsShown());

@@ -79,7 +79,8 @@ protected:
         for (sandbox::Seat* seat : Table().Seats()) {
             const std::optional<ClientSeatId> shown = SceneRuntime::PlayerMgr().GetPlayer(seat->Player.Id());
             ASSERT_TRUE(shown) << seat->Player.role.NickName << " is not shown, " << when;
-            EXPECT_EQ(PlayerRole::Instance().GetPlayerGlobelBySeat(*shown), Table().Funds().Balance(seat->Player))
+            EXPECT_EQ(PlayerRole::Instance().GetPlayerGlobelBySeat(shown.value()),
+                      Table().Funds().Balance(seat->Player))
                 << "seat " << int{seat->Number()} << (seat->Player.isBot ? " (a bot)" : "") << ", " << when
                 << "\nafter:" << m_Story;
         }
@@ -189,6 +190,7 @@ protected:
         const int count = Chance(0.3) ? 2 : 1;
         Tell(fmt::format("{} of boss {}", count, type));
         std::vector<u16> bosses;
+        bosses.reserve(count);
         for (int i = 0; i < count; ++i)
             bosses.push_back(Table().PlaceFish(type).Id());
         game.RunFor(0.3f);

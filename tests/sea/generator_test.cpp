@@ -47,7 +47,7 @@ void ExpectSoundWalk(const FishLaunch& fish, const FishLaunch& mirrored) {
 TEST(ShippedSea, EveryFishSwimsHeadFirstAndTheRightWayUpInBothViews) {
     const PathFile file = ShippedSea();
     std::set<u8> seen;
-    for (u16 id = 0; id < file.m_FishGroupList.size(); ++id) {
+    for (const u16 id : GroupIds(file)) {
         SCOPED_TRACE(id);
         const GroupDataList& group = file.m_FishGroupList[id];
         for (const u16 path : group.PathGroupData ? std::vector<u16>{0} : group.PathList) {

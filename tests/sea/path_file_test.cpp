@@ -59,7 +59,7 @@ TEST(PathFile, ReadsEverySection) {
     EXPECT_EQ(file.GetPathGroup(0, true)->at(1).GetPos(0).y, -3);
     EXPECT_EQ(file.GetFishData(0)->Size, Vec3(20, 10, 4));
     EXPECT_EQ(file.GetFishData(0)->LengthOf(FishClipType::CLIP_CHAOFENG), 2);
-    EXPECT_EQ(file.GetFishGroup(0)->PathGroupData->ActionSpeed, 3);
+    EXPECT_EQ(file.GetFishGroup(0)->PathGroupData.value().ActionSpeed, 3);
     EXPECT_EQ(file.GetFishGroup(1)->GroupDataArray.at(1).ActionSpeed, 1.25f);
     EXPECT_EQ(file.m_BoLang.ToWorld(file.m_BoLang.GetPos(0)), Vec3(0, 4, 0));
     EXPECT_EQ(file.m_DouDongPath.ToWorld(file.m_DouDongPath.GetPos(0)), Vec3(0, 5, 0));
@@ -107,7 +107,7 @@ TEST(FishLaunch, AFormationTrailsItsFrontAndIsMirroredForTheTopRow) {
     EXPECT_EQ(fish[2].Offset, Vec3(0, -6, 2));
     EXPECT_EQ(fish[2].Path, file.GetPath(0, true));
     EXPECT_EQ(fish[2].Place.PathIdx, 0x0101);
-    EXPECT_EQ(PlanFish(file, fish[2].Place, true)->Offset, fish[2].Offset);
+    EXPECT_EQ(PlanFish(file, fish[2].Place, true).value().Offset, fish[2].Offset);
     EXPECT_EQ(PlanLaunch(file, 1, 0, false, LaunchScope::FirstEntry).size(), 1u);
 }
 
@@ -116,7 +116,7 @@ TEST(FishLaunch, ASchoolHasOneFishOnEachPath) {
     const std::vector<FishLaunch> fish = PlanLaunch(file, 0, 999, false);
     ASSERT_EQ(fish.size(), 2u);
     EXPECT_EQ(fish[1].FishIndex, 7);
-    EXPECT_EQ(PlanFish(file, fish[1].Place, false)->Path, &file.m_PathGroupList[0][1]);
+    EXPECT_EQ(PlanFish(file, fish[1].Place, false).value().Path, &file.m_PathGroupList[0][1]);
 }
 
 TEST(FishLaunch, NumbersOutOfRangeGiveNoFish) {
