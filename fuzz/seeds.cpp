@@ -36,14 +36,8 @@ std::vector<Bytes> Datagrams(const std::vector<Bytes>& commands) {
     return link.sent;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: fuzz_seeds DIR\n", stderr);
-        return 2;
-    }
-    const std::filesystem::path dir = argv[1];
+// Every command, with each kind of sample values.
+std::vector<Bytes> SampleCommands() {
     std::vector<Bytes> commands;
     for (const NetTypeInfo& info : NetCmdMapping::All()) {
         for (const SampleValues values : AllSampleValues) {
@@ -51,24 +45,29 @@ int main(int argc, char** argv) {
                 commands.push_back(*bytes);
         }
     }
-    for (std::size_t i = 0; i < commands.size(); ++i)
-        Write(dir / "command_decoder", i, commands[i]);
+    return commands;
+}
 
+// Three commands at a time, and a heartbeat, in one stream.
+void WriteStreams(const std::filesystem::path& folder, const std::vector<Bytes>& commands) {
     const Bytes heartbeat{0xFF, 0xFF, 0xFF, 0xFF};
     for (std::size_t i = 0; i + 2 < commands.size(); i += 37) {
         Bytes stream{static_cast<u8>(i * 7), static_cast<u8>(i % 3), 0};
         for (const Bytes& part : {commands[i], heartbeat, commands[i + 1], commands[i + 2]})
             stream.insert(stream.end(), part.begin(), part.end());
-        Write(dir / "tcp_framing", i, stream);
+        Write(folder, i, stream);
     }
+}
 
+// Three commands at a time, as a UDP line sends them and in the batched dialect.
+void WriteDatagrams(const std::filesystem::path& folder, const std::vector<Bytes>& commands) {
     for (std::size_t i = 0; i + 2 < commands.size(); i += 37) {
         Bytes input{0, static_cast<u8>(i % 3), 0};
         for (const Bytes& datagram : Datagrams({commands.begin() + i, commands.begin() + i + 3})) {
             const Bytes counted = Counted(datagram);
             input.insert(input.end(), counted.begin(), counted.end());
         }
-        Write(dir / "datagram", i, input);
+        Write(folder, i, input);
 
         // The batched dialect: the id of the first command, their count, and the commands.
         Bytes batch{1, 0, 0, 0, 3};
@@ -77,8 +76,26 @@ int main(int argc, char** argv) {
         Bytes batched{1, static_cast<u8>(i % 3), 0};
         const Bytes counted = Counted(batch);
         batched.insert(batched.end(), counted.begin(), counted.end());
-        Write(dir / "datagram", i + 1, batched);
+        Write(folder, i + 1, batched);
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (argc != 2) {
+        std::fputs("usage: fuzz_seeds DIR\n", stderr);
+        return 2;
+    }
+    const std::filesystem::path dir = argv[1];
+    const std::vector<Bytes> commands = SampleCommands();
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        Write(dir / "command_decoder", i, commands[i]);
+    WriteStreams(dir / "tcp_framing", commands);
+    WriteDatagrams(dir / "datagram", commands);
     std::printf("%zu encoded commands\n", commands.size());
     return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "fuzz_seeds: %s\n", error.what());
+    return 1;
 }
