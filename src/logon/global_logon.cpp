@@ -119,9 +119,12 @@ void GlobalLogon::OnLoggedOnElsewhere() {
 
 void GlobalLogon::ReconnectServer() {
     GlobalHallUIMgr& ui = GlobalHallUIMgr::Instance();
-    ui.ShowSystemBrokenLine(true);
-    if (++ResetConnectCount > MaxReconnects)
+    if (++ResetConnectCount > MaxReconnects) {
+        // No attempt follows, so the notice that one is under way gives way to the message.
+        ui.ShowSystemBrokenLine(false);
         return ui.GetHintWnd().SetHint("", KeyText("ResetConnectFail"), {.Clicked = {&m_Lifetime, LogOff}});
+    }
+    ui.ShowSystemBrokenLine(true);
 
     ServerConnector& connector = ServerConnector::Instance();
     if (connector.IsConnecting())

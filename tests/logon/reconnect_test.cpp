@@ -36,6 +36,7 @@ TEST(Reconnect, AfterFiveFailedTriesThePlayerIsToldAndCanLogOnAgain) {
     game.Server().Tap().unreachable = true;
     game.Server().CutLines();
     RunUntilKeyShown(game, "ResetConnectFail");
+    EXPECT_FALSE(game.IsShown("BrokenLine")) << "it says that it is still reconnecting";
 
     game.Server().Tap().unreachable = false;
     game.Tap("CenterBtn");
