@@ -144,6 +144,7 @@ void GlobalLogon::ResetLogonGameServer() {
 
 void GlobalLogon::OnLogOff() {
     ServerConnector::Instance().Cancel();
+    ResetConnectCount = 0;
     Logic_Write::Close();
 }
 

@@ -22,7 +22,7 @@ struct PhoneLogonData {
 
 class GlobalLogon final : public Singleton<GlobalLogon> {
 public:
-    // In one run, however many of them succeed.
+    // In one session, from logon to log-off, however many of them succeed.
     static constexpr u8 MaxReconnects = 5;
 
     ::PhoneLogonData& PhoneLogonData() { return m_PhoneLogonData; }
@@ -36,7 +36,7 @@ public:
     void ReconnectServer();
     // Asks the game server to take the session back.
     void ResetLogonGameServer();
-    // Drops a reconnect that is under way.
+    // Drops a reconnect that is under way; the next session may reconnect as often as the first.
     void OnLogOff();
     // Stores the digests of a changed password, if the device keeps that account's password.
     void SaveAccountPassWord(const PasswordDigests& words);

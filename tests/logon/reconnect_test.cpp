@@ -1,4 +1,5 @@
 #include "core/logic/logic_manager.h"
+#include "core/string_table.h"
 #include "logon/global_logon.h"
 #include "logon/server_connector.h"
 #include "net/net_services.h"
@@ -43,6 +44,13 @@ TEST(Reconnect, AfterFiveFailedTriesThePlayerIsToldAndCanLogOnAgain) {
     game.RunUntilOpen(LogonInitWnd::WindowPath);
     EXPECT_FALSE(game.IsShown("BrokenLine"));
     LogOnAsGuest(game);
+
+    // The new session is not held to the tries of the last one.
+    game.Server().CutLines();
+    game.RunUntil([&] { return Reconnects(game) == 1; }, "a reconnect");
+    game.RunFor(3);
+    EXPECT_FALSE(game.IsShown("BrokenLine"));
+    EXPECT_FALSE(game.ShowsText(StringTable::GetString("ResetConnectFail")));
 }
 
 TEST(Reconnect, ALogOffDropsTheAttemptThatIsUnderWay) {
