@@ -37,4 +37,10 @@ void FuzzOne(ByteView bytes) {
 
 }  // namespace
 
+// A command that does not decode is told as a warning.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    QuietLog();
+    return 0;
+}
+
 MORVANE_FUZZ_TARGET
