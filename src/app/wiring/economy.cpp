@@ -8,7 +8,7 @@
 #include "player/running_table.h"
 #include "player_data/bonuses/role_online_reward.h"
 #include "player_data/delivery/role_entity.h"
-#include "player_data/items/item_results.h"
+#include "player_data/items/role_forge.h"
 #include "player_data/items/role_item.h"
 #include "player_data/matches/role_month.h"
 #include "player_data/shop/role_recharge.h"

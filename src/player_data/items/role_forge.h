@@ -1,16 +1,11 @@
-// The two managers that only take answers: to opening a package, and to the work of the forge. RoleItem and the
-// fish-coin panel send the requests.
+// The manager of the answers to the work of the forge: changing a rate, breaking up and composing items, and turning
+// them into fish coins or gold bullets. RoleItem and the fish-coin panel send the requests.
 #pragma once
 
 #include "base/hook.h"
 #include "base/types.h"
 
 struct NetCmdBase;
-
-class RolePackage {
-public:
-    bool HandleCmd(const NetCmdBase& obj);
-};
 
 class RoleForge {
 public:

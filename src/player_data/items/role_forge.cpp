@@ -1,17 +1,15 @@
-#include "player_data/items/item_results.h"
+#include "player_data/items/role_forge.h"
 
 #include "core/audio/global_audio_mgr.h"
 #include "core/windows/events_manager.h"
 #include "net/protocol/commands/forge.h"
-#include "net/protocol/commands/package.h"
 #include "player/events/item_events.h"
 #include "player/managers/manager_set.h"
 #include "player/managers/requests.h"
 
 namespace {
 
-const ManagerRegistration<RolePackage> PackageRegistration;
-const ManagerRegistration<RoleForge> ForgeRegistration;
+const ManagerRegistration<RoleForge> Registration;
 
 constexpr f32 BriefTip = 1.5f;
 
@@ -35,12 +33,6 @@ void FinishConversion(bool succeeded, std::string_view failureKey) {
 }
 
 }  // namespace
-
-bool RolePackage::HandleCmd(const NetCmdBase& obj) {
-    if (const auto* opened = obj.TryAs<LC_Cmd_OpenPackage>())
-        Raise<tagPackageResultEvent>(opened->Result, opened->Result ? opened->RewardID : Tail<u16>());
-    return true;
-}
 
 bool RoleForge::HandleCmd(const NetCmdBase& obj) {
     if (const auto* forged = obj.TryAs<LC_Cmd_ForgeChangeRateValue>()) {
