@@ -82,7 +82,7 @@ public:
         const bool due = m_SinceUpdateMs >= UpdateEveryMs;
         if (due)
             m_SinceUpdateMs = 0;
-        for (auto& [id, contest] : m_Contests) {
+        for (Contest& contest : m_Contests | std::views::values) {
             if (contest.Field.empty())
                 continue;
             if (Now() >= contest.EndsAt)
@@ -102,6 +102,7 @@ private:
 
     LC_Cmd_GetMonthRoleSum FieldSizes() const {
         std::vector<tagMonthRoleSum> sizes;
+        sizes.reserve(m_Contests.size());
         for (const auto& [id, contest] : m_Contests)
             sizes.push_back({id, Saturate<u16>(contest.Field.size())});
         LC_Cmd_GetMonthRoleSum command;
