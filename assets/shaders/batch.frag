@@ -3,6 +3,9 @@
 uniform sampler2D u_texture;
 in vec2 v_uv;
 in vec4 v_color;
+#ifdef LEVELS
+in float v_level;
+#endif
 #ifdef SHADED
 flat in vec4 v_glowAndGrey;
 #endif
@@ -14,13 +17,23 @@ flat in vec3 v_overlayAmounts;  // Add, blend, dissolve.
 
 out vec4 o_color;
 
-// One mipmap level is read, not two. The bias picks the larger until it would be shrunk by more than half.
+#ifdef OVERLAY
+// The sampler chooses the mipmap levels. One level is read, not two. The bias picks the larger until it would be shrunk
+// by more than half.
 const float MipBias = -0.6;
+#define SAMPLE(sampler, uv) texture(sampler, uv, MipBias)
+#elif defined(LEVELS)
+// The renderer has worked out the level of detail at the vertices, as the sampler would with that bias at each pixel.
+#define SAMPLE(sampler, uv) textureLod(sampler, uv, v_level)
+#else
+// Nothing in the batch is shrunk by more than half, so the full size is read, as the sampler would with that bias.
+#define SAMPLE(sampler, uv) texture(sampler, uv)
+#endif
 
 void main() {
-    vec4 texel = texture(u_texture, v_uv, MipBias);
+    vec4 texel = SAMPLE(u_texture, v_uv);
 #ifdef OVERLAY
-    vec4 overlay = texture(u_overlay, v_overlayUv, MipBias);
+    vec4 overlay = SAMPLE(u_overlay, v_overlayUv);
     vec3 inside = overlay.rgb * texel.a;
     texel.rgb += inside * v_overlayAmounts.x + (inside - texel.rgb * overlay.a) * v_overlayAmounts.y;
     // The darkest parts of the overlay go first, behind a glowing rim.

@@ -1,4 +1,4 @@
-// Positions arrive in clip space already. SHADED and OVERLAY are defined for the batches that need them.
+// Positions arrive in clip space already. SHADED, LEVELS and OVERLAY are defined for the batches that need them.
 layout(location = 0) in vec4 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec2 a_overlayUv;
@@ -8,6 +8,9 @@ layout(location = 5) in vec4 a_overlayAmounts;
 
 out vec2 v_uv;
 out vec4 v_color;
+#ifdef LEVELS
+out float v_level;
+#endif
 #ifdef SHADED
 flat out vec4 v_glowAndGrey;
 #endif
@@ -20,6 +23,9 @@ void main() {
     gl_Position = a_position;
     v_uv = a_uv;
     v_color = a_color;
+#ifdef LEVELS
+    v_level = a_overlayAmounts.w * (255.0 / 16.0);
+#endif
 #ifdef SHADED
     v_glowAndGrey = a_glowAndGrey;
 #endif

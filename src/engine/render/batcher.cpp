@@ -45,9 +45,10 @@ u32 Batcher::Join(const DrawItem& item, u32 earliest) {
     auto batch =
         std::find_if(m_Batches.begin() + earliest, m_Batches.end(), [&](const Batch& b) { return Suits(b, item); });
     if (batch == m_Batches.end())
-        batch = m_Batches.insert(batch, {item.texture, item.overlay, item.shaded, item.solid, item.scissor});
+        batch = m_Batches.insert(batch, {item.texture, item.overlay, item.shaded, item.solid, false, item.scissor});
     batch->shaded |= item.shaded;
     batch->solid &= item.solid;
+    batch->shrunk |= item.shrunk;
     batch->indexCount += item.indexCount;
     return u32(batch - m_Batches.begin());
 }

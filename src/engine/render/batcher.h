@@ -14,6 +14,7 @@ struct Batch {
     Texture* overlay;
     bool shaded;
     bool solid;
+    bool shrunk;  // Somewhere one of its items reads a smaller mipmap level than the first.
     std::optional<Rect> scissor;
     u32 firstIndex = 0;
     u32 indexCount = 0;

@@ -28,6 +28,20 @@ void RepeatIfOutside(Texture& texture, std::span<const Vertex> vertices) {
     }
 }
 
+// The level of detail that a sampler with `MipBias` works out, in sixteenths, for a vertex to carry. The sampler then
+// reads the nearest level: the full size until the picture is shrunk by more than 2^1.1.
+u32 DetailFor(f32 texelsPerPixel) {
+    constexpr f32 Steps = 16, Most = 255;
+    const f32 detail = (std::log2(texelsPerPixel) + MipBias) * Steps;
+    return detail > 0 ? u32(std::min(std::round(detail), Most)) : 0;
+}
+
+constexpr u32 ShrunkDetail = 8;  // Half a level: from here on a smaller one is read.
+
+void SetDetail(DeviceVertex& vertex, u32 detail) {
+    vertex.overlayAmounts = (vertex.overlayAmounts & 0xffffff) | detail << 24;
+}
+
 void ApplyOverlay(const Overlay& overlay, std::span<DeviceVertex> vertices) {
     const u32 amounts = Pack(overlay.add, overlay.blend, overlay.dissolve, 0);
     for (DeviceVertex& vertex : vertices) {
@@ -93,21 +107,68 @@ void DrawList::AddRect(const Brush& brush, const Rect& rect, const Rect& uv, Col
     AddQuad(brush, std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
 }
 
+// A quad is flat, so one of its triangles tells how far its picture is shrunk.
 void DrawList::AddQuads(const Brush& brush, std::span<const Vertex> corners) {
     const u32 quads = u32(corners.size() / 4);
     const u32 first = u32(m_Vertices.size());
     if (!AddItem(brush, corners, quads * 6))
         return;
-    for (u32 at = first; at < first + quads * 4; at += 4)
+    DrawItem& item = m_Items.back();
+    const Vec2 texels(item.texture->Width(), item.texture->Height());
+    for (u32 at = first; at < first + quads * 4; at += 4) {
         m_Indices.insert(m_Indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+        const u32 detail =
+            DetailFor(Measure(m_Vertices[at], m_Vertices[at + 1], m_Vertices[at + 2], texels).texelsPerPixel);
+        for (u32 corner = at; corner < at + 4; ++corner)
+            SetDetail(m_Vertices[corner], detail);
+        item.shrunk = item.shrunk || detail >= ShrunkDetail;
+    }
 }
 
+// A bent mesh is shrunk more in some places than in others. Each vertex takes the detail of the triangles round it,
+// weighed by their area, and the sampler reads the level nearest to that between them.
 void DrawList::AddTriangles(const Brush& brush, std::span<const Vertex> vertices, std::span<const u16> indices) {
     const u32 first = u32(m_Vertices.size());
     if (!AddItem(brush, vertices, indices.size()))
         return;
+    DrawItem& item = m_Items.back();
+    const Vec2 texels(item.texture->Width(), item.texture->Height());
     for (const u16 index : indices)
         m_Indices.push_back(first + index);
+    m_DetailWeights.assign(vertices.size(), Vec2(0));
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto corner = [&](size_t k) -> const DeviceVertex& { return m_Vertices[first + indices[i + k]]; };
+        const auto [texelsPerPixel, pixels] = Measure(corner(0), corner(1), corner(2), texels);
+        if (!(pixels > 0) || !std::isfinite(texelsPerPixel))
+            continue;
+        for (size_t k = 0; k < 3; ++k)
+            m_DetailWeights[indices[i + k]] += Vec2(pixels * f32(DetailFor(texelsPerPixel)), pixels);
+    }
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        const Vec2 weights = m_DetailWeights[v];
+        const u32 detail = weights.y > 0 ? u32(std::round(weights.x / weights.y)) : 0;
+        SetDetail(m_Vertices[first + v], detail);
+        item.shrunk = item.shrunk || detail >= ShrunkDetail;
+    }
+}
+
+// How many texels of the full-size texture one pixel of the triangle spans along x or y, as a sampler measures it, and
+// how many pixels it covers. The texels are infinite when part of it is behind the eye, and 0 when it covers none.
+DrawList::Footprint DrawList::Measure(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c,
+                                      Vec2 texels) const {
+    if (!(a.position.w > 0 && b.position.w > 0 && c.position.w > 0))
+        return {std::numeric_limits<f32>::infinity(), 0};
+    const Vec2 origin = ToPixels(a.position);
+    const Vec2 side1 = ToPixels(b.position) - origin;
+    const Vec2 side2 = ToPixels(c.position) - origin;
+    const f32 twice = side1.x * side2.y - side1.y * side2.x;
+    if (!(std::abs(twice) > 1e-6f))
+        return {0, 0};
+    const Vec2 along1 = (b.uv - a.uv) * texels;
+    const Vec2 along2 = (c.uv - a.uv) * texels;
+    const Vec2 perPixelX = (along1 * side2.y - along2 * side1.y) / twice;
+    const Vec2 perPixelY = (along2 * side1.x - along1 * side2.x) / twice;
+    return {std::max(glm::length(perPixelX), glm::length(perPixelY)), std::abs(twice) / 2};
 }
 
 // Adds the vertices and their item, unless none of it would show. The caller then adds the indices.
@@ -144,6 +205,7 @@ bool DrawList::AddItem(const Brush& brush, std::span<const Vertex> vertices, siz
                   .overlay = overlaid ? brush.overlay.picture->texture.get() : nullptr,
                   .shaded = grey || brush.glow.a > 0,
                   .solid = everyBit >> 24 == 255 && !overlaid,
+                  .shrunk = false,
                   .firstIndex = u32(m_Indices.size()),
                   .indexCount = u32(indexCount)};
     if (anyBits == 0 || !Place(item, added)) {

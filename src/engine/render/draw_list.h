@@ -60,8 +60,13 @@ struct DeviceVertex {
     Vec2 overlayUv;
     u32 color;
     u32 glowAndGrey;
-    u32 overlayAmounts;
+    u32 overlayAmounts;  // The fourth byte is the level of detail to read the texture at, in sixteenths.
 };
+
+// The level of detail at which a texture is read is worked out for each vertex, as a sampler with this bias works it
+// out for each pixel: a software driver that did it pixel by pixel would spend as long on that as on reading the
+// texture. batch.frag has the same bias.
+inline constexpr f32 MipBias = -0.6f;
 
 // Triangles that are drawn together and in one place of the order.
 struct DrawItem {
@@ -70,6 +75,7 @@ struct DrawItem {
     Texture* overlay;
     bool shaded;                  // Needs glow or grey.
     bool solid;                   // Its vertices neither fade nor add.
+    bool shrunk;                  // Somewhere a smaller mipmap level than the first is read.
     Rect bounds;                  // Pixels.
     std::optional<Rect> scissor;  // Whole pixels; only when it really cuts something off.
     u32 firstIndex;
@@ -110,6 +116,11 @@ public:
 
 private:
     bool AddItem(const Brush& brush, std::span<const Vertex> vertices, size_t indexCount);
+    struct Footprint {
+        f32 texelsPerPixel;
+        f32 pixels;
+    };
+    Footprint Measure(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c, Vec2 texels) const;
     bool Place(DrawItem& item, std::span<const DeviceVertex> vertices) const;
     void AddGlyphs(const TextLook& look, std::span<const PlacedGlyph> glyphs, f32 grow, Vec2 offset, const Color* flat);
     Vec2 ToPixels(const Vec4& clip) const;
@@ -127,4 +138,5 @@ private:
     std::vector<DeviceVertex> m_Vertices;
     std::vector<u32> m_Indices;
     std::vector<Vertex> m_GlyphCorners;
+    std::vector<Vec2> m_DetailWeights;
 };

@@ -35,6 +35,8 @@ void SetEnabled(GLenum feature, bool enabled) {
 GlDevice::GlDevice()
     : m_PlainProgram(BuildGlProgram("batch.vert", "batch.frag")),
       m_ShadedProgram(BuildGlProgram("batch.vert", "batch.frag", "#define SHADED")),
+      m_PlainLevelsProgram(BuildGlProgram("batch.vert", "batch.frag", "#define LEVELS")),
+      m_ShadedLevelsProgram(BuildGlProgram("batch.vert", "batch.frag", "#define SHADED\n#define LEVELS")),
       m_OverlayProgram(BuildGlProgram("batch.vert", "batch.frag", "#define SHADED\n#define OVERLAY")),
       m_ShrinkProgram(BuildGlProgram("filter.vert", "blur.frag", "#define SHRINK")),
       m_BlurProgram(BuildGlProgram("filter.vert", "blur.frag")) {
@@ -95,13 +97,22 @@ void GlDevice::Draw(const DrawList& list, const Batcher& batcher) {
         DrawBatch(batch);
 }
 
+// A batch that shrinks its texture reads the mipmap level that was chosen for each of its items, and one that does not
+// reads the texture at its full size, without mipmaps. Where an overlay is worked in, which is rare, the sampler
+// chooses the levels of both.
 void GlDevice::DrawBatch(const Batch& batch) {
     if (batch.overlay)
-        Bind(*batch.overlay, 1);
-    const bool opaque = Bind(*batch.texture, 0).opaque;
-    SetEnabled(GL_BLEND, !(opaque && batch.solid));
+        SetMipmapped(Bind(*batch.overlay, 1), true);
+    GlTexture& texture = Bind(*batch.texture, 0);
+    SetMipmapped(texture, batch.shrunk || batch.overlay);
+    SetEnabled(GL_BLEND, !(texture.opaque && batch.solid));
     SetScissor(batch.scissor);
-    glUseProgram(batch.overlay ? m_OverlayProgram : batch.shaded ? m_ShadedProgram : m_PlainProgram);
+    if (batch.overlay)
+        glUseProgram(m_OverlayProgram);
+    else if (batch.shaded)
+        glUseProgram(batch.shrunk ? m_ShadedLevelsProgram : m_ShadedProgram);
+    else
+        glUseProgram(batch.shrunk ? m_PlainLevelsProgram : m_PlainProgram);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    ByteOffset(batch.firstIndex * sizeof(u32)));
 }

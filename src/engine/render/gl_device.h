@@ -43,9 +43,12 @@ private:
     std::unique_ptr<GlTexture> Upload(Texture& texture);
     void Attach(u32 bindingPoint, u32 framebuffer, Texture* texture);
     void SetScissor(const std::optional<Rect>& area);
+    // Whether the bound texture is read through its mipmaps, if it has any, or at its full size.
+    static void SetMipmapped(GlTexture& texture, bool mipmapped);
     void DrawBatch(const Batch& batch);
 
-    u32 m_PlainProgram, m_ShadedProgram, m_OverlayProgram, m_ShrinkProgram, m_BlurProgram;
+    u32 m_PlainProgram, m_ShadedProgram, m_PlainLevelsProgram, m_ShadedLevelsProgram, m_OverlayProgram;
+    u32 m_ShrinkProgram, m_BlurProgram;
     u32 m_VertexArray = 0, m_VertexBuffer = 0, m_IndexBuffer = 0;
     u32 m_DrawFramebuffer = 0, m_ReadFramebuffer = 0;
     Target m_Target;
@@ -60,6 +63,8 @@ struct GlDevice::GlTexture final : DeviceTexture {
 
     std::weak_ptr<std::vector<u32>> deadTextures;  // Expires with the device.
     u32 name = 0;
+    int levels = 1;
+    bool mipmapped = false;  // As its filter is set.
     bool opaque = false;
     bool repeatsX = true;
     bool repeatsY = true;

@@ -66,8 +66,15 @@ std::unique_ptr<GlDevice::GlTexture> GlDevice::Upload(Texture& texture) {
     Send(0, 0, std::move(image));
     if (levels > 1)
         glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    onDevice->levels = levels;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     return onDevice;
+}
+
+void GlDevice::SetMipmapped(GlTexture& texture, bool mipmapped) {
+    mipmapped &= texture.levels > 1;
+    if (std::exchange(texture.mipmapped, mipmapped) != mipmapped)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 Image GlDevice::Read(Texture& texture) {

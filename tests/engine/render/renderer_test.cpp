@@ -171,6 +171,26 @@ TEST_F(PixelTest, MaterialsBlendDissolveAndScroll) {
     EXPECT_TRUE(Shows(Renderer::Screenshot(), 125, 125, 0x800000));
 }
 
+// One column in four is white, so the picture is black where it is read at its full size between them, and a quarter
+// grey where it is read from the level of a quarter of its size.
+TEST_F(PixelTest, APictureIsReadFromTheMipmapLevelOfTheSizeItIsDrawnAt) {
+    Image comb(64, 64, Color::Black);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; x += 4)
+            comb.SetPixel(x, y, Color::White);
+    }
+    Pictures::Add("comb", Texture::FromImage(comb));
+    Stage(R"(
+        <Picture at="100 100" size="64 64" pivot="0 0" picture="comb"/>
+        <Picture at="300 100" size="16 16" pivot="0 0" picture="comb"/>
+        <Picture at="500 100" size="16 16" pivot="0 0" picture="comb" color="#f00"/>)");
+    const Image shot = Renderer::Screenshot();
+    EXPECT_TRUE(Shows(shot, 100, 110, 0xffffff));
+    EXPECT_TRUE(Shows(shot, 102, 110, 0x000000));
+    EXPECT_TRUE(Shows(shot, 306, 108, 0x404040));
+    EXPECT_TRUE(Shows(shot, 506, 108, 0x400000));
+}
+
 TEST_F(PixelTest, ParticlesFlyAndMayStayBehindTheirEmitter) {
     const std::string recipe =
         R"(at="100 100" picture="quartered" burst="1" life="9" size="16" direction="0" spread="0" speed="100" gravity="0 200")";
