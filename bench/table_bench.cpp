@@ -4,11 +4,14 @@
 // says what each means. Counts and noise go to stderr.
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <new>
+#include <span>
 
 #include <execinfo.h>
 #include <sys/resource.h>
@@ -171,8 +174,71 @@ Shown CountShown() {
     return shown;
 }
 
-// The pixels that a branch covers, drawn alone into a list of its own: one rectangle per item.
-std::vector<Rect> Cover(Node& branch) {
+// The part of a triangle, in pixels, that lies within `area`.
+f32 ClippedArea(std::span<const Vec2, 3> corners, const Rect& area) {
+    std::vector<Vec2> polygon(corners.begin(), corners.end());
+    const auto clip = [&](int axis, f32 limit, bool keepAbove) {
+        std::vector<Vec2> kept;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            const bool aIn = keepAbove ? a[axis] >= limit : a[axis] <= limit;
+            const bool bIn = keepAbove ? b[axis] >= limit : b[axis] <= limit;
+            if (aIn)
+                kept.push_back(a);
+            if (aIn != bIn)
+                kept.push_back(a + (b - a) * ((limit - a[axis]) / (b[axis] - a[axis])));
+        }
+        polygon = std::move(kept);
+    };
+    clip(0, area.x, true);
+    clip(0, area.Max().x, false);
+    clip(1, area.y, true);
+    clip(1, area.Max().y, false);
+    f32 twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+// The pixels of the 4 x 4 blocks that a triangle touches within `area`: a software driver shades whole blocks.
+f32 BlockPixels(std::span<const Vec2, 3> corners, const Rect& area) {
+    constexpr f32 Block = 4;
+    Vec2 min = glm::max(glm::min(glm::min(corners[0], corners[1]), corners[2]), area.Min());
+    Vec2 max = glm::min(glm::max(glm::max(corners[0], corners[1]), corners[2]), area.Max());
+    if (min.x >= max.x || min.y >= max.y)
+        return 0;
+    min = glm::floor(min / Block) * Block;
+    const f32 turn = (corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
+                     (corners[1].y - corners[0].y) * (corners[2].x - corners[0].x);
+    f32 blocks = 0;
+    for (f32 y = min.y; y < max.y; y += Block) {
+        for (f32 x = min.x; x < max.x; x += Block) {
+            bool outside = false;
+            for (int edge = 0; edge < 3 && !outside; ++edge) {
+                const Vec2 a = corners[size_t(edge)], b = corners[size_t(edge + 1) % 3];
+                outside = true;
+                for (const Vec2& corner :
+                     {Vec2(x, y), Vec2(x + Block, y), Vec2(x, y + Block), Vec2(x + Block, y + Block)})
+                    outside &= ((b.x - a.x) * (corner.y - a.y) - (b.y - a.y) * (corner.x - a.x)) * turn < 0;
+            }
+            blocks += outside ? 0 : 1;
+        }
+    }
+    return blocks * Block * Block;
+}
+
+// What a branch covers, drawn alone into a list of its own: one rectangle per item, and the pixels that its
+// triangles fill, counted once for each triangle that fills them.
+struct Coverage {
+    std::vector<Rect> rects;
+    f32 pixels = 0;
+    f32 blockPixels = 0;
+    int triangles = 0;
+};
+
+Coverage Cover(Node& branch) {
     static GlyphCache glyphs;
     static DrawList list(glyphs);
     const Camera* camera = nullptr;
@@ -180,10 +246,11 @@ std::vector<Rect> Cover(Node& branch) {
         if (!shown->Target && shown->Sees(branch.GetLayer()))
             camera = shown;
     }
-    std::vector<Rect> rects;
+    Coverage coverage;
     if (!camera)
-        return rects;
-    list.Begin(camera->CameraToWorld(), camera->WorldToClip(), camera->PixelRect());
+        return coverage;
+    const Rect viewport = camera->PixelRect();
+    list.Begin(camera->CameraToWorld(), camera->WorldToClip(), viewport);
     VisitDrawn(branch, [&](Node& node, const DrawState& state) {
         for (const auto& component : node.Components()) {
             if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable && drawable->IsShown()) {
@@ -193,26 +260,90 @@ std::vector<Rect> Cover(Node& branch) {
             }
         }
     });
-    for (const DrawItem& item : list.Items())
-        rects.push_back(item.bounds.Intersection(camera->PixelRect()));
-    return rects;
+    const auto pixel = [&](u32 index) {
+        const Vec4& clip = list.Vertices()[index].position;
+        return viewport.At(Vec2(clip.x, clip.y) / clip.w * 0.5f + 0.5f);
+    };
+    for (const DrawItem& item : list.Items()) {
+        const Rect shown = item.bounds.Intersection(item.scissor.value_or(viewport));
+        coverage.rects.push_back(shown);
+        const std::span<const u32> indices = list.Indices().subspan(item.firstIndex, item.indexCount);
+        coverage.triangles += int(indices.size() / 3);
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            if (std::ranges::any_of(indices.subspan(i, 3),
+                                    [&](u32 index) { return !(list.Vertices()[index].position.w > 0); }))
+                continue;
+            const std::array corners{pixel(indices[i]), pixel(indices[i + 1]), pixel(indices[i + 2])};
+            coverage.pixels += ClippedArea(corners, shown);
+            coverage.blockPixels += BlockPixels(corners, shown);
+        }
+    }
+    return coverage;
 }
 
 void ExplainFill(Node& node, int depth) {
+    const Coverage coverage = Cover(node);
     f32 area = 0;
-    for (const Rect& rect : Cover(node))
+    for (const Rect& rect : coverage.rects)
         area += rect.width * rect.height;
-    const f32 screens = area / (f32(Display::Width()) * f32(Display::Height()));
-    if (screens < 0.05f)
+    const f32 screen = f32(Display::Width()) * f32(Display::Height());
+    if (area / screen < 0.05f)
         return;
-    std::fprintf(stderr, "%*s%.*s: %.2f screens\n", depth * 2, "", int(node.Name().size()), node.Name().data(),
-                 screens);
+    std::fprintf(stderr,
+                 "%*s%.*s: %.2f screens filled, %.2f in the blocks shaded, %.2f within the bounds of its items\n",
+                 depth * 2, "", int(node.Name().size()), node.Name().data(), coverage.pixels / screen,
+                 coverage.blockPixels / screen, area / screen);
     if (depth < 4) {
         for (Node* child : node.Children()) {
             if (child->IsActiveInTree())
                 ExplainFill(*child, depth + 1);
         }
     }
+}
+
+// The screens that the objects fill, by kind, those that the roots of each name fill, and the whole frame's.
+void ExplainObjectFill() {
+    const f32 screen = f32(Display::Width()) * f32(Display::Height());
+    Shown count;
+    std::array<f32, 4> pixels{}, blocks{};
+    std::array<int, 4> triangles{};
+    const std::array kinds{&Shown::fish, &Shown::bullets, &Shown::coins, &Shown::labels};
+    ForEachShownObject([&](Node& node, int Shown::*kind) {
+        ++(count.*kind);
+        const Coverage coverage = Cover(node);
+        const auto k = size_t(std::ranges::find(kinds, kind) - kinds.begin());
+        pixels[k] += coverage.pixels;
+        blocks[k] += coverage.blockPixels;
+        triangles[k] += coverage.triangles;
+    });
+    std::fprintf(stderr, "objects fill: %d fish %.2f screens, %d bullets %.2f, %d coins %.2f, %d labels %.2f\n",
+                 count.fish, pixels[0] / screen, count.bullets, pixels[1] / screen, count.coins, pixels[2] / screen,
+                 count.labels, pixels[3] / screen);
+    std::fprintf(stderr, "in the blocks shaded: fish %.2f screens, bullets %.2f, coins %.2f, labels %.2f\n",
+                 blocks[0] / screen, blocks[1] / screen, blocks[2] / screen, blocks[3] / screen);
+    std::fprintf(stderr, "triangles: fish %d, bullets %d, coins %d, labels %d\n", triangles[0], triangles[1],
+                 triangles[2], triangles[3]);
+    f32 total = 0, totalBlocks = 0;
+    std::map<std::string, std::pair<int, f32>, std::less<>> byName;
+    for (Node* root : Node::Roots()) {
+        if (root->IsActiveInTree()) {
+            const Coverage coverage = Cover(*root);
+            total += coverage.pixels;
+            totalBlocks += coverage.blockPixels;
+            std::string name = root->Name().empty() ? "(none)" : std::string(root->Name());
+            std::erase_if(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+            auto& [count, blocksOfName] = byName[name];
+            ++count;
+            blocksOfName += coverage.blockPixels;
+        }
+    }
+    for (const auto& [name, entry] : byName) {
+        if (entry.second / screen >= 0.02f)
+            std::fprintf(stderr, "  %d roots named %s: %.2f screens in the blocks shaded\n", entry.first, name.c_str(),
+                         entry.second / screen);
+    }
+    std::fprintf(stderr, "filled by the whole frame: %.2f screens, %.2f in the blocks shaded\n", total / screen,
+                 totalBlocks / screen);
 }
 
 // One rectangle per object of the heaviest table, of the size and at the place of a shown object of its kind: the
@@ -223,7 +354,7 @@ std::vector<Rect> MeasureObjects(const Load& load) {
     std::array<std::vector<Rect>, std::size(kinds)> byKind;
     ForEachShownObject([&](Node& object, int Shown::*kind) {
         std::optional<Rect> covered;
-        for (const Rect& rect : Cover(object)) {
+        for (const Rect& rect : Cover(object).rects) {
             if (!rect.IsEmpty())
                 covered = covered ? covered->Union(rect) : rect;
         }
@@ -386,13 +517,19 @@ void ExplainFrameTime(Bench& bench) {
             times.push_back(bench.Step(false));
         return Quantile(times, 0.5);
     };
+    // Frames with and without the part in turns, so that a table that empties or a busier machine weighs on both.
     const auto without = [&](std::string_view what, const std::vector<Node*>& nodes) {
-        for (Node* node : nodes)
-            node->SetActive(false);
-        const f64 ms = median();
-        for (Node* node : nodes)
-            node->SetActive(true);
-        std::fprintf(stderr, "  without %.*s: %.2f ms\n", int(what.size()), what.data(), ms);
+        std::vector<f64> with, less;
+        for (int i = 0; i < 20; ++i) {
+            with.push_back(bench.Step(false));
+            for (Node* node : nodes)
+                node->SetActive(false);
+            less.push_back(bench.Step(false));
+            for (Node* node : nodes)
+                node->SetActive(true);
+        }
+        std::fprintf(stderr, "  without %.*s: %.2f ms, %.2f less\n", int(what.size()), what.data(), Quantile(less, 0.5),
+                     Quantile(with, 0.5) - Quantile(less, 0.5));
     };
     std::fprintf(stderr, "frame time, steady: %.2f ms\n", median());
     {
@@ -529,6 +666,7 @@ int Run() {
             if (root->IsActiveInTree())
                 ExplainFill(*root, 0);
         }
+        ExplainObjectFill();
         ExplainFrameTime(bench);
     }
     MeasureFrames(bench, figures);
