@@ -1,9 +1,11 @@
 #include "core/audio/global_audio_mgr.h"
 #include "core/windows/windows_manager.h"
 #include "engine/engine.h"
+#include "engine/os/browser.h"
 #include "global_ui/exit_windows.h"
 #include "global_ui/settings_wnd.h"
 #include "player/roles/role_me.h"
+#include "sandbox/sandbox.h"
 #include "tests/global_ui/global_ui_test.h"
 #include "tests/rig/start_up.h"
 #include "tests/support/temp_dir.h"
@@ -47,6 +49,19 @@ TEST_F(GlobalUiTest, BackInTheHallLogsOffAndTakesTheHeadBarDown) {
     RunUntilStage(game, LogicType::LOGIC_LOGON);
     EXPECT_FALSE(game.IsOpen(SettingsWnd::WindowPath));
     EXPECT_FALSE(game.IsShown("HeadWind/UserInfo"));
+}
+
+// On a desktop the mail to the support team is a page of the operator's site, as the hall's link to the site is.
+TEST_F(GlobalUiTest, EMailUsAndTheWebSiteOpenPagesThatTheOperatorHas) {
+    const auto served = [&] { return game.Server().OnHttp({"GET", Browser::LastOpened()}).status; };
+    WindowsManager::Instance().Open<SettingsWnd>();
+    game.Tap("SettingWind/FishShow");
+    EXPECT_EQ(served(), 200) << Browser::LastOpened();
+    game.Tap("SettingWind/Close");
+
+    game.Tap("ButtonAnchorPanel/ButtonAnchor");
+    game.Tap("Obj/point/ButtonOfficialWebsite");
+    EXPECT_EQ(served(), 200) << Browser::LastOpened();
 }
 
 TEST_F(GlobalUiTest, TheBackKeyAsksBeforeQuitting) {
