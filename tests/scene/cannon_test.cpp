@@ -1,6 +1,8 @@
 #include "config/settings/battle_settings.h"
+#include "core/string_table.h"
 #include "engine/render/camera.h"
 #include "global_ui/exit_windows.h"
+#include "net/protocol/int256.h"
 #include "player/roles/role_me.h"
 #include "player_data/chat/chat_markers.h"
 #include "sandbox/features/inventory.h"
@@ -111,6 +113,19 @@ TEST_F(Cannon, AChatBubbleWrapsAndShowsOneLineAtATime) {
     using ChatMarkers::Piece;
     EXPECT_THAT(ChatMarkers::RegexGroup("a/--//-q1-/b"),
                 testing::ElementsAre(Piece{"a/--/"}, Piece{"q1", true}, Piece{"b"}));
+}
+
+TEST_F(Cannon, AtAFishCoinTableThePlayerIsOutOfFishCoinsNotOfGold) {
+    constexpr u8 FishCoinRoom = 26;
+    LogOnAsGuest(game);
+    int256 rates;  // The room's bets are for a player who has come a long way.
+    for (u8 rate = 0; rate < 64; ++rate)
+        int256Function::SetBitStates(rates, rate, true);
+    game.Server().Player().role.RateValue = rates;
+    Me().SetRateValue(rates);
+    SitAtTable(game, {.Room = FishCoinRoom});
+    game.RunUntil([&] { return game.IsShown("BulletLauncher0/Bankruptcy"); }, "the empty purse");
+    EXPECT_EQ(game.Text("BulletLauncher0/Bankruptcy"), StringTable::GetString("seat_broke_fish_coins"));
 }
 
 // A torpedo table counts the medals won, which are no stake; the big match counts the others' bullets beside them.

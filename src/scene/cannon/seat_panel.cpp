@@ -123,6 +123,9 @@ void SeatPanel::ShowCurrencyIcons(bool isMatch) {
         icons = {"bk", "bullet"};
     SetSpriteName(m_ObjectHandle, BalanceIcon, icons.first);
     SetSpriteName(m_ObjectHandle, SecondIcon, icons.second);
+    // The marker names what has run out.
+    if (m_Bankruptcy && IsTableOf(EG_FISHCOIN_TABLE_GROUP))
+        SetLabelText(m_Bankruptcy, "Label", StringTable::GetString("seat_broke_fish_coins"));
 }
 
 void SeatPanel::UpdateUserGold() {
