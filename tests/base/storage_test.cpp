@@ -25,16 +25,16 @@ TEST(Digests, MatchThePublishedVectors) {
     EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ToHex(HmacSha1("what do ya want for nothing?", "Jefe")), "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
     EXPECT_EQ(Base64Encode(AsBytes("fooba")), "Zm9vYmE=");
-    EXPECT_EQ(AsText(Base64Decode("Zm9vYg==").value_or(Bytes{})), "foob");
+    EXPECT_EQ(AsText(Base64Decode("Zm9vYg==").value()), "foob");
     EXPECT_FALSE(Base64Decode("Zm9=Yg=="));
 }
 
 TEST(Rc4, MatchesThePublishedVectorsAndChangesOnlyLowBytes) {
-    EXPECT_EQ(ToHex(RC4Crypto::EncryptEx(AsBytes("Plaintext"), "Key").value_or(Bytes{})), "bbf316e8d940af0ad3");
-    EXPECT_EQ(ToUtf16(NewRc4::EncryptRC4wq("pedia", "Wiki").value_or("")), u"\x10\x21\xBF\x04\x20");
+    EXPECT_EQ(ToHex(RC4Crypto::EncryptEx(AsBytes("Plaintext"), "Key").value()), "bbf316e8d940af0ad3");
+    EXPECT_EQ(ToUtf16(NewRc4::EncryptRC4wq("pedia", "Wiki").value()), u"\x10\x21\xBF\x04\x20");
 
     const std::string text("a\0鱼🐟", 9);
-    const std::string hidden = NewRc4::EncryptRC4wq(text, "key").value_or("");
+    const std::string hidden = NewRc4::EncryptRC4wq(text, "key").value();
     EXPECT_EQ(ToUtf16(hidden)[2] >> 8, u'鱼' >> 8);
     EXPECT_EQ(NewRc4::DecryptRC4wq(hidden, "key"), text);
     EXPECT_FALSE(NewRc4::DecryptRC4wq(text, ""));

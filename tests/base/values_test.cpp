@@ -56,7 +56,7 @@ TEST(Text, CountsUtf16UnitsAndSurvivesMalformedInput) {
 TEST(DateTime, RefusesImpossibleDatesAndStopsAtTheCalendarsEnds) {
     EXPECT_FALSE(DateTime::Make(2025, 2, 29));
     EXPECT_FALSE(DateTime::Parse("2025-04-31"));
-    const DateTime leapDay = DateTime::Parse("2024/2/29 18:05:09").value_or(DateTime());
+    const DateTime leapDay = DateTime::Parse("2024/2/29 18:05:09").value();
     EXPECT_EQ(leapDay.ToString("yy.M.d hh:mm:ss"), "24.2.29 06:05:09");
     EXPECT_EQ(leapDay.DayOfWeek(), 4);
     EXPECT_EQ(leapDay.DayOfYear(), 60);
@@ -67,7 +67,7 @@ TEST(DateTime, RefusesImpossibleDatesAndStopsAtTheCalendarsEnds) {
 }
 
 TEST(Json, ReadsLooselyTypedRepliesAndKeepsMemberOrder) {
-    const Json reply = Json::Parse(R"({"id":"12","big":9007199254740993,"list":[1,{"a":true}]})").value_or(Json());
+    const Json reply = Json::Parse(R"({"id":"12","big":9007199254740993,"list":[1,{"a":true}]})").value();
     EXPECT_EQ(reply["id"].Number<i32>(), 12);
     EXPECT_EQ(reply["big"].Number<i64>(), 9007199254740993);
     EXPECT_FALSE(reply["big"].TryNumber<i32>());
@@ -106,7 +106,7 @@ TEST(Utility, PacksAsTheProtocolExpects) {
     EXPECT_EQ(Utility::ToShort(-2.5f), -2);
     EXPECT_EQ(Utility::IPToString(0x0100007F), "127.0.0.1");
     EXPECT_EQ(Utility::StringToIP("127.0.0.1"), 0x7F000001u);
-    EXPECT_EQ(Utility::VerToDotStr(Utility::VersionToUint("1_2_3_4").value_or(0)), "2.3.4");
+    EXPECT_EQ(Utility::VerToDotStr(Utility::VersionToUint("1_2_3_4").value()), "2.3.4");
     EXPECT_FALSE(Utility::VersionToUint("1_2_3"));
     EXPECT_EQ(Utility::GetByteCharCount(Bytes{0x41, 0, 0x42, 0, 0, 0, 0x43, 0}), 4u);
     EXPECT_EQ(Utility::GetByteCharCount(Bytes{0x41, 0, 0}), 3u);

@@ -32,7 +32,7 @@ TEST(RuntimeInfo, AChatLogKeepsItsOldTailAndAnEmptyFileIsAMissingOne) {
     RuntimeInfo::GlobalInit();
     RuntimeInfo::SaveLocalChatFile("log", AsBytes("0123456789"));
     RuntimeInfo::SaveLocalChatFile("log", AsBytes("abc"));
-    EXPECT_EQ(AsText(RuntimeInfo::GetLocalChatFile("log").value_or(Bytes{})), "abc3456789");
+    EXPECT_EQ(AsText(RuntimeInfo::GetLocalChatFile("log").value()), "abc3456789");
     EXPECT_TRUE(RuntimeInfo::SaveLocalFile("empty", {}));
     EXPECT_FALSE(RuntimeInfo::GetLocalFile("empty"));
 }

@@ -36,9 +36,9 @@ TEST(GateHandshake, TheMessagesHaveTheirBytes) {
 
     EXPECT_EQ((GateHello{ticket, 0x0100007F, 8080}.Encode()), hello);
     EXPECT_EQ((GateReply{ticket, 12345}.Encode()), reply);
-    const GateReply decodedReply = GateReply::Decode(reply).value_or(GateReply{});
+    const GateReply decodedReply = GateReply::Decode(reply).value();
     EXPECT_EQ(decodedReply.udpPort, 12345);
-    EXPECT_TRUE(GateHello::Decode(hello).value_or(GateHello{}).ticket.Matches(decodedReply.ticket));
+    EXPECT_TRUE(GateHello::Decode(hello).value().ticket.Matches(decodedReply.ticket));
     EXPECT_FALSE(ticket.Matches({0x01020304, 0x05060709}));
 }
 
