@@ -11,7 +11,7 @@ using testing::StartsWith;
 namespace {
 
 std::string Exchange(u16 port, const std::string& request) {
-    const SocketAddress address = Address("127.0.0.1", port);
+    const SocketAddress address = SocketAddress::ParseOrThrow("127.0.0.1", port);
     Socket socket = Socket::CreateSocket(true, address);
     socket.Connect(address, 30'000, {});
     socket.Send(AsBytes(request));

@@ -33,17 +33,10 @@ template <class Condition>
     return false;
 }
 
-inline SocketAddress Address(const std::string& ip, int port) {
-    std::optional<SocketAddress> address = SocketAddress::Parse(ip, port);
-    if (!address)
-        throw std::invalid_argument(ip + " is not a numeric address");
-    return *address;
-}
-
 // A TCP port whose server the test plays by hand.
 struct ScriptedListener {
     explicit ScriptedListener(const std::string& ip = "127.0.0.1")
-        : socket(Socket::Listen(true, Address(ip, 0))), port(socket.LocalAddress().Port()) {}
+        : socket(Socket::Listen(true, SocketAddress::ParseOrThrow(ip, 0))), port(socket.LocalAddress().Port()) {}
 
     Socket Accept() {
         socket.WaitUntilReadable(30'000, {});

@@ -127,7 +127,7 @@ TEST_F(RealSockets, ACommandThatCannotBeEncodedUsesUpNoId) {
 }
 
 TEST_F(RealSockets, TheGateIgnoresStrangersAndOpensOnlyForATicket) {
-    const SocketAddress gate = Address(Loopback, options.GatePort());
+    const SocketAddress gate = SocketAddress::ParseOrThrow(Loopback, options.GatePort());
     Socket stranger = Socket::CreateSocket(false, gate);
     for (const Bytes& datagram : {GateHello{{1, 2}}.Encode(), Bytes{2, 0, 0, 0, 9}, Bytes{}, Bytes(9000, 7)})
         stranger.SendTo(datagram, gate);
@@ -196,7 +196,7 @@ TEST(SocketClient, BadAddressesRefusalsAndBadGatesFailTheConnect) {
 }
 
 TEST(SocketClient, TheHelloIsRepeatedUntilAnotherThreadClosesTheClient) {
-    Socket datagrams = Socket::Listen(false, Address(Loopback, 0));
+    Socket datagrams = Socket::Listen(false, SocketAddress::ParseOrThrow(Loopback, 0));
     ScriptedListener gate;
     const auto answer = gate.Answer(GateReply{{1, 2}, datagrams.LocalAddress().Port()}.Encode());
     Recorder handler;

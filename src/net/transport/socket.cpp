@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -83,6 +84,14 @@ std::optional<SocketAddress> SocketAddress::Parse(const std::string& ip, int por
         return from(v6);
     }
     return std::nullopt;
+}
+
+SocketAddress SocketAddress::ParseOrThrow(const std::string& ip, int port) {
+    const auto address = Parse(ip, port);
+    if (!address) {
+        throw std::runtime_error("no valid address: " + ip);
+    }
+    return *address;
 }
 
 u16 SocketAddress::Port() const {

@@ -18,6 +18,8 @@ class SocketAddress {
 public:
     // `ip` is a numeric IPv4 or IPv6 address.
     static std::optional<SocketAddress> Parse(const std::string& ip, int port);
+    // For an address that has to be right: throws std::runtime_error when it is not.
+    static SocketAddress ParseOrThrow(const std::string& ip, int port);
 
     u16 Port() const;
     bool operator==(const SocketAddress& other) const;

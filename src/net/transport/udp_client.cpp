@@ -17,14 +17,6 @@ constexpr u32 InSceneBit = 0x40000000;
 // Larger than any message of the handshake, so that one that is too long is seen as such.
 using HandshakeBuffer = std::array<u8, 64>;
 
-SocketAddress ParseOrThrow(const std::string& ip, int port) {
-    const auto address = SocketAddress::Parse(ip, port);
-    if (!address) {
-        throw std::runtime_error("no valid address: " + ip);
-    }
-    return *address;
-}
-
 bool IsConfirmed(Socket& socket) {
     HandshakeBuffer answer{};
     return socket.Receive(answer).size == WordSize && WordAt<u32>(answer) == HeartbeatWord;
@@ -38,11 +30,11 @@ bool GateClient::Connect(const std::string& ip, int port, u32 newip, u16 newport
 
 std::optional<Socket> GateClient::Dial(const Destination& destination, const std::stop_token& stop) {
     try {
-        const auto reply = FetchTicket(ParseOrThrow(destination.ip, destination.port), stop);
+        const auto reply = FetchTicket(SocketAddress::ParseOrThrow(destination.ip, destination.port), stop);
         if (!reply) {
             return std::nullopt;
         }
-        const SocketAddress gate = ParseOrThrow(destination.ip, reply->udpPort);
+        const SocketAddress gate = SocketAddress::ParseOrThrow(destination.ip, reply->udpPort);
         Socket socket = Socket::CreateSocket(false, gate);
         const GateHello hello{reply->ticket, destination.gameIp, destination.gamePort};
         if (socket.Connect(gate, ClientSetting::CONNECT_WAIT, stop) && Greet(socket, hello, stop)) {
