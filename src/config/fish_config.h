@@ -4,6 +4,7 @@
 
 #include "base/singleton.h"
 #include "config/error_string.h"
+#include "config/global_effect_config.h"
 #include "config/tables/guide.h"
 #include "config/tables/items.h"
 #include "config/tables/matches.h"
@@ -17,7 +18,6 @@
 #include "config/tables/system.h"
 #include "config/tables/tasks.h"
 #include "config/tables/vip.h"
-#include "core/effects/global_effect_config.h"
 
 // Everything that the operator's game configuration says, a table per section. Maps keep the document's order.
 struct GameTables {

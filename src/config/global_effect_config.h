@@ -1,3 +1,4 @@
+// The catch-effect rules as FishConfig publishes them, for the seats to read.
 #pragma once
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "scene/seats/scene_player_mgr.h"
 
 #include "base/log.h"
+#include "config/global_effect_config.h"
 #include "config/settings/battle_settings.h"
-#include "core/effects/global_effect_config.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/scene_obj_mgr.h"
 #include "core/windows/windows_manager.h"
