@@ -21,7 +21,7 @@ class PrefabWord {
 public:
     enum Kind {
         NodeTag,       // <Label .../> makes a node, with name, at, scale and the other common attributes.
-        ComponentTag,  // <TweenAlpha .../> adds to the node that it stands in.
+        ComponentTag,  // <AlphaTween .../> adds to the node that it stands in.
         Attribute,     // click="..." is allowed on every node; runs after the tag's builder unless that has read it.
     };
 
