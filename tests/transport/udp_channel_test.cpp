@@ -9,7 +9,6 @@
 #include "tests/support/expected_errors.h"
 #include "tests/transport/fakes.h"
 
-using testing::_;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -106,7 +105,7 @@ TEST(UdpChannel, CommandsThatDoNotDecodeAreAcknowledgedAndToldNowAndThen) {
     EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr("dropped 1 received command(s)")));
     keepTalking(10);
     EXPECT_THAT(errors.Lines(),
-                ElementsAre(_, EndsWith("dropped 2 received command(s) that did not decode, the last 45:4")));
+                ElementsAre(testing::_, EndsWith("dropped 2 received command(s) that did not decode, the last 45:4")));
     keepTalking(20);
     EXPECT_EQ(errors.Lines().size(), 2u) << "nothing more to tell";
 }
