@@ -25,7 +25,7 @@ TEST_F(ParticlesTest, AreBornAndDieOnSchedule) {
     for (const auto& [recipe, milliseconds, alive, emitting] : cases) {
         const auto emitter = Build("<Particles picture='fx_dot' " + recipe + "/>")->Get<ParticleEmitter>();
         Run(milliseconds);
-        EXPECT_NEAR(emitter->Count(), alive, alive / 500) << recipe;
+        EXPECT_NEAR(emitter->Count(), alive, f64(alive) / 500) << recipe;
         EXPECT_EQ(emitter->IsEmitting(), emitting) << recipe;
     }
 }

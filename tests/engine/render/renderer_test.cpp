@@ -5,7 +5,8 @@
 #include "tests/engine/render/heavy_table.h"
 #include "tests/engine/render/scene_fixture.h"
 
-// From the address sanitizer, in the builds that have it.
+// From the address sanitizer, in the builds that have it. The compiler ships no header that declares it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's own name.
 extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
                                                                        void (*)(const volatile void*));
 
