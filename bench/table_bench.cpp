@@ -238,9 +238,10 @@ struct Coverage {
     int triangles = 0;
 };
 
-Coverage Cover(Node& branch) {
+Coverage Cover(Node& branch, bool wholeRectangles = false) {
     static GlyphCache glyphs;
     static DrawList list(glyphs);
+    list.WholeRectangles = wholeRectangles;
     const Camera* camera = nullptr;
     for (const Camera* shown : Camera::Shown()) {
         if (!shown->Target && shown->Sees(branch.GetLayer()))
@@ -354,7 +355,8 @@ std::vector<Rect> MeasureObjects(const Load& load) {
     std::array<std::vector<Rect>, std::size(kinds)> byKind;
     ForEachShownObject([&](Node& object, int Shown::*kind) {
         std::optional<Rect> covered;
-        for (const Rect& rect : Cover(object).rects) {
+        // The size of an object is that of its pictures, however tightly their shapes are drawn.
+        for (const Rect& rect : Cover(object, true).rects) {
             if (!rect.IsEmpty())
                 covered = covered ? covered->Union(rect) : rect;
         }

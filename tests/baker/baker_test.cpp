@@ -65,18 +65,20 @@ TEST_F(Baker, AFailedJobIsTriedAgain) {
 }
 
 TEST_F(Baker, IndexesSpritesAliasesBordersAndPages) {
-    Write("art/kit.svg", R"(<svg><symbol id="b{0}" each="1..2" alias="c{0}" viewBox="-5 -5 10 6" border="1 2 3 0"/>
+    Write("art/kit.svg", R"(<svg><symbol id="b{0}" each="1..2" alias="c{0}" viewBox="-5 -5 10 6" border="1 2 3 0"
+                                         shape="-5 -5, 5 -5, 0 1"/>
                                  <symbol id="big" viewBox="0 0 2040 2040" scale="1"/></svg>)");
     Run();
     const XmlSource index(m_Baked / "Pictures.xml");
-    EXPECT_EQ(Serialise(index.Root()),
-              R"(<Pictures><Page path="Atlas/kit_0" width="56" height="20">)"
-              R"(<Sprite name="b1" x="4" y="4" width="20" height="12" scale="2" left="1" top="2" right="3"/>)"
-              R"(<Sprite name="c1" x="4" y="4" width="20" height="12" scale="2" left="1" top="2" right="3"/>)"
-              R"(<Sprite name="b2" x="32" y="4" width="20" height="12" scale="2" left="1" top="2" right="3"/>)"
-              R"(<Sprite name="c2" x="32" y="4" width="20" height="12" scale="2" left="1" top="2" right="3"/>)"
-              R"(</Page><Page path="Atlas/kit_1" width="2048" height="2048">)"
-              R"(<Sprite name="big" x="4" y="4" width="2040" height="2040" scale="1"/></Page></Pictures>)");
+    EXPECT_EQ(
+        Serialise(index.Root()),
+        R"(<Pictures><Page path="Atlas/kit_0" width="56" height="20">)"
+        R"(<Sprite name="b1" x="4" y="4" width="20" height="12" scale="2" left="1" top="2" right="3" shape="0 1, 1 1, 0.5 0"/>)"
+        R"(<Sprite name="c1" x="4" y="4" width="20" height="12" scale="2" left="1" top="2" right="3" shape="0 1, 1 1, 0.5 0"/>)"
+        R"(<Sprite name="b2" x="32" y="4" width="20" height="12" scale="2" left="1" top="2" right="3" shape="0 1, 1 1, 0.5 0"/>)"
+        R"(<Sprite name="c2" x="32" y="4" width="20" height="12" scale="2" left="1" top="2" right="3" shape="0 1, 1 1, 0.5 0"/>)"
+        R"(</Page><Page path="Atlas/kit_1" width="2048" height="2048">)"
+        R"(<Sprite name="big" x="4" y="4" width="2040" height="2040" scale="1"/></Page></Pictures>)");
 }
 
 TEST_F(Baker, DrawsBorrowedShapesWithStraightAlphaAndExtrudedEdges) {
@@ -116,6 +118,10 @@ TEST_F(Baker, FaultsAreNamedByFileLineAndCause) {
         {"art/z.svg", "<symbol id='z'/>", "a symbol needs a viewBox"},
         {"art/z.svg", "<symbol id='z' viewBox='0 0 8 8' border='5 0 5 0'/>", "border"},
         {"art/z.svg", "<symbol id='z' viewBox='0 0 1280 720'/>", "too large for an atlas page"},
+        {"art/z.svg", "<symbol id='z' viewBox='0 0 4 4' shape='0 0, 4 0'/>", "a shape needs 3 to 8 corners"},
+        {"art/z.svg", "<symbol id='z' viewBox='0 0 4 4' shape='0 0, 4 0, 0 4, 4 4'/>", "a shape must be convex"},
+        {"art/z.svg", "<symbol id='z' viewBox='0 0 4 4' shape='0 0, 4 0, 0 4'><rect width='4' height='4'/></symbol>",
+         "the shape cuts off the pixel 7 1, which shows"},
         {"sounds/z.xml", "<Sound name='z'><Play on='i'>H4</Play></Sound>", "\"H4\" is not a note"},
         {"sounds/z.xml", "<Sound name='z'><Play on='j'>C4</Play></Sound>", "\"j\" is not defined"},
         {"sounds/z.xml", "<Sound name='z' revreb='1'/>", "Sound has no attribute revreb"},

@@ -94,6 +94,10 @@ public:
     // Rasterised for the size that it has on the screen, so it is sharp in any window.
     void AddText(const TextLook& look, std::span<const PlacedGlyph> glyphs);
 
+    // Pictures are drawn as their whole rectangles, not cut to their shapes: to measure the size of what is drawn
+    // rather than the pixels it fills.
+    bool WholeRectangles = false;
+
     // From the units of the shapes to the world. It starts as the matrix of the drawable's node.
     const Mat4& Transform() const { return m_Transform; }
     void SetTransform(const Mat4& localToWorld);

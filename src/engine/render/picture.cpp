@@ -1,10 +1,12 @@
 #include "engine/render/picture.h"
 
+#include <deque>
 #include <unordered_map>
 
 #include <pugixml.hpp>
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "engine/resources/resources.h"
 
@@ -26,6 +28,25 @@ TexturePtr BakedTexture(const pugi::xml_node& element) {
     });
 }
 
+// The corners of a sprite's shape, kept for as long as the program runs.
+std::span<const Vec2> BakedShape(const pugi::xml_node& element) {
+    static std::deque<std::vector<Vec2>> shapes;
+    std::vector<Vec2> corners;
+    for (const auto& corner : Split(element.attribute("shape").value(), ',', EmptyPieces::Drop)) {
+        const auto numbers = SplitWords(corner);
+        const auto x = numbers.size() == 2 ? Parse<f32>(numbers[0]) : std::nullopt;
+        const auto y = numbers.size() == 2 ? Parse<f32>(numbers[1]) : std::nullopt;
+        if (!x || !y) {
+            ContentError("the shape of the sprite {} is damaged", element.attribute("name").value());
+            return {};
+        }
+        corners.emplace_back(*x, *y);
+    }
+    if (corners.size() < 3)
+        return {};
+    return shapes.emplace_back(std::move(corners));
+}
+
 Picture BakedSprite(const TexturePtr& page, const pugi::xml_node& element) {
     const auto number = [&](const char* name) { return element.attribute(name).as_float(); };
     const Vec2 pageSize(page->Width(), page->Height());
@@ -36,6 +57,7 @@ Picture BakedSprite(const TexturePtr& page, const pugi::xml_node& element) {
     picture.uv = Rect::FromCorners(corner / pageSize, (corner + pixels) / pageSize);
     picture.size = pixels / element.attribute("scale").as_float(1);
     picture.border = {number("left"), number("top"), number("right"), number("bottom")};
+    picture.shape = BakedShape(element);
     return picture;
 }
 

@@ -29,6 +29,9 @@ struct Picture {
     Rect uv = UnitRect;
     Vec2 size{0};  // Natural size, in units.
     Borders border;
+    // A convex polygon round all of it that shows, in fractions of the picture from its bottom left; empty for the
+    // whole rectangle. Drawn in its place, so that a mostly clear sprite shades fewer pixels.
+    std::span<const Vec2> shape;
     std::string_view name;  // Empty unless it is a baked picture.
 };
 

@@ -49,9 +49,32 @@ void PictureMesh::Draw(DrawList& list) {
         list.SetTransform(FacingCamera(list.Transform(), list.CameraToWorld()));
     const Rect rect = Rect::FromCorners(-Pivot * Size, (1.0f - Pivot) * Size);
     if (Bends.empty() || BendStrength == 0)
-        list.AddRect(Paint.MakeBrush(), rect, Paint.Uv(), Paint.VertexColor());
+        DrawFlat(list, rect);
     else if (list.MaySee(glm::length(rect.Center()) + glm::length(Size)))
         DrawBent(list, rect);
+}
+
+// A sprite with a shape is drawn as that polygon, unless the picture is tiled or scrolled, which moves its pixels.
+void PictureMesh::DrawFlat(DrawList& list, const Rect& rect) const {
+    const std::span<const Vec2> shape = Paint.MainTex.shape;
+    const Rect uv = Paint.Uv();
+    const Color color = Paint.VertexColor();
+    constexpr size_t MostCorners = 8;
+    if (shape.size() < 3 || shape.size() > MostCorners || uv != Paint.MainTex.uv || list.WholeRectangles) {
+        list.AddRect(Paint.MakeBrush(), rect, uv, color);
+        return;
+    }
+    std::array<Vertex, MostCorners> corners;
+    std::array<u16, 3 * (MostCorners - 2)> indices;
+    for (size_t i = 0; i < shape.size(); ++i)
+        corners[i] = {Vec3(rect.At(shape[i]), 0), uv.At(shape[i]), color};
+    for (size_t i = 2; i < shape.size(); ++i) {
+        indices[3 * (i - 2)] = 0;
+        indices[3 * (i - 2) + 1] = u16(i - 1);
+        indices[3 * (i - 2) + 2] = u16(i);
+    }
+    list.AddTriangles(Paint.MakeBrush(), std::span(corners).first(shape.size()),
+                      std::span(indices).first(3 * (shape.size() - 2)));
 }
 
 void PictureMesh::DrawBent(DrawList& list, const Rect& rect) const {

@@ -33,6 +33,7 @@ protected:
 
 private:
     void OnUpdate(f32 delta) override;
+    void DrawFlat(DrawList& list, const Rect& rect) const;
     void DrawBent(DrawList& list, const Rect& rect) const;
 
     f32 m_FrameClock = 0;

@@ -172,6 +172,25 @@ TEST_F(PixelTest, MaterialsBlendDissolveAndScroll) {
     EXPECT_TRUE(Shows(Renderer::Screenshot(), 125, 125, 0x800000));
 }
 
+// A picture with a shape covers only the polygon, and shows there what its rectangle would. Scrolled, its pixels move,
+// so the whole rectangle is drawn.
+TEST_F(PixelTest, APictureWithAShapeIsDrawnAsThatPolygonUnlessItScrolls) {
+    static const std::array<Vec2, 3> lowerLeft{Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)};
+    Picture cut = *Pictures::Find("quartered");
+    cut.shape = lowerLeft;
+    Pictures::Add("quartered_cut", cut);
+    const auto mesh =
+        Stage(R"(<Picture name="P" at="100 100" size="100 100" picture="quartered_cut"/>)")->Find<PictureMesh>("P");
+    const Image whole = Renderer::Screenshot();
+    EXPECT_TRUE(Shows(whole, 75, 75, 0x0000ff));
+    EXPECT_TRUE(Shows(whole, 70, 125, 0xff0000));
+    EXPECT_TRUE(Shows(whole, 140, 140, 0));
+    EXPECT_TRUE(Shows(whole, 130, 60, 0x0000ff));
+
+    mesh->Paint.Offset.x = 7.5f;
+    EXPECT_TRUE(Shows(Renderer::Screenshot(), 140, 140, 0xff0000));
+}
+
 // One column in four is white, so the picture is black where it is read at its full size between them, and a quarter
 // grey where it is read from the level of a quarter of its size.
 TEST_F(PixelTest, APictureIsReadFromTheMipmapLevelOfTheSizeItIsDrawnAt) {

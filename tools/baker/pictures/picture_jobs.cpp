@@ -48,10 +48,45 @@ Image Draw(const Picture& picture) try {
     picture.origin.Fail(error.what());
 }
 
+// Whatever the shape of a sprite leaves out is not drawn, so it must not show: the alpha of a pixel whose centre lies
+// outside may be at most this, in 255ths.
+constexpr int MostAlphaCut = 2;
+
+bool Inside(const std::vector<std::array<float, 2>>& shape, float x, float y) {
+    float side = 0;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        const auto& [ax, ay] = shape[i];
+        const auto& [bx, by] = shape[(i + 1) % shape.size()];
+        const float cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+        if (cross * side < 0)
+            return false;
+        if (cross != 0)
+            side = cross;
+    }
+    return true;
+}
+
+void CheckShape(const Picture& picture, const Image& image) {
+    if (picture.shape.empty())
+        return;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const float fx = (static_cast<float>(x) + 0.5f) / static_cast<float>(picture.width);
+            const float fy = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(picture.height);
+            if (image.At(x, y).alpha > MostAlphaCut && !Inside(picture.shape, fx, fy))
+                picture.origin.Fail(fmt::format("the shape cuts off the pixel {} {}, which shows (alpha {})", x, y,
+                                                image.At(x, y).alpha));
+        }
+    }
+}
+
 std::string DrawPage(const Page& page) {
     Image image(page.shelves.Width(), page.shelves.Height());
-    for (const Sprite& sprite : page.sprites)
-        image.Paste(Draw(sprite.picture), sprite.x, sprite.y, Margin);
+    for (const Sprite& sprite : page.sprites) {
+        const Image drawn = Draw(sprite.picture);
+        CheckShape(sprite.picture, drawn);
+        image.Paste(drawn, sprite.x, sprite.y, Margin);
+    }
     return image.ToPng();
 }
 
@@ -117,6 +152,12 @@ private:
         for (size_t side = 0; side < Sides.size(); ++side) {
             if (picture.border[side] > 0)
                 row.append_attribute(Sides[side]) = picture.border[side];
+        }
+        if (!picture.shape.empty()) {
+            std::string shape;
+            for (const auto& [x, y] : picture.shape)
+                shape += fmt::format("{}{:g} {:g}", shape.empty() ? "" : ", ", x, y);
+            row.append_attribute("shape") = shape.c_str();
         }
     }
 

@@ -160,6 +160,18 @@ private:
     std::string m_Styles;
 };
 
+bool IsConvex(const std::vector<std::array<float, 2>>& corners) {
+    int turns = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const auto& [ax, ay] = corners[i];
+        const auto& [bx, by] = corners[(i + 1) % corners.size()];
+        const auto& [cx, cy] = corners[(i + 2) % corners.size()];
+        const float cross = (bx - ax) * (cy - by) - (by - ay) * (cx - bx);
+        turns += cross > 0 ? 1 : cross < 0 ? -1 : 0;
+    }
+    return std::abs(turns) == static_cast<int>(corners.size());
+}
+
 void ReadSize(pugi::xml_node symbol, Picture& picture) {
     const Location& where = picture.origin;
     const auto box = where.Numbers(symbol.attribute("viewBox").value());
@@ -178,6 +190,15 @@ void ReadSize(pugi::xml_node symbol, Picture& picture) {
         border[1] + border[3] > box[3])
         where.Fail("border needs four numbers (left top right bottom) that fit inside the viewBox");
     std::ranges::copy(border, picture.border.begin());
+
+    // Given in the units of the viewBox, as "x y, x y, ...".
+    const auto shape = where.Numbers(symbol.attribute("shape").value());
+    if (shape.size() % 2 != 0 || (!shape.empty() && (shape.size() < 6 || shape.size() > 2 * MostShapeCorners)))
+        where.Fail(fmt::format("a shape needs 3 to {} corners of two numbers each", MostShapeCorners));
+    for (size_t i = 0; i < shape.size(); i += 2)
+        picture.shape.push_back({(shape[i] - box[0]) / box[2], 1 - (shape[i + 1] - box[1]) / box[3]});
+    if (!IsConvex(picture.shape))
+        where.Fail("a shape must be convex and go round one way");
 }
 
 Picture CutOut(const Definition& definition, const Scope& scope) {
