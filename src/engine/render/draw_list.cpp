@@ -7,7 +7,9 @@
 
 namespace {
 
+// The channel is above 0 there, so adding a half rounds it, and more cheaply than lround for every vertex.
 u32 ToByte(f32 channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return channel > 0 ? u32(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
 }
 

@@ -8,7 +8,9 @@
 
 namespace {
 
+// GL takes an offset into the bound buffer in the place of a pointer.
 const void* ByteOffset(size_t offset) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     return reinterpret_cast<const void*>(offset);
 }
 

@@ -13,6 +13,7 @@ constexpr int PageSide = 1024;
 constexpr int Margin = 1;
 
 u64 QuarterPixels(f32 pixels, f32 most) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped to 0 or more, so adding a half rounds.
     return u64(std::clamp(pixels, 0.0f, most) * 4 + 0.5f);
 }
 

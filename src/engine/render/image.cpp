@@ -7,7 +7,9 @@
 
 namespace {
 
+// The channel is above 0 there, so adding a half rounds it.
 u8 ToByte(f32 channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return channel > 0 ? u8(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
 }
 

@@ -29,7 +29,10 @@ Pipeline& CurrentPipeline() {
 }
 
 GlDevice* Device() {
-    return Display::IsOpen() ? &*CurrentPipeline().device : nullptr;
+    if (!Display::IsOpen())
+        return nullptr;
+    auto& device = CurrentPipeline().device;
+    return device ? &*device : nullptr;
 }
 
 // Whoever waits for a blurred picture gets one even when nothing is drawn.
