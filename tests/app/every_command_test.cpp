@@ -101,8 +101,15 @@ TEST_P(EveryCommand, IsSurvived) {
     game.RunFor(40);
 
     // A player closes whatever the commands opened, and plays on.
-    if (!LogOffAndTidyUp(game))
+    // Some commands rightly end the run: each says why, and the game closes once the player has read it.
+    for (int shown = 0; shown < 10 && !Engine::IsQuitRequested() && game.IsShown("BlockingMessage/Dismiss"); ++shown) {
+        EXPECT_FALSE(game.Text("BlockingMessage/Message").empty()) << "a message that ends the game says nothing";
+        game.Tap("BlockingMessage/Dismiss");
+        game.RunFrames(2);
+    }
+    if (Engine::IsQuitRequested())
         return;
+    ASSERT_TRUE(LogOffAndTidyUp(game)) << "nothing brought the logon buttons back";
     // Then logs on again: into the hall, or back to the buttons with a tip where the commands left the device an
     // account that the server does not know. Never a "Logging in..." that stays.
     game.Tap("MiddleButtons/Tourist");

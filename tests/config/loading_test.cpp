@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <climits>
+#include <iterator>
+
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "config/config_loading.h"
 #include "config/server_setting.h"
@@ -8,18 +13,44 @@
 #include "tests/support/expected_errors.h"
 #include "tests/support/stepped_engine.h"
 
+namespace {
+
+// What the shipped documents hold, read apart from the readers under test, so that an operator may change them.
+struct ShippedFigures {
+    size_t Skills = 0;
+    int LowestEffectRate = INT_MAX;
+};
+
+ShippedFigures ReadShippedFigures() {
+    ShippedFigures figures;
+    pugi::xml_document settings;
+    EXPECT_TRUE(settings.load_string(SettingsDocument().c_str()));
+    const auto skills = settings.select_nodes("//Skill/Skill");
+    figures.Skills = static_cast<size_t>(std::distance(skills.begin(), skills.end()));
+    pugi::xml_document game;
+    EXPECT_TRUE(game.load_string(GameDocument().c_str()));
+    for (const auto& rule : game.select_nodes("//FishStateEffect/FishOnline"))
+        figures.LowestEffectRate = std::min(figures.LowestEffectRate, rule.node().attribute("MinRate").as_int());
+    return figures;
+}
+
+}  // namespace
+
 TEST(ConfigLoading, LoadsOverSeveralFramesAndKeepsTheTablesWhenOneIsDamaged) {
+    const ShippedFigures shipped = ReadShippedFigures();
+    ASSERT_GT(shipped.Skills, 0u);
+    ASSERT_NE(shipped.LowestEffectRate, INT_MAX);
     SteppedEngine engine;
     Resources::Mount(ProjectFolder / "assets");
 
     Routines::Start(Forever(), ConfigLoading::LoadFishConfig(GameDocument()));
     Routines::Start(Forever(), ConfigLoading::OnNewInit(SettingsDocument()));
     engine.RunFrames(10);
-    EXPECT_EQ(SkillSetting::SkillDataList.size(), 16u);
+    EXPECT_EQ(SkillSetting::SkillDataList.size(), shipped.Skills);
     EXPECT_FALSE(ServerSetting::isLoad);
     engine.RunFrames(40);
     EXPECT_TRUE(ServerSetting::isLoad);
-    EXPECT_EQ(GlobalEffectConfig::MinRate, 35);
+    EXPECT_EQ(GlobalEffectConfig::MinRate, shipped.LowestEffectRate);
 
     const ExpectedErrors errors{"FishConfig XML Load Error:", "SetInitFailed"};
     Routines::Start(Forever(), ConfigLoading::LoadFishConfig("damaged"));

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
+#include <fmt/core.h>
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -53,15 +55,33 @@ void Silence(int index) {
     channels[index] = {};
 }
 
+// The sound library writes a dozen lines to stderr for every device that it cannot open. A machine without a sound
+// card is an ordinary place to play, so it is told once, in our words, instead.
+void QuietSoundLibrary(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
+
+void SayThereIsNoSound() {
+    static bool said = false;
+    if (std::exchange(said, true))
+        return;
+    fmt::print("Morvane found no sound device here, so it plays without sound.\n");
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 void SoundDevice::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    snd_lib_error_set_handler(QuietSoundLibrary);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SayThereIsNoSound();
         return;
-    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0)
+    }
+    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0) {
         channels.resize(Mix_AllocateChannels(ChannelCount));
-    else
+    } else {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SayThereIsNoSound();
+    }
 }
 
 void SoundDevice::Close() {
