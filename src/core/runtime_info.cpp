@@ -83,10 +83,7 @@ std::vector<std::string> GetLocalFiles() {
 }
 
 bool SaveLocalChatFile(std::string_view name, ByteView bytes) {
-    Bytes content = GetLocalChatFile(name).value_or(Bytes());
-    content.resize(std::max(content.size(), bytes.size()));
-    std::ranges::copy(bytes, content.begin());
-    return WriteFileAtomic(GetLocalChatPath(name), content, FileAccess::OwnerOnly);
+    return WriteFileAtomic(GetLocalChatPath(name), bytes, FileAccess::OwnerOnly);
 }
 
 std::optional<Bytes> GetLocalChatFile(std::string_view name) {

@@ -33,7 +33,7 @@ void DeleteLocalFile(std::string_view name);
 // The full paths of the files that the three above work on.
 std::vector<std::string> GetLocalFiles();
 
-// A longer old file keeps its tail behind the new bytes; the log carries its own record count.
+// The file holds exactly these bytes afterwards, whatever it held before.
 bool SaveLocalChatFile(std::string_view name, ByteView bytes);
 std::optional<Bytes> GetLocalChatFile(std::string_view name);
 void DeleteLocalChatFile(std::string_view name);

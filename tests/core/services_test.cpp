@@ -27,12 +27,12 @@ TEST(SystemTime, RunsOnFromTheServersReportAndIgnoresAnImpossibleOne) {
     EXPECT_EQ(time.GetDateTimeByTotalSec(INT64_MAX).Year(), 9999);
 }
 
-TEST(RuntimeInfo, AChatLogKeepsItsOldTailAndAnEmptyFileIsAMissingOne) {
+TEST(RuntimeInfo, AChatLogIsReplacedWholeAndAnEmptyFileIsAMissingOne) {
     const SteppedEngine engine;
     RuntimeInfo::GlobalInit();
     RuntimeInfo::SaveLocalChatFile("log", AsBytes("0123456789"));
     RuntimeInfo::SaveLocalChatFile("log", AsBytes("abc"));
-    EXPECT_EQ(AsText(RuntimeInfo::GetLocalChatFile("log").value()), "abc3456789");
+    EXPECT_EQ(AsText(RuntimeInfo::GetLocalChatFile("log").value()), "abc");
     EXPECT_TRUE(RuntimeInfo::SaveLocalFile("empty", {}));
     EXPECT_FALSE(RuntimeInfo::GetLocalFile("empty"));
 }

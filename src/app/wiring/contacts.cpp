@@ -5,6 +5,7 @@
 #include "player_data/friends/role_query.h"
 #include "player_data/mail/role_mail.h"
 #include "player_data/messages/role_message.h"
+#include "social/chat/room_send_msg_wnd_ui.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ const Wiring Connect([] {
         NotBuiltYet("NameCard::ShowNameCardsUI", Tell::Player);  // Open the window; hand it a copy when it is ready.
     };
 
-    RoleChar::TableMessageReceived = [](const tagRoleCharInfo&) { NotBuiltYet("RoomSendMsgWndUI::AddNewMsg"); };
+    RoleChar::TableMessageReceived = [](const tagRoleCharInfo& message) { RoomSendMsgWndUI::AddNewMsg(message); };
     RoleMessage::HornMessageSent = [] { NotBuiltYet("UIBagWnd::CloseHornPanel"); };
 });
 

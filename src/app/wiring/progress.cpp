@@ -17,6 +17,7 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/bullet_fish_ui.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "social/chat/room_send_msg_wnd_ui.h"
 
 namespace {
 
@@ -49,7 +50,9 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
             NotBuiltYet("UIFriendRankWnd::SetHeader");  // id, texture; if it is open.
             return;
         case HEADER_ROOMCHATS:
-            return NotBuiltYet("RoomSendMsgWndUI::SetHeader");  // number, texture
+            if (const auto chat = RoomSendMsgWndUI::Instance)
+                chat->SetHeader(number, texture ? Picture(texture) : Picture());
+            return;
         case HEADER_MATCH:
             if (const auto contest = HallLoginUI_Contest::Instance)
                 contest->SetHeader(id, texture);

@@ -4,6 +4,7 @@
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
+#include "core/windows/windows_manager.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "player_data/shop/role_month_card.h"
@@ -13,6 +14,7 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/skills/skill_states.h"
+#include "social/chat/room_send_msg_wnd_ui.h"
 #include "ui/tweens/tween.h"
 
 namespace {
@@ -84,7 +86,7 @@ void Launcher::OnOpenChat() {
         return;
     }
     OnOpenOhter();
-    NotBuiltYet("RoomSendMsgWndUI::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<RoomSendMsgWndUI>();
 }
 
 void Launcher::CheckboxAutoLaunch() {

@@ -18,6 +18,7 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/bullet_fish_ui.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "social/chat/room_send_msg_wnd_ui.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/sprite.h"
 
@@ -173,7 +174,8 @@ void SeatPanel::SetPlayerImg(const Picture& img, u32 userId) {
         BulletFishUI::Instance->SetVIPEffectHeader(img, m_Seat);
     if (SkillBar::Instance)
         SkillBar::Instance->SetVIPEffectHeader(img, m_Seat);
-    NotBuiltYet("RoomSendMsgWndUI::SetHeader");  // userId, img
+    if (RoomSendMsgWndUI::Instance)
+        RoomSendMsgWndUI::Instance->SetHeader(userId, img);
 }
 
 void SeatPanel::PlayCallEffect() {

@@ -19,6 +19,7 @@ public:
     void SetText(std::string_view text);
 
     // In UTF-16 units; 0 is no limit.
+    size_t Limit() const { return m_Buffer.Limit; }
     void SetLimit(size_t limit) { m_Buffer.Limit = limit; }
     void SetValidation(Validation validation) { m_Buffer.Accepts = validation; }
     void SetMultiline(bool multiline) { m_Buffer.Multiline = multiline; }

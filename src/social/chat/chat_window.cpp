@@ -1,0 +1,375 @@
+#include "social/chat/chat_window.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "player_data/chat/chat_markers.h"
+#include "social/chat/chat_message.h"
+#include "ui/controls/slider.h"
+#include "ui/controls/text_input.h"
+#include "ui/pointer/hit_area.h"
+#include "ui/scrolling/grid.h"
+#include "ui/scrolling/scroll_view.h"
+#include "ui/scrolling/spring.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+// Halves of the area are whole units, as its coordinates are.
+f32 Half(f32 length) {
+    return std::trunc(length / 2);
+}
+
+Vec3 At(Vec2 point) {
+    return {point, 0};
+}
+
+f32 WidthOf(const Node& node) {
+    const Ref<Widget> shown = node.Get<Widget>();
+    return shown ? shown->Width() : 0;
+}
+
+// The sprite of an expression, or of the voice picture. The name comes from another player, so one that we do not
+// know draws nothing and keeps the template's size.
+void ShowMarker(Sprite& sprite, const std::string& name) {
+    const bool known = ChatMarkers::IsExpression(name) || name == ChatMessage::mSpackIcon;
+    const Picture* picture = known ? Pictures::TryFind(name) : nullptr;
+    if (!picture) {
+        sprite.SetPicture(Picture());
+        return;
+    }
+    sprite.SetPicture(*picture);
+    sprite.UseNaturalSize();
+}
+
+}  // namespace
+
+Picture ChatWindow::BuiltInHead(u32 faceId) {
+    return GlobalHallUIMgr::Instance().GetFaceTexture(faceId < GlobalHallUIMgr::BuiltInHeads ? faceId : 0, 0);
+}
+
+void ChatWindow::FindChatParts() {
+    Node& root = GetNode();
+    widget = root.Find<Widget>("Friends/ChatsView/widget");
+    mChatsClone = root.Find("Friends/ChatsView/Clone");
+    mChatsGrid = root.Find("Friends/ChatsView/Grid");
+    mChatPanel = root.Find("Friends/ChatsView");
+    mChatScrollView = root.Find<ScrollView>("Friends/ChatsView");
+    mChatBar = root.Find<Slider>("Friends/chatbar");
+    m_InputContent = root.Find<TextInput>("Friends/Button/spack");
+    mButtonExpression = root.Find("Friends/Expression");
+    if (mChatPanel)
+        mChatPanel->GetOrAdd<Spring>().SetEnabled(false);
+    OnClick("Friends/Button/expression", [this] { OnExpression(); });
+    OnClick("Friends/Expression/mask", [this] {
+        if (mButtonExpression)
+            mButtonExpression->SetActive(false);
+    });
+}
+
+void ChatWindow::ResetChatArea() {
+    ClearMessages();
+    TotalHeight = 0;
+    IsSpringPanelNo = true;
+    mExpressionInit = true;
+}
+
+void ChatWindow::SwitchPlayerMessages() {
+    if (m_NOChatLogList.empty())
+        return;
+    for (const ChatLine& line : m_NOChatLogList) {
+        if (!line->m_ChatsObject && mChatsClone && mChatsGrid && widget)
+            LayOut(*line);
+        m_ChatLogList.push_back(line);
+    }
+    m_NOChatLogList.clear();
+    UpdateBar();
+}
+
+void ChatWindow::LayOut(ChatInfo& info) {
+    const ChatLayoutStyle& style = m_Style;
+    const Ref<Node> line = mChatsClone->Clone(mChatsGrid);
+    line->SetScale(1);
+    info.m_ChatsObject = line;
+    const Ref<Sprite> headFarm = line->Find<Sprite>("Head");
+    const Ref<Sprite> avatar = line->Find<Sprite>("Head/head");
+    const Ref<Label> name = line->Find<Label>("Head/name");
+    const Ref<Sprite> bubble = line->Find<Sprite>("Bg");
+    const Ref<Label> time = line->Find<Label>("time");
+    const Ref<Node> textTemplate = line->Find("context");
+    const Ref<Node> pictureTemplate = line->Find("expression");
+    if (!headFarm || !avatar || !name || !bubble || !time || !textTemplate || !pictureTemplate)
+        return;
+
+    ShowSender(info, *name, *avatar);
+    ChatMessage::Cut cut = ChatMessage::RegexGroup(info.m_ChatStr);
+
+    const bool own = info.m_IsMySelf;
+    const Vec3 area = widget->GetNode().Position();
+    const f32 X0 = area.x;
+    const f32 W = widget->Width();
+    const f32 Y0 = area.y + Half(widget->Height());
+    const f32 HW = headFarm->Width();
+    const f32 HH = headFarm->Height();
+    const f32 D = W - HW;
+    const f32 left = X0 - Half(W);
+    const f32 right = X0 + Half(W) - HW;
+
+    headFarm->SetPivot(Pivot::BottomLeft);
+    time->SetText(info.m_DataTime);
+    time->GetNode().SetPosition(At(style.TimePosition));
+    avatar->GetNode().SetPosition(At(style.AvatarPosition));
+    name->SetPivot(own ? Pivot::TopRight : Pivot::TopLeft);
+    bubble->SetPivot(own ? Pivot::TopRight : Pivot::TopLeft);
+    if (own) {
+        headFarm->GetNode().SetPosition(At(Vec2(right, Y0) + style.OwnHeadShift));
+        name->GetNode().SetPosition(At(style.OwnName));
+        bubble->GetNode().SetPosition(At(Vec2(right, Y0 + Half(HH)) + style.OwnBubbleShift));
+    } else {
+        headFarm->GetNode().SetPosition(At(style.OtherHead.value_or(Vec2(left, Y0))));
+        name->GetNode().SetPosition(At(style.OtherName));
+        bubble->GetNode().SetPosition(At(style.OtherBubble.value_or(Vec2(left + HW, Y0 + Half(HH)))));
+    }
+
+    // The flow: r is the signed run of the row, L the height of the rows so far, F whether there is one row yet.
+    f32 r = own ? -HW : HW;
+    f32 L = 0;
+    bool F = true;
+    Ref<Label> run;
+    std::vector<Ref<Node>> firstRow;
+    std::string firstName;
+    Ref<Sprite> firstPicture;
+    std::size_t marker = 0;
+    const std::u32string& chars = cut.chats;
+    const auto endRow = [&] {
+        bubble->SetWidth(std::abs(r) - style.BubbleMargin);
+        r = own ? -HW : HW;
+        F = false;
+        L += style.RowHeight;
+        run = nullptr;
+    };
+    for (std::size_t i = 0; i < chars.size() || marker < cut.Markers.size(); ++i) {
+        const f32 y = Y0 - L;
+        const bool inside = i < chars.size();
+        if (inside && chars[i] != ChatMessage::expression) {
+            if (!run) {
+                const Ref<Node> copy = textTemplate->Clone(line);
+                copy->SetScale(1);
+                run = copy->Get<Label>();
+                run->SetText("");
+                run->Depth = TextDepth;
+                copy->SetActive(true);
+                if (F)
+                    firstRow.push_back(copy);
+                run->SetPivot(Pivot::BottomLeft);
+                const f32 lw = run->Width();
+                copy->SetPosition(
+                    At(own ? Vec2(left - r - lw, y) + style.OwnLabel : Vec2(left + r, y) + style.OtherLabel));
+            }
+            const f32 before = run->Width();
+            run->SetText(run->Text() + ToUtf8(std::u32string_view(&chars[i], 1)));
+            const f32 growth = run->Width() - before;
+            r += own ? -growth : growth;
+        }
+        if (marker < cut.Markers.size() && inside && chars[i] == ChatMessage::expression) {
+            const Ref<Node> copy = pictureTemplate->Clone(line);
+            copy->SetScale(1);
+            copy->SetActive(true);
+            const Ref<Sprite> picture = copy->Get<Sprite>();
+            picture->SetPivot(Pivot::BottomLeft);
+            picture->Depth = PictureDepth;
+            const std::string shown = ChatMessage::MarkerName(cut.Markers[marker]);
+            ShowMarker(*picture, shown);
+            if (!firstPicture) {
+                firstPicture = picture;
+                firstName = shown;
+            }
+            ++marker;
+            copy->SetPosition(At(own ? Vec2(left - r, y) + style.OwnPicture : Vec2(left + r, y) + style.OtherPicture));
+            r += own ? -picture->Width() : picture->Width();
+            if (F)
+                firstRow.push_back(copy);
+            run = nullptr;
+        }
+        if (i + 1 >= chars.size() && -D <= r && r <= D) {
+            if (F)
+                bubble->SetWidth(std::abs(r) - style.BubbleMargin);
+            L += style.RowHeight;
+            break;
+        }
+        if ((!own && r >= D) || (own && r <= -D))
+            endRow();
+        // Markers beyond the characters have no placeholder left to stand on.
+        if (i + 1 >= chars.size())
+            break;
+    }
+    bubble->SetHeight(L - style.BubbleReduction);
+
+    bool voice = false;
+    if (style.VoiceOnEveryLine || F)
+        voice = CheckVoice(firstName, *bubble, firstPicture, own, firstRow);
+    if (F && !voice) {
+        f32 accumulated = 0;
+        if (own) {
+            for (auto object = firstRow.rbegin(); object != firstRow.rend(); ++object)
+                SetFirstLine(**object, accumulated, own, *headFarm, style.AlignOffset);
+        } else {
+            for (const Ref<Node>& object : firstRow)
+                SetFirstLine(*object, accumulated, own, *headFarm, style.AlignOffset);
+        }
+    }
+
+    line->SetActive(true);
+    TotalHeight -= static_cast<int>(style.LineGap);
+    line->SetPosition({0, static_cast<f32>(TotalHeight) - FirstLineDrop, 0});
+    TotalHeight -= static_cast<int>(L);
+}
+
+void ChatWindow::SetFirstLine(Node& obj, f32& tmpwid, bool IsMySelf, const Widget& headFarm, f32 frame) const {
+    const f32 X0 = widget->GetNode().Position().x;
+    const f32 W = widget->Width();
+    const f32 HW = headFarm.Width();
+    f32 x = 0;
+    if (IsMySelf) {
+        tmpwid += WidthOf(obj);
+        x = X0 + Half(W) - HW - frame - tmpwid - m_Style.AlignOwn;
+    } else {
+        x = frame + X0 - Half(W) + HW + tmpwid + m_Style.AlignOther;
+        tmpwid += WidthOf(obj);
+    }
+    obj.SetPosition({x, obj.Position().y + m_Style.RowShift, obj.Position().z});
+}
+
+bool ChatWindow::CheckVoice(const std::string& icon, Sprite& bgObj, Ref<Sprite> sprite, bool isMySelf,
+                            const std::vector<Ref<Node>>& obj) {
+    const std::vector<std::string> pieces = Split(icon, ChatMessage::mVoiceNameInv, EmptyPieces::Drop);
+    if (pieces.size() < 2 || pieces.front() != ChatMessage::mSpackIcon || !sprite)
+        return false;
+    Node& picture = sprite->GetNode();
+    sprite->SetSprite(ChatMessage::mSpackIcon);
+    sprite->UseNaturalSize();
+    picture.SetName(std::string(ChatMessage::mSpackIcon));
+    AlphaTween& pulse = picture.GetOrAdd<AlphaTween>();
+    pulse.From = 0.4f;
+    pulse.To = 1;
+    pulse.Duration = 0.6f;
+    pulse.Repeats = Repeat::PingPong;
+    pulse.SetEnabled(false);
+
+    const Vec3 at = bgObj.GetNode().Position();
+    if (isMySelf) {
+        picture.SetPosition({at.x - 50 - sprite->Width(), picture.Position().y, 0});
+    } else {
+        sprite->FlipX = true;
+        picture.SetPosition({at.x + sprite->Width() + 50, picture.Position().y, 0});
+    }
+    // The bubble holds the picture, with room to spare on its far side.
+    bgObj.SetWidth(std::max(bgObj.Width(), 70 + 2 * sprite->Width()));
+    bgObj.GetNode().SetName(pieces[1]);
+    bgObj.GetNode().GetOrAdd<HitArea>();
+
+    f32 accumulated = 0;
+    for (auto object = obj.rbegin(); object != obj.rend(); ++object) {
+        if (!(*object)->Get<Label>())
+            continue;
+        accumulated += WidthOf(**object);
+        const f32 x = isMySelf ? at.x - bgObj.Width() - accumulated : at.x + bgObj.Width() + accumulated;
+        (*object)->SetPosition({x, (*object)->Position().y, 0});
+    }
+    return true;
+}
+
+void ChatWindow::UpdateBar() {
+    if (!mChatPanel || !mChatScrollView)
+        return;
+    // The newest end of the list.
+    const Vec2 target{mChatScrollView->Offset().x, mChatScrollView->Limits().Max().y};
+    f32 strength = 10;
+    if (IsSpringPanelNo) {
+        strength = FLT_MAX;
+        IsSpringPanelNo = false;
+        if (m_Style.FirstScrollSetsBar && mChatBar)
+            mChatBar->SetValue(1);
+        mChatScrollView->SetEnabled(true);
+    }
+    const f32 bar = mChatBar ? mChatBar->Value() : mChatScrollView->Progress();
+    if (std::exchange(isUpdateBar, false) || bar >= 0.95f || strength == FLT_MAX) {
+        Spring::Start(*mChatPanel, target, strength);
+    } else if (bar <= 0.02f && mChatBar) {
+        mChatBar->SetValue(0.022f);
+    }
+}
+
+void ChatWindow::ClearMessages(const ChatLine& varInfo) {
+    if (varInfo) {
+        std::erase(m_ChatLogList, varInfo);
+        if (varInfo->m_ChatsObject)
+            varInfo->m_ChatsObject->Destroy();
+        varInfo->m_ChatsObject = nullptr;
+        return;
+    }
+    for (const ChatLine& line : m_ChatLogList) {
+        if (line->m_ChatsObject)
+            line->m_ChatsObject->Destroy();
+        line->m_ChatsObject = nullptr;
+    }
+    m_ChatLogList.clear();
+    m_NOChatLogList.clear();
+}
+
+void ChatWindow::SetFirstHeadOf(u32 userId, const Picture& picture) {
+    for (const ChatLine& line : m_ChatLogList) {
+        if (line->m_UserID != userId || !line->m_ChatsObject)
+            continue;
+        if (const Ref<Sprite> head = line->m_ChatsObject->TryFind<Sprite>("Head/head"))
+            head->SetPicture(picture ? picture : BuiltInHead(0));
+        return;
+    }
+}
+
+void ChatWindow::InitExression() {
+    if (!mExpressionInit)
+        return;
+    mExpressionInit = false;
+    const Ref<Node> grid = GetNode().Find("Friends/Expression/view/grid");
+    const Ref<Node> clone = GetNode().Find("Friends/Expression/view/clone");
+    if (!grid || !clone)
+        return;
+    for (int i = 1; i <= ChatMessage::ExpressionCount; ++i) {
+        const Ref<Node> copy = clone->Clone(grid);
+        copy->SetName(std::string(ChatMessage::left) + Format("q{0}", i) + std::string(ChatMessage::right));
+        copy->SetScale(1);
+        copy->SetActive(true);
+        if (const Ref<Sprite> face = copy->Get<Sprite>())
+            face->SetSprite(Format("q{0}", i));
+        copy->GetOrAdd<HitArea>();
+        GameTools::RegisterButton(copy, "", this, [this](Node& touched) { OnClickExprssion(touched); });
+    }
+    if (const Ref<Grid> arranging = grid->Get<Grid>())
+        arranging->Arrange();
+}
+
+void ChatWindow::OnExpression() {
+    InitExression();
+    if (mButtonExpression)
+        mButtonExpression->SetActive(!mButtonExpression->IsActive());
+}
+
+void ChatWindow::OnClickExprssion(Node& expression) {
+    if (mButtonExpression)
+        mButtonExpression->SetActive(false);
+    if (!m_InputContent)
+        return;
+    const std::string& marker = expression.Name();
+    const std::string text = m_InputContent->Text();
+    const std::size_t limit = m_InputContent->Limit();
+    if (limit != 0 && Utf16Length(text) > limit - std::min(limit, Utf16Length(marker)))
+        return;
+    m_InputContent->SetText(text + marker);
+}

@@ -1,0 +1,55 @@
+#include "net/protocol/commands/chat.h"
+
+#include "base/format.h"
+#include "net/protocol/make_command.h"
+#include "player/roles/role_me.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/testing/peer.h"
+#include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
+#include "social/chat/room_send_msg_wnd_ui.h"
+#include "tests/gallery/gallery.h"
+#include "tests/rig/catches.h"
+#include "tests/rig/table.h"
+
+namespace {
+
+void Say(sandbox::Peer& who, std::string_view text) {
+    CL_Cmd_SendCharInfo line;
+    line.SetCmdType(CMD_TABLE_CHAT);
+    line.MessageInfo.SrcUserID = who.Me().Id();
+    line.MessageInfo.MessageInfo = std::string(text);
+    who.Send(line);
+}
+
+void OpenTableChat(Game& game) {
+    game.Tap(Format("BulletLauncher{0}/board", static_cast<int>(SceneRuntime::PlayerMgr().MyClientSeat())));
+    game.Tap("Button/Chat");
+    game.RunUntilOpen(RoomSendMsgWndUI::WindowPath);
+}
+
+const GalleryEntry tableChat("chat_table", RoomSendMsgWndUI::WindowPath, [](Game& game) {
+    SitAtTable(game);
+    static std::unique_ptr<sandbox::Peer> neighbour;
+    neighbour = std::make_unique<sandbox::Peer>(game.Server());
+    JoinTheTable(game, neighbour->Me());
+    Say(*neighbour, "Good luck everyone/-q2-/");
+    game.RunFor(0.5f);
+    Say(*neighbour, "That golden shark has been swimming round the reef for ages and nobody has caught it yet/-q11-/");
+    game.RunFor(0.5f);
+    Say(*neighbour, "\"6/-q255:rec42-/");
+    game.RunFor(0.5f);
+    OpenTableChat(game);
+    game.Type("Friends/Button/spack", "I'll get it/-q9-//-q14-/");
+    game.Tap("Friends/Button/quick");
+    game.RunFor(1.5f);
+});
+
+const GalleryEntry expressions("chat_table_expressions", RoomSendMsgWndUI::WindowPath, [](Game& game) {
+    SitAtTable(game);
+    OpenTableChat(game);
+    game.Tap("Friends/Button/expression");
+    game.RunFor(0.5f);
+});
+
+}  // namespace
