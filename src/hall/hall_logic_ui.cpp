@@ -21,6 +21,7 @@
 #include "player_data/friends/role_relation.h"
 #include "player_data/items/role_item.h"
 #include "player_data/ranks/role_rank.h"
+#include "rewards/tasks/logic_ren_wu.h"
 #include "ui/tweens/tween.h"
 
 namespace {
@@ -119,7 +120,7 @@ void HallLogicUI::ChangeWind(Hall_State statue, Callback<void()> callback) {
         case Hall_State::Hall_Email:
             return NotBuiltYet("UIEmailWnd::WindowPath", Tell::Player);  // Open it.
         case Hall_State::Hall_Task:
-            return NotBuiltYet("Logic_RenWu::WindowPath", Tell::Player);  // Open it.
+            return WindowsManager::Instance().Open<Logic_RenWu>();
         default:
             return;
     }

@@ -15,7 +15,7 @@ using testing::Contains;
 using testing::ElementsAre;
 
 constexpr u8 DailyCatch = 1;  // 100 fish, for 20 activeness.
-constexpr u8 WeeklyCatch = 11;
+constexpr u8 WeeklyCatch = 101;
 constexpr u8 FirstDailyChest = 21;  // 20 activeness.
 constexpr u8 FirstCatches = 1;
 constexpr u8 Festival = 1;  // Steps 1, 2 and 4, at 50, 300 and 1500 fish.

@@ -14,6 +14,7 @@
 #include "player/player_role.h"
 #include "player/role_vip.h"
 #include "player/roles/role_me.h"
+#include "rewards/tasks/logic_ren_wu.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
@@ -115,7 +116,8 @@ void RefreshBadges() {
     if (SkillBar::Instance)
         SkillBar::Instance->RefreshAllRedDot();
     EventsManager::UINotificationEvents(UIEventStringType::UpdateFriendRed);
-    NotBuiltYet("Logic_RenWu::ISHong");
+    if (Logic_RenWu::Instance)
+        Logic_RenWu::Instance->ISHong();
 }
 
 }  // namespace

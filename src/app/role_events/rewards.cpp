@@ -7,6 +7,7 @@
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/ranks/role_rank.h"
+#include "rewards/tasks/logic_ren_wu.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/guide/guid.h"
 
@@ -34,7 +35,8 @@ void ShowSignedEarlierDay(const tagCheckCheckOtherDayEvent& event) {
 }
 
 void RefreshTaskWindow() {
-    NotBuiltYet("Logic_RenWu::UpdateTaskDate");
+    if (Logic_RenWu::Instance)
+        Logic_RenWu::Instance->UpdateTaskDate();
 }
 
 void RefreshTasks() {
@@ -44,10 +46,12 @@ void RefreshTasks() {
 }
 
 void RefreshTask(const tagOnceTaskChangeEvent& event) {
-    if (event.pTaskID <= LastDailyTask)
-        NotBuiltYet("Logic_RenWu::UpdateTaskProgress");  // event.pTaskID
-    else
-        NotBuiltYet("Logic_RenWu::UpdateWeekTaskProgress");  // event.pTaskID
+    if (const Ref<Logic_RenWu> panel = Logic_RenWu::Instance) {
+        if (event.pTaskID <= LastDailyTask)
+            panel->UpdateTaskProgress(event.pTaskID);
+        else
+            panel->UpdateWeekTaskProgress(event.pTaskID);
+    }
     if (SkillBar::Instance)
         SkillBar::Instance->UpdateTaskDate();
 
@@ -61,13 +65,16 @@ void RefreshTask(const tagOnceTaskChangeEvent& event) {
     }
 }
 
-void RefreshAchievement([[maybe_unused]] const tagOnceAchievementChangeEvent& event) {
-    NotBuiltYet("Logic_RenWu::UpdateOnlyAchievementDate");  // event.pAchievement
+void RefreshAchievement(const tagOnceAchievementChangeEvent& event) {
+    if (Logic_RenWu::Instance)
+        Logic_RenWu::Instance->UpdateOnlyAchievementDate(event.pAchievement);
 }
 
 void RefreshAchievements() {
-    NotBuiltYet("Logic_RenWu::UpdateMyAchievemetnData");
-    NotBuiltYet("Logic_RenWu::UpdateAchievementDate");
+    if (const Ref<Logic_RenWu> panel = Logic_RenWu::Instance) {
+        panel->UpdateMyAchievemetnData();
+        panel->UpdateAchievementDate();
+    }
 }
 
 void RefreshActivity(const tagOnceActionChangeEvent& event) {

@@ -31,7 +31,7 @@ void SkillBar::OnCreate() {
     BuildSkills();
     m_Unlock.Init(*m_Left);
     m_LuckDraw.Init(*m_Left);
-    NotBuiltYet("Benefit::Init");  // On m_Left's "TimeBox", in scene mode.
+    m_Benefit.Init(m_Left->Find("TimeBox"), true);
     m_Boss.Init(root);
     m_Banner.Init(root.Find("gz"));
     TaskUI.Init(root.Find("TaskPanel"));
@@ -54,7 +54,7 @@ void SkillBar::OnUpdate(f32 delta) {
     m_Buttons.Update(delta);
     for (CDInfo& opener : mTipsCD)
         opener.UpdateCD(delta);
-    NotBuiltYet("Benefit::Update");  // delta
+    m_Benefit.Update(delta);
     m_Unlock.Update(delta);
     m_LuckDraw.Update(delta);
     for (FoldOutGroup* group : {&m_Menu, &m_Bullets, &m_CannonSkills, &m_ExSkills})
@@ -99,7 +99,7 @@ void SkillBar::ShowRoom(ClientSeatId seat) {
     SetActive(m_Left, "LuckDraw", bombs);
 
     const bool leftSide = SeatIndex(seat) == 0 || SeatIndex(seat) == 3;
-    m_Left->Find("TimeBox")->SetPosition({leftSide ? 148 : 638, -118, 0});
+    m_Benefit.SetBoxPosition({leftSide ? 148 : 638, -118, 0});
 }
 
 void SkillBar::InitMatchPatternGame() {

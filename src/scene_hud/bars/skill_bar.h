@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "rewards/relief/benefit.h"
 #include "scene_hud/bars/closing_watch.h"
 #include "scene_hud/bars/fold_outs.h"
 #include "scene_hud/bars/skill_buttons.h"
@@ -106,6 +107,7 @@ private:
     TaskPanel TaskUI;
     UnlockPanel m_Unlock;
     LuckDrawPanel m_LuckDraw;
+    Benefit m_Benefit;
     BossPanel m_Boss;
     GoldTimePanel m_GoldTime;
     VipBanner m_Banner;

@@ -1,0 +1,127 @@
+// The hall's task and achievement panel: a daily and a weekly page of tasks, each under a bar of activeness that
+// carries chests, and a page of achievements in progress or claimed. Closing it only hides it, so it keeps its page
+// and rows; the role events refresh it while it exists, hidden or not.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "config/tables/tasks.h"
+#include "core/windows/view.h"
+#include "player/conditions/role_achievement.h"
+#include "player/conditions/role_task.h"
+#include "rewards/tasks/task_rows.h"
+
+class ScaleTween;
+class Slider;
+class Toggle;
+
+class Logic_RenWu final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/RenWu/PanelTask";
+    static inline Ref<Logic_RenWu> Instance;
+    // How long a chest's reward stays up after a press.
+    static constexpr f32 TipSeconds = 3;
+
+    enum class PanelType { DayTask, WeekTask, Achivement };
+    enum class Achieve_State { Achieve_UnFinish, Achieve_Finsih };
+
+    void UpdateTaskDate() { UpdatePage(m_Day); }
+    void UpdateTaskWeekDate() { UpdatePage(m_Week); }
+    void UpdateTaskProgress(u8 taskID) { UpdatePageProgress(m_Day, taskID); }
+    void UpdateWeekTaskProgress(u8 taskID) { UpdatePageProgress(m_Week, taskID); }
+    void ISHong() {}
+
+    void UpdateAchievementDate();
+    void UpdateMyAchievemetnData();
+    void UpdateOnlyAchievementDate(u8 achieveID);
+
+    PanelType ShownPage() const { return mPanelType; }
+
+private:
+    // What the daily and the weekly page differ in, and what each holds.
+    struct TaskPage {
+        PanelType Kind;
+        TaskType Sign;
+        TaskType Chests;
+        std::string_view ActivenessKey;
+        std::string_view EmptyKey;
+        std::string_view Content;  // Its node under "Contents".
+        std::string_view ClosedBox, ReadyBox, OpenedBox;
+
+        Ref<Node> Grid;
+        Ref<Node> Template;
+        Ref<Slider> Bar;
+        Ref<Node> BoxTemplate;
+        std::vector<tagTaskConfig> ChestList;  // In the configuration's order; empty when none is configured.
+        std::vector<Ref<Node>> Boxes;          // One for each chest, in that order.
+        i32 TotalActive = 0;                   // The largest chest value: the bar's full length.
+        std::vector<std::unique_ptr<TaskItem>> Rows;
+    };
+
+    void OnCreate() override;
+    void OnShow() override;
+    void OnUpdate(f32 delta) override;
+    void OnDestroy() override;
+    void Init();
+
+    void BindPage(TaskPage& page);
+    void OnchangTog(TaskPage& page, bool on);
+    void ShowContent(PanelType type);
+    void Data(TaskPage& page);
+    void ShowActiv(TaskPage& page, u8 taskID);
+    void ShowBar(TaskPage& page);
+    static u8 Activeness(const TaskPage& page);
+    bool IsFinshTask(u8 taskID) const;
+    void OnFinishTask(Node& clicked);
+    void SelectGoods(Node& pressed);
+    void HideTip();
+
+    void UpdatePage(TaskPage& page);
+    void UpdatePageProgress(TaskPage& page, u8 taskID);
+    void FillPage(TaskPage& page, const RoleTaskManager::Map& tasks);
+    void RefreshPage(TaskPage& page, const RoleTaskManager::Map& tasks);
+    void RefreshRow(TaskPage& page, TaskItem& row, const RoleTaskBase& task);
+    std::unique_ptr<TaskItem> InitTaskItem(const RoleTaskBase* value, TaskPage& page);
+    void AddRow(TaskPage& page, std::unique_ptr<TaskItem> row, bool toTop);
+    void RemoveRow(TaskPage& page, std::size_t index);
+    TaskPage* PageOf(PanelType type);
+    void SetTips(PanelType type);
+    static void PlayTween(const Ref<Node>& grid);
+
+    // The achievement page.
+    void OnchangTogAchucemet(bool on);
+    void OnNoFinshAchivement(Node& clicked);
+    void OnFinshAchivement(Node& clicked);
+    void ChooseSubTab(Node& clicked, Achieve_State state);
+    void UpdateFinishAchievementDate();
+    std::unique_ptr<AchieveItem> InitAchieveItem(const RoleAchievementBase* Value);
+    void ShowAchievementRow(AchieveItem& row, const tagAchievementConfig& config, const tagRewardOnce& reward,
+                            i32 extraStars);
+    void ClearGrid();
+    void ArrangeAchievements();
+    std::vector<RoleAchievementManager::Ptr> SortItemState(const RoleAchievementManager::Map& achievements);
+
+    TaskPage m_Day{PanelType::DayTask, TaskType::Daily, TaskType::DailyActive, "TaskText11", "TaskText7",
+                   "ContentDaily",     "atlas_rph-1",   "atlas_rph-2",         "atlas_rph-3"};
+    TaskPage m_Week{PanelType::WeekTask, TaskType::WeekDaily, TaskType::WeekDailyActive,
+                    "TaskText13",        "TaskText8",         "ContentWeekly",
+                    "atlas_bx-1",        "atlas_bx-2",        "atlas_bx-3"};
+    PanelType mPanelType = PanelType::DayTask;
+
+    Ref<Node> BaseTranF;
+    Ref<Node> m_Tip;  // A chest's reward, "Contents/SelectGoods".
+    Ref<ScaleTween> m_TipTween;
+    f32 timeCount = 0;
+    std::vector<Ref<Node>> RedDot;
+    Ref<Toggle> TabDaily, TabWeekly, TabAchucemet;
+
+    Ref<Node> m_UIGrid;
+    Ref<Node> m_UIScrollView;
+    Ref<Node> m_BaseItem;
+    Achieve_State m_AchieveSate = Achieve_State::Achieve_UnFinish;
+    std::vector<std::unique_ptr<AchieveItem>> m_AchieveList;
+    Ref<Node> mNoSprite;
+    Ref<Node> mSprite;
+    Ref<Node> mLastButton;
+};

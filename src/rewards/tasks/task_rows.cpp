@@ -1,0 +1,153 @@
+#include "rewards/tasks/task_rows.h"
+
+#include "base/containers.h"
+#include "base/format.h"
+#include "config/fish_config.h"
+#include "core/game_tools.h"
+#include "core/string_table.h"
+#include "global_ui/rewards/ui_reward_obj_element.h"
+#include "player/conditions/role_achievement.h"
+#include "player/conditions/role_task.h"
+#include "player/player_role.h"
+#include "ui/controls/slider.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+using namespace GameTools;
+
+namespace {
+
+const tagItemConfig* ItemOf(u32 itemId) {
+    return Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
+}
+
+// The value as the bar shows it: never past the goal.
+i32 Shown(i32 value, i32 goal) {
+    return value >= goal ? goal : value;
+}
+
+}  // namespace
+
+f32 ProgressFill(i64 value, i64 goal) {
+    if (goal <= 0)
+        return 0;
+    return std::clamp(static_cast<f32>(static_cast<f64>(value) / static_cast<f64>(goal)), 0.0f, 1.0f);
+}
+
+void TaskItem::Init(const Node& go, Ref<Node> parent, bool bscenetask) {
+    m_bSceneTask = bscenetask;
+    m_BaseWndObject = go.Clone(parent);
+    m_BaseWndObject->SetPosition({});
+    m_BaseWndObject->SetActive(true);
+    Node& row = *m_BaseWndObject;
+    m_UITaskprogerss = row.Find<Slider>("Progress");
+    m_UITaskprogerssLabel = row.Find<Label>("Progress/Label");
+    m_UICondition = row.Find<Label>("dec");
+    m_UIGoldSprite = row.Find<Sprite>("Sprite/Sprite");
+    m_UIGold = row.Find<Label>("Sprite/Sprite/Label");
+    m_Activeness = row.Find<Label>("number");
+    OnClick("Button", [this] { OnReceiverBtn(); });
+}
+
+void TaskItem::SetTaskDate(const std::optional<tagRewardOnce>& pReward, u8 taskID, std::string_view taskDec,
+                           std::string_view /*taskName*/, std::string_view /*taskIcon*/, std::string_view activeness) {
+    if (pReward) {
+        // Only the first item has a slot. Positions count the items that are not in the table too.
+        const tagItemOnce* first = At(pReward->RewardItemVec, 0);
+        if (const tagItemConfig* item = first ? ItemOf(first->ItemID) : nullptr) {
+            m_UIGoldSprite->SetSprite(item->ItemIcon);
+            m_UIGold->SetText(Format("×{0}", first->ItemSum));
+            if (const Ref<UIRewardObjElement> cell = m_UIGoldSprite->GetNode().Get<UIRewardObjElement>())
+                cell->SetItemID(first->ItemID);
+        }
+    }
+    m_Activeness->SetText(activeness);
+    m_TaskID = taskID;
+    m_UICondition->SetText(taskDec);
+}
+
+void TaskItem::UpdateTaskProgress(i32 curTaskValue, i32 taskValu, bool bComplete) {
+    const i32 shown = Shown(curTaskValue, taskValu);
+    m_UITaskprogerssLabel->SetText(Format("{0}/{1}", shown, taskValu));
+    m_UITaskprogerss->SetValue(ProgressFill(shown, taskValu));
+    m_bFinish = bComplete;
+    SetActive(m_BaseWndObject, "Button", m_bFinish);
+    SetActive(m_BaseWndObject, "Label", !m_bFinish);
+}
+
+void TaskItem::OnReceiverBtn() {
+    PlayerRole::Instance().TaskManager().GetTaskReward(m_TaskID);
+}
+
+void TaskItem::ShutDown() {
+    if (m_BaseWndObject)
+        m_BaseWndObject->Destroy();
+}
+
+void AchieveItem::Init(const Node& go, Ref<Node> parent) {
+    m_BaseWndObject = go.Clone(parent);
+    m_BaseWndObject->SetPosition({});
+    m_BaseWndObject->SetActive(true);
+    Node& row = *m_BaseWndObject;
+    m_AchieveSlider = row.Find<Slider>("Progress");
+    m_AchieveProgress = row.Find<Label>("Progress/Label");
+    m_AchieveIcon = row.Find<Sprite>("Sprite");
+    for (int star = 0; star < MostStars; ++star)
+        m_Star[star] = row.Find(Format("Star/{0}", star));
+    m_AchieveName = row.Find<Label>("Title");
+    m_AchievePoint = row.Find<Label>("number");
+    m_AchieveDesc = row.Find<Label>("dec");
+    RegisterButton(m_BaseWndObject, "Button", this, [this] { OnReceiveAchievement(); });
+}
+
+void AchieveItem::ShowAchievementInfo(std::string_view achieveDesc, std::string_view /*achieveName*/,
+                                      std::string_view achieveIcon, const tagRewardOnce& pReward, i32 starNum) {
+    m_AchieveDesc->SetText(achieveDesc);
+    m_AchieveIcon->SetSprite(achieveIcon);
+    // Three star nodes: a larger count lights the three.
+    for (i32 star = 0; star < std::min(starNum, MostStars); ++star)
+        SetActive(m_Star[star], Format("{0}", star), true);
+
+    const Ref<Node> row = m_BaseWndObject;
+    for (const tagItemOnce& reward : pReward.RewardItemVec) {
+        const tagItemConfig* item = ItemOf(reward.ItemID);
+        if (!item)
+            continue;
+        if (item->ItemTypeID == EItemType::IT_AchievementPoint) {
+            m_AchievePoint->SetText(StringTable::GetString("TaskText2") + Format("{0}", reward.ItemSum));
+            if (pReward.RewardItemVec.size() == 1) {
+                m_AchievePoint->GetNode().SetPosition({151, 0, 0});
+                m_AchieveName->GetNode().SetActive(false);
+                SetActive(row, "Sprite/number", true);
+                SetActive(row, "Sprite/Sprite", true);
+            }
+        } else if (item->ItemTypeID == EItemType::IT_Title) {
+            m_AchieveName->GetNode().SetActive(true);
+            SetActive(row, "Sprite/number", false);
+            SetActive(row, "Sprite/Sprite", false);
+            m_AchievePoint->GetNode().SetPosition({166, 46, 0});
+            const auto* title = Find(FishConfig::Instance().m_TitleInfo.m_TileMap, static_cast<u8>(reward.ItemSum));
+            m_AchieveName->SetText(title ? std::string_view(title->TitleName) : std::string_view());
+        }
+    }
+}
+
+void AchieveItem::UpdateAchievementProgress(i32 curAchieve, i32 maxAchieve, bool bFinish) {
+    const i32 shown = Shown(curAchieve, maxAchieve);
+    m_AchieveProgress->SetText(Format("{0}/{1}", shown, maxAchieve));
+    m_AchieveSlider->SetValue(ProgressFill(shown, maxAchieve));
+    m_bFinish = bFinish;
+    SetActive(m_BaseWndObject, "Button", m_bFinish);
+    SetActive(m_BaseWndObject, "Label", !m_bFinish);
+}
+
+void AchieveItem::OnReceiveAchievement() {
+    if (m_AchieveSlider->Value() < 1.0f)
+        return;
+    PlayerRole::Instance().AchievementManager().GetAchievementReward(m_AchieveID);
+}
+
+void AchieveItem::ShutDown() {
+    if (m_BaseWndObject)
+        m_BaseWndObject->Destroy();
+}

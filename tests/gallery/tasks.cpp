@@ -1,0 +1,34 @@
+#include "player/game_event.h"
+#include "player/player_role.h"
+#include "rewards/tasks/logic_ren_wu.h"
+#include "sandbox/features/goals/goals.h"
+#include "sandbox/sandbox.h"
+#include "tests/gallery/gallery.h"
+#include "tests/hall/rooms_test.h"
+
+namespace {
+
+GalleryEntry::Script TaskPanelOn(std::vector<const char*> taps) {
+    return [taps](Game& game) {
+        ReachMainPage(game);
+        PlayerRole::Instance().HandleEvent(ET_CatchFish, 0, 120);
+        game.Server().Get<sandbox::Goals>().Count(game.Server().Player(), sandbox::Deed::CatchFish, 120);
+        game.RunFor(0.5f);
+        game.Tap("ButtonQuest");
+        game.RunUntilOpen(Logic_RenWu::WindowPath);
+        for (const char* tap : taps) {
+            game.RunFor(0.5f);
+            game.Tap(tap);
+        }
+        game.RunFor(1);
+    };
+}
+
+constexpr std::string_view Panel = Logic_RenWu::WindowPath;
+
+const GalleryEntry daily("tasks_daily", Panel, TaskPanelOn({}));
+const GalleryEntry chest("tasks_chest_tip", Panel, TaskPanelOn({"ContentDaily/Progress/22/close"}));
+const GalleryEntry weekly("tasks_weekly", Panel, TaskPanelOn({"TabWeekly"}));
+const GalleryEntry achievements("tasks_achievements", Panel, TaskPanelOn({"TabAchivement"}));
+
+}  // namespace

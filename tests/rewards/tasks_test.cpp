@@ -1,0 +1,122 @@
+// The task and achievement panel, played as a player does.
+#include <gtest/gtest.h>
+
+#include "net/protocol/commands/achievement.h"
+#include "net/protocol/commands/task.h"
+#include "player/game_event.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "rewards/tasks/logic_ren_wu.h"
+#include "rewards/tasks/task_rows.h"
+#include "sandbox/features/goals/goals.h"
+#include "sandbox/sandbox.h"
+#include "tests/hall/rooms_test.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+constexpr std::string_view Daily = "ContentDaily/Scroll View/UIGrid/Clone";
+constexpr std::string_view Achievements = "ContenAchivement/Scroll View/UIGrid/1";  // By the achievement's id.
+
+// Both sides count a catch, as they do at a table.
+void CatchFish(Game& game, u32 count) {
+    PlayerRole::Instance().HandleEvent(ET_CatchFish, 0, count);
+    game.Server().Get<sandbox::Goals>().Count(game.Server().Player(), sandbox::Deed::CatchFish, count);
+    game.RunFor(0.5f);
+}
+
+void OpenPanel(Game& game) {
+    game.Tap("ButtonQuest");
+    game.RunUntilOpen(Logic_RenWu::WindowPath);
+    game.RunFor(1);
+}
+
+std::string BoxSprite(Game& game, std::string_view box) {
+    return std::string(game.Find(Format("ContentDaily/Progress/{0}/close", box))->Get<Sprite>()->SpriteName());
+}
+
+}  // namespace
+
+TEST(TaskRows, ProgressFillNeverLeavesItsBar) {
+    for (const auto& [value, goal, fill] :
+         {std::tuple<i64, i64, f32>{0, 10, 0}, {5, 10, 0.5f}, {15, 10, 1}, {3, 0, 0}, {-4, 10, 0}, {7, -1, 0}})
+        EXPECT_FLOAT_EQ(ProgressFill(value, goal), fill) << value << "/" << goal;
+}
+
+TEST(TaskPanel, ADailyTaskAndItsChestAreClaimed) {
+    Game game;
+    ReachMainPage(game);
+    CatchFish(game, 120);
+    OpenPanel(game);
+
+    EXPECT_EQ(game.Text(Format("{0}/Progress/Label", Daily)), "100/100")
+        << "finished, so first, and never past its goal";
+    EXPECT_TRUE(game.IsShown(Format("{0}/Button", Daily)));
+    EXPECT_EQ(BoxSprite(game, "21"), "atlas_rph-1");
+    const i64 gold = game.Server().Player().role.dwGlobeNum;
+
+    game.Tap(Format("{0}/Button", Daily));
+    game.RunUntil([&] { return game.Server().Player().role.dwGlobeNum > gold; }, "the task's gold");
+    game.RunFor(1);
+    EXPECT_NE(game.Text(Format("{0}/dec", Daily)), "Catch 100 fish.") << "its row has gone";
+    EXPECT_EQ(game.Text("ContentDaily/Progress/ProgressLabel"), "20");
+    EXPECT_EQ(BoxSprite(game, "21"), "atlas_rph-2") << "20 activeness reach the first chest";
+    EXPECT_TRUE(game.IsShown("ContentDaily/Progress/21/close/Effect"));
+
+    const i64 beforeChest = game.Server().Player().role.dwGlobeNum;
+    game.Tap("ContentDaily/Progress/21/close");
+    game.RunUntil([&] { return BoxSprite(game, "21") == "atlas_rph-3"; }, "the opened chest");
+    EXPECT_GT(game.Server().Player().role.dwGlobeNum, beforeChest);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetTaskReward), 2u);
+
+    game.Tap("ContentDaily/Progress/22/close");  // 50 activeness: not yet.
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetTaskReward), 2u);
+}
+
+TEST(TaskPanel, TheWeeklyPageKeepsItsOwnRowsAndChests) {
+    Game game;
+    ReachMainPage(game);
+    OpenPanel(game);
+    game.Tap("TabWeekly");
+    game.RunFor(1);
+    EXPECT_EQ(game.Text("ContentWeekly/Scroll View/UIGrid/Clone/Progress/Label"), "0/2000");
+    EXPECT_TRUE(game.IsShown("ContentWeekly/Progress/111/close"));
+
+    CatchFish(game, 30);
+    EXPECT_EQ(game.Text("ContentWeekly/Scroll View/UIGrid/Clone/Progress/Label"), "30/2000");
+    game.Tap("TabDaily");
+    game.RunFor(1);
+    EXPECT_EQ(game.Text(Format("{0}/Progress/Label", Daily)), "30/100");
+
+    game.Tap("PanelTask/Close");
+    game.RunUntilClosed(Logic_RenWu::WindowPath);
+    CatchFish(game, 10);
+    OpenPanel(game);
+    EXPECT_EQ(game.Text(Format("{0}/Progress/Label", Daily)), "40/100") << "the hidden panel was kept up to date";
+}
+
+TEST(TaskPanel, AnAchievementIsClaimedAndThenListedWithItsStars) {
+    Game game;
+    ReachMainPage(game);
+    CatchFish(game, 100);
+    OpenPanel(game);
+    game.Tap("TabAchivement");
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsShown("Tabs/RedDot2"));
+    EXPECT_EQ(game.Text(Format("{0}/Progress/Label", Achievements)), "100/100");
+    EXPECT_TRUE(game.IsShown(Format("{0}/Star/0/0", Achievements)));
+    EXPECT_FALSE(game.IsShown(Format("{0}/Star/1/1", Achievements)));
+
+    game.Tap(Format("{0}/Button", Achievements));
+    game.RunUntil([&] { return game.ShowsText("Achievement complete: Angler I"); }, "the tip");
+    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_GetAchievementReward>().AchievementID, 1);
+
+    game.Tap("ContenAchivement/Finsh");
+    game.RunFor(1);
+    constexpr std::string_view Claimed = "ContenAchivement/Scroll View/UIGrid/Clone";
+    EXPECT_EQ(game.Text(Format("{0}/Progress/Label", Claimed)), "100/100");
+    EXPECT_EQ(game.Text(Format("{0}/Label", Claimed)), "Claimed");
+    EXPECT_TRUE(game.IsShown(Format("{0}/Star/1/1", Claimed))) << "one star more once claimed";
+    EXPECT_FALSE(game.IsShown(Format("{0}/Button", Claimed)));
+}
