@@ -1,10 +1,13 @@
 #include "player/game_event.h"
 #include "player/player_role.h"
+#include "player/roles/role_me.h"
 #include "rewards/tasks/logic_ren_wu.h"
 #include "sandbox/features/goals/goals.h"
 #include "sandbox/sandbox.h"
+#include "scene_hud/bars/skill_bar.h"
 #include "tests/gallery/gallery.h"
 #include "tests/hall/rooms_test.h"
+#include "tests/rig/table.h"
 
 namespace {
 
@@ -30,5 +33,12 @@ const GalleryEntry daily("tasks_daily", Panel, TaskPanelOn({}));
 const GalleryEntry chest("tasks_chest_tip", Panel, TaskPanelOn({"ContentDaily/Progress/22/close"}));
 const GalleryEntry weekly("tasks_weekly", Panel, TaskPanelOn({"TabWeekly"}));
 const GalleryEntry achievements("tasks_achievements", Panel, TaskPanelOn({"TabAchivement"}));
+
+const GalleryEntry relief("table_relief_gold", SkillBar::WindowPath, [](Game& game) {
+    SitAtTable(game, {.Bots = true, .Spawning = true});
+    game.Server().Player().role.dwGlobeNum = 0;
+    Me().SetGlobel(0);
+    game.RunFor(2);
+});
 
 }  // namespace
