@@ -58,7 +58,7 @@ public:
 
     // The same for a value that a UI event then carries to the big match's windows.
     template <class Reply>
-    void Publish(i32 Reply::*field, void (RoleMe::*set)(i32), UIEventStringType event) {
+    void Publish(i32 Reply::*field, void (RoleMe::*set)(i32), TypedUIEvent<i32> event) {
         Add<Reply>([=](const Reply& reply) {
             (Me().*set)(reply.*field);
             EventsManager::UINotificationEvents(event, reply.*field);
@@ -99,7 +99,7 @@ void ChangeLevel(const LC_Cmd_ChangeRoleLevel& reply) {
 
 void ChangeGender(const LC_Cmd_ChangeRoleGender& reply) {
     Me().SetGender(reply.bGender);
-    EventsManager::UINotificationEvents(UIEventStringType::UpdateInformationGender);
+    EventsManager::UINotificationEvents(UIEvent::UpdateInformationGender);
     Report(UOM_Role_Gender_Sucess);
 }
 
@@ -118,15 +118,15 @@ void ChangeTitle(const LC_Cmd_ChangeRoleTitle& reply) {
 void ShowLocation(const LC_Cmd_ChangeRoleIsShowIpAddress& reply) {
     Me().SetIsShowIpAddress(reply.IsShowIpAddress);
     Report(reply.IsShowIpAddress ? UOM_Role_IsShowIpAddress_Sucess : UOM_Role_IsShowIpAddress_Failed);
-    EventsManager::UINotificationEvents(UIEventStringType::UpdateInformationAddress);
+    EventsManager::UINotificationEvents(UIEvent::UpdateInformationAddress);
 }
 
 // The reply lacks the text: the window that asked stores it.
 void ConfirmSignature(const LC_Cmd_ChangeRoleSignature& reply) {
     ShowKeyTip(reply.Result ? "kzv_qm02" : "kzv_qm03", 2);
     if (reply.Result) {
-        EventsManager::UINotificationEvents(UIEventStringType::UpdaSing);
-        EventsManager::UINotificationEvents(UIEventStringType::UpdateInformatSignature, true);
+        EventsManager::UINotificationEvents(UIEvent::UpdaSing);
+        EventsManager::UINotificationEvents(UIEvent::UpdateInformatSignature, true);
     }
 }
 
@@ -308,7 +308,7 @@ void ReceiveGuideStep(const LC_Cmd_GetRoleGroupGuideStep& reply) {
 }
 
 void HandleFinishedGUIDTask(const LC_Cmd_GetGuideTaskReward& reply) {
-    EventsManager::UINotificationEvents(UIEventStringType::FinishedGUIDTask, reply.Result);
+    EventsManager::UINotificationEvents(UIEvent::FinishedGUIDTask, reply.Result);
 }
 
 void AddGoalReplies(ReplyTable& replies) {
@@ -326,7 +326,7 @@ void UnlockRate(const LC_Cmd_ChangeRoleRateValue& reply) {
 }
 
 void AddTableReplies(ReplyTable& replies) {
-    using enum UIEventStringType;
+    using namespace UIEvent;
     replies.On(UnlockRate);
     replies.Store(&LC_Cmd_ChangRoleBuySuperCallTime::time, &RoleMe::SetBuySuperCallTime);
     replies.Store(&LC_Cmd_ChangRoleGoldTableDayTime::time, &RoleMe::SetGoldFishTime,

@@ -59,7 +59,7 @@ void HandleSkillFailed(Pack pack) {
 void HandleBigMatchResult(Pack pack) {
     const i32 bullets = FishConfig::Instance().m_BigMonthConfig.BulletCount;
     Me().SetBigMatchBulletCount(bullets);
-    EventsManager::UINotificationEvents(UIEventStringType::UpdateBigMatchSelfBulletCount, bullets);
+    EventsManager::UINotificationEvents(UIEvent::UpdateBigMatchSelfBulletCount, bullets);
     WindowsManager::Instance().Open<BigMatchResult>(
         SceneRuntime::SceneLogic(),
         [result = pack.cmd->As<LC_Cmd_BigMatchResult>()](BigMatchResult& window) { window.UpdateInfo(result); });
@@ -68,7 +68,7 @@ void HandleBigMatchResult(Pack pack) {
 void ChangeRival(u32 userId, void (TableRole::*set)(i32), i32 value) {
     if (TableRole* rival = PlayerRole::Instance().TableManager().GetTableRole(userId)) {
         (rival->*set)(value);
-        EventsManager::UINotificationEvents(UIEventStringType::UpdateBigMatchOhterBulletCount, userId);
+        EventsManager::UINotificationEvents(UIEvent::UpdateBigMatchOhterBulletCount, userId);
     }
 }
 

@@ -36,7 +36,7 @@ std::string ConvertFishCoin::RateText(u32 fishCoins, bool half) {
 
 void ConvertFishCoin::OnCreate() {
     mTween = GetNode().Get<AlphaTween>();
-    UIRegistrationEvent(UIEventStringType::UpdateFishCoin, [this] { UpdateInfo(); });
+    UIRegistrationEvent(UIEvent::UpdateFishCoin, [this] { UpdateInfo(); });
 }
 
 void ConvertFishCoin::OnShow() {

@@ -5,7 +5,6 @@
 #include "core/native_interface.h"
 #include "core/runtime_info.h"
 #include "core/system_time.h"
-#include "core/windows/view.h"
 #include "engine/os/settings.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/stepped_engine.h"
@@ -56,20 +55,6 @@ TEST(GameTools, FormatsAmountsAndChecksNames) {
         EXPECT_TRUE(GameTools::ISName(good)) << good;
     for (const char* bad : {"A", "Marlin78", "a_b", "éé"})
         EXPECT_FALSE(GameTools::ISName(bad)) << bad;
-}
-
-TEST(UiEvents, ReachEveryListenerUntilAWindowWithThatNameIsDestroyed) {
-    const SteppedEngine engine;
-    std::vector<u32> heard;
-    const std::array windows{Node::Create("First"), Node::Create("Second")};
-    for (const Ref<Node>& window : windows)
-        window->Add<View>().UIRegistrationEvent<u32>(UIEventStringType::DeleteFriend,
-                                                     [&](u32 id) { heard.push_back(id); });
-
-    EventsManager::UINotificationEvents("DeleteFriend", u32{7});
-    windows[0]->Destroy();
-    EventsManager::UINotificationEvents(UIEventStringType::DeleteFriend, u32{8});
-    EXPECT_THAT(heard, testing::ElementsAre(7, 7));
 }
 
 }  // namespace

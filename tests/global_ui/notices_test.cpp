@@ -78,10 +78,10 @@ TEST_F(Notices, WaitWhileHiddenAndGoOnAfterBeingCleared) {
     Broadcast("【first】");
     Broadcast("【second】");
     game.RunUntilShown(PlayerLine);
-    EventsManager::UINotificationEvents(UIEventStringType::HideNotiy, false);
+    EventsManager::UINotificationEvents(UIEvent::HideNotiy, false);
     game.RunFor(20);
     EXPECT_FALSE(game.IsShown(PlayerLine));
-    EventsManager::UINotificationEvents(UIEventStringType::HideNotiy, true);
+    EventsManager::UINotificationEvents(UIEvent::HideNotiy, true);
     EXPECT_EQ(game.Text(PlayerLine), "【first】");
 
     GlobalHallUIMgr::ShutDowNotic();

@@ -171,7 +171,7 @@ TEST_F(AccountWindows, TheNickNameIsTrimmedAndTheSignatureIsTheOneThatWasSent) {
     game.Type("NameInput", "Gone fishing");
     game.Tap("CommBtn");
     game.Type("NameInput", "Typed meanwhile");
-    EventsManager::UINotificationEvents(UIEventStringType::UpdaSing);
+    EventsManager::UINotificationEvents(UIEvent::UpdaSing);
     EXPECT_EQ(Me().GetSignature(), "Gone fishing");
     EXPECT_EQ(game.Server().Tap().WebRequests("V1_E_007B").at(0)["signtext"].Text(), "Gone fishing");
 }

@@ -304,7 +304,7 @@ TEST_F(Bars, TheBigMatchBarBuysAMissingSkillAndUsesItAtTheNextPress) {
 TEST_F(Bars, TheBigMatchBarCountsBulletsDown) {
     Sit(22);
     const i32 bullets = FishConfig::Instance().m_BigMonthConfig.BulletCount;
-    EventsManager::UINotificationEvents(UIEventStringType::UpdateBigMatchSelfBulletCount, bullets - 7);
+    EventsManager::UINotificationEvents(UIEvent::UpdateBigMatchSelfBulletCount, bullets - 7);
     EXPECT_EQ(game.Text("bullet/bg/value"), "7");
     game.Tap("break");
     game.RunUntil([] { return !BigMatchBullet::Instance; });

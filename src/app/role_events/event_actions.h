@@ -24,7 +24,7 @@ public:
 
     // For records that only become a UI event without a parameter.
     template <class... Records>
-    void Post(UIEventStringType event) {
+    void Post(TypedUIEvent<void> event) {
         On<Records...>([event] { EventsManager::UINotificationEvents(event); });
     }
 

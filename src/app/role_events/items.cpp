@@ -90,7 +90,7 @@ void ShowPurchase(const tagShopResultEvent& event) {
 
 void ShowPayment(const tagRechargeResultEvent& event) {
     if (event.Result)
-        EventsManager::UINotificationEvents(UIEventStringType::UpdateFirstScour);
+        EventsManager::UINotificationEvents(UIEvent::UpdateFirstScour);
     else
         ShowHint(KeyText("EC_Recharge_Failed"));
     if (SkillBar::Instance)

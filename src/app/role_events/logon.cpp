@@ -32,9 +32,7 @@ void ShowQueue(const tagQueueWriteEvent& event) {
     const std::string tmpWriteinfo = Format(event.IsLogon ? "玩家连接成功 排队人数为 {0}  排队等待时间为 {1} 秒"
                                                           : "玩家重新连接成功 排队人数为 {0}  排队等待时间为 {1} 秒",
                                             event.WriteIndex, event.WriteSec);
-    const auto postText = [tmpWriteinfo] {
-        EventsManager::UINotificationEvents(UIEventStringType::SetWriteLabel, tmpWriteinfo);
-    };
+    const auto postText = [tmpWriteinfo] { EventsManager::UINotificationEvents(UIEvent::SetWriteLabel, tmpWriteinfo); };
     if (event.WriteIndex >= ShortestQueueShown)
         WindowsManager::Instance().Open<Logic_Write>(&Forever, [postText](Logic_Write&) { postText(); });
     postText();

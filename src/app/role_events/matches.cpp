@@ -87,5 +87,5 @@ void AddMatchActions(EventActions& actions) {
     actions.On<tagMonthRankXmlChangeEvent>(RefreshStandings);
     actions.On(ShowMatchResult);
     actions.On<tagMatchContiueGoldEvent>(ConfirmMatchGold);
-    actions.Post<tagMatchListChange>(UIEventStringType::UpdateCurMatchRank);
+    actions.Post<tagMatchListChange>(UIEvent::UpdateCurMatchRank);
 }

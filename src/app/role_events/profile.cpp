@@ -39,8 +39,8 @@ void RefreshProfile() {
     RefreshNameCardOf(Me().GetUserID());
     NotBuiltYet("VIPLogicUI::UpdateVipPayProgressInfo");
     GlobalHallUIMgr::Instance().UpdateTopBtnsInfo();
-    EventsManager::UINotificationEvents(UIEventStringType::UpdateTesture);
-    EventsManager::UINotificationEvents(UIEventStringType::UpdateName);
+    EventsManager::UINotificationEvents(UIEvent::UpdateTesture);
+    EventsManager::UINotificationEvents(UIEvent::UpdateName);
 }
 
 void RefreshGold() {
@@ -115,7 +115,7 @@ void RefreshBadges() {
         bar->RefreshAllWarningState();
     if (SkillBar::Instance)
         SkillBar::Instance->RefreshAllRedDot();
-    EventsManager::UINotificationEvents(UIEventStringType::UpdateFriendRed);
+    EventsManager::UINotificationEvents(UIEvent::UpdateFriendRed);
     if (Logic_RenWu::Instance)
         Logic_RenWu::Instance->ISHong();
 }

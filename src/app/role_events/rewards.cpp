@@ -78,7 +78,7 @@ void RefreshAchievements() {
 }
 
 void RefreshActivity(const tagOnceActionChangeEvent& event) {
-    EventsManager::UINotificationEvents(UIEventStringType::UpdateActiviDate1, event.pAction);
+    EventsManager::UINotificationEvents(UIEvent::UpdateActiviDate1, event.pAction);
 }
 
 void ShowActivityReward(const tagActionOnceRewardEvent& event) {
@@ -116,7 +116,7 @@ void AddRewardActions(EventActions& actions) {
     actions.On(RefreshAchievement);
     actions.On<tagAchievementChangeEvent>(RefreshAchievements);
     actions.On(RefreshActivity);
-    actions.Post<tagActionChangeEvent>(UIEventStringType::UpdateActiviDate);
+    actions.Post<tagActionChangeEvent>(UIEvent::UpdateActiviDate);
     actions.On(ShowActivityReward);
     actions.On(ShowRankReward);
     actions.On(ShowOnlineReward);

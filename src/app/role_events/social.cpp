@@ -5,7 +5,7 @@
 #include "net/protocol/commands/query.h"
 #include "player/events/social_events.h"
 
-using enum UIEventStringType;
+using namespace UIEvent;
 
 namespace {
 
@@ -43,11 +43,11 @@ void RefreshGiftButton(const tagGiffSendInfoOnceChangeEvent& event) {
 }
 
 void ShowNearbyPlayers(const tagQueryByIPEvent& event) {
-    EventsManager::UINotificationEvents(UpdateNearListData, event.list);
+    EventsManager::UINotificationEvents(UpdateNearListData, event);
 }
 
 void ShowChatLine(const tagCharAddCharEvent& event) {
-    EventsManager::UINotificationEvents(AddNewMsg, event.pInfo);
+    EventsManager::UINotificationEvents(AddNewMsg, event);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 
 void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, const HeaderExtra& extra) {
     using enum HeaderOptType;
-    using Event = UIEventStringType;
+    namespace Event = UIEvent;
     using EventsManager::UINotificationEvents;
     const u32 number = std::holds_alternative<u32>(extra) ? std::get<u32>(extra) : 0;
     switch (target) {

@@ -8,17 +8,19 @@
 
 namespace {
 
+using EventsManager::detail::ErasedCallback;
+
 struct Hub : Singleton<Hub> {
-    std::map<std::string, Listeners<const EventParam&>, std::less<>> mUIEvents;
-    std::map<std::string, EventCallback, std::less<>> mNetworkEvents;
+    std::map<std::string, Listeners<const void*>, std::less<>> mUIEvents;
+    std::map<std::string, ErasedCallback, std::less<>> mNetworkEvents;
 };
 
 }  // namespace
 
 std::string_view NameOf(UIEventStringType event) {
     switch (event) {
-#define UI_EVENT_NAME(name, value) \
-    case UIEventStringType::name:  \
+#define UI_EVENT_NAME(name, value, ...) \
+    case UIEventStringType::name:       \
         return #name;
         UI_EVENTS(UI_EVENT_NAME)
 #undef UI_EVENT_NAME
@@ -26,10 +28,25 @@ std::string_view NameOf(UIEventStringType event) {
     return {};
 }
 
+std::string_view NameOf([[maybe_unused]] NetworkEventStringType event) {
+    switch (event) {
+#define NETWORK_EVENT_NAME(name, value, ...) \
+    case NetworkEventStringType::name:       \
+        return #name;
+        NETWORK_EVENTS(NETWORK_EVENT_NAME)
+#undef NETWORK_EVENT_NAME
+    }
+    return {};
+}
+
 namespace EventsManager {
 
-void UIRegistrationEvent(EventMessage message) {
-    Hub::Instance().mUIEvents[message.EventType].Add(std::move(message.Handler));
+void detail::RegisterUI(std::string_view name, ErasedCallback handler) {
+    auto& events = Hub::Instance().mUIEvents;
+    auto found = events.find(name);
+    if (found == events.end())
+        found = events.emplace(std::string(name), Listeners<const void*>()).first;
+    found->second.Add(std::move(handler));
 }
 
 void UIRemoveEvent(std::span<const std::string> names) {
@@ -37,18 +54,14 @@ void UIRemoveEvent(std::span<const std::string> names) {
         Hub::Instance().mUIEvents.erase(name);
 }
 
-void UINotificationEvents(std::string_view name, const EventParam& param) {
+void detail::RaiseUI(std::string_view name, const void* param) {
     if (const auto* listeners = Find(Hub::Instance().mUIEvents, name))
         listeners->Notify(param);
 }
 
-void UINotificationEvents(UIEventStringType event, const EventParam& param) {
-    UINotificationEvents(NameOf(event), param);
-}
-
-void NetworkRegistrationEvent(EventMessage message) {
-    if (!Hub::Instance().mNetworkEvents.try_emplace(message.EventType, message.Handler).second)
-        LogError("NetworkRegistrationEvent Now EventType Registered Event -> {}", message.EventType);
+void detail::RegisterNetwork(std::string_view name, ErasedCallback handler) {
+    if (!Hub::Instance().mNetworkEvents.try_emplace(std::string(name), std::move(handler)).second)
+        LogError("NetworkRegistrationEvent Now EventType Registered Event -> {}", name);
 }
 
 void NetworkRemoveEvent(std::span<const std::string> names) {
@@ -56,7 +69,7 @@ void NetworkRemoveEvent(std::span<const std::string> names) {
         Hub::Instance().mNetworkEvents.erase(name);
 }
 
-void NetworkNotificationEvents(std::string_view name, const EventParam& param) {
+void detail::RaiseNetwork(std::string_view name, const void* param) {
     if (const auto* listener = Find(Hub::Instance().mNetworkEvents, name))
         (*listener)(param);
 }

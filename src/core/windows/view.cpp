@@ -3,10 +3,9 @@
 #include "base/containers.h"
 #include "core/game_tools.h"
 
-void View::UIRegistrationEvent(EventMessage message) {
-    if (!Has(UIEvents, message.EventType))
-        UIEvents.push_back(message.EventType);
-    EventsManager::UIRegistrationEvent(std::move(message));
+void View::RememberUIEvent(std::string_view name) {
+    if (!Has(UIEvents, name))
+        UIEvents.emplace_back(name);
 }
 
 void View::UIRemoveEvent(std::initializer_list<UIEventStringType> events) {
@@ -14,13 +13,13 @@ void View::UIRemoveEvent(std::initializer_list<UIEventStringType> events) {
         EventsManager::UIRemoveEvent(std::array{std::string(NameOf(event))});
 }
 
-void View::NetworkRegistrationEvent(EventMessage message) {
-    if (Has(NetworkEvents, message.EventType)) {
-        LogError("multiple registration event->{}", message.EventType);
-        return;
+bool View::RememberNetworkEvent(std::string_view name) {
+    if (Has(NetworkEvents, name)) {
+        LogError("multiple registration event->{}", name);
+        return false;
     }
-    NetworkEvents.push_back(message.EventType);
-    EventsManager::NetworkRegistrationEvent(std::move(message));
+    NetworkEvents.emplace_back(name);
+    return true;
 }
 
 void View::OnClick(std::string_view path, ClickHandler handler) {

@@ -5,26 +5,92 @@
 //     static inline Ref<UIEmailWnd> Instance;  // Set in OnCreate.
 #pragma once
 
+#include <concepts>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/windows/click_handler.h"
 #include "core/windows/events_manager.h"
 #include "engine/scene/bindings.h"
 
+namespace detail {
+
+// The one parameter that a listener declares, where it declares exactly one (a generic lambda declares none).
+template <class Member>
+struct CallParameter {};
+template <class Result, class Class, class Parameter>
+struct CallParameter<Result (Class::*)(Parameter)> {
+    using type = Parameter;
+};
+template <class Result, class Class, class Parameter>
+struct CallParameter<Result (Class::*)(Parameter) const> {
+    using type = Parameter;
+};
+template <class Result, class Class, class Parameter>
+struct CallParameter<Result (Class::*)(Parameter) noexcept> {
+    using type = Parameter;
+};
+template <class Result, class Class, class Parameter>
+struct CallParameter<Result (Class::*)(Parameter) const noexcept> {
+    using type = Parameter;
+};
+
+template <class Function>
+struct SoleParameter {};
+template <class Function>
+requires requires {
+    &Function::operator();
+}
+struct SoleParameter<Function> : CallParameter<decltype(&Function::operator())> {};
+template <class Result, class Parameter>
+struct SoleParameter<Result (*)(Parameter)> {
+    using type = Parameter;
+};
+template <class Result, class Parameter>
+struct SoleParameter<Result (*)(Parameter) noexcept> {
+    using type = Parameter;
+};
+
+}  // namespace detail
+
+// A function that can listen to an event carrying Payload: it takes nothing for an event that carries nothing, and
+// else the payload itself, by value or by constant reference. A listener that takes a u32 for an i32 event would
+// compile through a silent conversion, so it is refused.
+template <class Function, class Payload>
+concept ListenerOf = (std::is_void_v<Payload> && std::invocable<Function&>) ||
+                     (!std::is_void_v<Payload> && std::invocable<Function&, const Payload&> && (!requires {
+                         typename detail::SoleParameter<Function>::type;
+                     } || std::same_as<std::remove_cvref_t<typename detail::SoleParameter<Function>::type>, Payload>));
+
 class View : public Component {
 public:
-    // Listens until the window is destroyed. Name the parameter's type to receive it:
+    // Listens until the window is destroyed. The listener takes what the event carries:
     //
-    //     UIRegistrationEvent(UpdateName, [this] { ShowName(); });
-    //     UIRegistrationEvent<u32>(DeleteFriend, [this](u32 userId) { RemoveRow(userId); });
-    template <class Param = void, class Function>
-    void UIRegistrationEvent(UIEventStringType event, Function handler) {
-        UIRegistrationEvent(EventMessage{std::string(NameOf(event)), {this, Unpacking<Param>(std::move(handler))}});
+    //     UIRegistrationEvent(UIEvent::UpdateName, [this] { ShowName(); });
+    //     UIRegistrationEvent(UIEvent::DeleteFriend, [this](u32 userId) { RemoveRow(userId); });
+    template <class Payload, ListenerOf<Payload> Function>
+    void UIRegistrationEvent(TypedUIEvent<Payload> event, Function handler) {
+        UIRegistrationEvent(EventMessage<UIEventStringType, Payload>{event, {this, std::move(handler)}});
     }
-    void UIRegistrationEvent(EventMessage message);
+    template <class Payload>
+    void UIRegistrationEvent(EventMessage<UIEventStringType, Payload> message) {
+        if (!message.Handler)
+            return;
+        RememberUIEvent(NameOf(message.EventType.Type));
+        EventsManager::UIRegistrationEvent(std::move(message));
+    }
     void UIRemoveEvent(std::initializer_list<UIEventStringType> events);
-    void NetworkRegistrationEvent(EventMessage message);
+
+    template <class Payload, ListenerOf<Payload> Function>
+    void NetworkRegistrationEvent(TypedNetworkEvent<Payload> event, Function handler) {
+        NetworkRegistrationEvent(EventMessage<NetworkEventStringType, Payload>{event, {this, std::move(handler)}});
+    }
+    template <class Payload>
+    void NetworkRegistrationEvent(EventMessage<NetworkEventStringType, Payload> message) {
+        if (message.Handler && RememberNetworkEvent(NameOf(message.EventType.Type)))
+            EventsManager::NetworkRegistrationEvent(std::move(message));
+    }
 
 protected:
     // Makes `handler` the click handler of the child at that path, for as long as this window lives.
@@ -34,17 +100,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    template <class Param, class Function>
-    static auto Unpacking(Function handler) {
-        return [handler = std::move(handler)]([[maybe_unused]] const EventParam& param) {
-            if constexpr (std::is_void_v<Param>)
-                handler();
-            else if constexpr (std::is_same_v<Param, EventParam>)
-                handler(param);
-            else
-                handler(std::any_cast<const Param&>(param));
-        };
-    }
+    void RememberUIEvent(std::string_view name);
+    // False, with an error line, when this window already listens to that name.
+    bool RememberNetworkEvent(std::string_view name);
 
     std::vector<std::string> UIEvents;
     std::vector<std::string> NetworkEvents;

@@ -105,7 +105,7 @@ void NoticeScroller::OnDestroy() {
 }
 
 void GlobalNotice::OnCreate() {
-    UIRegistrationEvent<bool>(UIEventStringType::HideNotiy, [this](bool show) { HideObj(show); });
+    UIRegistrationEvent(UIEvent::HideNotiy, [this](bool show) { HideObj(show); });
 }
 
 void GlobalNotice_1::OnCreate() {

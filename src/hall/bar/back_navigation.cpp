@@ -107,7 +107,7 @@ void HallLoginUI_Btns::OnClickBack() {
         GoToMainPage();
     else
         SetBtnState(HallBtn_Mian);
-    EventsManager::UINotificationEvents(UIEventStringType::DestroyRank);
+    EventsManager::UINotificationEvents(UIEvent::DestroyRank);
 }
 
 bool HallLoginUI_Btns::CloseFullPage() {

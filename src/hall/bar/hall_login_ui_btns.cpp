@@ -38,7 +38,7 @@ constexpr std::string_view RewardDot = "ContainerRight/Rewards/ButtonOnlineRewar
 }  // namespace
 
 void HallLoginUI_Btns::OnCreate() {
-    UIRegistrationEvent(UIEventStringType::UpdateBtnsGrid, [this] { refrsh(); });
+    UIRegistrationEvent(UIEvent::UpdateBtnsGrid, [this] { refrsh(); });
     Instance = this;
     mGrid = GetNode().Find<Grid>("ContainerBottom/ButtonItem");
     RigthGrid = GetNode().Find<Grid>("ContainerRight");

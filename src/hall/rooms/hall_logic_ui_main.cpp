@@ -64,7 +64,7 @@ Routine ContinueGuideInRooms(u32 nextStep) {
     while (GUID::NowGUID && !WindowsManager::Instance().IsOpenState(HallLoginUI_Room::WindowPath))
         co_await NextFrame();
     if (GUID::NowGUID)
-        EventsManager::UINotificationEvents(UIEventStringType::NextGUID, nextStep);
+        EventsManager::UINotificationEvents(UIEvent::NextGUID, nextStep);
 }
 
 }  // namespace
@@ -81,8 +81,8 @@ void HallLogicUI_Main::Bind(Bindings& bindings) {
 
 // The guides HallMatchGUID and FishSceneGUID have no step on this page.
 void HallLogicUI_Main::OnCreate() {
-    UIRegistrationEvent<u32>(UIEventStringType::SmallGameGUID, [this](u32 step) { SmallGameGUID(step); });
-    UIRegistrationEvent<u32>(UIEventStringType::NewFishSceneGUID, [this](u32 step) { NewFishGUID(step); });
+    UIRegistrationEvent(UIEvent::SmallGameGUID, [this](u32 step) { SmallGameGUID(step); });
+    UIRegistrationEvent(UIEvent::NewFishSceneGUID, [this](u32 step) { NewFishGUID(step); });
     getFishRoomList();
     SceneObjMgr::Instance().SetWaterEffect(true);
     IntroducePlayerToAnalytics();

@@ -64,7 +64,7 @@ bool IsJoinUnderWay() {
 void StepBack(u32 step) {
     HallLogicUI::JoinNewFishScene = false;
     if (GUID::NowGUID && WindowsManager::Instance().IsOpenState(HallLoginUI_Room::WindowPath))
-        EventsManager::UINotificationEvents(UIEventStringType::NextGUID, step);
+        EventsManager::UINotificationEvents(UIEvent::NextGUID, step);
     else
         WindowsManager::Instance().Close<GUID>();
 }
@@ -77,7 +77,7 @@ Routine ContinueGuideAtTable(u32 step, u32 nextStep) {
             co_return;
         }
     }
-    EventsManager::UINotificationEvents(UIEventStringType::NextGUID, nextStep);
+    EventsManager::UINotificationEvents(UIEvent::NextGUID, nextStep);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ REGISTER_SCRIPT(HallLoginUI_Room);
 
 void HallLoginUI_Room::OnCreate() {
     Instance = this;
-    UIRegistrationEvent<u32>(UIEventStringType::NextGUID, [this](u32 step) { ShowGuideStep(step); });
+    UIRegistrationEvent(UIEvent::NextGUID, [this](u32 step) { ShowGuideStep(step); });
     OnClick("Panel/GoPlayButton", [this] { QuickPlay(); });
     OnClick("Panel/Button/Left", [this] { Turn(-1); });
     OnClick("Panel/Button/Right", [this] { Turn(1); });

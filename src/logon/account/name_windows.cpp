@@ -40,7 +40,7 @@ void Logic_Name::Confirm() {
 }
 
 void Logic_XGSing::OnCreate() {
-    UIRegistrationEvent(UIEventStringType::UpdaSing, [this] {
+    UIRegistrationEvent(UIEvent::UpdaSing, [this] {
         if (m_Sent)
             Me().SetSignature(*m_Sent);
     });

@@ -11,8 +11,7 @@ void Logic_Write::Close() {
 }
 
 void Logic_Write::OnCreate() {
-    UIRegistrationEvent<std::string>(UIEventStringType::SetWriteLabel,
-                                     [this](const std::string& text) { SetWriteLabel(text); });
+    UIRegistrationEvent(UIEvent::SetWriteLabel, [this](const std::string& text) { SetWriteLabel(text); });
 }
 
 void Logic_Write::SetWriteLabel(const std::string& text) {

@@ -55,7 +55,10 @@ struct FriendHeader {
     u32 userID = 0;
     TexturePtr tex;
 };
-using RankHeader = std::pair<HeaderExtra, TexturePtr>;
+struct RankHeader {
+    HeaderExtra extra;
+    TexturePtr tex;
+};
 
 class HeaderManager final : public Singleton<HeaderManager> {
 public:

@@ -110,7 +110,7 @@ void FinishSecondPassword(u8 errorId) {
         return RoleOperate::ShowHint("kzvInfo21");
     Me().SetHasSendPass(true);
     ShowPasswordSet();
-    EventsManager::UINotificationEvents(UIEventStringType::UpdateSendPass, true);
+    EventsManager::UINotificationEvents(UIEvent::UpdateSendPass, true);
 }
 
 // This reply also answers the binding requests that set a password.

@@ -41,7 +41,7 @@ void FinishClaim(const LC_Cmd_GetOnlineReward& reply) {
 void ReceiveSeconds(const LC_Cmd_GetOnlineSec& reply) {
     CloseWaitBox();
     Me().SetOnlineSec(reply.OnlineSec);
-    EventsManager::UINotificationEvents(UIEventStringType::UpdateOnlinReward, reply.ID);
+    EventsManager::UINotificationEvents(UIEvent::UpdateOnlinReward, reply.ID);
     RoleOnlineReward::NextRewardReceived(reply.ID);
 }
 

@@ -22,14 +22,14 @@ void FinishBreakingUp(bool succeeded) {
     if (!succeeded)
         return ShowKeyTip("ohtertext220", BriefTip);
     AnnounceNewItems("VD_Tips01");
-    EventsManager::UINotificationEvents(UIEventStringType::UpdateBagData);
+    EventsManager::UINotificationEvents(UIEvent::UpdateBagData);
 }
 
 void FinishConversion(bool succeeded, std::string_view failureKey) {
     CloseWaitBox();
     ShowKeyTip(succeeded ? "ohtertext131" : failureKey, 3);
     if (succeeded)
-        EventsManager::UINotificationEvents(UIEventStringType::UpdateFishCoin);
+        EventsManager::UINotificationEvents(UIEvent::UpdateFishCoin);
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ bool RoleItem::HandleCmd(const NetCmdBase& obj) {
             Raise<tagItemChangeEvent>();
     } else if (const auto* added = obj.TryAs<LC_Cmd_AddUserItem>()) {
         bag.OnAddItemMap(added->ItemInfo);
-        EventsManager::UINotificationEvents(UIEventStringType::UpdateBagData);
+        EventsManager::UINotificationEvents(UIEvent::UpdateBagData);
         Raise<tagItemChangeEvent>();
     } else if (const auto* removed = obj.TryAs<LC_Cmd_DelUserItem>()) {
         RemovingStack(removed->ItemOnlyID);
@@ -225,7 +225,7 @@ bool RoleItem::HandleCmd(const NetCmdBase& obj) {
         Raise<tagItemChangeEvent>();
     } else if (obj.TryAs<LC_Cmd_OnUseItem>()) {
         CloseWaitBox();
-        EventsManager::UINotificationEvents(UIEventStringType::UpdateBagData);
+        EventsManager::UINotificationEvents(UIEvent::UpdateBagData);
     } else if (const auto* given = obj.TryAs<LC_Cmd_OnAcceptItem>()) {
         CloseWaitBox();
         Raise<tagItemAcceptEvent>(given->dwDestUserID, given->Result, given->ItemOnlyID, given->ItemID, given->ItemSum,

@@ -48,7 +48,7 @@ void FinishPurchase(const LC_Cmd_ShopItemResult& reply) {
     PlaySound(Audio::OrdianryMusic::ItemDrop);
     if (reply.ShopID == RoleShop::SellBackShop) {
         Report(UOM_Shop_SellItem_Sucess);
-        EventsManager::UINotificationEvents(UIEventStringType::UpdateBagData);
+        EventsManager::UINotificationEvents(UIEvent::UpdateBagData);
     } else {
         Raise<tagShopResultEvent>(true);
     }

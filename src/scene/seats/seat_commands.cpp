@@ -61,7 +61,7 @@ void ScenePlayerMgr::LaunchBullet(const NetCmdPack& pack) {
         player->Launcher.LauncherBullet(id == shot.BulletID);
     }
     if (seat == m_MyClientSeat)
-        EventsManager::UINotificationEvents(UIEventStringType::FireBullet);
+        EventsManager::UINotificationEvents(UIEvent::FireBullet);
     ConsumeGold(seat, -cost);
 }
 

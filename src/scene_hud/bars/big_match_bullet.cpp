@@ -10,10 +10,9 @@
 REGISTER_SCRIPT(BigMatchBullet);
 
 void BigMatchBullet::OnCreate() {
-    using enum UIEventStringType;
-    UIRegistrationEvent<i32>(UpdateBigMatchSelfBulletCount, [this](i32 used) { UpdateBulletInfo(used); });
-    UIRegistrationEvent<i32>(UpdateBigMatchSelfToDayIntegral, [this](i32 score) { UpdateSourceInfo(score); });
-    UIRegistrationEvent<u32>(UpdateBigMatchOhterBulletCount, UpdateOhterInfo);
+    UIRegistrationEvent(UIEvent::UpdateBigMatchSelfBulletCount, [this](i32 used) { UpdateBulletInfo(used); });
+    UIRegistrationEvent(UIEvent::UpdateBigMatchSelfToDayIntegral, [this](i32 score) { UpdateSourceInfo(score); });
+    UIRegistrationEvent(UIEvent::UpdateBigMatchOhterBulletCount, UpdateOhterInfo);
     Instance = this;
 
     for (const auto& [type, path] : {std::pair{SkillType::SKILL_ACCELERATE, "Public/Button/ButtonAccelerate"},

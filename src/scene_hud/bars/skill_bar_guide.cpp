@@ -23,18 +23,18 @@ void FollowStep(u32 nextStep) {
     if (nextStep == StepConfig::Finished)
         GUID::SendFishTask();
     else
-        EventsManager::UINotificationEvents(UIEventStringType::NextGUID, nextStep);
+        EventsManager::UINotificationEvents(UIEvent::NextGUID, nextStep);
 }
 
 }  // namespace
 
 void SkillBar::ListenToGuide() {
-    for (const UIEventStringType event : {UIEventStringType::NextGUID, NewFishScene})
-        UIRegistrationEvent<u32>(event, [this](u32 step) {
+    for (const TypedUIEvent<u32> event : {UIEvent::NextGUID, UIEvent::NewFishSceneGUID})
+        UIRegistrationEvent(event, [this](u32 step) {
             WindowsManager::Instance().Open<GUID>(this, [this, step](GUID&) { ShowGuideStep(step); });
         });
 
-    UIRegistrationEvent<bool>(UIEventStringType::FinishedGUIDTask, [](bool granted) {
+    UIRegistrationEvent(UIEvent::FinishedGUIDTask, [](bool granted) {
         if (!granted)
             return SkillUse::Refuse("SkillFailCode1");
         PlayerRole& player = PlayerRole::Instance();

@@ -65,7 +65,7 @@ void SkillBar::BuildMatchMenu() {
     });
     OnClick("MatchPattern/Rank", [this] {
         WindowsManager::Instance().Open<SceneMatchRank>(
-            this, [](SceneMatchRank&) { EventsManager::UINotificationEvents(UIEventStringType::OpenMatchRank); });
+            this, [](SceneMatchRank&) { EventsManager::UINotificationEvents(UIEvent::OpenMatchRank); });
     });
 }
 

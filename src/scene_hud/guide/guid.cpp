@@ -86,13 +86,13 @@ void GUID::HandleGUID(u32 model, u32 step) {
 
     NowGUID = true;
     ToGUIDModel = static_cast<UIEventStringType>(model);
-    if (NameOf(ToGUIDModel).empty()) {
+    const std::optional<TypedUIEvent<u32>> event = FindUIEvent<u32>(ToGUIDModel);
+    if (!event) {
         LogError("No GUIDModel Type->{}", model);
         return;
     }
-    WindowsManager::Instance().Open<GUID>(Forever(), [model, step](GUID&) {
-        EventsManager::UINotificationEvents(static_cast<UIEventStringType>(model), step);
-    });
+    WindowsManager::Instance().Open<GUID>(
+        Forever(), [event = *event, step](GUID&) { EventsManager::UINotificationEvents(event, step); });
 }
 
 void GUID::ChangeGUID(UIEventStringType model, u32 step) {
@@ -145,7 +145,7 @@ void GUID::UpdateSetShow(const StepConfig* step, UIEventStringType model, Ref<No
         guide->m_ShownStep = step->NowStep;
     else if (copy)  // Nobody takes it, and a copy without a window would lie about on the screen.
         copy->Destroy();
-    EventsManager::UINotificationEvents(UIEventStringType::SetGUID_UIState, state);
+    EventsManager::UINotificationEvents(UIEvent::SetGUID_UIState, state);
 }
 
 Vec3 GUID::PositionOver(const Node& original) {
@@ -176,9 +176,8 @@ void GUID::OnCreate() {
     mFontLabel = root.Find<Label>("active/farme/label");
     OnClick("active/b/mask", [this] { NextStep(); });
     OnClick("active/BreakGUID", [this] { BreakStep(); });
-    UIRegistrationEvent<EventParam>(UIEventStringType::SetGUID_UIState,
-                                    [this](const EventParam& param) { UpdateSetDesc(param); });
-    UIRegistrationEvent<bool>(UIEventStringType::FinishedGUIDTask, [this](bool result) { FinishedGUIDTask(result); });
+    UIRegistrationEvent(UIEvent::SetGUID_UIState, [this](const UpdateGUID_UI_State& state) { UpdateSetDesc(state); });
+    UIRegistrationEvent(UIEvent::FinishedGUIDTask, [this](bool result) { FinishedGUIDTask(result); });
 }
 
 void GUID::OnDestroy() {
@@ -187,29 +186,26 @@ void GUID::OnDestroy() {
     View::OnDestroy();
 }
 
-void GUID::UpdateSetDesc(const EventParam& param) {
-    const auto* state = std::any_cast<UpdateGUID_UI_State>(&param);
-    if (!state)
-        return;
-    ToNowData = *state;
-    mActive->SetActive(state->Active);
+void GUID::UpdateSetDesc(const UpdateGUID_UI_State& state) {
+    ToNowData = state;
+    mActive->SetActive(state.Active);
     mFarme->SetActive(true);
 
-    mFigure->SetPosition(Vec3(state->FigurePosition, 0));
-    mFigure->SetEuler(state->Direction);
-    GameTools::SetActive(mHand, "ef", state->IsShowHandEF);
-    mHand->SetActive(state->IsShowHand);
-    mHand->SetPosition(Vec3(state->HandPosition, 0));
-    mFarme->SetPosition(Vec3(state->FarmePosition, 0));
-    GameTools::SetActive(mActive, "BreakGUID", state->IsShowBreakGUID);
+    mFigure->SetPosition(Vec3(state.FigurePosition, 0));
+    mFigure->SetEuler(state.Direction);
+    GameTools::SetActive(mHand, "ef", state.IsShowHandEF);
+    mHand->SetActive(state.IsShowHand);
+    mHand->SetPosition(Vec3(state.HandPosition, 0));
+    mFarme->SetPosition(Vec3(state.FarmePosition, 0));
+    GameTools::SetActive(mActive, "BreakGUID", state.IsShowBreakGUID);
 
-    mFontLabel->SetText(state->ShowText);
-    mFarmeSprite->SetSize(state->FarmeSize);
-    mFontLabel->SetSize(state->FarmeSize - Vec2(TextMargin));
-    if (state->FontSize > 0)
-        mFontLabel->SetFontSize(state->FontSize);
+    mFontLabel->SetText(state.ShowText);
+    mFarmeSprite->SetSize(state.FarmeSize);
+    mFontLabel->SetSize(state.FarmeSize - Vec2(TextMargin));
+    if (state.FontSize > 0)
+        mFontLabel->SetFontSize(state.FontSize);
 
-    AdoptCopy(*state);
+    AdoptCopy(state);
 }
 
 void GUID::AdoptCopy(const UpdateGUID_UI_State& state) {

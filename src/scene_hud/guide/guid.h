@@ -73,7 +73,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void UpdateSetDesc(const EventParam& param);
+    void UpdateSetDesc(const UpdateGUID_UI_State& state);
     void AdoptCopy(const UpdateGUID_UI_State& state);
     void Exe();
     void FinishedGUIDTask(bool result);

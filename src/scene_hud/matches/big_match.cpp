@@ -52,10 +52,10 @@ void FillPrizeCell(Ref<Node> grid, u32 cellNumber, const BigMonthRewards& prize)
 }  // namespace
 
 void BigMatch::OnCreate() {
-    using enum UIEventStringType;
-    UIRegistrationEvent<i32>(UpdateBigMatchSelfToDayRank, [this](i32 value) { UpdateSelfToDayRank(value); });
-    UIRegistrationEvent<i32>(UpdateBigMatchSelfToDayIntegral, [this](i32 value) { UpdateSelfToDayIntegral(value); });
-    UIRegistrationEvent<i32>(UpdateBigMatchSelfWeekIntegral, [this](i32 value) { UpdateSelfWeekIntegral(value); });
+    UIRegistrationEvent(UIEvent::UpdateBigMatchSelfToDayRank, [this](i32 value) { UpdateSelfToDayRank(value); });
+    UIRegistrationEvent(UIEvent::UpdateBigMatchSelfToDayIntegral,
+                        [this](i32 value) { UpdateSelfToDayIntegral(value); });
+    UIRegistrationEvent(UIEvent::UpdateBigMatchSelfWeekIntegral, [this](i32 value) { UpdateSelfWeekIntegral(value); });
     Instance = this;
 
     OnClick("close", [] { WindowsManager::Instance().Close<BigMatch>(); });

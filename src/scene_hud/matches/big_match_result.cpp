@@ -25,7 +25,7 @@ constexpr f32 PaidKeyX = -66;
 
 void BigMatchResult::OnCreate() {
     Instance = this;
-    UIRegistrationEvent(UIEventStringType::UpdateBigMatchResult, [this] { UpdateResult(); });
+    UIRegistrationEvent(UIEvent::UpdateBigMatchResult, [this] { UpdateResult(); });
     SetLabelText(&GetNode(), "bg/farm/name", Me().GetNickName());
     BigMatch::LayOutEntryButton(&GetNode(), PaidKeyX);
     OnClick("button/free", JoinBigMatch);

@@ -87,13 +87,12 @@ void SceneMatchRankItem::OnClickNameCards() {
 }
 
 void SceneMatchRank::OnCreate() {
-    using Event = UIEventStringType;
+    namespace Event = UIEvent;
     UIRegistrationEvent(Event::OpenMatchRank, [this] { ShowMatchRankWnd(); });
-    UIRegistrationEvent<TexturePtr>(Event::UpdateMatchTex,
-                                    [this](const TexturePtr& texture) { SetMySelfHeader(texture); });
+    UIRegistrationEvent(Event::UpdateMatchTex, [this](const TexturePtr& texture) { SetMySelfHeader(texture); });
     UIRegistrationEvent(Event::UpdateCurMatchRank, [this] { UpdateCurMatchRank(); });
-    UIRegistrationEvent<FriendHeader>(Event::SetSceneMatchRankHeader,
-                                      [this](const FriendHeader& header) { SetSceneMatchRankHeader(header); });
+    UIRegistrationEvent(Event::SetSceneMatchRankHeader,
+                        [this](const FriendHeader& header) { SetSceneMatchRankHeader(header); });
     WindowsManager::Instance().SetCommonWindow(WindowPath);
     Instance = this;
     Init();
