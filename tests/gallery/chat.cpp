@@ -2,14 +2,19 @@
 
 #include "base/format.h"
 #include "net/protocol/make_command.h"
+#include "player/player_role.h"
 #include "player/roles/role_me.h"
+#include "player_data/friends/role_relation.h"
+#include "sandbox/features/friends.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/testing/peer.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "social/chat/room_send_msg_wnd_ui.h"
+#include "social/chat/send_msg_wnd_ui.h"
 #include "tests/gallery/gallery.h"
 #include "tests/rig/catches.h"
+#include "tests/rig/logon.h"
 #include "tests/rig/table.h"
 
 namespace {
@@ -50,6 +55,33 @@ const GalleryEntry expressions("chat_table_expressions", RoomSendMsgWndUI::Windo
     OpenTableChat(game);
     game.Tap("Friends/Button/expression");
     game.RunFor(0.5f);
+});
+
+const GalleryEntry friendChat("chat_friends", SendMsgWndUI::WindowPath, [](Game& game) {
+    LogOnAsGuest(game);
+    game.RunUntil([] { return PlayerRole::Instance().RelationManager().GetFriendMap() != nullptr; }, "the friends");
+    const std::vector<sandbox::Account*> friends = game.Server().Get<sandbox::Friends>().Of(game.Server().Player());
+    SendMsgWndUI::OpenFor(std::nullopt);
+    game.RunUntilOpen(SendMsgWndUI::WindowPath);
+    game.RunFor(0.5f);
+    game.Type("Friends/Button/spack", "Are you at the reef tonight?/-q19-/");
+    game.Tap("Friends/Button/quick");
+    game.RunFor(2);
+    game.Type("Friends/Button/spack", "Bring some freezes, the boss there took me a whole minute last time");
+    game.Tap("Friends/Button/quick");
+    game.RunFor(2);
+    // Another friend writes meanwhile.
+    for (const sandbox::Account* other : friends) {
+        if (other->Id() == SendMsgWndUI::Instance->FriendID())
+            continue;
+        const i64 now = (game.Server().Time().UtcNow() - DateTime::UnixEpoch()).WholeSeconds();
+        for (int k = 0; k < 10; ++k)
+            game.Server().Send(game.Server().Player(),
+                               MakeCommand<LC_Cmd_SendCharInfo>(tagRoleCharInfo{
+                                   other->Id(), game.Server().Player().Id(), std::string("Hi there!"), now}));
+        break;
+    }
+    game.RunFor(1);
 });
 
 }  // namespace

@@ -1,17 +1,18 @@
 // The outcomes of operations, and the server's broadcasts.
 #include "app/role_events/event_actions.h"
 #include "base/format.h"
-#include "base/not_built_yet.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/logic/logic_manager.h"
 #include "core/string_table.h"
+#include "core/windows/windows_manager.h"
 #include "player/events/player_events.h"
+#include "social/chat/send_msg_wnd_ui.h"
 
 namespace {
 
 void ShowOutcome(const tagUserOperationEvent& event) {
     if (event.pCode == UOM_Mail_SendMail_Sucess)
-        NotBuiltYet("SendMsgWndUI::WindowPath");  // Close it.
+        WindowsManager::Instance().Close<SendMsgWndUI>();
 
     std::string text;
     if (StringTable::GetStringShowTime(OperateMessageKey(event.pCode), text) == 0)

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "core/runtime_info.h"
+#include "hall/hall_logic_ui.h"
+#include "net/protocol/commands/chat.h"
+#include "net/protocol/make_command.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "player_data/chat/role_char.h"
+#include "player_data/friends/role_relation.h"
+#include "sandbox/features/friends.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/testing/peer.h"
+#include "social/chat/chat_log.h"
+#include "social/chat/send_msg_wnd_ui.h"
+#include "tests/rig/game.h"
+#include "tests/rig/logon.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+void ReachHall(Game& game) {
+    LogOnAsGuest(game);
+    game.RunUntil([] { return PlayerRole::Instance().RelationManager().GetFriendMap() != nullptr; }, "the friends");
+}
+
+void OpenChat(Game& game, std::optional<u32> friendId = std::nullopt) {
+    SendMsgWndUI::OpenFor(friendId);
+    game.RunUntilOpen(SendMsgWndUI::WindowPath);
+    game.RunFor(0.5f);
+}
+
+std::vector<std::string> Shown() {
+    std::vector<std::string> texts;
+    for (const ChatLine& line : SendMsgWndUI::Instance->ShownLines())
+        texts.push_back(line->m_ChatStr);
+    return texts;
+}
+
+std::vector<sandbox::Account*> FriendsOf(Game& game) {
+    return game.Server().Get<sandbox::Friends>().Of(game.Server().Player());
+}
+
+void Push(Game& game, const sandbox::Account& from, std::string_view text) {
+    const i64 now = (game.Server().Time().UtcNow() - DateTime::UnixEpoch()).WholeSeconds();
+    game.Server().Send(game.Server().Player(), MakeCommand<LC_Cmd_SendCharInfo>(tagRoleCharInfo{
+                                                   from.Id(), game.Server().Player().Id(), std::string(text), now}));
+    game.RunFor(0.2f);
+}
+
+TEST(FriendChat, ChoosesAFriendSendsAndHearsTheAnswerAndKeepsItAcrossARestart) {
+    const TempDir folder;
+    InChildProcess([&] {
+        Game game({.Folder = folder.Path()});
+        ReachHall(game);
+        const std::vector<sandbox::Account*> friends = FriendsOf(game);
+        ASSERT_GE(friends.size(), 2u);
+        OpenChat(game);
+        const u32 chosen = SendMsgWndUI::Instance->FriendID();
+        EXPECT_NE(chosen, 0u);
+        EXPECT_EQ(game.Text("Friends/FriendsState"),
+                  Format("Online: {0}/{1}", SendMsgWndUI::Instance->OnlineCount(), friends.size()));
+        game.Type("Friends/Button/spack", "Fancy a game?/-q3-/");
+        game.Tap("Friends/Button/quick");
+        EXPECT_EQ(game.Text("Friends/Button/spack"), "");
+        game.RunUntil([] { return SendMsgWndUI::Instance->ShownLines().size() == 2; }, "the answer");
+        const std::vector<ChatLine>& lines = SendMsgWndUI::Instance->ShownLines();
+        EXPECT_TRUE(lines[0]->m_IsMySelf);
+        EXPECT_FALSE(lines[1]->m_IsMySelf);
+        EXPECT_EQ(lines[1]->m_UserID, chosen);
+        game.RunFor(6);  // The sandbox keeps the account.
+    });
+    Game game({.Folder = folder.Path()});
+    ReachHall(game);
+    OpenChat(game);  // The same friend is chosen again.
+    const u32 chosen = SendMsgWndUI::Instance->FriendID();
+    ASSERT_GE(SendMsgWndUI::Instance->ShownLines().size(), 2u);
+    EXPECT_EQ(Shown().front(), "Fancy a game?/-q3-/");
+    EXPECT_EQ(SendMsgWndUI::Instance->ShownLines()[1]->m_UserID, chosen);
+}
+
+TEST(FriendChat, AMessageFromAnotherFriendLightsTheirHeadUntilTheyAreChosen) {
+    Game game;
+    ReachHall(game);
+    sandbox::Peer writer(game.Server());  // A player who is not online now.
+    game.Server().Get<sandbox::Friends>().Befriend(game.Server().Player(), writer.Me());
+    writer.Disconnect();
+    game.RunFor(1);
+    OpenChat(game);
+    sandbox::Account* other = &writer.Me();
+    ASSERT_NE(SendMsgWndUI::Instance->FriendID(), other->Id());
+    const std::string head = Format("{0}", other->Id());
+
+    writer.Reconnect();
+    CL_Cmd_SendCharInfo line;
+    line.MessageInfo.SrcUserID = other->Id();
+    line.MessageInfo.DestUserID = game.Server().Player().Id();
+    line.MessageInfo.MessageInfo = std::string("psst");
+    writer.Send(line);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.IsShown(head + "/red"));
+    EXPECT_TRUE(Shown().empty());
+    game.Tap(head);
+    game.RunFor(0.5f);
+    EXPECT_EQ(SendMsgWndUI::Instance->FriendID(), other->Id());
+    EXPECT_THAT(Shown(), ElementsAre("psst"));
+    EXPECT_FALSE(game.IsShown(head + "/red"));
+    EXPECT_FALSE(PlayerRole::Instance().RoleChar().m_CharArrayList.contains(other->Id()));
+}
+
+TEST(FriendChat, AConversationKeepsTwentyOneLinesOnScreenAndInItsHistory) {
+    Game game;
+    ReachHall(game);
+    OpenChat(game);
+    const u32 chosen = SendMsgWndUI::Instance->FriendID();
+    const sandbox::Account* buddy = game.Server().Accounts().Find(chosen);
+    ASSERT_TRUE(buddy);
+    for (int k = 1; k <= 23; ++k)
+        Push(game, *buddy, Format("message {0}", k));
+    ASSERT_EQ(SendMsgWndUI::Instance->ShownLines().size(), 21u);
+    EXPECT_EQ(Shown().front(), "message 3");
+    const Bytes file = RuntimeInfo::GetLocalChatFile(RuntimeInfo::GetChatLogFileName(Me().GetUserID(), chosen)).value();
+    EXPECT_EQ(ChatLog::Decode(ChatLogKind::Friend, file).Lines.size(), 21u);
+}
+
+TEST(FriendChat, WithoutFriendsItSaysSoAndOffersNoInput) {
+    Game game;
+    ReachHall(game);
+    for (const sandbox::Account* friendAccount : FriendsOf(game))
+        PlayerRole::Instance().RelationManager().DelRelation(friendAccount->Id());
+    game.RunUntil(
+        [] {
+            const RoleRelation::Roles* friends = PlayerRole::Instance().RelationManager().GetFriendMap();
+            return friends && friends->empty();
+        },
+        "no friends");
+    OpenChat(game);
+    EXPECT_TRUE(game.ShowsText("You have no friends to chat with yet. Find some under Add Friend!"));
+    EXPECT_FALSE(game.IsShown("Friends/Button/spack"));
+}
+
+}  // namespace
