@@ -7,6 +7,7 @@
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "player/avatars/header_manager.h"
+#include "player/events/social_events.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/chat/role_char.h"
@@ -80,26 +81,20 @@ std::string ShortName(const std::string& name) {
 }  // namespace
 
 void SendMsgWndUI::OpenFor(std::optional<u32> friendId) {
-    WindowsManager::Instance().OpenWindow(WindowPath, {Forever(), [friendId](Node&) {
-                                                           EventsManager::UINotificationEvents(
-                                                               UIEventStringType::ShowSend,
-                                                               friendId ? EventParam(*friendId) : EventParam());
-                                                       }});
+    WindowsManager::Instance().OpenWindow(
+        WindowPath,
+        {Forever(), [friendId](Node&) { EventsManager::UINotificationEvents(UIEvent::ShowSend, friendId); }});
 }
 
 void SendMsgWndUI::OnCreate() {
     Instance = this;
-    using Event = UIEventStringType;
-    UIRegistrationEvent<u32>(Event::UpdateFriendsState, [this](u32 userId) { UpdateFriendsState(userId); });
-    UIRegistrationEvent(Event::UpdateChateInfo, [this] { UpdateChateInfo(); });
-    UIRegistrationEvent<tagRoleCharInfo>(Event::AddNewMsg, [this](const tagRoleCharInfo& line) { AddNewMsg(line); });
-    UIRegistrationEvent<EventParam>(Event::ShowSend, [this](const EventParam& param) {
-        const u32* chosen = std::any_cast<u32>(&param);
-        ShowWnd(chosen ? std::optional<u32>(*chosen) : std::nullopt);
-    });
-    UIRegistrationEvent<FriendHeader>(Event::SendSetHeader, [this](const FriendHeader& header) { SetHeader(header); });
+    UIRegistrationEvent(UIEvent::UpdateFriendsState, [this](u32 userId) { UpdateFriendsState(userId); });
+    UIRegistrationEvent(UIEvent::UpdateChateInfo, [this] { UpdateChateInfo(); });
+    UIRegistrationEvent(UIEvent::AddNewMsg, [this](const tagCharAddCharEvent& event) { AddNewMsg(event.pInfo); });
+    UIRegistrationEvent(UIEvent::ShowSend, [this](const std::optional<u32>& chosen) { ShowWnd(chosen); });
+    UIRegistrationEvent(UIEvent::SendSetHeader, [this](const FriendHeader& header) { SetHeader(header); });
     // Shown before the friends had arrived, the window lists them once they have.
-    UIRegistrationEvent(Event::UpdateListData, [this] {
+    UIRegistrationEvent(UIEvent::UpdateListData, [this] {
         if (m_Shown && mFriendStateInfo.empty() && !Friends().empty())
             ShowWnd(m_FriendID != 0 ? std::optional<u32>(m_FriendID) : std::nullopt);
     });
