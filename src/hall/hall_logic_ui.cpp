@@ -21,6 +21,7 @@
 #include "player_data/friends/role_relation.h"
 #include "player_data/items/role_item.h"
 #include "player_data/ranks/role_rank.h"
+#include "rewards/activities/hall_login_ui_activitywnd.h"
 #include "rewards/tasks/logic_ren_wu.h"
 #include "ui/tweens/tween.h"
 
@@ -136,5 +137,5 @@ void HallLogicUI::HallMainInit() {
 }
 
 void HallLogicUI::HallActivity() {
-    NotBuiltYet("HallLoginUI_Activitywnd::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<HallLoginUI_Activitywnd>();
 }

@@ -1,6 +1,7 @@
 #include "player/game_event.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
+#include "rewards/activities/hall_login_ui_activitywnd.h"
 #include "rewards/tasks/logic_ren_wu.h"
 #include "sandbox/features/goals/goals.h"
 #include "sandbox/sandbox.h"
@@ -33,6 +34,16 @@ const GalleryEntry daily("tasks_daily", Panel, TaskPanelOn({}));
 const GalleryEntry chest("tasks_chest_tip", Panel, TaskPanelOn({"ContentDaily/Progress/22/close"}));
 const GalleryEntry weekly("tasks_weekly", Panel, TaskPanelOn({"TabWeekly"}));
 const GalleryEntry achievements("tasks_achievements", Panel, TaskPanelOn({"TabAchivement"}));
+
+const GalleryEntry events("hall_events", HallLoginUI_Activitywnd::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    PlayerRole::Instance().HandleEvent(ET_CatchFish, 0, 320);
+    game.Server().Get<sandbox::Goals>().Count(game.Server().Player(), sandbox::Deed::CatchFish, 320);
+    game.RunFor(0.5f);
+    game.Tap("activityBtn");
+    game.RunUntilOpen(HallLoginUI_Activitywnd::WindowPath);
+    game.RunFor(2);
+});
 
 const GalleryEntry relief("table_relief_gold", SkillBar::WindowPath, [](Game& game) {
     SitAtTable(game, {.Bots = true, .Spawning = true});

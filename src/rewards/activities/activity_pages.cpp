@@ -1,0 +1,356 @@
+#include "rewards/activities/activity_pages.h"
+
+#include "base/containers.h"
+#include "base/format.h"
+#include "base/numbers.h"
+#include "config/fish_config.h"
+#include "core/animation/animator_scripts.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/string_table.h"
+#include "core/windows/events_manager.h"
+#include "global_ui/rewards/ui_reward_obj_element.h"
+#include "net/protocol/int256.h"
+#include "player/conditions/role_action.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "ui/controls/button.h"
+#include "ui/pointer/hit_area.h"
+#include "ui/scrolling/grid.h"
+#include "ui/scrolling/scroll_view.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+using namespace GameTools;
+
+namespace {
+
+constexpr u8 OneCoinOffer = 104;
+constexpr Color Dimmed{0, 0, 1, 1};
+
+RoleActionManager& Manager() {
+    return PlayerRole::Instance().ActionManager();
+}
+
+const tagActionConfig* ConfigOf(u8 id) {
+    return Find(FishConfig::Instance().m_ActionInfo.m_ActionMap, id);
+}
+
+// The activity's own bit in the player's record: it is over, and all its steps are paid.
+bool IsDone(u8 id) {
+    const int256* done = Me().GetActionStates();
+    return done && int256Function::GetBitStates(*done, id);
+}
+
+void ShowClaimable(const Ref<Node>& button, bool claimable) {
+    SetSpriteColor(button, "", claimable ? Color::White : Dimmed);
+    SetCommpentActive<HitArea>(button, "", claimable);
+    SetActive(button, "mony", false);
+}
+
+}  // namespace
+
+std::string ActivityAmountText(u32 amount) {
+    return GetBitNumber("X", amount, 10000, 0, "W");
+}
+
+void ActivityPayWnd::Init(Ref<Node> go, u8 type) {
+    m_ActivityID = type;
+    m_BaseWndObject = go;
+    view = go->Find("Scroll View");
+    clone = view->Find("clone");
+    grid = view->Find("grid");
+    InitObject();
+}
+
+void ActivityPayWnd::InitObject() {
+    const auto action = Manager().GetAction(m_ActivityID);
+    if (!action || action->GetConfig().EventMap.empty())
+        return;
+    const tagActionConfig& config = action->GetConfig();
+    view->Get<ScrollView>()->ResetPosition();
+    SetLabelText(m_BaseWndObject, "Sprite/Label", config.GetActivityTime());
+    const Ref<Grid> steps = grid->Get<Grid>();
+    f32 made = 0;
+    for (const auto& [id, step] : config.EventMap) {
+        if (mInfo.contains(id))
+            continue;
+        const Ref<Node> object = clone->Clone(grid);
+        const Ref<ScaleTween> popIn = object->Get<ScaleTween>();
+        if (popIn)
+            popIn->Delay = made * popIn->Duration * 0.5f;
+        mScales.push_back(popIn);
+        ++made;
+        object->SetScale(1);
+        steps->AddChild(*object);
+
+        const Ref<Node> icons = object->Find("item");
+        if (const auto reward = FishConfig::Instance().GetRewardOnceByID(step.RewardID)) {
+            for (const tagItemOnce& item : reward->RewardItemVec) {
+                const tagItemConfig* known = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, item.ItemID);
+                if (!known)
+                    continue;  // An item that the configuration does not have gets no icon.
+                const Ref<Node> icon = object->Find("clone")->Clone(icons);
+                icon->SetScale(1);
+                if (const Ref<UIRewardObjElement> cell = icon->Get<UIRewardObjElement>()) {
+                    cell->SetSprite(known->ItemIcon);
+                    cell->SetItemID(item.ItemID);
+                }
+                SetLabelText(icon, "Label", ActivityAmountText(item.ItemSum));
+                icon->SetActive(true);
+            }
+        }
+
+        const Ref<Node> buy = object->Find("buy");
+        if (m_ActivityID == OneCoinOffer) {
+            SetLabelText(buy, "Label", step.FinishValue);
+        } else {
+            SetActive(buy, "mony", false);
+            SetGameObjectPosition(buy, "Label", {});
+            SetLabelText(buy, "Label", StringTable::GetString("ohtertext51"));
+        }
+        SetLabelText(object, "desc", step.Common);
+        buy->SetName(Format("{0}", id));
+        RegisterButton(buy, "", this, [this](Node& button) { OnBuy(button); });
+        object->SetActive(true);
+        icons->SetPosition({icons->Position().x, 0, 0});
+        icons->Get<Grid>()->ArrangeLater();
+        mInfo[id] = {object, false, buy};
+    }
+    steps->ArrangeLater();
+    UpdatePayActivityData();
+}
+
+void ActivityPayWnd::UpdatePayActivityData() {
+    if (!m_BaseWndObject)
+        return;
+    if (mInfo.empty())
+        InitObject();
+    const tagActionConfig* config = ConfigOf(m_ActivityID);
+    if (IsDone(m_ActivityID)) {
+        if (config && config->IsInTime()) {
+            for (const auto& [id, step] : config->EventMap)
+                SetNodeState(step.RewardID, id, step.FinishValue);
+        } else {
+            m_BaseWndObject->SetActive(false);
+            EventsManager::UINotificationEvents(UIEventStringType::UpdateActiviRed, m_ActivityID);
+        }
+        return;
+    }
+    if (!Manager().GetActionArray())
+        return;
+    const auto action = Manager().GetAction(m_ActivityID);
+    if (!action)
+        return;
+    for (const auto& [id, stepConfig] : action->GetConfig().EventMap) {
+        ActivityInfo* step = Find(mInfo, id);
+        if (!step)
+            continue;
+        if (IsStepClaimed(action->GetInfo().ActionStates, id))
+            SetNodeState(stepConfig.RewardID, id, stepConfig.FinishValue);
+        else
+            ShowReached(*step, stepConfig, action->GetValue() >= stepConfig.FinishValue);
+    }
+}
+
+void ActivityPayWnd::ShowReached(ActivityInfo& step, const tagActionEventConfig& config, bool reached) {
+    step.GetReward = reached;
+    ShowClaimable(step.Btns, reached);
+    if (reached) {
+        SetLabelText(step.Btns, "Label", StringTable::GetString("ActivityText4"));
+        SetGameObjectPosition(step.Btns, "Label", {});
+        return;
+    }
+    if (m_ActivityID == ActivityLevel::LevelActivity || m_ActivityID == OneCoinOffer)
+        SetLabelText(step.Btns, "Label", config.FinishValue);
+    else
+        SetLabelText(step.Btns, "Label", StringTable::GetString("ohtertext51"));
+}
+
+void ActivityPayWnd::SetNodeState(u32 /*RewardID*/, i32 NodeID, i32 /*FinishValue*/) {
+    ActivityInfo* step = Find(mInfo, NodeID);
+    if (!step)
+        return;
+    step->GetReward = false;
+    ShowClaimable(step->Btns, false);
+    SetLabelText(step->Btns, "Label", StringTable::GetString("ActivityText3"));
+    SetGameObjectPosition(step->Btns, "Label", {});
+}
+
+// Step ids are single bits of an i32, so they are read back as one: a byte would lose every step from the ninth.
+void ActivityPayWnd::OnBuy(Node& button) {
+    const std::optional<i32> id = Parse<i32>(button.Name());
+    const ActivityInfo* step = id ? Find(mInfo, *id) : nullptr;
+    if (step && step->GetReward)
+        Manager().GetActionReward(m_ActivityID, *id);
+}
+
+void ActivityPayWnd::PlayTween() {
+    view->Get<ScrollView>()->ResetPosition();
+    for (const Ref<ScaleTween>& popIn : mScales) {
+        if (popIn)
+            popIn->Restart();
+    }
+}
+
+void ActivityPayWnd::ClearMessage() {
+    for (auto& [id, step] : mInfo) {
+        if (step.BaseObject)
+            step.BaseObject->Destroy();
+    }
+    mInfo.clear();
+    mScales.clear();
+}
+
+void ActivityPayWnd::OnClickGotoPay() {
+    GlobalHallUIMgr::ShowPayWnd(PayType::Diamond);
+}
+
+void ActivityLevel::Init(Ref<Node> go) {
+    m_ActivityID = LevelActivity;
+    m_BaseWndObject = go;
+    mPoint = go->Find("point");
+    mAnimator = mPoint->Get<AnimationCon>();
+    BuildSteps();
+}
+
+void ActivityLevel::BuildSteps() {
+    const auto action = Manager().GetAction(LevelActivity);
+    if (!action)
+        return;
+    for (const auto& [id, step] : action->GetConfig().EventMap) {
+        const Ref<Node> node = m_BaseWndObject->Find(Format("Level/{0}", step.FinishValue));
+        if (!node)
+            continue;
+        LevelObject.try_emplace(id, ActivityLevelInfo{node, step});
+        node->SetName(Format("{0}", id));
+        RegisterButton(node, "", this, [this](Node& clicked) { OnReward(clicked); });
+        if (IsStepClaimed(action->GetInfo().ActionStates, id))
+            ++index;
+    }
+    UpdateActivityLevelData();
+}
+
+void ActivityLevel::UpdateActivityLevelData() {
+    if (!m_BaseWndObject)
+        return;
+    if (LevelObject.empty())
+        BuildSteps();
+    if (IsDone(m_ActivityID)) {
+        const tagActionConfig* config = ConfigOf(m_ActivityID);
+        if (config && config->IsInTime()) {
+            m_bError = false;
+        } else {
+            m_BaseWndObject->SetActive(false);
+            EventsManager::UINotificationEvents(UIEventStringType::UpdateActiviRed, m_ActivityID);
+        }
+        return;
+    }
+    const auto action = Manager().GetActionArray() ? Manager().GetAction(m_ActivityID) : nullptr;
+    if (!action) {
+        m_bError = true;
+        return;
+    }
+    m_bError = false;
+    u8 position = 0;
+    for (const auto& [id, step] : LevelObject) {
+        const bool claimed = IsStepClaimed(action->GetInfo().ActionStates, id);
+        const bool reached = action->GetValue() >= step.mConfig.FinishValue;
+        SetCommpentActive<HitArea>(step.mBaseObject, "", !claimed && reached);
+        SetActive(step.mBaseObject, "finish", claimed);
+        SetActive(step.mBaseObject, "Light", !claimed && reached);
+        if (claimed && position >= index) {
+            ++index;
+            UpdateShutPos(false);
+        }
+        ++position;
+    }
+}
+
+void ActivityLevel::UpdateShutPos(bool isstart) {
+    if (index < mAnimationTimes.size() && mAnimator)
+        mAnimator->SetPlayFrameAnimation(mAnimationTimes[index], isstart ? 10.0f : 1.0f);
+}
+
+void ActivityLevel::ClearMessage() {
+    for (auto& [id, step] : LevelObject) {
+        if (step.mBaseObject)
+            step.mBaseObject->Destroy();
+    }
+    LevelObject.clear();
+    index = 0;
+}
+
+// A step may be claimed once the one before it has been.
+void ActivityLevel::OnReward(Node& step) {
+    const std::optional<u8> clicked = Parse<u8>(step.Name());
+    const auto action = Manager().GetAction(LevelActivity);
+    if (!clicked || !action || action->GetConfig().EventMap.empty())
+        return;
+    const u16 level = Me().GetLevel();
+    std::size_t last = 0;
+    std::size_t position = 0;
+    bool first = false;
+    for (const auto& [id, config] : action->GetConfig().EventMap) {
+        if (config.FinishValue < level)
+            last = position;
+        if (id == *clicked) {
+            first = position == 0;
+            break;
+        }
+        ++position;
+    }
+    if (!first) {
+        const auto& steps = action->GetConfig().EventMap;
+        const auto previous = std::next(steps.begin(), static_cast<std::ptrdiff_t>(std::max<std::size_t>(last, 1) - 1));
+        if (!IsStepClaimed(action->GetInfo().ActionStates, previous->second.ID))
+            return GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("ohtertext49"), 2);
+    }
+    Manager().GetActionReward(LevelActivity, *clicked);
+}
+
+void LimitTimeItem::Init(const Node& go, Ref<Node> parent) {
+    m_BaseWndObject = go.Clone(parent);
+    m_BaseWndObject->SetActive(true);
+    m_NodeName = m_BaseWndObject->Child(0)->Get<Label>();
+    m_NodeProgress = m_BaseWndObject->Child(1)->Get<Label>();
+    m_NodeReceiveBtn = m_BaseWndObject->Child(2)->Get<Button>();
+    RegisterButton(m_BaseWndObject->Child(2), "", this, [this] { OnGetReward(); });
+    for (int cell = 0; cell < RewardCells; ++cell) {
+        const Ref<Node> object = m_BaseWndObject->Child(3 + cell);
+        m_NodeReward[cell] = {object, object->Child(0)->Get<Label>(), object};
+    }
+}
+
+void LimitTimeItem::SetItemInfo(u8 ActivityID, const tagActionEventConfig& tagInfo, u8 state, i32 curValue) {
+    m_NodeState = state;
+    m_ActivityID = ActivityID;
+    m_NodeID = tagInfo.ID;
+    m_NodeName->SetText(tagInfo.Common);
+    const i32 shown = state <= 2 ? curValue : tagInfo.FinishValue;
+    m_NodeProgress->SetText(Format("{0}/{1}", shown, tagInfo.FinishValue));
+    const auto reward = FishConfig::Instance().GetRewardOnceByID(tagInfo.RewardID);
+    if (!reward)
+        return;
+    for (std::size_t position = 0; position < reward->RewardItemVec.size() && position < RewardCells; ++position) {
+        const tagItemOnce& item = reward->RewardItemVec[position];
+        const tagItemConfig* known = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, item.ItemID);
+        if (!known)
+            continue;
+        NodeReward& cell = m_NodeReward[position];
+        SetSpriteName(cell.m_RewardIcon, "", known->ItemIcon);
+        cell.m_RewardSum->SetText(Format("x{0}", item.ItemSum));
+        cell.m_Obj->SetActive(true);
+    }
+    ChangeBtnSate(state);
+}
+
+void LimitTimeItem::ChangeBtnSate(u8 state) {
+    m_NodeReceiveBtn->SetAvailable(state == 1);
+    m_NodeReceiveBtn->SetSprite(Format("Activity_TimeLimit_Btn{0}", i32{state} - 1));
+}
+
+void LimitTimeItem::OnGetReward() {
+    Manager().GetActionReward(m_ActivityID, m_NodeID);
+}

@@ -1,0 +1,211 @@
+#include "rewards/activities/hall_login_ui_activitywnd.h"
+
+#include "base/containers.h"
+#include "base/format.h"
+#include "base/numbers.h"
+#include "core/game_tools.h"
+#include "core/windows/windows_manager.h"
+#include "hall/bar/hall_login_ui_btns.h"
+#include "player/conditions/role_action.h"
+#include "player/player_role.h"
+#include "ui/controls/toggle.h"
+#include "ui/scrolling/grid.h"
+
+REGISTER_SCRIPT(HallLoginUI_Activitywnd);
+
+using namespace GameTools;
+
+namespace {
+
+RoleActionManager& Manager() {
+    return PlayerRole::Instance().ActionManager();
+}
+
+// The kinds whose page the list's refresh brings up to date; the others change only by their own event.
+bool RefreshesWithTheList(u8 type) {
+    using enum HallLoginUI_Activitywnd::ActivityType;
+    return Has(std::initializer_list<u8>{RangeReturnDouble, YiWPJ, LevelActivity, PayActivity, Zhongqiu, QiRenJie},
+               type);
+}
+
+}  // namespace
+
+void HallLoginUI_Activitywnd::OnCreate() {
+    Instance = this;
+    UIRegistrationEvent<u8>(UIEventStringType::UpdateActiviRed, [this](u8 type) { OnActivityEnded(type); });
+    UIRegistrationEvent(UIEventStringType::UpdateActiviDate, [this] { UpdateActivityData(); });
+    UIRegistrationEvent<u8>(UIEventStringType::UpdateActiviDate1, [this](u8 id) { UpdateSingleActivityData(id); });
+    OnClick("Close", [] {
+        if (const Ref<HallLoginUI_Btns> bar = HallLoginUI_Btns::Instance)
+            return bar->OnClickBack();
+        WindowsManager::Instance().Close<HallLoginUI_Activitywnd>();
+    });
+}
+
+void HallLoginUI_Activitywnd::OnFirstFrame() {
+    cloneWnd = GetNode().Find("Panel/1");
+    gridBtn = GetNode().Find("Scroll View/Clone");
+    Manager().GetActionArray();
+    InitActivity();
+    IsPayReward();
+}
+
+void HallLoginUI_Activitywnd::InitActivity() {
+    AllActivityindex.clear();
+    const Ref<Node> buttons = GetNode().Find("Scroll View/Grid");
+    const Ref<Node> pages = GetNode().Find("Panel");
+    for (u8 id = 1; id < ActivityMax_Num; ++id) {
+        const auto action = Manager().GetAction(id);
+        if (!action || m_ActivityPayWnd.contains(id))
+            continue;
+        AllActivityindex.push_back(id);
+        const Ref<Node> object = cloneWnd->Clone(pages);
+        object->SetPosition({});
+        object->SetScale(1);
+        object->SetActive(false);
+        auto page = std::make_unique<ActivityPayWnd>();
+        page->Init(object, id);
+        IsFistInit = false;
+
+        const Ref<Node> button = gridBtn->Clone(buttons);
+        SetLabelText(button, "0/Label", action->GetConfig().GroupName);
+        SetLabelText(button, "1/Label", action->GetConfig().GroupName);
+        button->SetActive(true);
+        buttons->Get<Grid>()->AddChild(*button);
+        button->SetScale(1);
+        page->Btns = button;
+        RegisterButton(button, "", this, [this](Node& clicked) { OnClickLeft(clicked); });
+        button->SetName(Format("{0}", id));
+        SetSpriteName(button, "icon", Format("atlas_{0}", id));
+        SetLabelText(object, "Title1", action->GetConfig().ActivityDec);
+        m_ActivityPayWnd[id] = std::move(page);
+        if (AllActivityindex.size() == 1) {
+            m_ActivityType = id;
+            OnClickLeft(*button);
+        }
+    }
+    // A window that was built before: the earlier pages stay, and keep the order of their ids.
+    for (const auto& [id, page] : m_ActivityPayWnd) {
+        if (!Has(AllActivityindex, id))
+            AllActivityindex.push_back(id);
+    }
+    std::ranges::sort(AllActivityindex);
+    buttons->Get<Grid>()->ArrangeLater();
+}
+
+void HallLoginUI_Activitywnd::OnClickLeft(Node& button) {
+    if (mLastButton.Get() == &button)
+        return;
+    mLastButton = button;
+    if (const Ref<Toggle> toggle = button.Get<Toggle>())
+        toggle->SetOn(true);
+    if (const std::optional<u8> id = Parse<u8>(button.Name())) {
+        m_ActivityType = *id;
+        m_ActivityLevelWnd.Show(*id == m_ActivityLevelWnd.ActivityID());
+        for (const auto& [pageId, page] : m_ActivityPayWnd) {
+            page->Show(pageId == *id);
+            if (pageId == *id)
+                page->PlayTween();
+        }
+    }
+    IsPayReward();
+}
+
+void HallLoginUI_Activitywnd::IsPayReward() {
+    for (const u8 id : AllActivityindex) {
+        const auto* found = Find(m_ActivityPayWnd, id);
+        ActivityPayWnd* page = found ? found->get() : nullptr;
+        const auto action = Manager().GetAction(id);
+        if (!action) {
+            if (page)
+                SetActive(page->Btns, "red", false);
+            continue;
+        }
+        if (!page)
+            continue;
+        for (const auto& [stepId, step] : action->GetConfig().EventMap) {
+            if (IsStepClaimed(action->GetInfo().ActionStates, stepId))
+                continue;
+            const bool reached = action->GetValue() >= step.FinishValue;
+            SetActive(page->Btns, "red", reached);
+            if (reached)
+                break;
+        }
+    }
+}
+
+void HallLoginUI_Activitywnd::UpdateWndUIData(u8 statue) {
+    if (!RefreshesWithTheList(statue))
+        return;
+    if (const auto* page = Find(m_ActivityPayWnd, statue))
+        (*page)->UpdatePayActivityData();
+}
+
+void HallLoginUI_Activitywnd::UpdateActivityData() {
+    UpdateWndUIData(m_ActivityType);
+    if (IsFistInit)
+        InitActivity();
+}
+
+void HallLoginUI_Activitywnd::UpdateSingleActivityData(u8 id) {
+    if (id == m_ActivityLevelWnd.ActivityID()) {
+        m_ActivityLevelWnd.UpdateActivityLevelData();
+    } else if (const auto* page = Find(m_ActivityPayWnd, id); page && (*page)->ActivityID() == id) {
+        (*page)->UpdatePayActivityData();
+    }
+    IsPayReward();
+}
+
+// A page asks for this from inside its own refresh, so it is taken away after the event, not in the middle of it.
+void HallLoginUI_Activitywnd::OnActivityEnded(u8 type) {
+    if (Manager().GetAction(type) || type == OneHaoLi)
+        return;
+    if (!Has(m_Ended, type))
+        m_Ended.push_back(type);
+}
+
+void HallLoginUI_Activitywnd::OnLateUpdate(f32 /*delta*/) {
+    if (!m_Ended.empty())
+        RemoveEnded();
+}
+
+void HallLoginUI_Activitywnd::RemoveEnded() {
+    const std::vector<u8> ended = std::exchange(m_Ended, {});
+    for (const u8 type : ended) {
+        if (Manager().GetAction(type))
+            continue;
+        if (type == m_ActivityLevelWnd.ActivityID()) {
+            m_ActivityLevelWnd.Show(false);
+            m_ActivityLevelWnd.ClearMessage();
+            if (m_ActivityLevelWnd.Btns) {
+                m_ActivityLevelWnd.Btns->SetActive(false);
+                m_ActivityLevelWnd.Btns->SetParent(GetNode().Find("Scroll View"));
+            }
+            ChooseFirstPage();
+            continue;
+        }
+        auto page = m_ActivityPayWnd.find(type);
+        if (page == m_ActivityPayWnd.end())
+            continue;
+        if (page->second->Btns) {
+            if (mLastButton == page->second->Btns)
+                mLastButton = {};
+            page->second->Btns->Destroy();
+        }
+        page->second->ClearMessage();
+        page->second->CloseWindow();
+        m_ActivityPayWnd.erase(page);
+        std::erase(AllActivityindex, type);
+        ChooseFirstPage();
+    }
+    GetNode().Find("Scroll View/Grid")->Get<Grid>()->ArrangeLater();
+}
+
+void HallLoginUI_Activitywnd::ChooseFirstPage() {
+    for (const auto& [id, page] : m_ActivityPayWnd) {
+        if (page->Btns)
+            return OnClickLeft(*page->Btns);
+    }
+    if (m_ActivityLevelWnd.Btns)
+        OnClickLeft(*m_ActivityLevelWnd.Btns);
+}

@@ -1,0 +1,67 @@
+// The hall's activities window: a button on the left for each running activity, and on the right the chosen
+// activity's page with its period and its steps to claim. It follows the activity events while it is open.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/windows/view.h"
+#include "rewards/activities/activity_pages.h"
+
+class HallLoginUI_Activitywnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "GlobalRes/Activity/ActivityWnd";
+    static inline Ref<HallLoginUI_Activitywnd> Instance;
+
+    // The kinds of activity, by id. Only those below ActivityMax_Num have a page here.
+    enum ActivityType : u8 {
+        RangeReturnDouble = 2,
+        YiWPJ = 3,
+        LevelActivity = 4,
+        PayActivity = 5,
+        YuanDanHD = 6,
+        Zhongqiu = 7,
+        QiRenJie = 8,
+        GuoQingHuoDong = 9,
+        ChunJie = 10,
+        ChongZhiSongCaiLiao = 11,
+        ChongZhiHaoJiao = 12,
+        XinChunTuLong = 13,
+        ActivityMax_Num = 20,
+        FirstChrange = 101,
+        ZhiShengQiPao = 102,
+        OneHaoLi = 104,
+    };
+
+    void OnClickLeft(Node& button);
+    void InitActivity();
+    void IsPayReward();
+    void SetInitalWnd() { IsPayReward(); }
+    void UpdateWndUIData(u8 statue);
+
+    u8 ShownActivity() const { return m_ActivityType; }
+    const std::vector<u8>& Activities() const { return AllActivityindex; }
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnLateUpdate(f32 delta) override;
+
+    // Asks for the page of an activity that has ended to be taken away.
+    void OnActivityEnded(u8 type);
+    void UpdateActivityData();
+    void UpdateSingleActivityData(u8 id);
+    void RemoveEnded();
+    void ChooseFirstPage();
+
+    ActivityLevel m_ActivityLevelWnd;
+    std::map<u8, std::unique_ptr<ActivityPayWnd>> m_ActivityPayWnd;
+    Ref<Node> mLastButton;
+    Ref<Node> cloneWnd;
+    Ref<Node> gridBtn;
+    u8 m_ActivityType = 0;
+    bool IsFistInit = true;
+    std::vector<u8> AllActivityindex;
+    // Pages whose activity has ended, removed once the event that ended them is over.
+    std::vector<u8> m_Ended;
+};

@@ -1,0 +1,60 @@
+// The activities window, played as a player does.
+#include <gtest/gtest.h>
+
+#include "net/protocol/commands/action.h"
+#include "player/game_event.h"
+#include "player/player_role.h"
+#include "rewards/activities/activity_pages.h"
+#include "rewards/activities/hall_login_ui_activitywnd.h"
+#include "sandbox/features/goals/goals.h"
+#include "sandbox/sandbox.h"
+#include "tests/hall/rooms_test.h"
+
+namespace {
+
+constexpr std::string_view FirstStep = "Panel/1/Scroll View/grid/clone/1";  // The buy button of step 1.
+
+void CatchFish(Game& game, u32 count) {
+    PlayerRole::Instance().HandleEvent(ET_CatchFish, 0, count);
+    game.Server().Get<sandbox::Goals>().Count(game.Server().Player(), sandbox::Deed::CatchFish, count);
+    game.RunFor(0.5f);
+}
+
+}  // namespace
+
+TEST(Activities, AmountsAreWrittenInTensOfThousands) {
+    for (const auto& [amount, text] :
+         {std::pair<u32, const char*>{9999, "X9999"}, {10000, "X1W"}, {15000, "X1.5W"}, {0, "X0"}, {250000, "X25W"}})
+        EXPECT_EQ(ActivityAmountText(amount), text);
+    EXPECT_TRUE(IsStepClaimed(256 | 1, 256)) << "the ninth step and beyond are bits of an i32";
+    EXPECT_FALSE(IsStepClaimed(1, 256));
+}
+
+TEST(Activities, AStepIsClaimedOnceReached) {
+    Game game;
+    ReachMainPage(game);
+    game.Tap("activityBtn");
+    game.RunUntilOpen(HallLoginUI_Activitywnd::WindowPath);
+    game.RunFor(1);
+    const Ref<HallLoginUI_Activitywnd> window = HallLoginUI_Activitywnd::Instance;
+    EXPECT_EQ(window->Activities(), (std::vector<u8>{1, 2, 4, 5})) << "the offers above 19 have windows of their own";
+    EXPECT_EQ(window->ShownActivity(), 1);
+    EXPECT_EQ(game.Text(FirstStep), "Not yet");
+    EXPECT_FALSE(game.IsShown("Grid/1/red"));
+
+    CatchFish(game, 60);
+    EXPECT_EQ(game.Text(FirstStep), "Claim");
+    EXPECT_TRUE(game.IsShown("Grid/1/red"));
+    game.Tap(FirstStep);
+    game.RunUntil([&] { return game.Text(FirstStep) == "Claimed"; }, "the claimed step");
+    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_GetActionReward>().OnceID, 1);
+    EXPECT_FALSE(game.IsShown("Grid/1/red")) << "the next step is not reached";
+
+    EXPECT_FALSE(game.CanTap(FirstStep)) << "a claimed step takes no more taps";
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetActionReward), 1u);
+
+    game.Tap("Grid/2");
+    game.RunFor(1);
+    EXPECT_EQ(window->ShownActivity(), 2);
+    EXPECT_EQ(game.Text("Panel/1/Title1"), "Prizes for all the gold that you win.");
+}
