@@ -26,7 +26,7 @@ using namespace GameTools;
 
 namespace {
 
-constexpr u8 OneCoinOffer = 104;
+constexpr u8 OneCoinOffer = IdOf(ActivityType::OneHaoLi);
 constexpr Color Dimmed{0, 0, 1, 1};
 
 RoleActionManager& Manager() {
@@ -134,7 +134,7 @@ void ActivityPayWnd::UpdatePayActivityData() {
                 SetNodeState(step.RewardID, id, step.FinishValue);
         } else {
             m_BaseWndObject->SetActive(false);
-            EventsManager::UINotificationEvents(UIEventStringType::UpdateActiviRed, m_ActivityID);
+            EventsManager::UINotificationEvents(UIEvent::UpdateActiviRed, static_cast<ActivityType>(m_ActivityID));
         }
         return;
     }
@@ -243,7 +243,7 @@ void ActivityLevel::UpdateActivityLevelData() {
             m_bError = false;
         } else {
             m_BaseWndObject->SetActive(false);
-            EventsManager::UINotificationEvents(UIEventStringType::UpdateActiviRed, m_ActivityID);
+            EventsManager::UINotificationEvents(UIEvent::UpdateActiviRed, static_cast<ActivityType>(m_ActivityID));
         }
         return;
     }

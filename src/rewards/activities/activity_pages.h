@@ -17,6 +17,30 @@ class Label;
 class ScaleTween;
 class Button;
 
+// The kinds of activity, by id. Only those below ActivityMax_Num have a page in the activities window.
+enum class ActivityType {
+    RangeReturnDouble = 2,
+    YiWPJ = 3,
+    LevelActivity = 4,
+    PayActivity = 5,
+    YuanDanHD = 6,
+    Zhongqiu = 7,
+    QiRenJie = 8,
+    GuoQingHuoDong = 9,
+    ChunJie = 10,
+    ChongZhiSongCaiLiao = 11,
+    ChongZhiHaoJiao = 12,
+    XinChunTuLong = 13,
+    ActivityMax_Num = 20,
+    FirstChrange = 101,
+    ZhiShengQiPao = 102,
+    OneHaoLi = 104,
+};
+
+constexpr u8 IdOf(ActivityType type) {
+    return static_cast<u8>(type);
+}
+
 // The claimed steps of an activity are the bitwise OR of their ids, each a single bit.
 inline bool IsStepClaimed(i32 claimedSteps, i32 stepId) {
     return (claimedSteps & stepId) != 0;
@@ -60,7 +84,7 @@ private:
 
 class ActivityLevel final : public BaseWnd {
 public:
-    static constexpr u8 LevelActivity = 4;
+    static constexpr u8 LevelActivity = IdOf(ActivityType::LevelActivity);
     static constexpr std::array<f32, 7> mAnimationTimes{0.05f, 2.0f, 9.2f, 17.12f, 23.0f, 27.05f, 35.0f};
 
     void Init(Ref<Node> go);

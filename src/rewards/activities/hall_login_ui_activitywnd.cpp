@@ -23,18 +23,19 @@ RoleActionManager& Manager() {
 
 // The kinds whose page the list's refresh brings up to date; the others change only by their own event.
 bool RefreshesWithTheList(u8 type) {
-    using enum HallLoginUI_Activitywnd::ActivityType;
-    return Has(std::initializer_list<u8>{RangeReturnDouble, YiWPJ, LevelActivity, PayActivity, Zhongqiu, QiRenJie},
-               type);
+    using enum ActivityType;
+    return Has(
+        std::initializer_list<ActivityType>{RangeReturnDouble, YiWPJ, LevelActivity, PayActivity, Zhongqiu, QiRenJie},
+        static_cast<ActivityType>(type));
 }
 
 }  // namespace
 
 void HallLoginUI_Activitywnd::OnCreate() {
     Instance = this;
-    UIRegistrationEvent<u8>(UIEventStringType::UpdateActiviRed, [this](u8 type) { OnActivityEnded(type); });
-    UIRegistrationEvent(UIEventStringType::UpdateActiviDate, [this] { UpdateActivityData(); });
-    UIRegistrationEvent<u8>(UIEventStringType::UpdateActiviDate1, [this](u8 id) { UpdateSingleActivityData(id); });
+    UIRegistrationEvent(UIEvent::UpdateActiviRed, [this](ActivityType type) { OnActivityEnded(type); });
+    UIRegistrationEvent(UIEvent::UpdateActiviDate, [this] { UpdateActivityData(); });
+    UIRegistrationEvent(UIEvent::UpdateActiviDate1, [this](u8 id) { UpdateSingleActivityData(id); });
     OnClick("Close", [] {
         if (const Ref<HallLoginUI_Btns> bar = HallLoginUI_Btns::Instance)
             return bar->OnClickBack();
@@ -54,7 +55,7 @@ void HallLoginUI_Activitywnd::InitActivity() {
     AllActivityindex.clear();
     const Ref<Node> buttons = GetNode().Find("Scroll View/Grid");
     const Ref<Node> pages = GetNode().Find("Panel");
-    for (u8 id = 1; id < ActivityMax_Num; ++id) {
+    for (u8 id = 1; id < IdOf(ActivityType::ActivityMax_Num); ++id) {
         const auto action = Manager().GetAction(id);
         if (!action || m_ActivityPayWnd.contains(id))
             continue;
@@ -157,8 +158,9 @@ void HallLoginUI_Activitywnd::UpdateSingleActivityData(u8 id) {
 }
 
 // A page asks for this from inside its own refresh, so it is taken away after the event, not in the middle of it.
-void HallLoginUI_Activitywnd::OnActivityEnded(u8 type) {
-    if (Manager().GetAction(type) || type == OneHaoLi)
+void HallLoginUI_Activitywnd::OnActivityEnded(ActivityType kind) {
+    const u8 type = IdOf(kind);
+    if (Manager().GetAction(type) || kind == ActivityType::OneHaoLi)
         return;
     if (!Has(m_Ended, type))
         m_Ended.push_back(type);

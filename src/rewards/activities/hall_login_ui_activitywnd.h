@@ -13,26 +13,6 @@ public:
     static constexpr std::string_view WindowPath = "GlobalRes/Activity/ActivityWnd";
     static inline Ref<HallLoginUI_Activitywnd> Instance;
 
-    // The kinds of activity, by id. Only those below ActivityMax_Num have a page here.
-    enum ActivityType : u8 {
-        RangeReturnDouble = 2,
-        YiWPJ = 3,
-        LevelActivity = 4,
-        PayActivity = 5,
-        YuanDanHD = 6,
-        Zhongqiu = 7,
-        QiRenJie = 8,
-        GuoQingHuoDong = 9,
-        ChunJie = 10,
-        ChongZhiSongCaiLiao = 11,
-        ChongZhiHaoJiao = 12,
-        XinChunTuLong = 13,
-        ActivityMax_Num = 20,
-        FirstChrange = 101,
-        ZhiShengQiPao = 102,
-        OneHaoLi = 104,
-    };
-
     void OnClickLeft(Node& button);
     void InitActivity();
     void IsPayReward();
@@ -48,7 +28,7 @@ private:
     void OnLateUpdate(f32 delta) override;
 
     // Asks for the page of an activity that has ended to be taken away.
-    void OnActivityEnded(u8 type);
+    void OnActivityEnded(ActivityType type);
     void UpdateActivityData();
     void UpdateSingleActivityData(u8 id);
     void RemoveEnded();
