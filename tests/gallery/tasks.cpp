@@ -2,6 +2,7 @@
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "rewards/activities/hall_login_ui_activitywnd.h"
+#include "rewards/sign_in/ui_sign_wnd.h"
 #include "rewards/tasks/logic_ren_wu.h"
 #include "sandbox/features/goals/goals.h"
 #include "sandbox/sandbox.h"
@@ -43,6 +44,15 @@ const GalleryEntry events("hall_events", HallLoginUI_Activitywnd::WindowPath, []
     game.Tap("activityBtn");
     game.RunUntilOpen(HallLoginUI_Activitywnd::WindowPath);
     game.RunFor(2);
+});
+
+const GalleryEntry signIn("hall_sign_in", UISignWnd::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    game.Server().Player().role.SignupCheckNum = 3;  // Three days in a row so far.
+    Me().SetSignupCheckNum(3);
+    game.Tap("QianDao");
+    game.RunUntilOpen(UISignWnd::WindowPath);
+    game.RunFor(1);
 });
 
 const GalleryEntry relief("table_relief_gold", SkillBar::WindowPath, [](Game& game) {

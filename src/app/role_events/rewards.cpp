@@ -7,6 +7,7 @@
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/ranks/role_rank.h"
+#include "rewards/sign_in/ui_sign_wnd.h"
 #include "rewards/tasks/logic_ren_wu.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/guide/guid.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr u8 LastDailyTask = 100;
 
 void RefreshSignIn() {
-    NotBuiltYet("UISignWnd::UpdateSignData");
+    if (UISignWnd::Instance)
+        UISignWnd::Instance->UpdateSignData();
 }
 
 void ShowSignInRewards(u16 dayReward, u16 monthReward) {

@@ -16,6 +16,7 @@
 #include "player/conditions/role_action.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
+#include "rewards/sign_in/ui_sign_wnd.h"
 #include "scene_hud/matches/big_match.h"
 #include "ui/scrolling/grid.h"
 
@@ -61,7 +62,7 @@ void OpenWebsite() { GameAppliction::GetInstance().OpenURL(WebsiteAddress.Get())
 void OpenAddGlod() { HallLoginUI_Btns::OpenShop(PayType::Gold); }
 void OpenAddDiamond() { HallLoginUI_Btns::OpenShop(PayType::Diamond); }
 void OpenAddCoupons() { HallLoginUI_Btns::OpenShop(PayType::Reward); }
-void OpenSign() { NotBuiltYet("UISignWnd::WindowPath", Tell::Player); }
+void OpenSign() { WindowsManager::Instance().Open<UISignWnd>(); }
 void OpenEmail() { NotBuiltYet("UIEmailNewWnd::WindowPath", Tell::Player); }
 void OpenRank() { NotBuiltYet("HallLoginUI_NewRank::WindowPath", Tell::Player); }
 void OnchangerVIP() { NotBuiltYet("VipDetailWnd::WindowPath", Tell::Player); }

@@ -96,7 +96,7 @@ private:
     void ChooseSubTab(Node& clicked, Achieve_State state);
     void UpdateFinishAchievementDate();
     std::unique_ptr<AchieveItem> InitAchieveItem(const RoleAchievementBase* Value);
-    void ShowAchievementRow(AchieveItem& row, const tagAchievementConfig& config, const tagRewardOnce& reward,
+    bool ShowAchievementRow(AchieveItem& row, const tagAchievementConfig& config, const tagRewardOnce& reward,
                             i32 extraStars);
     void ClearGrid();
     void ArrangeAchievements();

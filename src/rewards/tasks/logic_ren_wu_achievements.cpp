@@ -123,9 +123,8 @@ void Logic_RenWu::UpdateAchievementDate() {
             }
             const tagAchievementConfig& config = achievement->GetConfig();
             const auto reward = FishConfig::Instance().GetRewardOnceByID(config.RewardID);
-            if (!reward)
+            if (!reward || !ShowAchievementRow(**row, config, *reward, 0))
                 continue;
-            ShowAchievementRow(**row, config, *reward, 0);
             if (achievement->IsEventFinish())
                 grid->MoveToFront(*(*row)->m_BaseWndObject);
             (*row)->UpdateAchievementProgress(achievement->GetValue(), config.AchievementEventInfo.FinishValue,
@@ -151,14 +150,15 @@ void Logic_RenWu::ArrangeAchievements() {
     m_UIScrollView->Get<ScrollView>()->ResetPosition();
 }
 
-// The description, icon, stars and reward. An achievement without texts shows its reward only.
-void Logic_RenWu::ShowAchievementRow(AchieveItem& row, const tagAchievementConfig& config, const tagRewardOnce& reward,
+// The description, icon, stars and reward. False, changing nothing, for an achievement that has no texts.
+bool Logic_RenWu::ShowAchievementRow(AchieveItem& row, const tagAchievementConfig& config, const tagRewardOnce& reward,
                                      i32 extraStars) {
     const tagAchievementStrInfo* texts = Find(Achievements().m_AchievementStr, config.AchievementID);
-    static const tagAchievementStrInfo None;
-    const tagAchievementStrInfo& shown = texts ? *texts : None;
-    row.ShowAchievementInfo(shown.AchievementDec, shown.AchievementName, shown.AchievementIcon, reward,
-                            shown.AchievementStar + extraStars);
+    if (!texts)
+        return false;
+    row.ShowAchievementInfo(texts->AchievementDec, texts->AchievementName, texts->AchievementIcon, reward,
+                            texts->AchievementStar + extraStars);
+    return true;
 }
 
 std::unique_ptr<AchieveItem> Logic_RenWu::InitAchieveItem(const RoleAchievementBase* Value) {
@@ -166,7 +166,7 @@ std::unique_ptr<AchieveItem> Logic_RenWu::InitAchieveItem(const RoleAchievementB
         return nullptr;
     const tagAchievementConfig& config = Value->GetConfig();
     const auto reward = FishConfig::Instance().GetRewardOnceByID(config.RewardID);
-    if (!reward)
+    if (!reward || !Find(Achievements().m_AchievementStr, config.AchievementID))
         return nullptr;
     auto row = std::make_unique<AchieveItem>(true);
     row->Init(*m_BaseItem, m_UIGrid);
@@ -190,7 +190,7 @@ void Logic_RenWu::UpdateFinishAchievementDate() {
         if (!IsClaimed(id) || laterClaimed)
             continue;
         const auto reward = FishConfig::Instance().GetRewardOnceByID(config.RewardID);
-        if (!reward)
+        if (!reward || !Find(Achievements().m_AchievementStr, id))
             continue;
         auto row = std::make_unique<AchieveItem>(false);
         row->Init(*m_BaseItem, m_UIGrid);

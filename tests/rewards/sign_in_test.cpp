@@ -1,0 +1,46 @@
+// The sign-in window, played as a player does.
+#include <gtest/gtest.h>
+
+#include "net/protocol/commands/check.h"
+#include "player/roles/role_me.h"
+#include "rewards/sign_in/ui_sign_wnd.h"
+#include "sandbox/sandbox.h"
+#include "tests/hall/rooms_test.h"
+
+TEST(SignIn, TodayIsTheDayAfterThoseSignedInARow) {
+    for (const auto& [signedDays, signedToday, today] : {std::tuple<u8, bool, u8>{0, false, 1},
+                                                         {3, false, 4},
+                                                         {3, true, 3},
+                                                         {6, false, 7},
+                                                         {7, true, 7},
+                                                         {7, false, 1},
+                                                         {9, true, 2}})
+        EXPECT_EQ(UISignWnd::TodayInWeek(signedDays, signedToday), today) << int{signedDays} << " " << signedToday;
+}
+
+TEST(SignIn, ANewPlayerSignsInForTheFirstDay) {
+    Game game;
+    ReachMainPage(game);
+    game.Tap("QianDao");
+    game.RunUntilOpen(UISignWnd::WindowPath);
+    game.RunFor(1);
+    EXPECT_EQ(game.Text("SignObjDay1/Day"), "Day 1");
+    EXPECT_EQ(game.Text("SignObjDay1/Count"), "×2000");
+    EXPECT_TRUE(game.IsShown("SignObjDay1/Today"));
+    EXPECT_FALSE(game.IsShown("SignObjDay1/Signed"));
+
+    game.Tap("SignObjDay2");
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_CheckNowDay), 0u) << "only today signs in";
+
+    const i64 gold = game.Server().Player().role.dwGlobeNum;
+    game.Tap("SignObjDay1");
+    game.RunUntil([&] { return game.IsShown("SignObjDay1/Signed"); }, "the signed day");
+    EXPECT_GT(game.Server().Player().role.dwGlobeNum, gold);
+    EXPECT_FALSE(game.IsShown("SignObjDay1/Today"));
+    EXPECT_FALSE(game.IsShown("SignObjDay2/Signed"));
+    EXPECT_TRUE(game.IsShown("UISignWnd/Signed"));
+    EXPECT_FALSE(game.IsShown("UISignWnd/SignBtn"));
+    EXPECT_EQ(game.Text("UISignWnd/Month"), "Days signed this month: 1");
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_CheckNowDay), 1u);
+}
