@@ -14,6 +14,8 @@
 #include "scene_hud/bars/big_match_bullet.h"
 #include "scene_hud/bars/bullet_fish_ui.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "shop/bag/ui_give_wnd.h"
+#include "shop/forge/ui_forge_wnd.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ void RefreshTableBar() {
 void RefreshItems() {
     RefreshTableBar();
     NotBuiltYet("NameCard::UpdateCards");  // Unless it shows the local player.
-    NotBuiltYet("UIForgeWnd::UpdateForgeData");
+    if (const auto forge = UIForgeWnd::Instance)
+        forge->UpdateForgeData();
 }
 
 std::string DescribeGiveError(GiveError error) {
@@ -52,8 +55,11 @@ std::string DescribeGiveError(GiveError error) {
 
 void ShowGiveResult(const tagItemAcceptEvent& event) {
     if (event.Result) {
-        NotBuiltYet("UIGiveWnd::ShowNumber");  // event.ItemID
-        NotBuiltYet("UIGiveWnd::Hide");        // Then close it.
+        if (const auto give = UIGiveWnd::Instance) {
+            give->ShowNumber(event.ItemID);
+            give->Hide();
+            WindowsManager::Instance().Close<UIGiveWnd>();
+        }
         PlaySound(Audio::OrdianryMusic::m_Send);
     }
     if (const GiveError error{event.ErrPasswd}; error != GiveError::None)

@@ -20,6 +20,7 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/fish_push.h"
+#include "shop/bag/ui_address_wnd.h"
 
 namespace {
 
@@ -106,7 +107,8 @@ void RefreshVip() {
 void RefreshDeliveryDetails() {
     if (const auto bar = HallLoginUI_Btns::Instance)
         bar->UpdateBindPhoneState();
-    NotBuiltYet("UIAddressWnd::UpdateInformation");
+    if (const auto address = UIAddressWnd::Instance)
+        address->UpdateInformation();
     GlobalWindows::Instance().Head.HideSprite();
 }
 

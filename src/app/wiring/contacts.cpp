@@ -5,6 +5,8 @@
 #include "player_data/friends/role_query.h"
 #include "player_data/mail/role_mail.h"
 #include "player_data/messages/role_message.h"
+#include "shop/bag/ui_bag_wnd.h"
+#include "shop/bag/ui_give_wnd.h"
 #include "social/chat/room_send_msg_wnd_ui.h"
 
 namespace {
@@ -13,7 +15,10 @@ const Wiring Connect([] {
     RoleMail::SystemMailLoaded = [] { NotBuiltYet("UIEmailWnd::ShowSystemMaill"); };
     RoleMail::MailboxChanged = [] { NotBuiltYet("UIEmailWnd::Updatemaill"); };
 
-    RoleQuery::FoundBySearch = [](const tagQueryDetailRoleInfo&) { NotBuiltYet("UIGiveWnd::YYPanel"); };
+    RoleQuery::FoundBySearch = [](const tagQueryDetailRoleInfo& player) {
+        if (const auto give = UIGiveWnd::Instance)
+            give->YYPanel(QueryRole(player));
+    };
     RoleQuery::ShowInformation = [](const tagQueryDetailRoleInfo&) {
         NotBuiltYet("UIInformationWnd::SetInfo", Tell::Player);  // Open the window; hand it a copy when it is ready.
     };
@@ -22,7 +27,10 @@ const Wiring Connect([] {
     };
 
     RoleChar::TableMessageReceived = [](const tagRoleCharInfo& message) { RoomSendMsgWndUI::AddNewMsg(message); };
-    RoleMessage::HornMessageSent = [] { NotBuiltYet("UIBagWnd::CloseHornPanel"); };
+    RoleMessage::HornMessageSent = [] {
+        if (const auto bag = UIBagWnd::Instance)
+            bag->CloseHornPanel();
+    };
 });
 
 }  // namespace

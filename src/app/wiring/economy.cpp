@@ -19,14 +19,25 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/scene_logic_ui.h"
+#include "shop/bag/ui_bag_wnd.h"
+#include "shop/forge/ui_forge_wnd.h"
 
 namespace {
 
 const Wiring ConnectBag([] {
-    RoleItem::RemovingStack = [](u32) { NotBuiltYet("UIBagWnd::DelOneDate"); };
-    RoleItem::StackChanged = [](u32) { NotBuiltYet("UIBagWnd::UpdateOneData"); };
+    RoleItem::RemovingStack = [](u32 itemOnlyId) {
+        if (const auto bag = UIBagWnd::Instance)
+            bag->DelOneDate(itemOnlyId);
+    };
+    RoleItem::StackChanged = [](u32 itemOnlyId) {
+        if (const auto bag = UIBagWnd::Instance)
+            bag->UpdateOneData(itemOnlyId);
+    };
     RoleItem::GiveRecordsReceived = [](auto) { NotBuiltYet("UIEmailRecordWnd::UpdateEmailRecordData"); };
-    RoleForge::Forged = [](bool, u8, u8) { NotBuiltYet("UIForgeWnd::HandleForgeResult"); };
+    RoleForge::Forged = [](bool success, u8 rateIndex, u8 returnedStones) {
+        if (const auto forge = UIForgeWnd::Instance)
+            forge->HandleForgeResult(success, rateIndex, returnedStones);
+    };
 });
 
 const Wiring ConnectShop([] {

@@ -18,6 +18,7 @@
 #include "scene_hud/bars/bullet_fish_ui.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "social/chat/room_send_msg_wnd_ui.h"
+#include "shop/bag/ui_give_wnd.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
         case HEADER_OHTERHEAD:
             return NotBuiltYet("UIInformationWnd::SetHeader");  // texture
         case HEADER_GIVE:
-            return NotBuiltYet("UIGiveWnd::SetHeader");  // texture, number
+            if (const auto give = UIGiveWnd::Instance)
+                give->SetHeader(texture, number);
+            return;
         case HEADER_SELECTROOM:
             if (const auto* seat = std::get_if<std::string>(&extra); seat && HallSelectRoom::Instance)
                 HallSelectRoom::Instance->SetHeader(texture, *seat);

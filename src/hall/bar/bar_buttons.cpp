@@ -18,6 +18,8 @@
 #include "player/player_role.h"
 #include "rewards/sign_in/ui_sign_wnd.h"
 #include "scene_hud/matches/big_match.h"
+#include "shop/bag/ui_bag_wnd.h"
+#include "shop/forge/ui_forge_wnd.h"
 #include "ui/scrolling/grid.h"
 
 namespace {
@@ -40,7 +42,7 @@ void OnChangerStart() {
 void ButtonForge() {
     if (UnlockedRateCount() < BulletSetting::index)
         return GlobalHallUIMgr::Instance().GetHintWnd().SetHint(KeyText("VD_0004"));
-    NotBuiltYet("UIForgeWnd::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<UIForgeWnd>();
 }
 
 void OnFirstPunch() {
@@ -168,7 +170,7 @@ void HallLoginUI_Btns::OpenLuckWheel() {
 
 void HallLoginUI_Btns::ButtonBag() {
     OpenPage(Hall_State::Hall_Bag, HallBtn_Common);
-    NotBuiltYet("UIBagWnd::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<UIBagWnd>();
 }
 
 void HallLoginUI_Btns::ButtonLuacky() {

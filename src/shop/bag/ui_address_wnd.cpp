@@ -1,0 +1,174 @@
+#include "shop/bag/ui_address_wnd.h"
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "config/fish_config.h"
+#include "core/game_tools.h"
+#include "core/windows/windows_manager.h"
+#include "net/protocol/commands/entity.h"
+#include "net/protocol/make_command.h"
+#include "player/managers/requests.h"
+#include "player/player_role.h"
+#include "player_data/delivery/role_entity.h"
+#include "ui/controls/text_input.h"
+#include "ui/controls/toggle.h"
+#include "ui/scrolling/grid.h"
+#include "ui/scrolling/scroll_view.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+
+namespace {
+
+constexpr f32 TipSeconds = 2;
+
+// What the wire record holds of a text, leaving room for its closing zero.
+template <std::size_t Units>
+std::string Fitted(const std::string& text, const WireText<Units>&) {
+    return Utf16Left(text, Units - 1);
+}
+
+void FillList(const Ref<Node>& grid, const Ref<Node>& item, const std::vector<std::string>& names, Owner owner,
+              const std::function<void(const Node&)>& chosen) {
+    grid->DestroyChildren();
+    for (const std::string& name : names) {
+        const Ref<Node> button = item->Clone(grid);
+        button->SetActive(true);
+        button->SetScale(1);
+        GameTools::SetLabelText(button, "Label", name);
+        GameTools::RegisterButton(button, "", owner, [chosen](Node& clicked) { chosen(clicked); });
+    }
+    grid->Get<Grid>()->ArrangeLater();
+}
+
+}  // namespace
+
+REGISTER_SCRIPT(UIAddressWnd);
+
+UIAddressWnd::UIAddressWnd() : LocationDic(FishConfig::Instance().LocationDic) {}
+
+void UIAddressWnd::OnCreate() {
+    Instance = this;
+    Node& root = GetNode();
+    NameInput = root.Find<TextInput>("NameInput");
+    AddressInput = root.Find<TextInput>("AddressInput");
+    PhoneInput = root.Find<TextInput>("PhoneInput");
+    MaleToggle = root.Find<Toggle>("MaleToggle");
+    FeMaleToggle = root.Find<Toggle>("FeMaleToggle");
+    State = root.Find<Toggle>("StateListBtn");
+    StateItem = root.Find("StateListBtn/GameObject/Scroll View/Item");
+    StateGrid = root.Find("StateListBtn/GameObject/Scroll View/Grid");
+    StateScrollView = root.Find("StateListBtn/GameObject");
+    StateLabel = root.Find<Label>("StateListBtn/Label");
+    City = root.Find<Toggle>("CityListBtn");
+    CityGrid = root.Find("CityListBtn/GameObject/Scroll View/Grid");
+    CityItem = root.Find("CityListBtn/GameObject/Scroll View/Item");
+    CityScrollView = root.Find("CityListBtn/GameObject");
+    CityLabel = root.Find<Label>("CityListBtn/Label");
+
+    StateScrollView->SetActive(false);
+    CityScrollView->SetActive(false);
+    OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UIAddressWnd>(); });
+    OnClick("BtnConfirm", [this] { SetInformation(); });
+    State->Changed.Add(this, [this](bool on) { OnchangTogState(on); });
+    City->Changed.Add(this, [this](bool on) { OnchangTogCity(on); });
+
+    StateList.clear();
+    for (const auto& [state, cities] : LocationDic)
+        StateList.push_back(state);
+    FillList(StateGrid, StateItem, StateList, this, [this](const Node& button) { ChooseState(button); });
+
+    PlayerRole::Instance().EntityManager().GetRoleEntityInfo();
+    UpdateInformation();
+}
+
+void UIAddressWnd::OnShow() {
+    if (const Ref<ScaleTween> tween = GetNode().Get<ScaleTween>()) {
+        tween->Restart();
+        tween->PlayForward();
+    }
+}
+
+void UIAddressWnd::UpdateInformation() {
+    const tagRoleAddressInfo* record = PlayerRole::Instance().EntityManager().GetRoleEntityInfo();
+    if (!record)
+        return;
+    NameInput->SetText(record->EntityItemUseName);
+    PhoneInput->SetText(record->EntityItemUsePhone == 0 ? "" : std::to_string(record->EntityItemUsePhone));
+    AddressInput->SetText(record->EntityItemUseAddres);
+    (record->isMale ? MaleToggle : FeMaleToggle)->SetOn(true);
+    const std::string state = record->EntityItemStates;
+    StateLabel->SetText(!state.empty() ? state : StateList.empty() ? "" : StateList.front());
+    CityLabel->SetText(record->EntityItemCity);
+    OnClickStates(StateLabel->Text(), CityLabel->Text().empty());
+}
+
+void UIAddressWnd::OnClickStates(const std::string& stateStr, bool changeCity) {
+    const std::vector<std::string>* cities = Find(LocationDic, stateStr);
+    if (!cities)
+        return;
+    if (cities->empty())
+        CityLabel->SetText("");
+    else if (changeCity)
+        CityLabel->SetText(cities->front());
+    FillList(CityGrid, CityItem, *cities, this, [this](const Node& button) { ChooseCity(button); });
+}
+
+void UIAddressWnd::OnchangTogState(bool on) {
+    StateScrollView->SetActive(on);
+    if (on)
+        StateScrollView->Find<ScrollView>("Scroll View")->ResetPosition();
+}
+
+void UIAddressWnd::OnchangTogCity(bool on) {
+    if (!on)
+        return CityScrollView->SetActive(false);
+    CityScrollView->SetActive(!StateLabel->Text().empty());
+    CityScrollView->Find<ScrollView>("Scroll View")->ResetPosition();
+}
+
+void UIAddressWnd::ChooseState(const Node& button) {
+    State->SetOn(false);
+    City->SetOn(false);
+    const Ref<Label> label = button.TryFind<Label>("Label");
+    if (!label)
+        return;
+    StateLabel->SetText(label->Text());
+    StateScrollView->SetActive(false);
+    CityScrollView->SetActive(false);
+    OnClickStates(label->Text(), true);
+}
+
+void UIAddressWnd::ChooseCity(const Node& button) {
+    City->SetOn(false);
+    const Ref<Label> label = button.TryFind<Label>("Label");
+    if (!label)
+        return;
+    CityLabel->SetText(label->Text());
+    CityScrollView->SetActive(false);
+}
+
+// Everything is checked before the shared record is touched, so that a refused form leaves nothing in it.
+void UIAddressWnd::SetInformation() {
+    const std::string name = NameInput->Text(), address = AddressInput->Text(), phone = PhoneInput->Text();
+    if (name.empty())
+        return ShowKeyTip("ohtertext162", TipSeconds);
+    if (address.empty())
+        return ShowKeyTip("ohtertext163", TipSeconds);
+    if (phone.empty())
+        return ShowKeyTip("ohtertext164", TipSeconds);
+    if (StateLabel->Text().empty() || CityLabel->Text().empty())
+        return ShowKeyTip("ohtertext165", TipSeconds);
+    tagRoleAddressInfo* record = PlayerRole::Instance().EntityManager().GetRoleEntityInfo();
+    const auto number = Parse<u64>(phone);
+    if (!record || !number)
+        return ShowKeyTip("ohtertext166", TipSeconds);
+    record->EntityItemUseName = Fitted(name, record->EntityItemUseName);
+    record->EntityItemUsePhone = *number;
+    record->EntityItemUseAddres = Fitted(address, record->EntityItemUseAddres);
+    record->isMale = MaleToggle->IsOn();
+    record->EntityItemStates = Fitted(StateLabel->Text(), record->EntityItemStates);
+    record->EntityItemCity = Fitted(CityLabel->Text(), record->EntityItemCity);
+    SendRequest(MakeCommand<CL_Cmd_ChangeEntityInfo>(*record));
+    ShowKeyTip("ohtertext167", TipSeconds);
+    WindowsManager::Instance().Close<UIAddressWnd>();
+}

@@ -1,0 +1,42 @@
+// Where real prizes are sent: the recipient's name, phone, street address and sex, and a state and a city picked from
+// two drop-down lists of the configuration's locations. Saving sends the whole delivery record.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/ordered_map.h"
+#include "core/windows/view.h"
+
+class Label;
+class ScrollView;
+class TextInput;
+class Toggle;
+
+class UIAddressWnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "BagRes/UIAddressWnd";
+    static inline Ref<UIAddressWnd> Instance;
+
+    UIAddressWnd();
+
+    void UpdateInformation();
+    void SetInformation();
+    void OnClickStates(const std::string& stateStr, bool changeCity);
+    void OnchangTogState(bool on);
+    void OnchangTogCity(bool on);
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    void ChooseState(const Node& button);
+    void ChooseCity(const Node& button);
+
+    OrderedMap<std::string, std::vector<std::string>> LocationDic;
+    std::vector<std::string> StateList;
+
+    Ref<TextInput> NameInput, AddressInput, PhoneInput;
+    Ref<Toggle> MaleToggle, FeMaleToggle, State, City;
+    Ref<Node> StateItem, StateGrid, StateScrollView, CityGrid, CityItem, CityScrollView;
+    Ref<Label> StateLabel, CityLabel;
+};

@@ -1,0 +1,192 @@
+#include "shop/forge/ui_forge_wnd.h"
+
+#include "base/containers.h"
+#include "base/numbers.h"
+#include "config/settings/battle_settings.h"
+#include "core/audio/global_audio_mgr.h"
+#include "core/windows/windows_manager.h"
+#include "player/managers/requests.h"
+#include "player/player_role.h"
+#include "player/role_info.h"
+#include "player/roles/role_me.h"
+#include "player_data/items/role_item.h"
+#include "shop/bag/ui_bag_wnd.h"
+#include "ui/controls/slider.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+// The check mark is always drawn; its alpha carries whether the stones are used.
+constexpr f32 StonesUsed = 1;
+constexpr f32 StonesUnused = 1.0f / 255;
+constexpr u32 CannonPictures = 1300;
+constexpr std::size_t MaterialCount = 4;
+constexpr f32 SuccessSeconds = 3, FailureSeconds = 2, TipSeconds = 3;
+
+void Play(Audio::OrdianryMusic sound) {
+    GlobalAudioMgr::Instance().PlayOrdianryMusic(sound);
+}
+
+// How many of the stack with this unique id the bag holds; nothing when it has no such stack.
+std::optional<u32> HeldInStack(u32 onlyId) {
+    const RoleItem::Stacks* stacks = PlayerRole::Instance().ItemManager().GetAllItemMap();
+    const tagItemInfo* stack = stacks ? Find(*stacks, onlyId) : nullptr;
+    return stack ? std::optional(stack->ItemSum) : std::nullopt;
+}
+
+}  // namespace
+
+REGISTER_SCRIPT(UIForgeEffect);
+REGISTER_SCRIPT(UIForgeWnd);
+
+void UIForgeEffect::ShowEffect(f32 _time, u8 returnStoneNum) {
+    if (const Ref<ScaleTween> tween = GetNode().GetInChildren<ScaleTween>()) {
+        tween->Restart();
+        tween->PlayForward();
+    }
+    if (const Ref<Label> returned = GetNode().TryFind<Label>("fail/Label")) {
+        returned->GetNode().SetActive(returnStoneNum != 0);
+        if (returnStoneNum != 0)
+            returned->SetText(KeyText("ForgetPass9", returnStoneNum));
+    }
+    m_Hiding.Stop();
+    m_Hiding = After(_time, [this] { HidenSelf(); });
+}
+
+void UIForgeEffect::HidenSelf() {
+    GetNode().SetActive(false);
+}
+
+BagRules::ForgeTables UIForgeWnd::Tables() {
+    return {BulletSetting::BulletRate, BulletSetting::RateUnlock, BulletSetting::RateMaterial,
+            BulletSetting::RateRough};
+}
+
+void UIForgeWnd::OnCreate() {
+    Instance = this;
+    Node& root = GetNode();
+    for (std::size_t k = 0; k < MaterialCount; ++k)
+        m_MaterialLabels[k] = root.Find<Label>(Format("Material{0}Label", k + 1));
+    m_MaterialLabels[MaterialCount] = root.Find<Label>("ProgressBar/Material5Label");
+    GunLabel = root.Find<Label>("GunLabel");
+    PriceLabel = root.Find<Label>("Label/PriceLabel");
+    ScoreLabel = root.Find<Label>("ScoreLabel");
+    CheckMark = root.Find<Sprite>("ProgressBar/CheckBox");
+    m_ProgressBar = root.Find<Slider>("ProgressBar");
+    GunPos = root.Find<Sprite>("GunPos");
+    failed = root.Find<UIForgeEffect>("duanzaoshibai");
+    successed = root.Find<UIForgeEffect>("duanzaochenggong");
+
+    GunPos->SetSprite(std::to_string(u32{Me().GetUsingLauncher()} + CannonPictures));
+    PlayerRole::Instance().ItemManager().GetAllItemMap();
+    m_stoneNum = 0;
+    SetUsesStones(false);
+    UpdateForgeData();
+
+    OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UIForgeWnd>(); });
+    OnClick("BtnForge", [this] { OnForgeClick(); });
+    OnClick("ProgressBar/CheckBox", [this] { OnUseStone(); });
+    OnClick("duanzaochenggong/mask", [this] { successed->HidenSelf(); });
+    OnClick("duanzaoshibai/mask", [this] { failed->HidenSelf(); });
+}
+
+bool UIForgeWnd::UsesStones() const {
+    return CheckMark->Alpha() == StonesUsed;
+}
+
+void UIForgeWnd::SetUsesStones(bool used) {
+    CheckMark->SetAlpha(used ? StonesUsed : StonesUnused);
+}
+
+void UIForgeWnd::UpdateForgeData() {
+    m_rateIndex = PlayerRole::Instance().RoleInfo().GetRoleUnLockRateIndex();
+    if (!PlayerRole::Instance().ItemManager().GetAllItemMap())
+        return;
+    const BagRules::ForgeTables tables = Tables();
+    const std::size_t rates = tables.BulletRate.size();
+    const bool allUnlocked = m_rateIndex >= rates;
+    const std::size_t scoreIndex = allUnlocked ? rates - 1 : m_rateIndex;
+    if (allUnlocked) {
+        needMaterial = KeyText("ohtertext239");
+        PriceLabel->SetText(needMaterial);
+    } else {
+        needMaterial = std::to_string(AtOr(tables.RateMaterial, m_rateIndex));
+        PriceLabel->SetText(std::to_string(AtOr(tables.RateUnlock, m_rateIndex)));
+    }
+    ScoreLabel->SetText(Format("+{0}%", AtOr(BulletSetting::match_add_Score, scoreIndex)));
+    // Nothing is below the first rate, which every player has.
+    const u16* now = m_rateIndex > 0 ? At(tables.BulletRate, m_rateIndex - 1) : nullptr;
+    GunLabel->SetText(now ? KeyText("ForgetPass10", *now) : "");
+
+    for (std::size_t k = 0; k < MaterialCount; ++k)
+        OnlyID[k] = UIBagWnd::GetItemOnlyID(AtOr(BulletSetting::Material_ids, k));
+    OnlyID[MaterialCount] = UIBagWnd::GetItemOnlyID(BulletSetting::rough_id);
+    for (std::size_t k = 0; k < MaterialCount; ++k)
+        m_MaterialLabels[k]->SetText(Format("{0}/{1}", HeldInStack(OnlyID[k]).value_or(0), needMaterial));
+
+    const std::optional<u32> usable = BagRules::StonesFor(tables, m_rateIndex);
+    Label& stonesLabel = *m_MaterialLabels[MaterialCount];
+    if (const auto stones = HeldInStack(OnlyID[MaterialCount])) {
+        m_stoneNum = *stones;
+        if (!allUnlocked) {
+            stonesLabel.SetText(Format("{0}/{1}", m_stoneNum, usable.value_or(0)));
+            m_ProgressBar->SetValue(BagRules::StoneShare(m_stoneNum, usable));
+            if (m_stoneNum < usable.value_or(0))
+                SetUsesStones(false);
+        } else {
+            m_ProgressBar->SetValue(0);
+            stonesLabel.SetText(Format("{0}/O", m_stoneNum));
+        }
+    } else {
+        // None left: the count and the check mark must not promise stones that are gone.
+        m_stoneNum = 0;
+        SetUsesStones(false);
+        m_ProgressBar->SetValue(0);
+        stonesLabel.SetText(Format("{0}/{1}", 0, allUnlocked ? 0 : usable.value_or(0)));
+    }
+}
+
+void UIForgeWnd::OnUseStone() {
+    if (m_rateIndex >= BulletSetting::BulletRate.size()) {
+        SetUsesStones(false);
+        return ShowKeyTip("VD_ForgeFailed2", TipSeconds);
+    }
+    if (m_stoneNum < BagRules::StonesFor(Tables(), m_rateIndex).value_or(0)) {
+        Play(Audio::OrdianryMusic::ForgeFailedMaterial);
+        return SetUsesStones(false);
+    }
+    SetUsesStones(!UsesStones());
+}
+
+void UIForgeWnd::OnForgeClick() {
+    std::array<std::optional<u32>, MaterialCount> held;
+    for (std::size_t k = 0; k < MaterialCount; ++k)
+        held[k] = HeldInStack(OnlyID[k]);
+    const bool fourMaterials = BulletSetting::Material_ids.size() >= MaterialCount;
+    const bool bagLoaded = PlayerRole::Instance().ItemManager().GetAllItemMap() != nullptr;
+    using enum BagRules::ForgeRefusal;
+    const BagRules::ForgeRefusal refusal = BagRules::CheckForge(Tables(), {m_rateIndex, held, Me().GetCurrency()});
+    if (refusal == AllUnlocked) {
+        ShowKeyTip("VD_ForgeFailed2", TipSeconds);
+        return Play(Audio::OrdianryMusic::ForgeFailedMaterial);
+    }
+    if (refusal == NotForgeable || !fourMaterials || !bagLoaded)
+        return;
+    if (refusal == Materials)
+        return ShowKeyTip("VD_ForgeFailed1", TipSeconds);
+    if (refusal == Diamonds) {
+        ShowKeyTip("VD_ForgeFailed3", TipSeconds);
+        return Play(Audio::OrdianryMusic::ForgeFailedMaterial);
+    }
+    PlayerRole::Instance().ItemManager().OnForgeItem(m_rateIndex, UsesStones() ? m_stoneNum : 0);
+}
+
+void UIForgeWnd::HandleForgeResult(bool result, u8 /*rateIndex*/, u8 returnStoneNum) {
+    const Ref<UIForgeEffect> effect = result ? successed : failed;
+    effect->GetNode().SetActive(true);
+    effect->ShowEffect(result ? SuccessSeconds : FailureSeconds, returnStoneNum);
+    Play(result ? Audio::OrdianryMusic::ForgeSuccess : Audio::OrdianryMusic::ForgeFailed);
+    UpdateForgeData();
+}
