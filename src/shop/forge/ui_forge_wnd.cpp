@@ -2,6 +2,7 @@
 
 #include "base/containers.h"
 #include "base/numbers.h"
+#include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/windows/windows_manager.h"
@@ -21,7 +22,6 @@ namespace {
 // The check mark is always drawn; its alpha carries whether the stones are used.
 constexpr f32 StonesUsed = 1;
 constexpr f32 StonesUnused = 1.0f / 255;
-constexpr u32 CannonPictures = 1300;
 constexpr std::size_t MaterialCount = 4;
 constexpr f32 SuccessSeconds = 3, FailureSeconds = 2, TipSeconds = 3;
 
@@ -79,7 +79,12 @@ void UIForgeWnd::OnCreate() {
     failed = root.Find<UIForgeEffect>("duanzaoshibai");
     successed = root.Find<UIForgeEffect>("duanzaochenggong");
 
-    GunPos->SetSprite(std::to_string(u32{Me().GetUsingLauncher()} + CannonPictures));
+    GunPos->SetSprite(Format("cannon_{0}", Me().GetUsingLauncher()));
+    for (std::size_t k = 0; k < MaterialCount; ++k) {
+        const tagItemConfig* gem = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, AtOr(BulletSetting::Material_ids, k));
+        if (const Ref<Sprite> icon = root.TryFind<Sprite>(Format("Gem{0}/Cell/Icon", k + 1)); icon && gem)
+            icon->SetSprite(gem->ItemIcon);
+    }
     PlayerRole::Instance().ItemManager().GetAllItemMap();
     m_stoneNum = 0;
     SetUsesStones(false);

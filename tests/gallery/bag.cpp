@@ -1,0 +1,97 @@
+#include "core/windows/windows_manager.h"
+#include "shop/bag/ui_address_wnd.h"
+#include "shop/bag/ui_give_wnd.h"
+#include "shop/forge/ui_forge_wnd.h"
+#include "tests/gallery/gallery.h"
+#include "tests/shop/bag_test.h"
+
+namespace {
+
+using namespace bag_test;
+
+void FillBag(Game& game) {
+    ReachMainPage(game);
+    for (const auto& [item, count] : {std::pair{SkillPack, 2u}, {GoldPouch, 3u}, {Megaphone, 5u}, {Fragment, 12u},
+                                      {Sapphire, 6u}, {RoughStone, 25u}})
+        Grant(game, item, count);
+    SetVip(game, 2);
+    OpenBag(game);
+}
+
+const GalleryEntry items("bag_items", UIBagWnd::WindowPath, [](Game& game) {
+    FillBag(game);
+    Choose(game, BronzeTorpedo);
+});
+const GalleryEntry fragment("bag_fragment", UIBagWnd::WindowPath, [](Game& game) {
+    FillBag(game);
+    Choose(game, Fragment);
+});
+const GalleryEntry empty("bag_empty", UIBagWnd::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    auto& inventory = game.Server().Get<sandbox::Inventory>();
+    for (const tagItemInfo stack : std::vector(game.Server().Player().items))
+        (void)inventory.TakeFromStack(game.Server().Player(), stack.ItemOnlyID, stack.ItemSum);
+    game.RunFor(0.5f);
+    OpenBag(game);
+});
+const GalleryEntry shop("bag_shop", UIBagWnd::WindowPath, [](Game& game) {
+    FillBag(game);
+    game.Tap("BuyToggle");
+    game.RunFor(1);
+});
+const GalleryEntry sell("bag_sell", UIBagWnd::WindowPath, [](Game& game) {
+    FillBag(game);
+    Choose(game, BronzeTorpedo);
+    game.Tap("SellBtn");
+    game.RunFor(1);
+});
+const GalleryEntry horn("bag_megaphone", UIBagWnd::WindowPath, [](Game& game) {
+    FillBag(game);
+    Choose(game, Megaphone);
+    game.Tap("Use");
+    game.RunFor(0.5f);
+    game.Type("HornPanel/message/input", "Big catch at the Reef!");
+    game.RunFor(0.5f);
+});
+const GalleryEntry give("bag_give", UIGiveWnd::WindowPath, [](Game& game) {
+    FillBag(game);
+    Choose(game, Sapphire);
+    game.Tap("Give");
+    game.RunUntilOpen(UIGiveWnd::WindowPath);
+    game.RunFor(1);
+});
+const GalleryEntry giveAmount("bag_give_amount", UIGiveWnd::WindowPath, [](Game& game) {
+    FillBag(game);
+    Choose(game, Sapphire);
+    game.Tap("Give");
+    game.RunUntilOpen(UIGiveWnd::WindowPath);
+    game.RunFor(1);
+    game.Tap("Grid/Item/GiveBtn");
+    game.RunFor(1);
+});
+const GalleryEntry address("bag_address", UIAddressWnd::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    WindowsManager::Instance().Open<UIAddressWnd>();
+    game.RunUntilOpen(UIAddressWnd::WindowPath);
+    game.RunFor(1);
+});
+
+void ReachForge(Game& game) {
+    ReachMainPage(game);
+    for (const u32 gem : {808u, 809u, 810u, 811u})
+        Grant(game, gem, 8);
+    Grant(game, RoughStone, 12);
+    UnlockBetsUpTo(game, 21);
+    WindowsManager::Instance().Open<UIForgeWnd>();
+    game.RunUntilOpen(UIForgeWnd::WindowPath);
+    game.RunFor(1);
+}
+
+const GalleryEntry forge("forge", UIForgeWnd::WindowPath, ReachForge);
+const GalleryEntry forged("forge_success", UIForgeWnd::WindowPath, [](Game& game) {
+    ReachForge(game);
+    UIForgeWnd::Instance->HandleForgeResult(true, 5, 3);
+    game.RunFor(0.5f);
+});
+
+}  // namespace
