@@ -1,0 +1,370 @@
+// The bag, its shop tab, the give window, the delivery address and the forge, as a player uses them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/string_table.h"
+#include "core/windows/windows_manager.h"
+#include "engine/os/device.h"
+#include "net/protocol/commands/chat.h"
+#include "net/protocol/commands/entity.h"
+#include "net/protocol/commands/forge.h"
+#include "net/protocol/commands/item.h"
+#include "net/protocol/commands/shop.h"
+#include "player/player_role.h"
+#include "player/role_info.h"
+#include "player_data/delivery/role_entity.h"
+#include "player_data/friends/role_relation.h"
+#include "player_data/items/role_item.h"
+#include "sandbox/features/economy/delivery.h"
+#include "shop/bag/ui_address_wnd.h"
+#include "shop/bag/ui_give_wnd.h"
+#include "shop/forge/ui_forge_wnd.h"
+#include "sandbox/testing/peer.h"
+#include "tests/rig/logon.h"
+#include "ui/controls/text_input.h"
+#include "tests/shop/bag_test.h"
+
+namespace {
+
+using namespace bag_test;
+
+u32 Held(u32 itemId) {
+    return PlayerRole::Instance().ItemManager().GetItemSum(itemId, false);
+}
+
+const sandbox::CommandLog& Received(Game& game) {
+    return game.Server().Tap().received;
+}
+
+TEST(BagWindow, ShowsTheChosenItemAndUsesAPack) {
+    Game game;
+    ReachMainPage(game);
+    Grant(game, SkillPack, 2);
+    OpenBag(game);
+    Choose(game, SkillPack);
+    EXPECT_EQ(game.Text("Bg/NameLabel"), "Skill Pack");
+    EXPECT_EQ(game.Text("Have/NumLabel"), "2");
+    game.Tap("Give");
+    RunUntilKeyShown(game, "VD_Give2");
+    game.Tap("CenterBtn");
+    game.Tap("Use");
+    game.RunUntil([] { return Held(SkillPack) == 1; }, "one pack fewer");
+    EXPECT_EQ(Received(game).Last<CL_Cmd_OnUseItem>().ItemSum, 1u);
+    game.RunFor(1);
+    EXPECT_EQ(game.Text("Have/NumLabel"), "1");
+}
+
+TEST(BagWindow, SellsBackWithinTheCountHeld) {
+    Game game;
+    ReachMainPage(game);
+    Grant(game, BronzeTorpedo, 3);
+    OpenBag(game);
+    Choose(game, BronzeTorpedo);
+    EXPECT_EQ(game.Text("Sell/SellPriceLabel"), "X10000");
+    game.Tap("SellBtn");
+    game.RunFor(0.5f);
+    for (const auto& [typed, shown] : {std::pair{"-5", "0"}, {"99", "5"}, {"2", "2"}}) {
+        game.Type("ChoosePanel/NumInput", typed);
+        EXPECT_EQ(game.Text("ChoosePanel/NumInput"), shown) << typed;
+    }
+    EXPECT_EQ(game.Text("ChoosePanel/Sprite/PriceLabel"), "X20000");
+    game.Tap("BtnAdd");
+    game.Tap("BtnAdd");
+    game.Tap("BtnAdd");
+    EXPECT_EQ(game.Text("ChoosePanel/NumInput"), "5") << "held: 2 from the start and 3 granted";
+    game.Tap("BtnReduce");
+    const i64 gold = Me().GetGlobel();
+    game.Tap("UIBagWnd/ChoosePanel/BtnConfirm");
+    game.RunUntil([&] { return Me().GetGlobel() == gold + 40000; }, "the price of four");
+    EXPECT_EQ(Received(game).Last<CL_Cmd_ShopItem>().ShopID, 5);
+    EXPECT_EQ(Received(game).Last<CL_Cmd_ShopItem>().ShopItemIndex, 1) << "the sell-back shop's article";
+    EXPECT_FALSE(game.IsShown("UIBagWnd/ChoosePanel"));
+}
+
+TEST(BagWindow, SellingTheLastOneMovesTheChoiceOn) {
+    Game game;
+    ReachBag(game);
+    Choose(game, 915);
+    game.Tap("SellBtn");
+    game.RunFor(0.5f);
+    game.Tap("UIBagWnd/ChoosePanel/BtnConfirm");
+    game.RunUntil([] { return Held(915) == 0; }, "the torpedo sold");
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("Scroll View/Grid/915")) << "its cell is gone";
+    EXPECT_NE(game.Text("Bg/NameLabel"), "Platinum Torpedo");
+    EXPECT_NE(game.Text("Bg/NameLabel"), "");
+}
+
+TEST(BagWindow, TheShopTabBuysWholePacks) {
+    Game game;
+    ReachBag(game);
+    game.Tap("BuyToggle");
+    game.RunFor(0.5f);
+    game.Tap("Scroll View/Grid/907");
+    game.RunFor(0.3f);
+    EXPECT_EQ(game.Text("Bg/NameLabel"), "Deep Freeze");
+    EXPECT_EQ(game.Text("PriceSprite/PriceLabel"), "X2");
+    game.Tap("AddBtn");
+    game.Tap("AddBtn");
+    EXPECT_EQ(game.Text("PropBuy/Button/NumInput"), "3");
+    EXPECT_EQ(game.Text("PriceTotalLabel"), "X6");
+    const u32 before = Held(907);
+    const u32 diamonds = Me().GetCurrency();
+    game.Tap("Sure");
+    game.RunUntil([&] { return Held(907) == before + 3; }, "three freezes");
+    EXPECT_EQ(Me().GetCurrency(), diamonds - 6);
+    EXPECT_EQ(Received(game).Last<CL_Cmd_ShopItem>().ItemSum, 3u);
+    game.Type("PropBuy/Button/NumInput", "500");
+    game.Press(Key::Enter);
+    game.RunUntil([&] { return game.ShowsText(KeyText("VD_Buy", 99)); }, "the limit");
+    EXPECT_EQ(game.Text("PropBuy/Button/NumInput"), "99");
+}
+
+TEST(BagWindow, TheMegaphoneTakesALineOfTwentyFiveAtMost) {
+    Game game;
+    ReachMainPage(game);
+    Grant(game, Megaphone, 2);
+    OpenBag(game);
+    Choose(game, Megaphone);
+    game.Tap("Use");
+    RunUntilKeyShown(game, "GeRenInfo32");
+    EXPECT_FALSE(game.IsShown("HornPanel"));
+    SetVip(game, 2);
+    Choose(game, Megaphone);
+    game.Tap("Use");
+    game.RunUntilShown("HornPanel");
+    game.Type("HornPanel/message/input", std::string(26, 'a'));
+    game.Tap("HornPanel/use");
+    RunUntilKeyShown(game, "geRenInfo39");
+    EXPECT_EQ(Received(game).Count(CMD_CL_SendMessage), 0u);
+    game.Type("HornPanel/message/input", std::string(25, 'b'));
+    game.Tap("HornPanel/use");
+    game.RunUntil([&] { return Received(game).Count(CMD_CL_SendMessage) == 1; }, "the line");
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("HornPanel"));
+    EXPECT_EQ(UIBagWnd::Instance->GetNode().Find<TextInput>("HornPanel/message/input")->Text(), "");
+}
+
+TEST(BagWindow, CombinesTenAndBreaksGemsUp) {
+    Game game;
+    ReachMainPage(game);
+    Grant(game, Fragment, 12);
+    Grant(game, Sapphire, 2);
+    OpenBag(game);
+    Choose(game, Fragment);
+    EXPECT_TRUE(game.IsShown("Bg/Icon/fragment"));
+    game.Tap("Compose");
+    game.RunUntil([] { return Held(Fragment) == 2; }, "ten fragments combined");
+    EXPECT_EQ(Received(game).Last<CL_Cmd_Compose>().ItemNum, 10u);
+    Choose(game, Sapphire);
+    EXPECT_FALSE(game.IsShown("Bg/Icon/fragment"));
+    game.Tap("Recovery");
+    game.RunUntil([&] { return Received(game).Count(CMD_CL_DeCompose) == 1; }, "the gem broken up");
+}
+
+struct Giving : testing::Test {
+    Game game;
+
+    void SetUp() override {
+        ReachMainPage(game);
+        Grant(game, Sapphire, 6);
+        SetVip(game, 1);
+        OpenBag(game);
+        Choose(game, Sapphire);
+        game.Tap("Give");
+        game.RunUntilOpen(UIGiveWnd::WindowPath);
+        game.RunFor(1);
+    }
+};
+
+TEST_F(Giving, GivesToAFriendAndTheRecordShowsIt) {
+    game.Tap("Grid/Item/GiveBtn");
+    game.RunUntilShown("UIGiveWnd/ChoosePanel");
+    const u32 receiver = UIGiveWnd::Instance->Receiver();
+    ASSERT_NE(receiver, 0u);
+    game.Type("UIGiveWnd/ChoosePanel/NumInput", "3");
+    game.Tap("UIGiveWnd/ChoosePanel/BtnConfirm");
+    RunUntilKeyShown(game, "Bag07");
+    EXPECT_EQ(Received(game).Count(CMD_CL_OnAcceptItem), 0u);
+    const std::string password = "s3cret-Pass";
+    game.Type("PassInput", password);
+    EXPECT_TRUE(game.Find("PassInput")->Get<TextInput>()->IsMasked()) << "a password shows as dots";
+    game.Tap("UIGiveWnd/ChoosePanel/BtnConfirm");
+    game.RunUntilClosed(UIGiveWnd::WindowPath);
+    EXPECT_EQ(Held(Sapphire), 3u);
+    EXPECT_EQ(Received(game).Last<CL_Cmd_OnAcceptItem>().GameID, receiver);
+    EXPECT_EQ(UIGiveWnd::Instance->GetNode().Find<TextInput>("ChoosePanel/PassInput")->Text(), "");
+
+    PlayerRole::Instance().ItemManager().EmailRecordList();
+    game.RunUntil([] { return !PlayerRole::Instance().ItemManager().EmailRecordList().empty(); }, "the records");
+    EXPECT_EQ(PlayerRole::Instance().ItemManager().EmailRecordList().front().RewardSum, 3u);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Device::DataFolder())) {
+        if (!file.is_regular_file())
+            continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(content.find(password), std::string::npos) << file.path();
+    }
+}
+
+TEST_F(Giving, ASearchNeitherChangesTheReceiverNorAsksForAFriend) {
+    game.Tap("Grid/Item/GiveBtn");
+    game.RunUntilShown("UIGiveWnd/ChoosePanel");
+    const u32 receiver = UIGiveWnd::Instance->Receiver();
+    game.Tap("UIGiveWnd/ChoosePanel/BtnCancel");
+    game.Type("SearchInput", "12345");
+    game.Tap("SearchBtn");
+    RunUntilKeyShown(game, "Treasurebowl_InputId");
+    game.Type("SearchInput", "000000");
+    game.Tap("SearchBtn");
+    RunUntilKeyShown(game, "Treasurebowl_InputId2");
+
+    const RelationRole& buddy = PlayerRole::Instance().RelationManager().GetFriendMap()->begin()->second;
+    game.Type("SearchInput", std::to_string(buddy.GetGameID()));
+    game.Tap("SearchBtn");
+    game.RunFor(0.5f);
+    EXPECT_EQ(Received(game).Count(CMD_CL_QueryUserByGameID), 0u) << "a friend is found in the list";
+    EXPECT_EQ(UIGiveWnd::Instance->Receiver(), receiver);
+
+    sandbox::Peer stranger(game.Server());
+    game.Type("SearchInput", std::to_string(stranger.Me().role.GameID));
+    game.Tap("SearchBtn");
+    game.RunUntilShown("YYPanel");
+    EXPECT_EQ(game.Text("YYPanel/Item/NameLabel"), std::string(stranger.Me().role.NickName));
+    EXPECT_EQ(UIGiveWnd::Instance->Receiver(), receiver);
+    game.Tap("YYPanel/Item/BtnConfirm");
+    game.RunUntilShown("UIGiveWnd/ChoosePanel");
+    EXPECT_EQ(UIGiveWnd::Instance->Receiver(), stranger.Me().role.GameID);
+}
+
+TEST_F(Giving, TheAmountIsCheckedBeforeAnythingIsSent) {
+    game.Tap("Grid/Item/GiveBtn");
+    game.RunUntilShown("UIGiveWnd/ChoosePanel");
+    game.Type("UIGiveWnd/ChoosePanel/NumInput", "500");
+    game.Type("PassInput", "123456");
+    game.Tap("UIGiveWnd/ChoosePanel/BtnConfirm");
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.ShowsText(KeyText("VD_Buy1", 99)));
+    EXPECT_EQ(game.Text("UIGiveWnd/ChoosePanel/NumInput"), "99");
+    EXPECT_EQ(Received(game).Count(CMD_CL_OnAcceptItem), 0u);
+    game.Tap("CenterBtn");
+
+    // The hall hides the window with its page. Opening it again with another item starts from the list, not from
+    // the last amount, and no password is left.
+    WindowsManager::Instance().Close<UIGiveWnd>();
+    game.RunFor(0.5f);
+    EXPECT_EQ(UIGiveWnd::Instance->GetNode().Find<TextInput>("ChoosePanel/PassInput")->Text(), "");
+    Choose(game, BronzeTorpedo);
+    game.Tap("Give");
+    game.RunUntilOpen(UIGiveWnd::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsShown("UIGiveWnd/ChoosePanel"));
+}
+
+struct Address : testing::Test {
+    Game game;
+
+    void SetUp() override {
+        ReachMainPage(game);
+        WindowsManager::Instance().Open<UIAddressWnd>();
+        game.RunUntilOpen(UIAddressWnd::WindowPath);
+        game.RunFor(1);
+    }
+
+    void Fill(std::string_view phone) {
+        game.Type("NameInput", "Ann Reef");
+        game.Type("PhoneInput", phone);
+        game.Type("AddressInput", "1 Harbour Road");
+    }
+};
+
+TEST_F(Address, IsSavedWholeAndShownAgain) {
+    game.Tap("AddressInput");
+    game.Tap("StateListBtn");
+    game.RunUntilShown("StateListBtn/GameObject");
+    game.Tap("StateListBtn/GameObject/Scroll View/Grid/Item");
+    game.RunFor(0.3f);
+    const std::string state = game.Text("StateListBtn/Label");
+    Fill("5551234");
+    game.Tap("MaleToggle");
+    game.Tap("BtnConfirm");
+    RunUntilKeyShown(game, "ohtertext167");
+    game.RunUntilClosed(UIAddressWnd::WindowPath);
+    const tagRoleAddressInfo sent = Received(game).Last<CL_Cmd_ChangeEntityInfo>().UserEntityInfo;
+    EXPECT_EQ(sent.EntityItemUseName, "Ann Reef");
+    EXPECT_EQ(sent.EntityItemUsePhone, 5551234u);
+    EXPECT_EQ(sent.EntityItemStates, state);
+    EXPECT_FALSE(sent.EntityItemCity.empty());
+    EXPECT_TRUE(sent.isMale);
+    game.RunFor(1);
+    WindowsManager::Instance().Open<UIAddressWnd>();
+    game.RunUntilOpen(UIAddressWnd::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("NameInput"), "Ann Reef");
+    EXPECT_EQ(game.Text("PhoneInput"), "5551234");
+}
+
+TEST_F(Address, ARefusedFormChangesNothing) {
+    game.Tap("BtnConfirm");
+    RunUntilKeyShown(game, "ohtertext162");
+    Fill("99999999999999999999");
+    game.Tap("BtnConfirm");
+    RunUntilKeyShown(game, "address_not_saved");
+    EXPECT_EQ(Received(game).Count(CMD_CL_ChangeEntityInfo), 0u);
+    EXPECT_EQ(std::string(PlayerRole::Instance().EntityManager().GetRoleEntityInfo()->EntityItemUseName), "");
+    EXPECT_TRUE(game.IsOpen(UIAddressWnd::WindowPath));
+}
+
+struct Forge : testing::Test {
+    Game game;
+
+    void SetUp() override {
+        ReachMainPage(game);
+        UnlockBetsUpTo(game, 21);
+        game.Server().Get<sandbox::Inventory>().Add(game.Server().Player(), sandbox::Money::Diamonds, 200);
+        game.RunFor(0.5f);
+    }
+
+    void Open() {
+        game.Tap("ButtonForge");
+        game.RunUntilOpen(UIForgeWnd::WindowPath);
+        game.RunFor(1);
+    }
+};
+
+TEST_F(Forge, RefusesWithoutGemsAndForgesWithThem) {
+    Open();
+    EXPECT_EQ(game.Text("GunLabel"), KeyText("ForgetPass10", 1000));
+    EXPECT_EQ(game.Text("Material1Label"), "0/5");
+    game.Tap("BtnForge");
+    RunUntilKeyShown(game, "VD_ForgeFailed1");
+    EXPECT_EQ(Received(game).Count(CMD_CL_Forge), 0u);
+
+    for (const u32 gem : {808u, 809u, 810u, 811u})
+        Grant(game, gem, 6);
+    Grant(game, RoughStone, 20);
+    EXPECT_EQ(game.Text("Material1Label"), "6/5");
+    EXPECT_EQ(game.Text("ProgressBar/Material5Label"), "20/20");
+    game.Tap("ProgressBar/CheckBox");
+    EXPECT_TRUE(UIForgeWnd::Instance->UsesStones());
+    game.Tap("BtnForge");
+    game.RunUntilShown("duanzaochenggong");
+    EXPECT_EQ(Received(game).Last<CL_Cmd_ForgeChangeRateValue>().ItemNum, 20u);
+    EXPECT_EQ(PlayerRole::Instance().RoleInfo().GetRoleUnLockRateIndex(), 22);
+    // The stones are gone: nothing may promise them for the next rate.
+    EXPECT_FALSE(UIForgeWnd::Instance->UsesStones());
+    EXPECT_EQ(game.Text("ProgressBar/Material5Label"), "0/40");
+    game.RunFor(3.5f);
+    EXPECT_FALSE(game.IsShown("duanzaochenggong"));
+}
+
+TEST_F(Forge, StonesCannotBeSwitchedOnWithTooFew) {
+    Grant(game, RoughStone, 5);
+    Open();
+    game.Tap("ProgressBar/CheckBox");
+    EXPECT_FALSE(UIForgeWnd::Instance->UsesStones());
+}
+
+}  // namespace
