@@ -11,8 +11,12 @@ using namespace bag_test;
 
 void FillBag(Game& game) {
     ReachMainPage(game);
-    for (const auto& [item, count] : {std::pair{SkillPack, 2u}, {GoldPouch, 3u}, {Megaphone, 5u}, {Fragment, 12u},
-                                      {Sapphire, 6u}, {RoughStone, 25u}})
+    for (const auto& [item, count] : {std::pair{SkillPack, 2u},
+                                      {GoldPouch, 3u},
+                                      {Megaphone, 5u},
+                                      {Fragment, 12u},
+                                      {Sapphire, 6u},
+                                      {RoughStone, 25u}})
         Grant(game, item, count);
     SetVip(game, 2);
     OpenBag(game);

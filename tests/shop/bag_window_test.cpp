@@ -1,8 +1,8 @@
 // The bag, its shop tab, the give window, the delivery address and the forge, as a player uses them.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
@@ -18,13 +18,13 @@
 #include "player_data/friends/role_relation.h"
 #include "player_data/items/role_item.h"
 #include "sandbox/features/economy/delivery.h"
+#include "sandbox/testing/peer.h"
 #include "shop/bag/ui_address_wnd.h"
 #include "shop/bag/ui_give_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
-#include "sandbox/testing/peer.h"
 #include "tests/rig/logon.h"
-#include "ui/controls/text_input.h"
 #include "tests/shop/bag_test.h"
+#include "ui/controls/text_input.h"
 
 namespace {
 

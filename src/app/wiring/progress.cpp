@@ -17,8 +17,8 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/bullet_fish_ui.h"
 #include "scene_hud/bars/skill_bar.h"
-#include "social/chat/room_send_msg_wnd_ui.h"
 #include "shop/bag/ui_give_wnd.h"
+#include "social/chat/room_send_msg_wnd_ui.h"
 
 namespace {
 

@@ -56,7 +56,7 @@ u32 UIBagWnd::GetItemOnlyID(u32 itemID) {
 void UIBagWnd::OnCreate() {
     Instance = this;
     mTween = GetNode().Get<PositionTween>();
-    UIRegistrationEvent(UIEventStringType::UpdateBagData, [this] { UpdateRecovery(); });
+    UIRegistrationEvent(UIEvent::UpdateBagData, [this] { UpdateRecovery(); });
     WindowsManager::Instance().SetCommonWindow(WindowPath);
     FindWidgets();
     WireButtons();

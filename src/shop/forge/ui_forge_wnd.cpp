@@ -81,7 +81,8 @@ void UIForgeWnd::OnCreate() {
 
     GunPos->SetSprite(Format("cannon_{0}", Me().GetUsingLauncher()));
     for (std::size_t k = 0; k < MaterialCount; ++k) {
-        const tagItemConfig* gem = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, AtOr(BulletSetting::Material_ids, k));
+        const tagItemConfig* gem =
+            Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, AtOr(BulletSetting::Material_ids, k));
         if (const Ref<Sprite> icon = root.TryFind<Sprite>(Format("Gem{0}/Cell/Icon", k + 1)); icon && gem)
             icon->SetSprite(gem->ItemIcon);
     }
