@@ -11,6 +11,7 @@
 #include "sandbox/features/goals/goals.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/rooms_test.h"
+#include "tests/rig/catches.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -119,4 +120,24 @@ TEST(TaskPanel, AnAchievementIsClaimedAndThenListedWithItsStars) {
     EXPECT_EQ(game.Text(Format("{0}/Label", Claimed)), "Claimed");
     EXPECT_TRUE(game.IsShown(Format("{0}/Star/1/1", Claimed))) << "one star more once claimed";
     EXPECT_FALSE(game.IsShown(Format("{0}/Button", Claimed)));
+}
+
+TEST(TaskPanel, ClownfishCaughtAtATableAreClaimedInTheHall) {
+    constexpr u8 Clownfish = 2;
+    Game game;
+    SitAtTable(game);
+    for (int caught = 0; caught < 15; ++caught)
+        CatchFor(game, game.Server().Player(), Clownfish, 20);
+    game.RunFor(2);
+    LeaveTable(game);
+    game.RunUntilOpen(HallLogicUI_Main::WindowPath);
+    game.RunFor(1);
+    OpenPanel(game);
+
+    EXPECT_EQ(game.Text(Format("{0}/dec", Daily)), "Catch 15 Clownfish.") << "the one finished comes first";
+    EXPECT_EQ(game.Text(Format("{0}/Progress/Label", Daily)), "15/15");
+    game.Tap(Format("{0}/Button", Daily));
+    game.RunUntil([&] { return BoxSprite(game, "21") == "atlas_rph-2"; }, "the first chest to be ready");
+    game.Tap("ContentDaily/Progress/21/close");
+    game.RunUntil([&] { return BoxSprite(game, "21") == "atlas_rph-3"; }, "the opened chest");
 }
