@@ -37,7 +37,8 @@ TEST(Activities, AStepIsClaimedOnceReached) {
     game.RunUntilOpen(HallLoginUI_Activitywnd::WindowPath);
     game.RunFor(1);
     const Ref<HallLoginUI_Activitywnd> window = HallLoginUI_Activitywnd::Instance;
-    EXPECT_EQ(window->Activities(), (std::vector<u8>{1, 2, 4, 5})) << "the offers above 19 have windows of their own";
+    EXPECT_EQ(window->Activities(), (std::vector<u8>{1, 2, 3, 4, 5}))
+        << "the offers above 19 have windows of their own";
     EXPECT_EQ(window->ShownActivity(), 1);
     EXPECT_EQ(game.Text(FirstStep), "Not yet");
     EXPECT_FALSE(game.IsShown("Grid/1/red"));
@@ -57,4 +58,23 @@ TEST(Activities, AStepIsClaimedOnceReached) {
     game.RunFor(1);
     EXPECT_EQ(window->ShownActivity(), 2);
     EXPECT_EQ(game.Text("Panel/1/Title1"), "Prizes for all the gold that you win.");
+}
+
+TEST(Activities, TheNinthStepIsClaimedByItsOwnBit) {
+    Game game;
+    ReachMainPage(game);
+    PlayerRole::Instance().HandleEvent(ET_UseSkill, 255, 300);
+    game.Server().Get<sandbox::Goals>().Count(game.Server().Player(), sandbox::Deed::UseSkill, 300, 255);
+    game.Tap("activityBtn");
+    game.RunUntilOpen(HallLoginUI_Activitywnd::WindowPath);
+    game.RunFor(1);
+    game.Tap("Grid/3");
+    game.RunFor(1);
+    constexpr std::string_view LastStep = "Panel/1/Scroll View/grid/clone/256";
+    game.Scroll("Panel/1/Scroll View", -20);
+    game.RunFor(1);
+    EXPECT_EQ(game.Text(LastStep), "Claim");
+    game.Tap(LastStep);
+    game.RunUntil([&] { return game.Text(LastStep) == "Claimed"; }, "the claimed step");
+    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_GetActionReward>().OnceID, 256);
 }
