@@ -1,17 +1,12 @@
 // A player's statistics, of which the sandbox counts the catches.
 
-#include "net/protocol/commands/game_data.h"
+#include "sandbox/features/economy/statistics.h"
+
 #include "net/protocol/make_command.h"
 #include "sandbox/table/tables.h"
 
 namespace sandbox {
 namespace {
-
-struct Tally {
-    static constexpr const char* Key = "statistics";
-    tagRoleGameData record;
-    SAVED_FIELDS(record)
-};
 
 class Statistics final : public Feature, TableObserver {
 public:

@@ -1,7 +1,6 @@
 #include "app/global_update.h"
 #include "app/start_up.h"
 #include "app/wiring/wiring.h"
-#include "base/not_built_yet.h"
 #include "core/logic/init_logic.h"
 #include "core/logic/logic_flow_manager.h"
 #include "core/logic/logic_manager.h"
@@ -10,6 +9,7 @@
 #include "hall/hall_logic_ui.h"
 #include "logon/logon_logic.h"
 #include "logon/logon_logic_ui.h"
+#include "minigames/slot/logic_shz.h"
 #include "net/net_services.h"
 #include "platform/game_appliction.h"
 #include "player/events/player_events.h"
@@ -40,8 +40,7 @@ void CreateLogic(LogicRuntimeData& pair) {
             return Make<SceneLogic, SceneLogicUI>(pair);
 
         case LogicType::LOGIC_SHZ:
-            NotBuiltYet("Logic_SHZ");
-            return Make<ILogic, ILogicUI>(pair);
+            return Make<Logic_SHZ, Logic_SHZ_UI>(pair);
 
         case LogicType::LOGIC_MAX:
             return Make<ILogic, ILogicUI>(pair);

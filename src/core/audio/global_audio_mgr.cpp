@@ -181,6 +181,13 @@ void GlobalAudioMgr::playShzxml(Audio::SHZ_XMLType key) {
     PlayOnce(Find(m_ShzXmlAudio, static_cast<u16>(key)));
 }
 
+void GlobalAudioMgr::PlayShzMusic() {
+    if (!m_ShzMusic.MyAudioClip)
+        m_ShzMusic = Audio::CreateAudioClip(Audio::SHZ_XMLType::Main_SHZ);
+    if (m_MusicChannel && m_ShzMusic.MyAudioClip)
+        m_MusicChannel->Play(m_ShzMusic.MyAudioClip, true);
+}
+
 void GlobalAudioMgr::PlayOnce(const Audio* sound, f32 volume) {
     if (sound && m_EffectChannel)
         m_EffectChannel->PlayOnce(sound->MyAudioClip, volume);

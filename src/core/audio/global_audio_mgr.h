@@ -62,6 +62,8 @@ public:
     // Loading the slot game's sounds also silences the tune.
     void LoadShzXmlAudio();
     void playShzxml(Audio::SHZ_XMLType key);
+    // Loops the slot game's own tune in place of the hall's.
+    void PlayShzMusic();
     void UnLoadSHZAudio() { m_ShzXmlAudio.clear(); }
     void DestroyShzXmlAudio() { UnLoadSHZAudio(); }
 
@@ -91,6 +93,7 @@ private:
     SoundTable m_fishAudio;
     SoundTable m_BossAudio;
     SoundTable m_ShzXmlAudio;
+    Audio m_ShzMusic;
 
     f32 m_BgValue = 0.25f;
     f32 m_Value = 0.25f;

@@ -1,10 +1,12 @@
 #include "hall/extras/game_logic_mgr.h"
 
-#include "base/not_built_yet.h"
 #include "config/channel/platfrom_channel.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
+#include "core/logic/logic_manager.h"
 #include "core/windows/windows_manager.h"
+#include "minigames/slot/shz_loading.h"
+#include "net/protocol/commands/shz.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
@@ -49,7 +51,11 @@ void GameLogicMgr::EventShowSHZWnd() {
         return;
     if (const auto tip = LimitReached(statistics->SHZGetGoldSum, config.m_SystemConfig.MiniGameLimitGold); !tip.empty())
         return ShowKeyTip(tip, 5);
-    // Open it; when it is ready: LogicManager::JoinSHZ, SendRequest(CL_SHZ_Connect(), {"ohtertext80", "ohtertext81",
-    // 10}).
-    NotBuiltYet("SHZ_Loading::WindowPath", Tell::Player);
+    // The loading window belongs to no stage, so that it outlives the hall as the slot game starts behind it.
+    WindowsManager::Instance().OpenWindow(
+        SHZ_Loading::WindowPath, {Forever(), [](Node&) {
+                                      LogicManager::Instance().JoinSHZ();
+                                      SendRequest(CL_SHZ_Connect(),
+                                                  {.Text = "ohtertext80", .TimeOutText = "ohtertext81", .Seconds = 10});
+                                  }});
 }

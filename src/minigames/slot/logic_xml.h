@@ -1,0 +1,111 @@
+// The bonus wheel, which plays the bonus turns that a spin has won: a light runs round a ring of 24 lamps, slows down
+// and stops on the icon that the server has chosen, while four small reels show the turn's icons. Each turn is one
+// request; the exit icon with no turns left ends the play, sets the gold and hands the total to the main window.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/windows/view.h"
+#include "engine/routine.h"
+#include "minigames/slot/bonus_rules.h"
+
+class AnimationAtlas;
+class Label;
+class PositionTween;
+class Sprite;
+class xiaomaliInfo;
+
+// One bonus turn, as the server has decided it.
+struct tagxiaomaliInfo {
+    std::vector<i32> AllIcons;  // The four reels.
+    i32 rotate_result = 0;      // The icon that the light stops on.
+    i32 ZQCount = 0;            // Turns left after this one.
+    i64 win_score = 0;
+    i64 all_score = 0;  // What the whole bonus play has won so far.
+
+    void Clear() {
+        AllIcons.clear();
+        win_score = all_score = 0;
+    }
+};
+
+class Logic_XML final : public View {
+public:
+    static constexpr std::string_view WindowPath = "GameRes/VuvoDuRivav/Minmali";
+    static inline Ref<Logic_XML> Instance;
+
+    // Starts a bonus play: the player's gold, the stake that it is played for, what it has won so far, the turns.
+    void GetOneInfo(i64 gold, i64 stake, i64 win, i32 turns);
+    void ReceivingServer(tagxiaomaliInfo info);
+    void SendBonusStart();
+
+    bool IsPlaying() const { return m_Playing; }
+    i32 TurnsLeft() const { return countNumber; }
+    i64 TotalWin() const { return WingeNumber; }
+    // The lamp that the light stopped on last.
+    int StoppedLamp() const { return RecordIndex; }
+    GameIcon LampIcon(int lamp) const;
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    void OnUpdate(f32 delta) override;
+    void OnDestroy() override;
+
+    void BuildRing();
+    void RefreshLabels();
+    void ResetTurn();
+    void StepLamp();
+    void Stop();
+    void CheckExit();
+    void TintOff(int lamp);
+    void ScaleLamp(int lamp, f32 scale);
+    void PlayStopEffect();
+    int LampCount() const { return static_cast<int>(Allitem.size()); }
+    std::string_view FramesOf(const SprintInfo& icon) const;
+
+    Routine Enter();
+    Routine ChooseTarget(f32 wait);
+    Routine AnimateReels(int first, int last);
+    Routine BlinkMarker(f32 x);
+    Routine ShowTurnWin();
+    Routine Leave();
+
+    std::vector<Ref<xiaomaliInfo>> Allitem;
+    Ref<Label> win;
+    Ref<Label> Bet;
+    Ref<Label> Branch;
+    Ref<Label> Count;
+    int Index = 0;
+    int RecordIndex = -1;
+    Ref<Node> Highlight;
+    Ref<Node> WinSprite;
+    f32 FunTime = 0.02f;
+    f32 f = 0;
+    f32 y = 0;
+    bool Isstop = true;
+    bool IsResult = false;
+    bool IsStart = false;
+    std::array<Ref<xiaomaliInfo>, BonusRules::ReelCount> mIcon;
+    std::array<Ref<Sprite>, BonusRules::ReelCount> mTexture;
+    i32 countNumber = 0;
+    i64 branchNumber = 0;
+    i64 WingeNumber = 0;
+    i64 BetNumber = 0;
+    Ref<AnimationAtlas> mAtlas;
+    i64 roleGold = 0;
+    Ref<Label> ExitWin;
+    Ref<Node> mExit;
+    int TopIndex = -1;
+    int Topposition = -1;
+    GameIcon tmpEnum = GameIcon::GI_FUTOU;
+    tagxiaomaliInfo tagInfo;
+    Ref<PositionTween> m_Left;
+    Ref<PositionTween> m_Right;
+    u16 mAniCount = BonusRules::AnimationFrames;
+    bool IsExit = false;
+
+    // From the opening of a play to its end: what the gold is to be if the player leaves in the middle.
+    bool m_Playing = false;
+};

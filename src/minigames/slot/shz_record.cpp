@@ -1,0 +1,97 @@
+#include "minigames/slot/shz_record.h"
+
+#include "base/byte_stream.h"
+#include "core/game_tools.h"
+#include "core/runtime_info.h"
+#include "core/string_table.h"
+#include "core/windows/windows_manager.h"
+#include "ui/scrolling/grid.h"
+
+REGISTER_SCRIPT(SHZ_Record);
+
+namespace WinLogFile {
+
+Bytes Encode(const std::vector<SHZ_RecordType>& records) {
+    ByteWriter writer;
+    writer.Write(static_cast<i32>(records.size()));
+    for (const SHZ_RecordType& record : records) {
+        writer.WritePrefixedText(record.NickName);
+        writer.WritePrefixedText(record.NowTime);
+        writer.WritePrefixedText(record.Type);
+        writer.Write(record.win);
+    }
+    return writer.Written();
+}
+
+// Each length is checked against the bytes that are left, so a count or a length that lies only ends the reading.
+std::vector<SHZ_RecordType> Decode(ByteView bytes) {
+    std::vector<SHZ_RecordType> records;
+    ByteReader reader(bytes);
+    const i32 count = reader.Read<i32>();
+    for (i32 read = 0; reader.Ok() && read < count; ++read) {
+        SHZ_RecordType record;
+        record.NickName = reader.ReadPrefixedText();
+        record.NowTime = reader.ReadPrefixedText();
+        record.Type = reader.ReadPrefixedText();
+        record.win = reader.Read<i64>();
+        if (!reader.Ok())
+            break;
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+}  // namespace WinLogFile
+
+void SHZ_Record::LoadInformation() {
+    IsLoadData = true;
+    if (const std::optional<Bytes> file = RuntimeInfo::GetLocalFile(FileName)) {
+        for (SHZ_RecordType& record : WinLogFile::Decode(*file))
+            Record.push_back(std::move(record));
+    }
+}
+
+void SHZ_Record::SavaInformation() {
+    if (!Record.empty())
+        RuntimeInfo::SaveLocalFile(FileName, WinLogFile::Encode(Record));
+}
+
+void SHZ_Record::AddRecord(i32 icon, i64 win, std::string nickName, std::string time) {
+    if (!IsLoadData)
+        LoadInformation();
+    std::string type =
+        icon == BonusPlay ? std::string(BonusType) : StringTable::GetString("SHZTextRecord" + std::to_string(icon));
+    if (Record.size() > MaxRecord)
+        Record.pop_back();
+    Record.insert(Record.begin(), {std::move(type), win, std::move(time), std::move(nickName)});
+    SavaInformation();
+}
+
+void SHZ_Record::OnCreate() {
+    if (!IsLoadData)
+        LoadInformation();
+    OnClick("close", [] { WindowsManager::Instance().Close<SHZ_Record>(); });
+}
+
+void SHZ_Record::OnFirstFrame() {
+    const Ref<Node> root = &GetNode();
+    GameTools::SetLabelText(root, "bg/default", StringTable::GetString("SHZText2"));
+    GameTools::SetActive(root, "bg/default", Record.empty());
+    if (Record.empty())
+        return;
+    const Ref<Node> rows = root->Find("Scroll View/Items");
+    const Ref<Node> clone = root->Find("Scroll View/Clone");
+    for (const SHZ_RecordType& record : Record) {
+        const Ref<Node> row = clone->Clone(rows);
+        row->SetScale(Vec3(1));
+        GameTools::SetLabelText(row, "nick", record.NickName);
+        GameTools::SetLabelText(row, "time", record.NowTime);
+        // The file keeps the bonus round's own word; the player reads it in English.
+        GameTools::SetLabelText(row, "priez",
+                                record.Type == BonusType ? StringTable::GetString("slot_log_bonus") : record.Type);
+        GameTools::SetLabelText(row, "win", record.win);
+        row->SetActive(true);
+    }
+    if (const Ref<Grid> grid = rows->Get<Grid>())
+        grid->Arrange();
+}

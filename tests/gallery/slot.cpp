@@ -1,0 +1,114 @@
+#include "minigames/slot/logic_xml.h"
+#include "minigames/slot/shz_record.h"
+#include "minigames/slot/shz_settings.h"
+#include "net/protocol/commands/shz.h"
+#include "sandbox/features/slot_game.h"
+#include "sandbox/sandbox.h"
+#include "tests/gallery/gallery.h"
+#include "tests/minigames/slot_test.h"
+#include "tests/rig/table.h"
+
+namespace {
+
+// A spin of the server's that lands this grid.
+void Land(Game& game, std::array<i32, 15> icons, i64 win, i32 turns = 0) {
+    game.Server().Tap().muted.insert(CMD_CL_Cmd_MainSHZ);
+    game.Tap("PlayerInfo/start");
+    LC_CMD_SHZStart result;
+    result.result_icons = icons;
+    result.win_score = win;
+    result.bouns_times = turns;
+    Push(game, result);
+}
+
+constexpr std::array<i32, 15> TwoLines{4, 4, 4, 4, 1, 2, 8, 3, 5, 6, 4, 4, 4, 0, 7};
+
+const GalleryEntry loading("slot_loading", SHZ_Loading::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    game.Tap("ButtonSlots");
+    game.RunFor(1);
+    game.Tap("View/Grid/SHZ");
+    game.RunUntilOpen(SHZ_Loading::WindowPath);
+    game.RunFor(0.5f);
+});
+
+const GalleryEntry main("slot_main", Main_SHZ::WindowPath, EnterSlots);
+
+const GalleryEntry spinning("slot_spinning", Main_SHZ::WindowPath, [](Game& game) {
+    EnterSlots(game);
+    Land(game, TwoLines, 900);
+    game.RunFor(1.5f);
+});
+
+const GalleryEntry lines("slot_winning_line", Main_SHZ::WindowPath, [](Game& game) {
+    EnterSlots(game);
+    Land(game, TwoLines, 900);
+    game.RunUntil([&] { return game.IsShown("Bg/line/2"); }, "a line to light up");
+});
+
+const GalleryEntry countUp("slot_count_up", Main_SHZ::WindowPath, [](Game& game) {
+    EnterSlots(game);
+    Land(game, TwoLines, 900);
+    game.RunUntilShown("GetBrench/Label");
+    game.RunFor(1.8f);
+});
+
+const GalleryEntry wheel("slot_bonus_wheel", Logic_XML::WindowPath, [](Game& game) {
+    EnterSlots(game);
+    game.Server().Player().State<sandbox::SlotState>() = {.turns = 6, .stake = 900};
+    Land(game, {8, 8, 8, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4}, 0, 6);
+    game.RunUntilOpen(Logic_XML::WindowPath);
+    game.RunUntil([] { return Logic_XML::Instance && Logic_XML::Instance->TotalWin() > 0; }, "a turn that pays", 120);
+});
+
+const GalleryEntry wheelEnd("slot_bonus_over", Logic_XML::WindowPath, [](Game& game) {
+    EnterSlots(game);
+    game.Server().Player().State<sandbox::SlotState>() = {.turns = 1, .stake = 900, .bonusWon = 4500};
+    Land(game, {8, 8, 8, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4}, 0, 1);
+    game.RunUntilShown("kaichang/WinExit/ExitWin");
+    game.RunFor(0.5f);
+});
+
+const GalleryEntry resume("slot_resume", [](Game& game) {
+    ReachMainPage(game);
+    game.Server().Player().State<sandbox::SlotState>() = {.turns = 3, .stake = 900};
+    game.Tap("ButtonSlots");
+    game.RunFor(1);
+    game.Tap("View/Grid/SHZ");
+    RunUntilKeyShown(game, "kzv_SHZ");
+    game.RunUntilClosed(SHZ_Loading::WindowPath);
+});
+
+const GalleryEntry record("slot_win_log", SHZ_Record::WindowPath, [](Game& game) {
+    EnterSlots(game);
+    for (int i = 0; i < 8; ++i)
+        SHZ_Record::AddRecord(i % 3 == 0 ? SHZ_Record::BonusPlay : i, 1500 * (i + 1), "Guest" + std::to_string(i),
+                              "12-2" + std::to_string(i) + " 20:15");
+    game.Tap("Button/Record");
+    game.RunUntilOpen(SHZ_Record::WindowPath);
+    game.RunFor(0.5f);
+});
+
+const GalleryEntry emptyRecord("slot_win_log_empty", SHZ_Record::WindowPath, [](Game& game) {
+    EnterSlots(game);
+    game.Tap("Button/Record");
+    game.RunUntilOpen(SHZ_Record::WindowPath);
+    game.RunFor(0.5f);
+});
+
+const GalleryEntry settings("slot_settings", SHZ_Settings::WindowPath, [](Game& game) {
+    EnterSlots(game);
+    game.Tap("Button/Settings");
+    game.RunUntilOpen(SHZ_Settings::WindowPath);
+    game.Tap("bgmusic/bg");
+    game.RunFor(0.5f);
+});
+
+const GalleryEntry help("slot_help", Main_SHZ::SHZ_HELPER_PATH, [](Game& game) {
+    EnterSlots(game);
+    game.Tap("Button/Helper");
+    game.RunUntilOpen(Main_SHZ::SHZ_HELPER_PATH);
+    game.RunFor(0.5f);
+});
+
+}  // namespace

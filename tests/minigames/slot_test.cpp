@@ -1,0 +1,311 @@
+// The slot game as a player meets it: against the sandbox's rules, or with the server's answers written here.
+#include "tests/minigames/slot_test.h"
+
+#include <gtest/gtest.h>
+
+#include "core/audio/global_audio_mgr.h"
+#include "core/logic/logic_manager.h"
+#include "core/string_table.h"
+#include "global_ui/settings_wnd.h"
+#include "hall/rooms/hall_logic_ui_main.h"
+#include "minigames/slot/logic_shz.h"
+#include "minigames/slot/logic_xml.h"
+#include "minigames/slot/shz_record.h"
+#include "minigames/slot/shz_settings.h"
+#include "net/protocol/commands/lucky.h"
+#include "net/protocol/commands/shz.h"
+#include "player/roles/role_me.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/slot_game.h"
+#include "sandbox/sandbox.h"
+#include "tests/rig/table.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+i64 ServerGold(Game& game) {
+    return sandbox::Inventory::Balance(game.Server().Player(), sandbox::Money::Gold);
+}
+
+Main_SHZ& Window() {
+    return *Main_SHZ::GetInstance();
+}
+
+void RunUntilIdle(Game& game) {
+    game.RunUntil([&] { return game.IsShown("PlayerInfo/start") && !Window().IsOver(); }, "the window to be idle", 60);
+}
+
+// A spin whose result is written here: the sandbox does not hear of it.
+void Land(Game& game, std::array<i32, 15> icons, i64 win, i32 turns = 0) {
+    game.Server().Tap().muted.insert(CMD_CL_Cmd_MainSHZ);
+    game.Tap("PlayerInfo/start");
+    LC_CMD_SHZStart result;
+    result.result_icons = icons;
+    result.win_score = win;
+    result.bouns_times = turns;
+    Push(game, result);
+}
+
+// Line 2 and line 3, the top and the bottom row, win with lancers.
+constexpr std::array<i32, 15> TwoLines{4, 4, 4, 4, 1, 2, 8, 3, 5, 6, 4, 4, 4, 0, 7};
+constexpr std::array<i32, 15> NoWin{0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6};
+constexpr std::array<i32, 15> ThreeWilds{8, 8, 8, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4};
+
+TEST(SlotGame, SpinsAgainstTheSandboxAndLeavesWithItsGold) {
+    Game game;
+    EnterSlots(game);
+    EXPECT_EQ(Me().GetGlobel(), ServerGold(game));
+    for (int spin = 1; spin <= 6; ++spin) {
+        game.Tap("PlayerInfo/start");
+        game.RunUntil([] { return Window().IsOver(); }, "the reels to spin");
+        RunUntilIdle(game);
+        game.RunFor(0.5f);
+        if (game.IsOpen(Logic_XML::WindowPath) && Logic_XML::Instance->IsPlaying()) {
+            game.RunUntil([] { return !Logic_XML::Instance->IsPlaying(); }, "the bonus play", 200);
+            game.RunUntil([&] { return !game.IsShown("Minmali/Back"); }, "the wheel to close", 10);
+        }
+        EXPECT_EQ(Me().GetGlobel(), ServerGold(game)) << spin;
+    }
+    game.Tap("Button/Exit");
+    game.RunUntilOpen(HallLogicUI_Main::WindowPath);
+    EXPECT_EQ(LogicManager::Instance().ActiveLogicType(), LogicType::LOGIC_HALL);
+    EXPECT_FALSE(game.IsOpen(Main_SHZ::WindowPath));
+    EXPECT_EQ(Me().GetGlobel(), ServerGold(game));
+    EXPECT_TRUE(game.ShowsText(std::to_string(ServerGold(game))));
+}
+
+TEST(SlotGame, StakeAndLinesKeepToTheirBounds) {
+    Game game;
+    EnterSlots(game);
+    EXPECT_EQ(game.Text("totalbrench/Label"), "900");
+    for (int tap = 0; tap < 3; ++tap)
+        game.Tap("PlayerInfo/yxplus");
+    EXPECT_EQ(Window().Lines(), 9);
+    for (int tap = 0; tap < 12; ++tap)
+        game.Tap("PlayerInfo/yxreduce");
+    EXPECT_EQ(game.Text("yx/Label"), "1");
+    // The stakes of the sandbox run from 100 to 10000.
+    for (int tap = 0; tap < 10; ++tap)
+        game.Tap("PlayerInfo/yfplus");
+    EXPECT_EQ(game.Text("brench/Label"), "10000");
+    game.Tap("PlayerInfo/yxplus");
+    EXPECT_EQ(game.Text("totalbrench/Label"), "20000");
+    for (int tap = 0; tap < 10; ++tap)
+        game.Tap("PlayerInfo/yfreduce");
+    EXPECT_EQ(Window().StakePerLine(), 100);
+    EXPECT_EQ(Window().TotalStake(), 200);
+}
+
+TEST(SlotGame, ADoubleTapStakesOnce) {
+    Game game;
+    EnterSlots(game);
+    game.Server().Tap().muted.insert(CMD_CL_Cmd_MainSHZ);
+    game.Tap("PlayerInfo/start");
+    game.RunFrames(2);
+    Window().SendStart();
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_Cmd_MainSHZ), 1u);
+    // Once the request has timed out the player may try again.
+    RunUntilKeyShown(game, "ohtertext81");
+    game.RunFor(2.5f);
+    game.Tap("PlayerInfo/start");
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_Cmd_MainSHZ), 2u);
+}
+
+TEST(SlotGame, TooLittleGoldStopsAutomaticPlay) {
+    Game game;
+    EnterSlots(game);
+    Me().SetGlobel(899);
+    game.Tap("PlayerInfo/auto");
+    RunUntilKeyShown(game, "SHZText1");
+    EXPECT_FALSE(Window().IsAuto());
+    EXPECT_FALSE(game.IsShown("PlayerInfo/auto/ef"));
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_Cmd_MainSHZ), 0u);
+    Me().SetGlobel(900);
+    game.Tap("PlayerInfo/start");
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_Cmd_MainSHZ), 1u);
+}
+
+TEST(SlotGame, AWinLightsItsLinesAndCountsUp) {
+    Game game;
+    EnterSlots(game);
+    const i64 gold = Me().GetGlobel();
+    Land(game, TwoLines, 600);
+    EXPECT_EQ(Me().GetGlobel(), gold - 900);
+    game.RunUntil([&] { return game.IsShown("Bg/line/2"); }, "line 2");
+    game.RunUntilShown("GetBrench/Label");
+    EXPECT_EQ(game.Text("GetBrench/Label"), "600");
+    game.RunUntil([&] { return game.Text("GetBrench/Label") == "0"; }, "the count-up");
+    RunUntilIdle(game);
+    EXPECT_EQ(Me().GetGlobel(), gold - 900 + 600);
+    EXPECT_FALSE(game.IsShown("GetBrench"));
+    const auto& sounds = game.Sounds();
+    EXPECT_NE(std::ranges::find(sounds, "ExtraRes/Audio/SHZ_Audio/SHZ/LinChong3"), sounds.end());
+    EXPECT_NE(std::ranges::find(sounds, "ExtraRes/Audio/SHZ_Audio/SHZ/GetScoreEnd"), sounds.end());
+}
+
+TEST(SlotGame, ASmallWinCountsUpToo) {
+    Game game;
+    EnterSlots(game);
+    const i64 gold = Me().GetGlobel();
+    Land(game, TwoLines, 7);
+    RunUntilIdle(game);
+    EXPECT_EQ(Me().GetGlobel(), gold - 900 + 7);
+}
+
+TEST(SlotGame, ThePlayerStopsTheReelsEarly) {
+    Game game;
+    EnterSlots(game);
+    Land(game, NoWin, 0);
+    game.RunFor(0.5f);
+    game.Tap("PlayerInfo/stop");
+    game.RunFor(1.45f);
+    EXPECT_EQ(Window().IconAt(0, 0), SHZ_TYPE::FT);
+    EXPECT_FALSE(game.CanTap("PlayerInfo/stop"));
+    RunUntilIdle(game);
+}
+
+TEST(SlotGame, IconsTheWindowDoesNotKnowMatchNothingAndTheSpinStillPays) {
+    Game game;
+    EnterSlots(game);
+    const i64 gold = Me().GetGlobel();
+    std::array<i32, 15> odd = TwoLines;
+    odd[0] = 99;
+    odd[10] = -5;
+    Land(game, odd, 300);
+    RunUntilIdle(game);
+    EXPECT_EQ(Me().GetGlobel(), gold - 900 + 300);
+}
+
+TEST(SlotGame, AWinIsKeptWhenThePlayerLeavesDuringItsDisplay) {
+    Game game;
+    EnterSlots(game);
+    const i64 gold = Me().GetGlobel();
+    Land(game, TwoLines, 900);
+    game.RunUntilShown("GetBrench/Label");
+    game.RunFor(1.6f);
+    game.Tap("Button/Exit");
+    game.RunUntilOpen(HallLogicUI_Main::WindowPath);
+    EXPECT_EQ(Me().GetGlobel(), gold);
+}
+
+TEST(SlotGame, BonusTurnsArePlayedOnTheWheelToTheirEnd) {
+    Game game;
+    EnterSlots(game);
+    game.Server().Player().State<sandbox::SlotState>() = {.turns = 3, .stake = 900, .bonusWon = 400};
+    const i64 gold = ServerGold(game);
+    Land(game, ThreeWilds, 400, 3);
+    game.RunUntilOpen(Logic_XML::WindowPath);
+    EXPECT_FALSE(game.IsShown("GetBrench")) << "the wheel settles the win";
+    game.RunUntil([] { return Logic_XML::Instance->TurnsLeft() == 0 && !Logic_XML::Instance->IsPlaying(); },
+                  "the last turn", 200);
+    EXPECT_EQ(Logic_XML::Instance->LampIcon(Logic_XML::Instance->StoppedLamp()), GameIcon::GI_VUVODURIVAV);
+    game.RunUntil([&] { return !game.IsShown("kaichang/WinExit"); }, "the wheel to close", 20);
+    // The sandbox never heard of the spin, so it pays the turns alone.
+    EXPECT_EQ(Me().GetGlobel(), gold - 900 + 400 + (ServerGold(game) - gold));
+    ASSERT_FALSE(SHZ_Record::Record.empty());
+    EXPECT_EQ(SHZ_Record::Record.front().Type, "MarieGame");
+    EXPECT_EQ(SHZ_Record::Record.front().win, Logic_XML::Instance->TotalWin());
+}
+
+// The player quits in the middle of the bonus play, and finds the turns that are left on coming back.
+TEST(SlotGame, BonusTurnsLeftBehindArePlayedOnTheNextVisit) {
+    const TempDir folder;
+    InChildProcess([&] {
+        Game game({.Folder = folder.Path()});
+        EnterSlots(game);
+        game.Server().Player().State<sandbox::SlotState>() = {.turns = 4, .stake = 900, .bonusWon = 0};
+        Land(game, ThreeWilds, 0, 4);
+        game.RunUntilOpen(Logic_XML::WindowPath);
+        game.RunUntil([&] { return game.Server().Tap().sent.Count(CMD_LC_Cmd_SHZ) == 1; }, "the first turn");
+    });
+    Game game({.Folder = folder.Path()});
+    ReachMainPage(game);
+    EXPECT_EQ(game.Server().Player().State<sandbox::SlotState>().turns, 3);
+    const i64 before = Me().GetGlobel();
+    EXPECT_EQ(before, ServerGold(game));
+
+    game.Tap("ButtonSlots");
+    game.RunFor(1);
+    game.Tap("View/Grid/SHZ");
+    RunUntilKeyShown(game, "kzv_SHZ");
+    game.RunUntilClosed(SHZ_Loading::WindowPath);
+    ASSERT_TRUE(game.TryTapText(StringTable::GetString("VD_0001")));
+    game.RunUntilOpen(Logic_XML::WindowPath);
+    game.RunUntil([] { return Logic_XML::Instance->IsPlaying(); }, "the bonus play");
+    game.RunUntil([] { return !Logic_XML::Instance->IsPlaying(); }, "the last turn", 200);
+    EXPECT_EQ(game.Server().Tap().sent.Count(CMD_LC_Cmd_SHZ), 3u);
+    EXPECT_EQ(Me().GetGlobel(), ServerGold(game));
+    EXPECT_EQ(game.Server().Player().State<sandbox::SlotState>().turns, 0);
+}
+
+TEST(SlotGame, TheOfferOfOldTurnsCanBeTurnedDown) {
+    Game game;
+    ReachMainPage(game);
+    game.Server().Player().State<sandbox::SlotState>() = {.turns = 2, .stake = 900};
+    game.Tap("ButtonSlots");
+    game.RunFor(1);
+    game.Tap("View/Grid/SHZ");
+    RunUntilKeyShown(game, "kzv_SHZ");
+    game.RunUntilClosed(SHZ_Loading::WindowPath);
+    ASSERT_TRUE(game.TryTapText(StringTable::GetString("VD_0003")));
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsOpen(Logic_XML::WindowPath));
+    EXPECT_TRUE(game.CanTap("PlayerInfo/start"));
+}
+
+TEST(SlotGame, OnlyItsOwnCommandsAreTaken) {
+    Game game;
+    EnterSlots(game);
+    Logic_SHZ_UI stage;
+    // Sub-commands that only a client sends are taken and ignored; the lucky wheel's are left to the next handler.
+    EXPECT_TRUE(stage.Handle({std::make_shared<CL_CMD_SHZStart>()}));
+    EXPECT_TRUE(stage.Handle({std::make_shared<CL_Cmd_BonusStart>()}));
+    EXPECT_TRUE(stage.Handle({std::make_shared<CL_SHZ_Connect>()}));
+    EXPECT_FALSE(stage.Handle({std::make_shared<LC_Cmd_HallLucky>()}));
+    EXPECT_FALSE(Window().IsOver());
+}
+
+TEST(SlotGame, TheWinLogOutlivesARestart) {
+    const TempDir folder;
+    InChildProcess([&] {
+        Game game({.Folder = folder.Path()});
+        EnterSlots(game);
+        std::array<i32, 15> full{};
+        full.fill(5);
+        full[7] = 8;
+        Land(game, full, 45000);
+        RunUntilIdle(game);
+    });
+    Game game({.Folder = folder.Path()});
+    EnterSlots(game);
+    game.Tap("Button/Record");
+    game.RunUntilOpen(SHZ_Record::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.ShowsText(StringTable::GetString("SHZTextRecord5")));
+    EXPECT_TRUE(game.ShowsText("45000"));
+    EXPECT_FALSE(game.IsShown("bg/default"));
+}
+
+TEST(SlotGame, TheMusicSwitchesOffAndStaysOff) {
+    const TempDir folder;
+    InChildProcess([&] {
+        Game game({.Folder = folder.Path()});
+        EnterSlots(game);
+        game.Tap("Button/Settings");
+        game.RunUntilOpen(SHZ_Settings::WindowPath);
+        ASSERT_TRUE(game.IsShown("bgmusic/bg/guan") || game.IsShown("bgmusic/bg/kai"));
+        if (game.IsShown("bgmusic/bg/kai"))
+            game.Tap("bgmusic/bg");
+        game.Tap("bgmusic/bg");
+        EXPECT_TRUE(game.IsShown("bgmusic/bg/kai"));
+        EXPECT_EQ(GlobalAudioMgr::Instance().Value(), 0);
+    });
+    Game game({.Folder = folder.Path()});
+    ReachMainPage(game);
+    EXPECT_EQ(SettingsWnd::Settings.AudioEfValue, 0);
+}
+
+}  // namespace
