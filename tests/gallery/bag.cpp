@@ -79,6 +79,14 @@ const GalleryEntry address("bag_address", UIAddressWnd::WindowPath, [](Game& gam
     game.RunUntilOpen(UIAddressWnd::WindowPath);
     game.RunFor(1);
 });
+const GalleryEntry states("bag_address_states", UIAddressWnd::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    WindowsManager::Instance().Open<UIAddressWnd>();
+    game.RunUntilOpen(UIAddressWnd::WindowPath);
+    game.RunFor(1);
+    game.Tap("StateListBtn");
+    game.RunFor(0.5f);
+});
 
 void ReachForge(Game& game) {
     ReachMainPage(game);

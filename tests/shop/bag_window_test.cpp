@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/fish_config.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/device.h"
@@ -22,7 +23,9 @@
 #include "shop/bag/ui_address_wnd.h"
 #include "shop/bag/ui_give_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
+#include "net/protocol/make_command.h"
 #include "tests/rig/logon.h"
+#include "tests/rig/table.h"
 #include "tests/shop/bag_test.h"
 #include "ui/controls/text_input.h"
 
@@ -162,6 +165,50 @@ TEST(BagWindow, CombinesTenAndBreaksGemsUp) {
     EXPECT_FALSE(game.IsShown("Bg/Icon/fragment"));
     game.Tap("Recovery");
     game.RunUntil([&] { return Received(game).Count(CMD_CL_DeCompose) == 1; }, "the gem broken up");
+}
+
+int ShownCells(Game& game) {
+    const auto cells = game.Find("UIBagWnd/Scroll View/Grid")->Children();
+    return static_cast<int>(std::ranges::count_if(cells, [](const Node* cell) { return cell->IsActive(); }));
+}
+
+TEST(BagWindow, AFullBagShowsEveryStack) {
+    Game game;
+    ReachMainPage(game);
+    const std::size_t before = PlayerRole::Instance().ItemManager().GetAllItemMap()->size();
+    for (u32 stack = 0; stack < 300; ++stack)
+        Push(game, MakeCommand<LC_Cmd_AddUserItem>(tagItemInfo{90'000 + stack, BronzeTorpedo, 1}));
+    OpenBag(game);
+    EXPECT_EQ(ShownCells(game), static_cast<int>(before + 300));
+    EXPECT_EQ(game.Text("Scroll View/Grid/908/Count"), "2") << "the first stack of an item has the first cell";
+}
+
+TEST(BagWindow, CannonsAndUnknownItemsLeaveNoCellAndNoChoice) {
+    Game game;
+    ReachMainPage(game);
+    auto& inventory = game.Server().Get<sandbox::Inventory>();
+    for (const tagItemInfo stack : std::vector(game.Server().Player().items))
+        (void)inventory.TakeFromStack(game.Server().Player(), stack.ItemOnlyID, stack.ItemSum);
+    game.RunFor(0.5f);
+    Push(game, MakeCommand<LC_Cmd_AddUserItem>(tagItemInfo{91'000, 1304, 1}));
+    Push(game, MakeCommand<LC_Cmd_AddUserItem>(tagItemInfo{91'001, 7777, 4}));
+    OpenBag(game);
+    EXPECT_EQ(ShownCells(game), 0);
+    EXPECT_FALSE(game.IsShown("Bag/NoneItem")) << "the bag holds entries, if none to show";
+    EXPECT_EQ(game.Text("Bg/NameLabel"), "");
+    EXPECT_FALSE(UIBagWnd::Instance->Selected());
+}
+
+TEST(BagWindow, AnItemTheSellBackShopCannotNameIsNotSold) {
+    Game game;
+    ReachMainPage(game);
+    FishConfig::Instance().m_ShopInfo.ShopMap[UIBagWnd::SellBackShop].ShopItemStrMap.erase(1);
+    OpenBag(game);
+    Choose(game, BronzeTorpedo);
+    EXPECT_FALSE(game.IsShown("SellBtn"));
+    EXPECT_FALSE(game.IsShown("Bag/info/Sell"));
+    Choose(game, 910);
+    EXPECT_TRUE(game.IsShown("SellBtn"));
 }
 
 struct Giving : testing::Test {
