@@ -57,33 +57,30 @@ const GalleryEntry horn("bag_megaphone", UIBagWnd::WindowPath, [](Game& game) {
     game.Type("HornPanel/message/input", "Big catch at the Reef!");
     game.RunFor(0.5f);
 });
-const GalleryEntry give("bag_give", UIGiveWnd::WindowPath, [](Game& game) {
+void OpenGive(Game& game) {
     FillBag(game);
     Choose(game, Sapphire);
     game.Tap("Give");
     game.RunUntilOpen(UIGiveWnd::WindowPath);
     game.RunFor(1);
-});
+}
+
+void OpenAddress(Game& game) {
+    ReachMainPage(game);
+    WindowsManager::Instance().Open<UIAddressWnd>();
+    game.RunUntilOpen(UIAddressWnd::WindowPath);
+    game.RunFor(1);
+}
+
+const GalleryEntry give("bag_give", UIGiveWnd::WindowPath, OpenGive);
 const GalleryEntry giveAmount("bag_give_amount", UIGiveWnd::WindowPath, [](Game& game) {
-    FillBag(game);
-    Choose(game, Sapphire);
-    game.Tap("Give");
-    game.RunUntilOpen(UIGiveWnd::WindowPath);
-    game.RunFor(1);
+    OpenGive(game);
     game.Tap("Grid/Item/GiveBtn");
     game.RunFor(1);
 });
-const GalleryEntry address("bag_address", UIAddressWnd::WindowPath, [](Game& game) {
-    ReachMainPage(game);
-    WindowsManager::Instance().Open<UIAddressWnd>();
-    game.RunUntilOpen(UIAddressWnd::WindowPath);
-    game.RunFor(1);
-});
+const GalleryEntry address("bag_address", UIAddressWnd::WindowPath, OpenAddress);
 const GalleryEntry states("bag_address_states", UIAddressWnd::WindowPath, [](Game& game) {
-    ReachMainPage(game);
-    WindowsManager::Instance().Open<UIAddressWnd>();
-    game.RunUntilOpen(UIAddressWnd::WindowPath);
-    game.RunFor(1);
+    OpenAddress(game);
     game.Tap("StateListBtn");
     game.RunFor(0.5f);
 });

@@ -63,6 +63,10 @@ u64 SellPrice(u32 unitPrice, u32 count) {
     return u64{unitPrice} * count;
 }
 
+std::string PriceText(u64 price) {
+    return "X" + std::to_string(price);
+}
+
 std::optional<std::string> HornLine(std::string_view typed) {
     if (Utf16Length(typed) > LongestHornLine)
         return std::nullopt;

@@ -25,6 +25,8 @@ std::optional<u32> SellCountUp(std::string_view typed, u32 held);
 std::optional<u32> SellCountDown(std::string_view typed);
 std::optional<u32> SellCountTyped(std::string_view typed, u32 held);
 u64 SellPrice(u32 unitPrice, u32 count);
+// How the bag writes a price: "X" and the amount.
+std::string PriceText(u64 price);
 
 // The line of a loudspeaker: trimmed and on one line. Nothing when it is longer than the limit.
 constexpr std::size_t LongestHornLine = 25;

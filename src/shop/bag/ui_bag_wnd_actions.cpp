@@ -36,10 +36,6 @@ void Hint(const std::string& text) {
     GlobalHallUIMgr::Instance().GetHintWnd().SetHint(text);
 }
 
-std::string PriceText(u64 price) {
-    return "X" + std::to_string(price);
-}
-
 }  // namespace
 
 void UIBagWnd::ParkInGrid(const Ref<Node>& button, bool inGrid) {
@@ -61,7 +57,7 @@ void UIBagWnd::SetUpActions() {
             if (const tagShopItemStr* texts = Find(shop->ShopItemStrMap, index)) {
                 SelectedItem->SellInfo = article;
                 SelectedItem->SellStrInfo = *texts;
-                SellPriceLabelOut->SetText(PriceText(article.PriceGlobel));
+                SellPriceLabelOut->SetText(BagRules::PriceText(article.PriceGlobel));
                 ParkInGrid(SellBtn, true);
             }
             break;
@@ -177,7 +173,7 @@ void UIBagWnd::SetSellCount(u32 count) {
     m_WritingSellCount = true;
     SellNumInput->SetText(std::to_string(count));
     m_WritingSellCount = false;
-    SellPriceLabel->SetText(PriceText(BagRules::SellPrice(SelectedItem->SellInfo->PriceGlobel, count)));
+    SellPriceLabel->SetText(BagRules::PriceText(BagRules::SellPrice(SelectedItem->SellInfo->PriceGlobel, count)));
 }
 
 void UIBagWnd::OnSellAdd() {

@@ -25,10 +25,6 @@ namespace {
 // The Boss Horn, which has purchase rules of its own.
 constexpr u32 SuperCallItem = 914;
 
-std::string PriceText(u64 price) {
-    return "X" + std::to_string(price);
-}
-
 const tagFishItemGives* GiveRuleOf(u32 itemId) {
     return Find(FishConfig::Instance().m_FishItemGives.GivesConfig, itemId);
 }
@@ -155,9 +151,9 @@ void UIBagWnd::OnClickShopItem(const std::optional<ShopItemConfig>& item) {
         unit = currency.Price;
         break;
     }
-    PriceLabel->SetText(PriceText(unit));
+    PriceLabel->SetText(BagRules::PriceText(unit));
     NumInput->SetText(std::to_string(article.ItemInfo.ItemSum));
-    PriceTotalLabel->SetText(PriceText(unit));
+    PriceTotalLabel->SetText(BagRules::PriceText(unit));
 }
 
 std::optional<u32> UIBagWnd::UnitPrice() const {
@@ -171,7 +167,7 @@ void UIBagWnd::ShowAmount(const BagRules::AmountChange& change) {
     if (change.Amount)
         NumInput->SetText(*change.Amount);
     if (change.Total)
-        PriceTotalLabel->SetText(PriceText(*change.Total));
+        PriceTotalLabel->SetText(BagRules::PriceText(*change.Total));
 }
 
 void UIBagWnd::OnAddPack() {
