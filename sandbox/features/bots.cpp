@@ -41,7 +41,8 @@ void Bots::OnStart() {
     for (std::size_t index = All().size(); index < std::size(Roster); ++index) {
         const Character& character = Roster[index];
         tagRoleInfo& role = m_Sandbox.CreateBot(character.nickName).role;
-        role.bGender = character.isMale;
+        role.bGender = !character.isMale;        // Set for a woman, as clients read it.
+        role.WeekGlobeNum = character.gold / 8;  // What they won this week, for the friends' ranking.
         role.wLevel = character.level;
         role.VipLevel = character.vipLevel;
         role.dwGlobeNum = character.gold;

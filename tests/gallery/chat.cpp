@@ -12,6 +12,7 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "social/chat/room_send_msg_wnd_ui.h"
 #include "social/chat/send_msg_wnd_ui.h"
+#include "social/friends/ui_friend_rank_wnd.h"
 #include "tests/gallery/gallery.h"
 #include "tests/rig/catches.h"
 #include "tests/rig/logon.h"
@@ -81,6 +82,15 @@ const GalleryEntry friendChat("chat_friends", SendMsgWndUI::WindowPath, [](Game&
                                    other->Id(), game.Server().Player().Id(), std::string("Hi there!"), now}));
         break;
     }
+    game.RunFor(1);
+});
+
+const GalleryEntry friendRank("friend_rank", UIFriendRankWnd::WindowPath, [](Game& game) {
+    LogOnAsGuest(game);
+    Me().SetWeekGlod(123'400);
+    game.Tap("ButtonAnchor");
+    game.Tap("ButtonFriendRanks");
+    game.RunUntilOpen(UIFriendRankWnd::WindowPath);
     game.RunFor(1);
 });
 

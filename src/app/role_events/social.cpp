@@ -4,6 +4,7 @@
 #include "net/protocol/commands/chat.h"
 #include "net/protocol/commands/query.h"
 #include "player/events/social_events.h"
+#include "social/friends/ui_friend_rank_wnd.h"
 
 using namespace UIEvent;
 
@@ -15,7 +16,8 @@ void RefreshMailbox() {
 
 void RefreshFriendLists() {
     EventsManager::UINotificationEvents(UpdateListData);
-    NotBuiltYet("UIFriendRankWnd::UpdateRankData");
+    if (const auto rank = UIFriendRankWnd::Instance)
+        rank->UpdateRankData();
 }
 
 void ShowNewFriends() {
@@ -39,7 +41,8 @@ void RefreshBlackListed(const tagBlackChangeEvent& event) {
 
 void RefreshGiftButton(const tagGiffSendInfoOnceChangeEvent& event) {
     EventsManager::UINotificationEvents(RefreshGiftBtn, event.UserID);
-    NotBuiltYet("UIFriendRankWnd::RefreshGiftBtn");  // event.UserID
+    if (const auto rank = UIFriendRankWnd::Instance)
+        rank->RefreshGiftBtn(event.UserID);
 }
 
 void ShowNearbyPlayers(const tagQueryByIPEvent& event) {

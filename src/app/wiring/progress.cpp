@@ -19,6 +19,7 @@
 #include "scene_hud/bars/skill_bar.h"
 #include "shop/bag/ui_give_wnd.h"
 #include "social/chat/room_send_msg_wnd_ui.h"
+#include "social/friends/ui_friend_rank_wnd.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
                 SceneRuntime::PlayerMgr().SetPlayerHeader(id, *seat, texture);
             return;
         case HEADER_HALLFRIEND:
-            NotBuiltYet("UIFriendRankWnd::SetHeader");  // id, texture; if it is open.
+            if (const auto rank = UIFriendRankWnd::Instance)
+                rank->SetHeader(id, texture ? Picture(texture) : Picture());
             return;
         case HEADER_ROOMCHATS:
             if (const auto chat = RoomSendMsgWndUI::Instance)

@@ -20,6 +20,7 @@
 #include "scene_hud/matches/big_match.h"
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
+#include "social/friends/ui_friend_rank_wnd.h"
 #include "ui/scrolling/grid.h"
 
 namespace {
@@ -183,7 +184,7 @@ void HallLoginUI_Btns::OpenShare() {
 
 void HallLoginUI_Btns::OpenFriendRankList() {
     PlayMenu(false);
-    NotBuiltYet("UIFriendRankWnd::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<UIFriendRankWnd>();
 }
 
 void HallLoginUI_Btns::OpenSafeDepositWnd() {
