@@ -66,7 +66,9 @@ Run RunFrom(const Grid& grid, const SlotLines::Line& line, bool fromLeft) {
 }
 
 i64 Pays(const Run& run, i64 stakePerLine) {
-    const auto& times = run.count == 3 ? SlotLines::Times3 : run.count == 4 ? SlotLines::Times4 : SlotLines::Times5;
+    const auto& times = run.count == 3   ? SlotLines::kIconsTimes3
+                        : run.count == 4 ? SlotLines::kIconsTimes4
+                                         : SlotLines::kIconsTimes5;
     return run.count < 3 ? 0 : stakePerLine * times.at(run.icon);
 }
 
@@ -80,7 +82,7 @@ struct Outcome {
 Outcome Evaluate(const Grid& grid, int lines, i64 stake) {
     Outcome outcome;
     const i64 perLine = stake / lines;
-    for (const SlotLines::Line& line : SlotLines::Lines) {
+    for (const SlotLines::Line& line : SlotLines::NineLine) {
         if (line.Number > lines)
             continue;
         std::vector<Run> runs{RunFrom(grid, line, true)};
@@ -91,7 +93,7 @@ Outcome Evaluate(const Grid& grid, int lines, i64 stake) {
     }
     const i32 first = grid.front();
     if (std::ranges::all_of(grid, [first](i32 icon) { return icon == first || icon == SlotLines::Wild; }))
-        outcome.win = Add(outcome.win, stake * SlotLines::TimesAll.at(first));
+        outcome.win = Add(outcome.win, stake * SlotLines::kIconsTimesAll.at(first));
     const auto wilds = static_cast<i32>(std::ranges::count(grid, SlotLines::Wild));
     outcome.turns = std::clamp(wilds - 2, 0, MostTurnsPerSpin);
     return outcome;
@@ -199,7 +201,7 @@ private:
         }
         const auto playedLine = [&] {
             std::vector<const SlotLines::Line*> played;
-            for (const SlotLines::Line& line : SlotLines::Lines) {
+            for (const SlotLines::Line& line : SlotLines::NineLine) {
                 if (line.Number <= lines)
                     played.push_back(&line);
             }

@@ -20,6 +20,7 @@
 #include "sandbox/sandbox.h"
 #include "tests/rig/table.h"
 #include "tests/support/temp_dir.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -159,12 +160,35 @@ TEST(SlotGame, ThePlayerStopsTheReelsEarly) {
     Game game;
     EnterSlots(game);
     Land(game, NoWin, 0);
+    const auto landed = [&](std::string_view cell) { return game.Find(cell)->Get<Sprite>()->Depth != 2; };
     game.RunFor(0.5f);
     game.Tap("PlayerInfo/stop");
-    game.RunFor(1.45f);
-    EXPECT_EQ(Window().IconAt(0, 0), SHZ_TYPE::FT);
+    // The top-left cell lands a second after the press, where it would have waited two and a half.
+    game.RunFor(1.1f);
+    EXPECT_TRUE(landed("Context/1/result"));
+    EXPECT_FALSE(landed("Context/15/result"));
     EXPECT_FALSE(game.CanTap("PlayerInfo/stop"));
+    EXPECT_EQ(game.Find("Context/1/result")->Get<Sprite>()->SpriteName(), "slot_ft");
+    game.RunFor(1.3f);
+    EXPECT_TRUE(landed("Context/15/result"));
     RunUntilIdle(game);
+}
+
+TEST(SlotGame, AutomaticPlaySpinsUntilItIsSwitchedOff) {
+    Game game;
+    EnterSlots(game);
+    game.Tap("PlayerInfo/auto");
+    EXPECT_TRUE(game.IsShown("PlayerInfo/auto/ef"));
+    game.RunUntil([&] { return game.Server().Tap().received.Count(CMD_CL_Cmd_MainSHZ) >= 3; }, "three spins", 120);
+    // With automatic play on, the start button does nothing; switched off during a spin, no other follows.
+    game.RunUntil([] { return Window().IsOver(); }, "a spin");
+    game.Tap("PlayerInfo/auto");
+    const std::size_t spins = game.Server().Tap().received.Count(CMD_CL_Cmd_MainSHZ);
+    game.RunFor(40);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_Cmd_MainSHZ), spins);
+    EXPECT_FALSE(Window().IsAuto());
+    RunUntilIdle(game);
+    EXPECT_EQ(Me().GetGlobel(), ServerGold(game));
 }
 
 TEST(SlotGame, IconsTheWindowDoesNotKnowMatchNothingAndTheSpinStillPays) {

@@ -142,6 +142,17 @@ Routine Logic_XML::Enter() {
     SendBonusStart();
 }
 
+void Logic_XML::TestStart() {
+    StartRoutine(yanchiTime());
+}
+
+Routine Logic_XML::yanchiTime() {
+    co_await Seconds(1.5f);
+    for (const Ref<xiaomaliInfo>& reel : mIcon)
+        reel->GetNode().SetPosition(ReelsAbove);
+    roleGold = Me().GetGlobel();
+}
+
 void Logic_XML::SendBonusStart() {
     if (IsExit)
         return;

@@ -39,6 +39,8 @@ public:
     void GetOneInfo(i64 gold, i64 stake, i64 win, i32 turns);
     void ReceivingServer(tagxiaomaliInfo info);
     void SendBonusStart();
+    // Brings the reels into place and takes the player's gold after a moment, without asking for a turn.
+    void TestStart();
 
     bool IsPlaying() const { return m_Playing; }
     i32 TurnsLeft() const { return countNumber; }
@@ -71,6 +73,7 @@ private:
     Routine BlinkMarker(f32 x);
     Routine ShowTurnWin();
     Routine Leave();
+    Routine yanchiTime();
 
     std::vector<Ref<xiaomaliInfo>> Allitem;
     Ref<Label> win;

@@ -49,11 +49,12 @@ void Main_SHZ::OnCreate() {
     if (YF.empty())
         YF.push_back(SlotRules::MIN_BRENCH);
     Instance = this;
-    ListAnimationAtlas = GetNode().Get<AnimationAtlas>();
+    mTransform = &GetNode();
+    ListAnimationAtlas = mTransform->Get<AnimationAtlas>();
     TotalBrench = i64{YaXian} * Brench;
     FindCells();
     BindLabels();
-    GameTools::SetSpriteColor(&GetNode(), "PlayerInfo/auto", Color::White);
+    GameTools::SetSpriteColor(mTransform, "PlayerInfo/auto", Color::White);
     RegisterButtons();
     UpdatePlayerInfo();
     RandomXY();
@@ -68,14 +69,14 @@ void Main_SHZ::OnDestroy() {
 }
 
 void Main_SHZ::BindLabels() {
-    const Ref<Node> info = GetNode().Find("PlayerInfo");
+    const Ref<Node> info = mTransform->Find("PlayerInfo");
     mPlayerInfo.MyGold = info->Find<Label>("mygold/Label");
     mPlayerInfo.MyYX = info->Find<Label>("yx/Label");
     mPlayerInfo.TotalBrench = info->Find<Label>("totalbrench/Label");
     mPlayerInfo.MyBrench = info->Find<Label>("brench/Label");
     mPlayerInfo.HeadTexture = info->Find<Sprite>("Tex/Head");
-    mPlayerInfo.GetBreach = GetNode().Find<Label>("GetBrench/Label");
-    mPlayerInfo.BreanchNode = GetNode().Find("GetBrench");
+    mPlayerInfo.GetBreach = mTransform->Find<Label>("GetBrench/Label");
+    mPlayerInfo.BreanchNode = mTransform->Find("GetBrench");
 }
 
 void Main_SHZ::RegisterButtons() {
@@ -88,7 +89,7 @@ void Main_SHZ::RegisterButtons() {
         if (!Over)
             return;
         StopPlay();
-        GameTools::SetCommpentActive<HitArea>(&GetNode(), "PlayerInfo/stop", false);
+        GameTools::SetCommpentActive<HitArea>(mTransform, "PlayerInfo/stop", false);
     });
     OnClick("PlayerInfo/yfreduce", [this] {
         if (Over)
@@ -117,7 +118,7 @@ void Main_SHZ::RegisterButtons() {
 }
 
 void Main_SHZ::ShowAvatar() {
-    if (const Ref<Sprite> avatar = GetNode().TryFind<Sprite>("PlayerInfo/Tex")) {
+    if (const Ref<Sprite> avatar = mTransform->TryFind<Sprite>("PlayerInfo/Tex")) {
         const Picture& own = HeadWind::m_MyTexture;
         avatar->SetPicture(own.texture ? own : GlobalHallUIMgr::Instance().GetFaceTexture(0, 0));
     }
@@ -137,7 +138,7 @@ void Main_SHZ::SetLines(int lines) {
 
 void Main_SHZ::ToggleAuto() {
     Auto = !Auto;
-    GameTools::SetActive(&GetNode(), "PlayerInfo/auto/ef", Auto);
+    GameTools::SetActive(mTransform, "PlayerInfo/auto/ef", Auto);
     if (!Over && Auto)
         SendStart();
 }
@@ -165,7 +166,7 @@ void Main_SHZ::UpdatePlayerInfo() {
     mPlayerInfo.TotalBrench->SetText(std::to_string(TotalBrench));
     // The markers of the lines that are played are lit.
     for (u8 line = 1; line <= SlotRules::YAXIAN_MAX; ++line) {
-        GameTools::SetSpriteColor(&GetNode(), "Bg/marks/" + std::to_string(line),
+        GameTools::SetSpriteColor(mTransform, "Bg/marks/" + std::to_string(line),
                                   line <= YaXian ? Color::White : Widget::GreyedOut);
     }
 }
@@ -193,13 +194,13 @@ void Main_SHZ::SendStart() {
         return;
     if (!IsLimit()) {
         Auto = false;
-        GameTools::SetActive(&GetNode(), "PlayerInfo/auto/ef", false);
+        GameTools::SetActive(mTransform, "PlayerInfo/auto/ef", false);
         return;
     }
     if (Me().GetGlobel() < TotalBrench) {
         if (Auto) {
             Auto = false;
-            GameTools::SetActive(&GetNode(), "PlayerInfo/auto/ef", false);
+            GameTools::SetActive(mTransform, "PlayerInfo/auto/ef", false);
         }
         ShowKeyTip("SHZText1", 3);
         return;
@@ -230,9 +231,9 @@ void Main_SHZ::StartPlay(std::span<const i32> icons, i64 win, i32 bonusTurns) {
     UpdatePlayerInfo();
     MarikCount = bonusTurns;
     ResultSource = win;
-    GameTools::SetActive(&GetNode(), "PlayerInfo/start", false);
-    GameTools::SetActive(&GetNode(), "PlayerInfo/stop", true);
-    GameTools::SetCommpentActive<HitArea>(&GetNode(), "PlayerInfo/stop", true);
+    GameTools::SetActive(mTransform, "PlayerInfo/start", false);
+    GameTools::SetActive(mTransform, "PlayerInfo/stop", true);
+    GameTools::SetCommpentActive<HitArea>(mTransform, "PlayerInfo/stop", true);
     Play(Sound::Main_Start);
     Over = true;
     for (u8 line = 1; line <= SlotRules::YAXIAN_MAX; ++line)
@@ -250,12 +251,12 @@ void Main_SHZ::CheckAutoSendStart(i64 total) {
 }
 
 void Main_SHZ::SetLineShown(u8 line, bool shown) {
-    GameTools::SetActive(&GetNode(), LineGraphic(line), shown);
+    GameTools::SetActive(mTransform, LineGraphic(line), shown);
 }
 
 void Main_SHZ::SetButtonsIdle() {
-    GameTools::SetActive(&GetNode(), "PlayerInfo/stop", false);
-    GameTools::SetActive(&GetNode(), "PlayerInfo/start", true);
+    GameTools::SetActive(mTransform, "PlayerInfo/stop", false);
+    GameTools::SetActive(mTransform, "PlayerInfo/start", true);
     Over = false;
 }
 

@@ -90,6 +90,7 @@ private:
     Routine CountUp(i64 gold);
 
     Ref<AnimationAtlas> ListAnimationAtlas;  // On the window's root.
+    Ref<Node> mTransform;
     std::vector<i32> YF;
     u8 v_num = SlotRules::V_NUMBER - 1;
     u8 h_num = SlotRules::H_NUMBER - 1;

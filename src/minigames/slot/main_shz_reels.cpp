@@ -35,7 +35,7 @@ f32 StoppedLandingTime(int row, int column) {
 }  // namespace
 
 void Main_SHZ::FindCells() {
-    const Ref<Node> context = GetNode().Find("Context");
+    const Ref<Node> context = mTransform->Find("Context");
     for (int row = 0; row < SlotRules::V_NUMBER; ++row) {
         for (int column = 0; column < SlotRules::H_NUMBER; ++column) {
             BitsVales& cell = Bits.at(row).at(column);
@@ -151,7 +151,7 @@ void Main_SHZ::Land(int row, int column) {
     if (row == 0)
         GlobalAudioMgr::Instance().playShzxml(Audio::SHZ_XMLType::PressLine);
     if (row == 0 && column == 0)
-        GameTools::SetCommpentActive<HitArea>(&GetNode(), "PlayerInfo/stop", false);
+        GameTools::SetCommpentActive<HitArea>(mTransform, "PlayerInfo/stop", false);
     if (row == v_num && column == h_num)
         StartRoutine(ShowEF());
 }

@@ -47,7 +47,7 @@ std::vector<XYZIndex> SetLine(int count, int lineOrder, bool fromLeft) {
     std::vector<XYZIndex> cells;
     if (count < 3)
         return cells;
-    const SlotLines::Line& line = SlotLines::Lines.at(lineOrder);
+    const SlotLines::Line& line = SlotLines::NineLine.at(lineOrder);
     for (int i = 0; i < count; ++i) {
         const int column = fromLeft ? i : SlotLines::Columns - 1 - i;
         cells.push_back(
@@ -78,7 +78,7 @@ std::string_view IconName(SHZ_TYPE icon) {
 LineEvaluation CheckNineLine(const Grid& grid) {
     LineEvaluation result;
     for (int order = 0; order < SlotLines::LineCount; ++order) {
-        const SlotLines::Line& line = SlotLines::Lines.at(order);
+        const SlotLines::Line& line = SlotLines::NineLine.at(order);
         std::vector<XYZIndex> left;
         std::vector<XYZIndex> right;
 
@@ -116,7 +116,7 @@ std::optional<SHZ_TYPE> CheckAll(const Grid& grid) {
 }
 
 void Eliminate(std::vector<ResultLine>& entries, std::vector<std::vector<XYZIndex>>& cells) {
-    const auto pays = [](SHZ_TYPE icon) { return IsIcon(icon) ? SlotLines::Times3.at(Index(icon)) : u16{0}; };
+    const auto pays = [](SHZ_TYPE icon) { return IsIcon(icon) ? SlotLines::kIconsTimes3.at(Index(icon)) : u16{0}; };
     for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
         if (entries[i].LineIndex != entries[i + 1].LineIndex)
             continue;
@@ -131,7 +131,7 @@ Grid RandomFill(Random& random) {
     Grid grid;
     grid.fill(FT);
     const auto at = [&](int row, int column) { return grid.at((row - 1) * SlotLines::Columns + (column - 1)); };
-    for (const SlotLines::Line& line : SlotLines::Lines) {
+    for (const SlotLines::Line& line : SlotLines::NineLine) {
         for (int column = 1; column <= SlotLines::Columns; ++column) {
             const int row = line.Rows.at(column - 1) + 1;
             std::vector<SHZ_TYPE> candidates{CM, DD, FT, LC, LZS, SJ, TTXD, ZYT};

@@ -25,6 +25,8 @@ public:
     // The icon's static picture.
     void SetAtlas(const SprintInfo& icon, std::string_view atlas);
     Ref<Sprite> Picture() const;
+    // A lamp carries no number of its own.
+    static int GetNumber() { return 0; }
 
     GameIcon m_Icon = GameIcon::GI_FUTOU;
     u8 m_Index = 0;

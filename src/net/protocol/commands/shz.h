@@ -22,7 +22,7 @@ struct Line {
 };
 
 // In the order in which every scan runs.
-inline constexpr std::array<Line, LineCount> Lines{{
+inline constexpr std::array<Line, LineCount> NineLine{{
     {4, {0, 1, 2, 1, 0}},
     {2, {0, 0, 0, 0, 0}},
     {6, {0, 0, 1, 0, 0}},
@@ -35,10 +35,10 @@ inline constexpr std::array<Line, LineCount> Lines{{
 }};
 
 // Multiples of the stake on one line, by icon, for a run of 3, 4 and 5, and of the whole stake for a full screen.
-inline constexpr std::array<u16, IconCount + 1> Times3{2, 3, 5, 7, 10, 15, 20, 50, 0, 0};
-inline constexpr std::array<u16, IconCount + 1> Times4{5, 10, 15, 20, 30, 40, 80, 200, 0, 0};
-inline constexpr std::array<u16, IconCount + 1> Times5{20, 40, 60, 100, 160, 200, 400, 1000, 2000, 0};
-inline constexpr std::array<u16, IconCount + 1> TimesAll{50, 100, 150, 250, 400, 500, 1000, 2500, 5000, 0};
+inline constexpr std::array<u16, IconCount + 1> kIconsTimes3{2, 3, 5, 7, 10, 15, 20, 50, 0, 0};
+inline constexpr std::array<u16, IconCount + 1> kIconsTimes4{5, 10, 15, 20, 30, 40, 80, 200, 0, 0};
+inline constexpr std::array<u16, IconCount + 1> kIconsTimes5{20, 40, 60, 100, 160, 200, 400, 1000, 2000, 0};
+inline constexpr std::array<u16, IconCount + 1> kIconsTimesAll{50, 100, 150, 250, 400, 500, 1000, 2500, 5000, 0};
 
 }  // namespace SlotLines
 
