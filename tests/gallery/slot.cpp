@@ -6,28 +6,12 @@
 #include "sandbox/sandbox.h"
 #include "tests/gallery/gallery.h"
 #include "tests/minigames/slot_test.h"
-#include "tests/rig/table.h"
 
 namespace {
 
-// A spin of the server's that lands this grid.
-void Land(Game& game, std::array<i32, 15> icons, i64 win, i32 turns = 0) {
-    game.Server().Tap().muted.insert(CMD_CL_Cmd_MainSHZ);
-    game.Tap("PlayerInfo/start");
-    LC_CMD_SHZStart result;
-    result.result_icons = icons;
-    result.win_score = win;
-    result.bouns_times = turns;
-    Push(game, result);
-}
-
-constexpr std::array<i32, 15> TwoLines{4, 4, 4, 4, 1, 2, 8, 3, 5, 6, 4, 4, 4, 0, 7};
-
 const GalleryEntry loading("slot_loading", SHZ_Loading::WindowPath, [](Game& game) {
     ReachMainPage(game);
-    game.Tap("ButtonSlots");
-    game.RunFor(1);
-    game.Tap("View/Grid/SHZ");
+    TapIntoSlots(game);
     game.RunUntilOpen(SHZ_Loading::WindowPath);
     game.RunFor(0.5f);
 });
@@ -72,29 +56,25 @@ const GalleryEntry wheelEnd("slot_bonus_over", Logic_XML::WindowPath, [](Game& g
 const GalleryEntry resume("slot_resume", [](Game& game) {
     ReachMainPage(game);
     game.Server().Player().State<sandbox::SlotState>() = {.turns = 3, .stake = 900};
-    game.Tap("ButtonSlots");
-    game.RunFor(1);
-    game.Tap("View/Grid/SHZ");
+    TapIntoSlots(game);
     RunUntilKeyShown(game, "kzv_SHZ");
     game.RunUntilClosed(SHZ_Loading::WindowPath);
 });
 
-const GalleryEntry record("slot_win_log", SHZ_Record::WindowPath, [](Game& game) {
-    EnterSlots(game);
-    for (int i = 0; i < 8; ++i)
-        SHZ_Record::AddRecord(i % 3 == 0 ? SHZ_Record::BonusPlay : i, 1500 * (i + 1), "Guest" + std::to_string(i),
-                              "12-2" + std::to_string(i) + " 20:15");
-    game.Tap("Button/Record");
-    game.RunUntilOpen(SHZ_Record::WindowPath);
-    game.RunFor(0.5f);
-});
+GalleryEntry::Script WinLog(int records) {
+    return [records](Game& game) {
+        EnterSlots(game);
+        for (int i = 0; i < records; ++i)
+            SHZ_Record::AddRecord(i % 3 == 0 ? SHZ_Record::BonusPlay : i, 1500 * (i + 1), "Guest" + std::to_string(i),
+                                  "12-2" + std::to_string(i) + " 20:15");
+        game.Tap("Button/Record");
+        game.RunUntilOpen(SHZ_Record::WindowPath);
+        game.RunFor(0.5f);
+    };
+}
 
-const GalleryEntry emptyRecord("slot_win_log_empty", SHZ_Record::WindowPath, [](Game& game) {
-    EnterSlots(game);
-    game.Tap("Button/Record");
-    game.RunUntilOpen(SHZ_Record::WindowPath);
-    game.RunFor(0.5f);
-});
+const GalleryEntry record("slot_win_log", SHZ_Record::WindowPath, WinLog(8));
+const GalleryEntry emptyRecord("slot_win_log_empty", SHZ_Record::WindowPath, WinLog(0));
 
 const GalleryEntry settings("slot_settings", SHZ_Settings::WindowPath, [](Game& game) {
     EnterSlots(game);

@@ -36,22 +36,6 @@ void RunUntilIdle(Game& game) {
     game.RunUntil([&] { return game.IsShown("PlayerInfo/start") && !Window().IsOver(); }, "the window to be idle", 60);
 }
 
-// A spin whose result is written here: the sandbox does not hear of it.
-void Land(Game& game, std::array<i32, 15> icons, i64 win, i32 turns = 0) {
-    game.Server().Tap().muted.insert(CMD_CL_Cmd_MainSHZ);
-    game.Tap("PlayerInfo/start");
-    LC_CMD_SHZStart result;
-    result.result_icons = icons;
-    result.win_score = win;
-    result.bouns_times = turns;
-    Push(game, result);
-}
-
-// Line 2 and line 3, the top and the bottom row, win with lancers.
-constexpr std::array<i32, 15> TwoLines{4, 4, 4, 4, 1, 2, 8, 3, 5, 6, 4, 4, 4, 0, 7};
-constexpr std::array<i32, 15> NoWin{0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6};
-constexpr std::array<i32, 15> ThreeWilds{8, 8, 8, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4};
-
 TEST(SlotGame, SpinsAgainstTheSandboxAndLeavesWithItsGold) {
     Game game;
     EnterSlots(game);
@@ -251,9 +235,7 @@ TEST(SlotGame, BonusTurnsLeftBehindArePlayedOnTheNextVisit) {
     const i64 before = Me().GetGlobel();
     EXPECT_EQ(before, ServerGold(game));
 
-    game.Tap("ButtonSlots");
-    game.RunFor(1);
-    game.Tap("View/Grid/SHZ");
+    TapIntoSlots(game);
     RunUntilKeyShown(game, "kzv_SHZ");
     game.RunUntilClosed(SHZ_Loading::WindowPath);
     ASSERT_TRUE(game.TryTapText(StringTable::GetString("VD_0001")));
@@ -269,9 +251,7 @@ TEST(SlotGame, TheOfferOfOldTurnsCanBeTurnedDown) {
     Game game;
     ReachMainPage(game);
     game.Server().Player().State<sandbox::SlotState>() = {.turns = 2, .stake = 900};
-    game.Tap("ButtonSlots");
-    game.RunFor(1);
-    game.Tap("View/Grid/SHZ");
+    TapIntoSlots(game);
     RunUntilKeyShown(game, "kzv_SHZ");
     game.RunUntilClosed(SHZ_Loading::WindowPath);
     ASSERT_TRUE(game.TryTapText(StringTable::GetString("VD_0003")));
