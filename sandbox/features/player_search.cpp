@@ -56,6 +56,17 @@ private:
         m_Sandbox.SendList(asker, found, reply);
     }
 
+    // The highest bet the player has unlocked, among those the settings have.
+    u8 HighestRate(const tagRoleInfo& role) const {
+        u8 highest = 0;
+        for (const pugi::xml_node rate : m_Sandbox.Docs().Settings().child("Rate").children()) {
+            const u32 index = rate.attribute("id").as_uint();
+            if (index <= UINT8_MAX && int256Function::GetBitStates(role.RateValue, static_cast<u8>(index)))
+                highest = std::max(highest, static_cast<u8>(index));
+        }
+        return highest;
+    }
+
     void ByName(Account& account, const CL_Cmd_QueryUserByNickName& request) {
         SendPage<LC_Cmd_QueryUserInfo>(account, request, [wanted = ToLower(request.NickName)](const Account& player) {
             return Contains(ToLower(player.role.NickName), wanted);
@@ -72,8 +83,11 @@ private:
         AccountStore& accounts = m_Sandbox.Accounts();
         LC_Cmd_QueryUserOnce reply;
         reply.type = request.Type;
-        if (Account* player = request.IsUserID ? accounts.Find(request.GameID) : accounts.FindByGameId(request.GameID))
+        if (Account* player =
+                request.IsUserID ? accounts.Find(request.GameID) : accounts.FindByGameId(request.GameID)) {
             reply.RoleInfo = DescribeInDetail(*player);
+            reply.RoleInfo.MaxRateIndex = HighestRate(player->role);
+        }
         Send(account, reply);
     }
 };

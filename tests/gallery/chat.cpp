@@ -4,6 +4,7 @@
 #include "net/protocol/make_command.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
+#include "player_data/friends/role_query.h"
 #include "player_data/friends/role_relation.h"
 #include "sandbox/features/friends.h"
 #include "sandbox/sandbox.h"
@@ -13,6 +14,7 @@
 #include "social/chat/room_send_msg_wnd_ui.h"
 #include "social/chat/send_msg_wnd_ui.h"
 #include "social/friends/ui_friend_rank_wnd.h"
+#include "social/info/ui_information_wnd.h"
 #include "tests/gallery/gallery.h"
 #include "tests/rig/catches.h"
 #include "tests/rig/logon.h"
@@ -92,6 +94,28 @@ const GalleryEntry friendRank("friend_rank", UIFriendRankWnd::WindowPath, [](Gam
     game.Tap("ButtonFriendRanks");
     game.RunUntilOpen(UIFriendRankWnd::WindowPath);
     game.RunFor(1);
+});
+
+const GalleryEntry information("information", UIInformationWnd::WindowPath, [](Game& game) {
+    LogOnAsGuest(game);
+    static std::unique_ptr<sandbox::Peer> stranger;
+    stranger = std::make_unique<sandbox::Peer>(game.Server());
+    tagRoleInfo& role = stranger->Me().role;
+    role.Signature = std::string("Say hi at the reef!");
+    role.VipLevel = 4;
+    role.wLevel = 23;
+    role.dwGlobeNum = 1'284'500;
+    role.dwCurrencyNum = 320;
+    role.dwMedalNum = 75;
+    PlayerRole::Instance().QueryManager().QueryUserByGameID(stranger->Me().Id(), RoleQuery::ForInformation, true);
+    game.RunUntilOpen(UIInformationWnd::WindowPath);
+    game.RunFor(1);
+});
+
+const GalleryEntry friendRequest("information_request", UIInformationWnd::WindowPath, [](Game& game) {
+    information.Play(game);
+    game.Tap("Info/HeadInfo/OhterInfo/Button/AddFriend");
+    game.RunFor(0.5f);
 });
 
 }  // namespace

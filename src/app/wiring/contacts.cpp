@@ -1,6 +1,7 @@
 // What the managers of mail, searches, chat and the loudspeaker ask of the windows.
 #include "app/wiring/wiring.h"
 #include "base/not_built_yet.h"
+#include "core/windows/windows_manager.h"
 #include "player_data/chat/role_char.h"
 #include "player_data/friends/role_query.h"
 #include "player_data/mail/role_mail.h"
@@ -8,6 +9,7 @@
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/bag/ui_give_wnd.h"
 #include "social/chat/room_send_msg_wnd_ui.h"
+#include "social/info/ui_information_wnd.h"
 
 namespace {
 
@@ -19,8 +21,9 @@ const Wiring Connect([] {
         if (const auto give = UIGiveWnd::Instance)
             give->YYPanel(QueryRole(player));
     };
-    RoleQuery::ShowInformation = [](const tagQueryDetailRoleInfo&) {
-        NotBuiltYet("UIInformationWnd::SetInfo", Tell::Player);  // Open the window; hand it a copy when it is ready.
+    RoleQuery::ShowInformation = [](const tagQueryDetailRoleInfo& player) {
+        WindowsManager::Instance().Open<UIInformationWnd>(
+            Forever(), [player](UIInformationWnd& window) { window.SetInfo(player); });
     };
     RoleQuery::ShowNameCard = [](const tagQueryDetailRoleInfo&) {
         NotBuiltYet("NameCard::ShowNameCardsUI", Tell::Player);  // Open the window; hand it a copy when it is ready.

@@ -20,6 +20,7 @@
 #include "shop/bag/ui_give_wnd.h"
 #include "social/chat/room_send_msg_wnd_ui.h"
 #include "social/friends/ui_friend_rank_wnd.h"
+#include "social/info/ui_information_wnd.h"
 
 namespace {
 
@@ -63,7 +64,9 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
         case HEADER_CARDS:
             return NotBuiltYet("NameCard::SetHeader");  // id, texture
         case HEADER_OHTERHEAD:
-            return NotBuiltYet("UIInformationWnd::SetHeader");  // texture
+            if (const auto information = UIInformationWnd::Instance)
+                information->SetHeader(texture ? Picture(texture) : Picture());
+            return;
         case HEADER_GIVE:
             if (const auto give = UIGiveWnd::Instance)
                 give->SetHeader(texture, number);

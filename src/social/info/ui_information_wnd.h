@@ -1,0 +1,46 @@
+// Another player's profile as the server's detailed query gives it: head, VIP level, game id, gender, level, name,
+// signature, month card, address, gold, diamonds, medals and highest cannon rate, with a button that sends that player
+// a friend request with a short message.
+#pragma once
+
+#include <string>
+
+#include "engine/render/picture.h"
+#include "engine/scene/bindings.h"
+#include "engine/scene/component.h"
+#include "net/protocol/commands/query.h"
+
+class Label;
+class Sprite;
+class TextInput;
+
+class UIInformationWnd final : public Component {
+public:
+    static constexpr std::string_view WindowPath = "GlobalRes/UIInformationWnd";
+    static inline Ref<UIInformationWnd> Instance;
+
+    // Fills the window for that player, and binds its buttons to them.
+    void SetInfo(const tagQueryDetailRoleInfo& role);
+    void Init(const tagQueryDetailRoleInfo& role);
+    // Null stands for an avatar that could not be had.
+    void SetHeader(const Picture& tex);
+    static std::string GetUserSEX(const tagQueryDetailRoleInfo& Role);
+
+    const tagQueryDetailRoleInfo& Shown() const { return role; }
+
+private:
+    void OnCreate() override;
+
+    tagQueryDetailRoleInfo role;
+    Ref<Sprite> m_HeadTex;
+    Ref<Label> m_labelgameid;
+    Ref<Sprite> m_Gender;
+    Ref<Label> m_AddressLabel;
+    Ref<Label> m_Lv;
+    Ref<Label> m_PhoneLabel;
+    Ref<Node> m_AddFriendBtn;
+    Ref<Node> UIApplyFriendPanel;
+    Ref<TextInput> m_ApplyInput;
+    Ref<Label> m_GunRateLabel;
+    Ref<Sprite> m_VipSprite;
+};

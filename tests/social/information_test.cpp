@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "config/fish_config.h"
+#include "core/string_table.h"
+#include "net/protocol/commands/query.h"
+#include "net/protocol/commands/relation_request.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "player_data/friends/role_query.h"
+#include "player_data/friends/role_relation.h"
+#include "sandbox/features/friends.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/testing/peer.h"
+#include "social/info/ui_information_wnd.h"
+#include "tests/rig/game.h"
+#include "tests/rig/logon.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+void Query(Game& game, u32 userId) {
+    PlayerRole::Instance().QueryManager().QueryUserByGameID(userId, RoleQuery::ForInformation, true);
+    game.RunUntilOpen(UIInformationWnd::WindowPath);
+    game.RunUntil([&] { return UIInformationWnd::Instance->Shown().dwUserID == userId; }, "the player's record");
+    game.RunFor(0.5f);
+}
+
+TEST(Information, AStrangerCanBeAskedToBeAFriendWithAMessage) {
+    Game game;
+    LogOnAsGuest(game);
+    sandbox::Peer stranger(game.Server());
+    stranger.Me().role.Signature = std::string("");
+    stranger.Me().role.IsShowIPAddress = false;
+    stranger.Me().role.VipLevel = 12;
+    Query(game, stranger.Me().Id());
+    EXPECT_EQ(game.Text("Info/HeadInfo/SexInfo/nickName"), std::string(stranger.Me().role.NickName));
+    EXPECT_EQ(game.Text("Info/Sing"), StringTable::GetString("kzvInfo14"));
+    EXPECT_EQ(game.Text("Info/HeadInfo/OhterInfo/Label"), StringTable::GetString("ohtertext66"));
+    EXPECT_EQ(game.Text("Info/HeadInfo/PhoneNumber/Label"), "***********");
+    EXPECT_EQ(game.Text("Info/HeadInfo/CardInfo/MonthCardTimeLabel"), StringTable::GetString("ohtertext65"));
+    EXPECT_EQ(game.Find("Info/HeadInfo/Icon/Texture/viplevel")->Get<Sprite>()->GetPicture().name,
+              Format("vip{0}", FishConfig::Instance().m_VipConfig.MaxVipLevel));
+
+    game.Tap("Info/HeadInfo/OhterInfo/Button/AddFriend");
+    game.Type("UIApplyFriendPanel/Input", "Fish with me?");
+    game.Tap("UIApplyFriendPanel/OK");
+    game.RunUntil([&] { return !game.IsShown("UIApplyFriendPanel"); }, "the panel to close");
+    game.RunFor(1);
+    const auto request = game.Server().Tap().received.Last<CL_Cmd_SendRelationRequest>();
+    EXPECT_EQ(request.Info.DestUserID, stranger.Me().Id());
+    EXPECT_EQ(std::string(request.Info.MessageInfo), "Fish with me?");
+}
+
+TEST(Information, AFriendAndThePlayerThemselvesHaveNoAddButton) {
+    Game game;
+    LogOnAsGuest(game);
+    game.RunUntil([] { return PlayerRole::Instance().RelationManager().GetFriendMap() != nullptr; }, "the friends");
+    const u32 friendId = PlayerRole::Instance().RelationManager().GetFriendMap()->begin()->first;
+    Query(game, friendId);
+    EXPECT_FALSE(game.IsShown("Info/HeadInfo/OhterInfo/Button/AddFriend"));
+    Query(game, Me().GetUserID());
+    EXPECT_FALSE(game.IsShown("Info/HeadInfo/OhterInfo/Button/AddFriend"));
+    EXPECT_EQ(game.Text("Info/HeadInfo/SexInfo/Label"), ToText(Me().GetGameID()));
+}
+
+}  // namespace
