@@ -5,6 +5,7 @@
 
 #include "core/audio/global_audio_mgr.h"
 #include "core/logic/logic_manager.h"
+#include "core/runtime_info.h"
 #include "core/string_table.h"
 #include "global_ui/settings_wnd.h"
 #include "hall/rooms/hall_logic_ui_main.h"
@@ -14,7 +15,9 @@
 #include "minigames/slot/shz_settings.h"
 #include "net/protocol/commands/lucky.h"
 #include "net/protocol/commands/shz.h"
+#include "player/player_role.h"
 #include "player/roles/role_me.h"
+#include "player_data/statistics/role_game_data.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/slot_game.h"
 #include "sandbox/sandbox.h"
@@ -260,6 +263,22 @@ TEST(SlotGame, TheOfferOfOldTurnsCanBeTurnedDown) {
     EXPECT_TRUE(game.CanTap("PlayerInfo/start"));
 }
 
+TEST(SlotGame, ABrokenLineIsMendedAndPlayGoesOn) {
+    Game game;
+    EnterSlots(game);
+    game.Server().CutLines();
+    game.RunUntil([&] { return game.IsShown("BrokenLine"); }, "the broken line");
+    game.RunUntil([&] { return !game.IsShown("BrokenLine"); }, "the reconnect");
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsOpen(Main_SHZ::WindowPath));
+    // The statistics are asked for again after a reconnect, and a spin waits for them without a word.
+    game.RunUntil([] { return PlayerRole::Instance().RoleGameData().GetRoleGameData() != nullptr; }, "the statistics");
+    game.Tap("PlayerInfo/start");
+    game.RunUntil([] { return Window().IsOver(); }, "the reels to spin");
+    RunUntilIdle(game);
+    EXPECT_EQ(Me().GetGlobel(), ServerGold(game));
+}
+
 TEST(SlotGame, OnlyItsOwnCommandsAreTaken) {
     Game game;
     EnterSlots(game);
@@ -285,12 +304,29 @@ TEST(SlotGame, TheWinLogOutlivesARestart) {
     });
     Game game({.Folder = folder.Path()});
     EnterSlots(game);
+    // A record added before the log is first read keeps those of the file.
+    SHZ_Record::AddRecord(SHZ_Record::BonusPlay, 700, "Kai", "01-02 03:04");
     game.Tap("Button/Record");
     game.RunUntilOpen(SHZ_Record::WindowPath);
     game.RunFor(0.5f);
     EXPECT_TRUE(game.ShowsText(StringTable::GetString("SHZTextRecord5")));
     EXPECT_TRUE(game.ShowsText("45000"));
+    EXPECT_TRUE(game.ShowsText(StringTable::GetString("slot_log_bonus")));
     EXPECT_FALSE(game.IsShown("bg/default"));
+    EXPECT_EQ(SHZ_Record::Record.size(), 2u);
+}
+
+TEST(SlotGame, TheLogKeepsThirtyOneRecordsNewestFirst) {
+    Game game;
+    game.RunFor(1);
+    for (int record = 0; record < 31; ++record)
+        SHZ_Record::AddRecord(record % 9, record, "P", "t");
+    EXPECT_EQ(SHZ_Record::Record.size(), 31u);
+    SHZ_Record::AddRecord(SHZ_Record::BonusPlay, 99, "Q", "u");
+    ASSERT_EQ(SHZ_Record::Record.size(), 31u);
+    EXPECT_EQ(SHZ_Record::Record.front().win, 99);
+    EXPECT_EQ(SHZ_Record::Record.back().win, 1) << "the oldest has gone";
+    EXPECT_EQ(WinLogFile::Decode(*RuntimeInfo::GetLocalFile(SHZ_Record::FileName)), SHZ_Record::Record);
 }
 
 TEST(SlotGame, TheMusicSwitchesOffAndStaysOff) {
