@@ -35,6 +35,12 @@ const GalleryEntry daily("tasks_daily", Panel, TaskPanelOn({}));
 const GalleryEntry chest("tasks_chest_tip", Panel, TaskPanelOn({"ContentDaily/Progress/22/close"}));
 const GalleryEntry weekly("tasks_weekly", Panel, TaskPanelOn({"TabWeekly"}));
 const GalleryEntry achievements("tasks_achievements", Panel, TaskPanelOn({"TabAchivement"}));
+const GalleryEntry claimed("tasks_achievements_claimed", Panel, [](Game& game) {
+    TaskPanelOn({"TabAchivement", "ContenAchivement/Scroll View/UIGrid/1/Button"})(game);
+    game.RunFor(2);
+    game.Tap("ContenAchivement/Finsh");
+    game.RunFor(1);
+});
 
 const GalleryEntry events("hall_events", HallLoginUI_Activitywnd::WindowPath, [](Game& game) {
     ReachMainPage(game);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr u32 NotRanked = 0xFFFFFFFF;
 constexpr f32 FinishedTipSeconds = 1;
-constexpr Color Dimmed{0, 0, 1, 1};
+constexpr Color Dimmed{1, 1, 1, 0};  // A chosen sub-tab is gold, as the tabs are; the other shows its plain plate.
 
 const tagAchievementMap& Achievements() {
     return FishConfig::Instance().m_AchievementInfo;
