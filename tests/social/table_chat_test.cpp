@@ -17,6 +17,7 @@
 #include "tests/rig/table.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/temp_dir.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -123,6 +124,56 @@ TEST_F(TableChat, LinesBeforeTheFirstOpeningAreKeptTwentyAtATimeInTheHistory) {
     EXPECT_FALSE(oldest);
     EXPECT_EQ(ShownTexts().front(), "line 7");
     EXPECT_EQ(RoomSendMsgWndUI::TotalLog().size(), 20u);
+}
+
+// The shown pieces of a line, in the order laid: text runs and pictures.
+std::vector<Node*> Pieces(const ChatLine& line, std::string_view name) {
+    std::vector<Node*> pieces;
+    for (Node* child : line->m_ChatsObject->Children()) {
+        if (child->Name() == name && child->IsActive())
+            pieces.push_back(child);
+    }
+    return pieces;
+}
+
+TEST_F(TableChat, LinesOfOneRowAreAlignedToTheirSideAndLongerOnesKeepTheirFlow) {
+    SitAtTable(game);
+    sandbox::Peer neighbour(game.Server());
+    JoinTheTable(game, neighbour.Me());
+    OpenChat(game);
+    const std::string longText(90, 'w');
+    for (const std::string& text : {std::string("hi"), longText, std::string("/-q1-//-q2-/"), std::string("/-zz9-/")})
+        neighbour.Send(TableLine(neighbour.Me(), text));
+    game.RunUntil([] { return RoomSendMsgWndUI::Instance->ShownLines().size() == 4; }, "the lines");
+    const std::vector<ChatLine>& lines = RoomSendMsgWndUI::Instance->ShownLines();
+    const ChatLayoutStyle& style = RoomSendMsgWndUI::Layout;
+    const Ref<Widget> area = RoomSendMsgWndUI::Instance->GetNode().Find<Widget>("Friends/ChatsView/widget");
+    const f32 left = area->GetNode().Position().x - std::trunc(area->Width() / 2);
+    const f32 head = lines[0]->m_ChatsObject->Find<Widget>("Head")->Width();
+
+    // One row: moved to the head's side.
+    const std::vector<Node*> hi = Pieces(lines[0], "context");
+    ASSERT_EQ(hi.size(), 1u);
+    EXPECT_FLOAT_EQ(hi[0]->Position().x, style.AlignOffset + left + head + style.AlignOther);
+
+    // Wrapped: the first run stays where the flow put it, and the bubble is as wide as a full row.
+    const std::vector<Node*> wrapped = Pieces(lines[1], "context");
+    ASSERT_GE(wrapped.size(), 2u);
+    EXPECT_FLOAT_EQ(wrapped[0]->Position().x, left + head + style.OtherLabel.x);
+    EXPECT_GT(lines[1]->m_ChatsObject->Find<Widget>("Bg")->Height(), style.RowHeight);
+
+    // Only pictures: the bubble follows them.
+    const std::vector<Node*> faces = Pieces(lines[2], "expression");
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_TRUE(Pieces(lines[2], "context").empty());
+    const f32 pictures = faces[0]->Get<Widget>()->Width() + faces[1]->Get<Widget>()->Width();
+    EXPECT_FLOAT_EQ(lines[2]->m_ChatsObject->Find<Widget>("Bg")->Width(), head + pictures - style.BubbleMargin);
+
+    // A picture nobody has draws nothing and keeps the template's size.
+    const std::vector<Node*> unknown = Pieces(lines[3], "expression");
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_FALSE(unknown[0]->Get<Sprite>()->GetPicture());
+    EXPECT_FLOAT_EQ(unknown[0]->Get<Widget>()->Width(), 40);
 }
 
 TEST(TableChatHistory, SurvivesARestartAndADamagedOneIsSetAsideWithALine) {
