@@ -78,6 +78,16 @@ std::string ShortName(const std::string& name) {
     return ToUtf8(std::u32string_view(characters).substr(0, SendMsgWndUI::NameLength)) + "...";
 }
 
+// A line that the player has just sent, at the device's time.
+ChatLine OwnLine(const std::string& text) {
+    auto line = std::make_shared<ChatInfo>();
+    line->m_IsMySelf = true;
+    line->m_ChatStr = text;
+    line->m_UserID = Me().GetUserID();
+    line->m_DataTime = ChatMessage::LocalTimeText();
+    return line;
+}
+
 }  // namespace
 
 void SendMsgWndUI::OpenFor(std::optional<u32> friendId) {
@@ -316,11 +326,7 @@ void SendMsgWndUI::OnSendMsg() {
     if (!Chat().SendMessaggChar(m_FriendID, text, SendMessageCharType::Text))
         return;
     isUpdateBar = true;
-    auto line = std::make_shared<ChatInfo>();
-    line->m_IsMySelf = true;
-    line->m_ChatStr = text;
-    line->m_UserID = Me().GetUserID();
-    line->m_DataTime = ChatMessage::LocalTimeText();
+    const ChatLine line = OwnLine(text);
     line->m_Name = Me().GetNickName();
     line->m_FaceID = Me().GetFaceID();
     AddMySelfNews(line);
@@ -333,12 +339,7 @@ void SendMsgWndUI::UploadReccordFileCompleteHandler(int /*code*/, const std::str
     if (!Chat().SendMessaggChar(m_FriendID, text, SendMessageCharType::Voice))
         return;
     isUpdateBar = true;
-    auto line = std::make_shared<ChatInfo>();
-    line->m_IsMySelf = true;
-    line->m_ChatStr = text;
-    line->m_UserID = Me().GetUserID();
-    line->m_DataTime = ChatMessage::LocalTimeText();
-    AddMySelfNews(line);
+    AddMySelfNews(OwnLine(text));
 }
 
 void SendMsgWndUI::UpdateFriendsState(u32 userId) {
