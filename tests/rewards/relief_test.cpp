@@ -1,12 +1,15 @@
 // The relief-gold chest at a table.
 #include <gtest/gtest.h>
 
+#include "core/string_table.h"
+#include "engine/resources/prefab.h"
 #include "net/protocol/commands/role.h"
 #include "player/roles/role_me.h"
 #include "rewards/relief/benefit.h"
 #include "sandbox/sandbox.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
+#include "ui/tweens/tween.h"
 
 namespace {
 
@@ -56,4 +59,41 @@ TEST(Relief, APoorPlayerTakesReliefAndThenWaits) {
     game.Tap("TimeBox/Box");
     RunUntilKeyShown(game, "BenefitTime");
     EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_RoleProtect), 1u) << "nothing is sent before the time is up";
+}
+
+// The hall's form, which only rocks while relief can be had.
+TEST(Relief, InTheHallTheChestRocksWhileThePlayerIsPoor) {
+    Game game;
+    LogOnAsGuest(game);
+    const Ref<Node> box = Prefab::Parse(R"(
+        <Node>
+          <SpriteButton name="Box" sprite="relief_chest" size="84 84">
+            <RotationTween from="0 0 -8" to="0 0 8" duration="0.35" repeat="pingpong" enabled="false"/>
+            <ScaleTween from="1 1 1" to="1.08 1.08 1" duration="0.7" repeat="pingpong" enabled="false"/>
+          </SpriteButton>
+          <Node name="Resut"/>
+          <Label name="Label"/>
+        </Node>)")
+                              ->Instantiate();
+    const auto rocks = [&] { return box->Find<RotationTween>("Box")->IsEnabled(); };
+    Benefit relief;
+    EXPECT_TRUE(relief.Update(1)) << "nothing before it is bound";
+
+    relief.Init(box, false);
+    EXPECT_TRUE(relief.Update(0));
+    EXPECT_FALSE(rocks()) << "10000 gold is not poor";
+    Me().SetGlobel(50);
+    relief.Update(0.1f);
+    EXPECT_FALSE(rocks()) << "looked at only every 0.2 s";
+    relief.Update(0.1f);
+    EXPECT_TRUE(rocks());
+    EXPECT_TRUE(box->Find<ScaleTween>("Box")->IsEnabled());
+
+    Me().SetBeneFitCount(3);
+    relief.Update(0.2f);
+    EXPECT_FALSE(rocks()) << "every relief of the day taken";
+    relief.OnClick();
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.ShowsText(StringTable::GetString("BenefitCount")));
+    box->Destroy();
 }
