@@ -9,6 +9,7 @@
 #include "scene_hud/bars/skill_bar.h"
 #include "tests/gallery/gallery.h"
 #include "tests/hall/rooms_test.h"
+#include "tests/rewards/rewards_test.h"
 #include "tests/rig/table.h"
 
 namespace {
@@ -16,9 +17,7 @@ namespace {
 GalleryEntry::Script TaskPanelOn(std::vector<const char*> taps) {
     return [taps](Game& game) {
         ReachMainPage(game);
-        PlayerRole::Instance().HandleEvent(ET_CatchFish, 0, 120);
-        game.Server().Get<sandbox::Goals>().Count(game.Server().Player(), sandbox::Deed::CatchFish, 120);
-        game.RunFor(0.5f);
+        CatchFish(game, 120);
         game.Tap("ButtonQuest");
         game.RunUntilOpen(Logic_RenWu::WindowPath);
         for (const char* tap : taps) {
@@ -44,9 +43,7 @@ const GalleryEntry claimed("tasks_achievements_claimed", Panel, [](Game& game) {
 
 const GalleryEntry events("hall_events", HallLoginUI_Activitywnd::WindowPath, [](Game& game) {
     ReachMainPage(game);
-    PlayerRole::Instance().HandleEvent(ET_CatchFish, 0, 320);
-    game.Server().Get<sandbox::Goals>().Count(game.Server().Player(), sandbox::Deed::CatchFish, 320);
-    game.RunFor(0.5f);
+    CatchFish(game, 320);
     game.Tap("activityBtn");
     game.RunUntilOpen(HallLoginUI_Activitywnd::WindowPath);
     game.RunFor(2);

@@ -9,16 +9,11 @@
 #include "sandbox/features/goals/goals.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/rooms_test.h"
+#include "tests/rewards/rewards_test.h"
 
 namespace {
 
 constexpr std::string_view FirstStep = "Panel/1/Scroll View/grid/clone/1";  // The buy button of step 1.
-
-void CatchFish(Game& game, u32 count) {
-    PlayerRole::Instance().HandleEvent(ET_CatchFish, 0, count);
-    game.Server().Get<sandbox::Goals>().Count(game.Server().Player(), sandbox::Deed::CatchFish, count);
-    game.RunFor(0.5f);
-}
 
 }  // namespace
 
@@ -63,8 +58,7 @@ TEST(Activities, AStepIsClaimedOnceReached) {
 TEST(Activities, TheNinthStepIsClaimedByItsOwnBit) {
     Game game;
     ReachMainPage(game);
-    PlayerRole::Instance().HandleEvent(ET_UseSkill, 255, 300);
-    game.Server().Get<sandbox::Goals>().Count(game.Server().Player(), sandbox::Deed::UseSkill, 300, 255);
+    CountBothSides(game, ET_UseSkill, sandbox::Deed::UseSkill, 300, 255);
     game.Tap("activityBtn");
     game.RunUntilOpen(HallLoginUI_Activitywnd::WindowPath);
     game.RunFor(1);

@@ -11,6 +11,7 @@
 #include "sandbox/features/goals/goals.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/rooms_test.h"
+#include "tests/rewards/rewards_test.h"
 #include "tests/rig/catches.h"
 #include "ui/widgets/sprite.h"
 
@@ -18,13 +19,6 @@ namespace {
 
 constexpr std::string_view Daily = "ContentDaily/Scroll View/UIGrid/Clone";
 constexpr std::string_view Achievements = "ContenAchivement/Scroll View/UIGrid/1";  // By the achievement's id.
-
-// Both sides count a catch, as they do at a table.
-void CatchFish(Game& game, u32 count) {
-    PlayerRole::Instance().HandleEvent(ET_CatchFish, 0, count);
-    game.Server().Get<sandbox::Goals>().Count(game.Server().Player(), sandbox::Deed::CatchFish, count);
-    game.RunFor(0.5f);
-}
 
 void OpenPanel(Game& game) {
     game.Tap("ButtonQuest");

@@ -21,9 +21,13 @@ const tagItemConfig* ItemOf(u32 itemId) {
     return Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
 }
 
-// The value as the bar shows it: never past the goal.
-i32 Shown(i32 value, i32 goal) {
-    return value >= goal ? goal : value;
+// Both rows show their progress alike: the value, never past the goal, and the claim button once finished.
+void ShowProgress(const Ref<Node>& row, Slider& bar, Label& label, i32 value, i32 goal, bool finished) {
+    const i32 shown = value >= goal ? goal : value;
+    label.SetText(Format("{0}/{1}", shown, goal));
+    bar.SetValue(ProgressFill(shown, goal));
+    SetActive(row, "Button", finished);
+    SetActive(row, "Label", !finished);
 }
 
 }  // namespace
@@ -67,12 +71,8 @@ void TaskItem::SetTaskDate(const std::optional<tagRewardOnce>& pReward, u8 taskI
 }
 
 void TaskItem::UpdateTaskProgress(i32 curTaskValue, i32 taskValu, bool bComplete) {
-    const i32 shown = Shown(curTaskValue, taskValu);
-    m_UITaskprogerssLabel->SetText(Format("{0}/{1}", shown, taskValu));
-    m_UITaskprogerss->SetValue(ProgressFill(shown, taskValu));
     m_bFinish = bComplete;
-    SetActive(m_BaseWndObject, "Button", m_bFinish);
-    SetActive(m_BaseWndObject, "Label", !m_bFinish);
+    ShowProgress(m_BaseWndObject, *m_UITaskprogerss, *m_UITaskprogerssLabel, curTaskValue, taskValu, bComplete);
 }
 
 void TaskItem::OnReceiverBtn() {
@@ -133,12 +133,8 @@ void AchieveItem::ShowAchievementInfo(std::string_view achieveDesc, std::string_
 }
 
 void AchieveItem::UpdateAchievementProgress(i32 curAchieve, i32 maxAchieve, bool bFinish) {
-    const i32 shown = Shown(curAchieve, maxAchieve);
-    m_AchieveProgress->SetText(Format("{0}/{1}", shown, maxAchieve));
-    m_AchieveSlider->SetValue(ProgressFill(shown, maxAchieve));
     m_bFinish = bFinish;
-    SetActive(m_BaseWndObject, "Button", m_bFinish);
-    SetActive(m_BaseWndObject, "Label", !m_bFinish);
+    ShowProgress(m_BaseWndObject, *m_AchieveSlider, *m_AchieveProgress, curAchieve, maxAchieve, bFinish);
 }
 
 void AchieveItem::OnReceiveAchievement() {
