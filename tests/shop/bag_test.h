@@ -43,7 +43,7 @@ inline void ReachBag(Game& game) {
     OpenBag(game);
 }
 
-// Taps the cell of an item on the bag tab.
+// Taps the cell of an item, on either tab, scrolling down to it.
 inline void Choose(Game& game, u32 itemId) {
     const std::string cell = "Scroll View/Grid/" + std::to_string(itemId);
     for (int turns = 0; turns < 12 && !game.CanTap(cell); ++turns) {

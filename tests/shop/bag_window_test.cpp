@@ -6,6 +6,7 @@
 
 #include "config/fish_config.h"
 #include "core/string_table.h"
+#include "core/system_time.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/device.h"
 #include "net/protocol/commands/chat.h"
@@ -123,6 +124,36 @@ TEST(BagWindow, TheShopTabBuysWholePacks) {
     game.Press(Key::Enter);
     game.RunUntil([&] { return game.ShowsText(KeyText("VD_Buy", 99)); }, "the limit");
     EXPECT_EQ(game.Text("PropBuy/Button/NumInput"), "99");
+}
+
+TEST(BagWindow, TheBossHornKeepsToItsOwnRules) {
+    Game game;
+    ReachMainPage(game);
+    tagSuperCallPorpConfig& rules = FishConfig::Instance().m_SuperCallConfig;
+    rules.MaxExistsNum = 3;
+    Grant(game, 914, 1);
+    OpenBag(game);
+    game.Tap("BuyToggle");
+    game.RunFor(0.5f);
+    Choose(game, 914);
+    game.Tap("AddBtn");
+    ASSERT_EQ(game.Text("PropBuy/Button/NumInput"), "2");
+    const auto refusal = [&](const std::string& text) {
+        game.Tap("Sure");
+        game.RunUntil([&] { return game.ShowsText(text); }, text);
+        game.RunFor(5);
+    };
+    refusal(KeyText("kzv_Bag01"));
+    Grant(game, 914, 1);
+    refusal(KeyText("ohtertext216", "Boss Horn"));
+    rules.MinDiamonds = 500;
+    refusal(KeyText("ohtertext215", 500));
+    rules.BuyVIPLevel = 3;
+    refusal(KeyText("ohtertext218", 3));
+    const i64 later = SystemTime::Instance().GetSystemTimeTotalSecond() + 3600;
+    Me().SetBuySuperCallTime(later);
+    refusal(KeyText("BuySuperCallCD", "Boss Horn", Me().GetBuySuperCallTime().ToString(KeyText("TimeFormat"))));
+    EXPECT_EQ(Received(game).Count(CMD_CL_ShopItem), 0u);
 }
 
 TEST(BagWindow, TheMegaphoneTakesALineOfTwentyFiveAtMost) {
