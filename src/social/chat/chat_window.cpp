@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr Color VoiceLengthColor{0.91f, 0.96f, 1, 1};
+
 // Halves of the area are whole units, as its coordinates are.
 f32 Half(f32 length) {
     return std::trunc(length / 2);
@@ -276,8 +278,10 @@ bool ChatWindow::CheckVoice(const std::string& icon, Sprite& bgObj, Ref<Sprite> 
 
     f32 accumulated = 0;
     for (auto object = obj.rbegin(); object != obj.rend(); ++object) {
-        if (!(*object)->Get<Label>())
+        const Ref<Label> length = (*object)->Get<Label>();
+        if (!length)
             continue;
+        length->SetColor(VoiceLengthColor);  // Beside the bubble, on the dark chat area.
         accumulated += WidthOf(**object);
         const f32 x = isMySelf ? at.x - bgObj.Width() - accumulated : at.x + bgObj.Width() + accumulated;
         (*object)->SetPosition({x, (*object)->Position().y, 0});
