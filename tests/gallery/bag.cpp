@@ -29,6 +29,8 @@ const GalleryEntry items("bag_items", UIBagWnd::WindowPath, [](Game& game) {
 const GalleryEntry fragment("bag_fragment", UIBagWnd::WindowPath, [](Game& game) {
     FillBag(game);
     Choose(game, Fragment);
+    game.Scroll("UIBagWnd/Scroll View", -3);
+    game.RunFor(1);
 });
 const GalleryEntry empty("bag_empty", UIBagWnd::WindowPath, [](Game& game) {
     ReachMainPage(game);
