@@ -3,6 +3,7 @@
 #include "base/containers.h"
 #include "base/text.h"
 #include "core/scene_obj_mgr.h"
+#include "engine/render/camera.h"
 #include "ui/controls/button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -130,12 +131,17 @@ bool SetFishIconSpriteName(Ref<Node> root, std::string_view path, const FormatAr
     return false;
 }
 
+// Measured on the screen, so that the margin is the same at any size of window.
 bool IsInWidget(Ref<Widget> widget, Vec2 screen) {
     constexpr f32 Margin = 10;
-    if (!widget)
+    const Ref<Camera> camera = SceneObjMgr::Instance().UICamera();
+    if (!widget || !camera)
         return false;
-    const Vec2 centre = SceneObjMgr::Instance().UICamera()->WorldToScreen(widget->GetNode().WorldPosition());
-    const Vec2 reach = glm::trunc(widget->Size() / 2.0f) + Margin;
+    const Rect world = widget->WorldRect();
+    const Vec2 low = camera->WorldToScreen(Vec3(world.Min(), 0));
+    const Vec2 high = camera->WorldToScreen(Vec3(world.Max(), 0));
+    const Vec2 centre = (low + high) / 2.0f;
+    const Vec2 reach = glm::trunc(glm::abs(high - low) / 2.0f) + Margin;
     return glm::all(glm::lessThanEqual(glm::abs(screen - centre), reach));
 }
 

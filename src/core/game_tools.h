@@ -2,6 +2,7 @@
 // root itself. An empty root is skipped; so is a missing child, which is also a content error.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "base/log.h"
 #include "core/windows/click_handler.h"
 #include "engine/render/color.h"
+#include "engine/render/rect.h"
 #include "engine/scene/node.h"
 
 class Widget;
@@ -55,7 +57,7 @@ bool SetSpriteName(Ref<Node> root, std::string_view path, const FormatArg& name,
 // Shows the first of the "fishicon_..." sprites whose name has the id between its underscores; false for none.
 bool SetFishIconSpriteName(Ref<Node> root, std::string_view path, const FormatArg& id, bool naturalSize = false);
 
-// With a margin of ten pixels.
+// Whether a screen point lies on the widget's rectangle on the screen, or within ten pixels of it.
 bool IsInWidget(Ref<Widget> widget, Vec2 screen);
 
 // An amount, from `unit` upward as a multiple of it with the suffix. With no decimals asked, as many as it needs.
@@ -89,5 +91,9 @@ inline void LogText(const FormatArg&) {}
 
 // Saves a screenshot under that name in the data folder, and calls back once the file is written.
 void Capture(std::string fileName, Owner owner, std::function<void()> written);
+// Writes the part of a rectangle of screen pixels, from the bottom left, that lies on the screen as a PNG of 24-bit
+// colour, as the scene stands: a routine calls it once the frame has ended. False, and a line in the error log, when
+// nothing of the rectangle is on the screen or the file cannot be written.
+bool SaveScreenPart(const Rect& pixels, const std::filesystem::path& file);
 
 }  // namespace GameTools

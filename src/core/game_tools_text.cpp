@@ -89,4 +89,14 @@ void Capture(std::string fileName, Owner owner, std::function<void()> written) {
     Routines::Start(Forever(), SaveScreenshot(std::move(fileName), {owner, std::move(written)}));
 }
 
+bool SaveScreenPart(const Rect& pixels, const std::filesystem::path& file) {
+    const Image part = Renderer::Screenshot(pixels);
+    if (part.IsEmpty()) {
+        LogError("The picture {} was not saved: the rectangle at {} {} of {} by {} lies off the screen", file.string(),
+                 pixels.x, pixels.y, pixels.width, pixels.height);
+        return false;
+    }
+    return WriteFileAtomic(file, part.EncodeRgbPng());  // It logs its own failure.
+}
+
 }  // namespace GameTools

@@ -10,6 +10,7 @@
 #include "core/windows/windows_manager.h"
 #include "player/player_role.h"
 #include "player_data/items/role_launcher.h"
+#include "rewards/pop_ups/charge_tips_wnd.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene_hud/scene_change_launcher.h"
@@ -110,7 +111,8 @@ void UILauncherElement::OnClickButton() {
     if (!IsSwitchedOn()) {
         // Destroying the window from its own row is safe: it is freed at the end of the frame.
         WindowsManager::Instance().DestroyWindow(SceneChangeLauncher::WindowPath);
-        NotBuiltYet("ChargeTipsWnd::WindowPath", Tell::Player);  // Open it, with propStateTips_ as its `tips`.
+        WindowsManager::Instance().Open<ChargeTipsWnd>(
+            Forever(), [tips = propStateTips_](ChargeTipsWnd& tip) { tip.tips = tips; });
         return;
     }
     switch (m_State) {

@@ -5,9 +5,13 @@
 #include "core/native_interface.h"
 #include "core/runtime_info.h"
 #include "core/system_time.h"
+#include "engine/os/display.h"
 #include "engine/os/settings.h"
+#include "engine/render/picture.h"
+#include "engine/resources/prefab.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/stepped_engine.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -55,6 +59,30 @@ TEST(GameTools, FormatsAmountsAndChecksNames) {
         EXPECT_TRUE(GameTools::ISName(good)) << good;
     for (const char* bad : {"A", "Marlin78", "a_b", "éé"})
         EXPECT_FALSE(GameTools::ISName(bad)) << bad;
+}
+
+TEST(GameTools, SavesThePartOfARectangleThatLiesOnTheScreenAsAnRgbPng) {
+    const SteppedEngine engine;
+    Display::Open({.Offscreen = true});
+    Pictures::Add("red_square", Texture::FromImage(Image(4, 4, Color::FromRgb(0xff0000))));
+    Prefab::Parse(R"(<Node layer="ui"><Camera at="640 360" halfHeight="360" layers="ui"/>
+        <Picture at="100 100" size="200 200" picture="red_square"/></Node>)")
+        ->Instantiate();
+    const TempDir folder;
+
+    ASSERT_TRUE(GameTools::SaveScreenPart({-50, 150, 100, 100}, folder.Path() / "part.png"));
+    const Bytes file = ReadFile(folder.Path() / "part.png").value();
+    EXPECT_EQ(file.at(25), 2);  // Colour without alpha.
+    const Image part = Image::Decode(file).value();
+    EXPECT_EQ(std::pair(part.Width(), part.Height()), std::pair(50, 100));
+    EXPECT_EQ(part.Pixel(10, 99), Color::FromRgb(0xff0000));  // At y 150, from the bottom.
+    EXPECT_EQ(part.Pixel(10, 0), Color::Black);               // At y 249, above the square.
+
+    const ExpectedErrors errors{"lies off the screen", "part.png"};
+    EXPECT_FALSE(GameTools::SaveScreenPart({1280, 0, 10, 10}, folder.Path() / "off.png"));
+    EXPECT_FALSE(GameTools::SaveScreenPart({0, 0, 10, 10}, folder.Path() / "none" / "part.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "off.png"));
+    Display::Close();
 }
 
 }  // namespace

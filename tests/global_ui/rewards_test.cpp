@@ -1,6 +1,14 @@
 #include "config/fish_config.h"
+#include "core/scene_obj_mgr.h"
+#include "core/windows/windows_manager.h"
+#include "engine/render/picture.h"
+#include "engine/resources/prefab.h"
 #include "global_ui/rewards/reward_merge.h"
+#include "global_ui/rewards/ui_reward_obj_element.h"
+#include "shop/items/ui_item_information_wnd.h"
 #include "tests/global_ui/global_ui_test.h"
+#include "ui/pointer/hit_area.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -56,6 +64,55 @@ TEST_F(RewardPopUp, ASecondRewardJoinsOneThatIsClosing) {
     game.RunFor(1);
     EXPECT_EQ(cells->ChildCount(), 1);
     EXPECT_TRUE(game.ShowsText("Lightning"));
+}
+
+class RewardCell : public GlobalUiTest {
+protected:
+    // A cell over everything, as windows lay it out.
+    Ref<UIRewardObjElement> MakeCell(std::string_view countName = "Count") {
+        const Ref<Node> panel =
+            Prefab::Parse(Format(R"(<Panel depth="100"><ItemCell name="Cell" script="UIRewardObjElement">
+            <Set path="Icon" bind="m_IconSprite"/><Set path="Count" name="{0}" bind="m_NumLabel"/></ItemCell></Panel>)",
+                                 countName))
+                ->Instantiate(SceneObjMgr::Instance().UIPanelTransform());
+        return panel->Find<UIRewardObjElement>("Cell");
+    }
+    static Ref<Sprite> Icon(const UIRewardObjElement& cell) { return cell.GetNode().Find<Sprite>("Icon"); }
+};
+
+TEST_F(RewardCell, MedalsComeFromTheCardSheetAndTheNextRewardFromItsOwnIcon) {
+    const Ref<UIRewardObjElement> cell = MakeCell();
+    cell->SetSprite("200");
+    const Picture& shown = Icon(*cell)->GetPicture();
+    EXPECT_EQ(shown.name, "67");
+    EXPECT_TRUE(
+        std::ranges::any_of(Pictures::OfAtlas("Atlas/fuka"), [&](const Picture* card) { return *card == shown; }));
+    cell->SetSprite("900");
+    EXPECT_EQ(Icon(*cell)->SpriteName(), "900");
+}
+
+TEST_F(RewardCell, ACountLabelNamedRewardNumLabelWritesBelowTheIcon) {
+    for (const auto& [name, text] : {std::pair("RewardNumLabel", "\nX5"), {"Count", "X5"}}) {
+        const Ref<UIRewardObjElement> cell = MakeCell(name);
+        cell->SetNumText("X5");
+        EXPECT_EQ(cell->GetNode().Find<Label>(name)->Text(), text);
+    }
+}
+
+TEST_F(RewardCell, AnIdOfZeroLeavesTheTapAsItWas) {
+    const Ref<UIRewardObjElement> fresh = MakeCell();
+    fresh->SetItemID(0);
+    EXPECT_FALSE(Icon(*fresh)->GetNode().Get<HitArea>());
+
+    const Ref<UIRewardObjElement> cell = MakeCell();
+    cell->SetItemID(500);
+    cell->SetItemID(0);
+    EXPECT_EQ(cell->ItemID, 500u);
+    game.Tap(&Icon(*cell)->GetNode());
+    game.RunUntilOpen(UIItemInformationWnd::WindowPath);
+    EXPECT_TRUE(game.ShowsText("Diamonds：Unlock higher bets, and buy skills and cannons."));
+    game.Tap(&Icon(*cell)->GetNode());
+    EXPECT_FALSE(game.IsOpen(UIItemInformationWnd::WindowPath));
 }
 
 }  // namespace

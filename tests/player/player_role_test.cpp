@@ -3,6 +3,7 @@
 #include "player/managers/lazy_list.h"
 #include "player/roles/table_role.h"
 #include "player/saved_lists.h"
+#include "player_data/minigames/role_mini_game.h"
 #include "tests/player/model_test.h"
 
 using enum GroupRoomType;
@@ -128,4 +129,8 @@ TEST_F(ModelTest, ALazyListAsksOnceAndTrustsNoCount) {
     list.Clear();
     EXPECT_EQ(list.Get(), nullptr);
     EXPECT_EQ(Sent().Count(CMD_CL_GetUserItem), 2u);
+}
+
+TEST_F(ModelTest, KeepsOneSlotForTheMiniGames) {
+    EXPECT_EQ(&player.RoleMiNiGame(), &PlayerRole::Instance().RoleMiNiGame());
 }

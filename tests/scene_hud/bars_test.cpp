@@ -5,6 +5,7 @@
 #include "net/protocol/commands/game.h"
 #include "net/protocol/commands/shop.h"
 #include "player/roles/role_me.h"
+#include "rewards/pop_ups/charge_tips_wnd.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/table/tables.h"
 #include "scene_hud/bars/big_match_bullet.h"
@@ -67,6 +68,17 @@ TEST_F(Bars, TheMenuLeavesTheTableButAsksDuringTheGuide) {
     game.RunUntil([] { return !SceneRuntime::SceneLogic(); });
     EXPECT_FALSE(SkillBar::Instance);
     EXPECT_FALSE(KB_UI::Instance);
+}
+
+TEST_F(Bars, ASwitchedOffSkillSaysWhyAndIsNotUsed) {
+    game.Server().Tap().httpOverrides["V1_E_007C"] = sandbox::HttpReply::Text(
+        R"({"code":"0000","data":{"items":"[1,1,1,0,1]","itemstitle":"[a,b,c,Freezing is off today.,e]"}})");
+    Sit();
+    Bank().Grant(game.Server().Player(), Skill(SKILL_FROZEN).ItemId, 2);
+    game.Tap("ButtonFrozen");
+    game.RunUntilOpen(ChargeTipsWnd::WindowPath);
+    EXPECT_EQ(game.Text("Tips"), "Freezing is off today.");
+    EXPECT_EQ(Sent(CMD_USE_SKILL), 0u);
 }
 
 TEST_F(Bars, ASkillFromTheBagIsAskedForOnceASecond) {

@@ -1,11 +1,11 @@
 // The host and the content update.
 #include "app/wiring/wiring.h"
-#include "base/not_built_yet.h"
 #include "config/update/download_data.h"
 #include "config/update/upgrad_appliction.h"
 #include "config/update/version_manager.h"
 #include "core/logic/logic_manager.h"
 #include "core/resources/res_manager.h"
+#include "core/windows/windows_manager.h"
 #include "global_ui/global_windows.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "platform/accounts/account_data.h"
@@ -16,6 +16,7 @@
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "player_data/ranks/role_rank.h"
+#include "rewards/pop_ups/get_reward_wnd.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ void ConnectHost() {
         if (const auto bar = HallLoginUI_Btns::Instance)
             bar->UpdateBindThirdPartyAccountButton(true);
     };
-    ApplictionCallback::BindRewardGiven = [](const std::string&) { NotBuiltYet("GetRewardWnd"); };
+    ApplictionCallback::BindRewardGiven = [](const std::string& gold) {
+        WindowsManager::Instance().Open<GetRewardWnd>(Forever(), [gold](GetRewardWnd& pop) { pop.gold = gold; });
+    };
     ApplictionCallback::VipProgressChanged = [] { GlobalWindows::Instance().Head.UpdateVipLevelInfo(); };
     ApplictionCallback::PhotoPicked = [](const std::string& path) { HeaderManager::Instance().UploadHeader(path); };
     ApplictionCallback::LinkShared = [] { PlayerRole::Instance().RoleInfo().ChangeRoleShareSatate(); };

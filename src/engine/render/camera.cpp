@@ -29,6 +29,15 @@ std::span<Camera* const> Camera::Shown() {
     return ShownCameras();
 }
 
+Ref<Camera> Camera::ForLayer(Layer layer) {
+    Camera* found = nullptr;
+    for (Camera* camera : Shown()) {
+        if (camera->Sees(layer) && (!found || camera->Order >= found->Order))
+            found = camera;
+    }
+    return found;
+}
+
 void Camera::OnShow() {
     ShownCameras().push_back(this);
 }

@@ -27,6 +27,9 @@ public:
     static Ref<Camera> Main();
     // The cameras that are enabled on active nodes.
     static std::span<Camera* const> Shown();
+    // The shown camera that draws a layer, the last to draw where several do, since what it draws lies on top; none
+    // where no camera draws it.
+    static Ref<Camera> ForLayer(Layer layer);
 
     bool Sees(Layer layer) const;
     Rect PixelRect() const;

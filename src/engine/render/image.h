@@ -17,8 +17,10 @@ public:
     // Reads a PNG or JPEG file. Empty when it is neither, is damaged or is too large.
     static std::optional<Image> Decode(ByteView file, int maxSide = DefaultMaxSide);
 
-    // Both are empty for an empty image.
+    // These are empty for an empty image.
     Bytes EncodePng() const;
+    // Three bytes a pixel, with the alpha left out.
+    Bytes EncodeRgbPng() const;
     Bytes EncodeJpeg(int quality = 85) const;
     // The best JPEG of at most `maxBytes`, at this size; empty when even the poorest is larger.
     std::optional<Bytes> EncodeJpegWithin(size_t maxBytes) const;

@@ -55,12 +55,15 @@ std::optional<FileHeader> ReadJpegHeader(ByteView file) {
     return std::nullopt;
 }
 
+// In `format` when it is other than the image's own: SDL_PIXELFORMAT_RGB24 leaves the alpha out.
 template <class Save>
-Bytes Encode(const Image& image, Save save) {
+Bytes Encode(const Image& image, Save save, SDL_PixelFormatEnum format = SDL_PIXELFORMAT_RGBA32) {
     if (image.IsEmpty())
         return {};
-    const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<u8*>(image.Row(0)), image.Width(), image.Height(), 32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32)};
+    Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<u8*>(image.Row(0)), image.Width(), image.Height(), 32,
+                                                       image.Width() * 4, SDL_PIXELFORMAT_RGBA32)};
+    if (surface && format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
     Bytes file;
     SDL_RWops stream{};
     stream.hidden.unknown.data1 = &file;
@@ -99,6 +102,12 @@ std::optional<Image> Image::Decode(ByteView file, int maxSide) {
 
 Bytes Image::EncodePng() const {
     return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+Bytes Image::EncodeRgbPng() const {
+    return Encode(
+        *this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); },
+        SDL_PIXELFORMAT_RGB24);
 }
 
 Bytes Image::EncodeJpeg(int quality) const {

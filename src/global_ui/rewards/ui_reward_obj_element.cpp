@@ -1,13 +1,32 @@
 #include "global_ui/rewards/ui_reward_obj_element.h"
 
-#include "base/not_built_yet.h"
 #include "core/game_tools.h"
+#include "engine/render/picture.h"
 #include "engine/scene/bindings.h"
+#include "shop/items/ui_item_information_wnd.h"
 #include "ui/pointer/hit_area.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 REGISTER_SCRIPT(UIRewardObjElement);
+
+namespace {
+
+// The medals are drawn from the cards' sheet.
+constexpr std::string_view MedalIcon = "200";
+constexpr std::string_view CardSheet = "Atlas/fuka";
+constexpr std::string_view MedalCard = "67";
+
+const Picture* FindOnSheet(std::string_view sheet, std::string_view name) {
+    for (const Picture* picture : Pictures::OfAtlas(sheet)) {
+        if (picture->name == name)
+            return picture;
+    }
+    ContentError("The sheet {} has no picture {}", sheet, name);
+    return nullptr;
+}
+
+}  // namespace
 
 void UIRewardObjElement::Bind(Bindings& bindings) {
     BIND_FIELD(m_IconSprite);
@@ -23,8 +42,12 @@ void UIRewardObjElement::OnCreate() {
         m_NumLabel = GetNode().GetInChildren<Label>();
 }
 
+// Any other name goes back to the icon's own pictures, so that a cell that showed medals can show the next reward.
 void UIRewardObjElement::SetSprite(std::string_view spriteName) {
-    m_IconSprite->SetSprite(spriteName);
+    if (spriteName != MedalIcon)
+        return m_IconSprite->SetSprite(spriteName);
+    const Picture* card = FindOnSheet(CardSheet, MedalCard);
+    m_IconSprite->SetPicture(card ? *card : Picture());
 }
 
 void UIRewardObjElement::SetSpriteSize(f32 width, f32 height) {
@@ -48,10 +71,8 @@ void UIRewardObjElement::SetItemID(u32 itemId) {
     if (!m_IconSprite)
         return;
     m_IconSprite->GetNode().GetOrAdd<HitArea>();
-    GameTools::RegisterButton(m_IconSprite->GetNode(), "", this, [] {
-        // Close it if it is open; else open it with ItemID and m_IconSprite.
-        NotBuiltYet("UIItemInformationWnd::ShowItemInformation", Tell::Player);
-    });
+    GameTools::RegisterButton(m_IconSprite->GetNode(), "", this,
+                              [this] { UIItemInformationWnd::Toggle(ItemID, m_IconSprite); });
 }
 
 void UIRewardObjElement::PlayEffect() {

@@ -15,7 +15,7 @@ public:
     void SetSpriteSize(f32 width, f32 height);
     void SetNumText(std::string_view text);
     void SetName(std::string_view name);
-    // Lets a tap on the icon open and close the item's tip. 0 changes nothing.
+    // Lets a tap on the icon open and close the item's tip, in place of what the tap did before. 0 changes nothing.
     void SetItemID(u32 itemId);
     void PlayEffect();
 

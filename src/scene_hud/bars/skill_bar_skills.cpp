@@ -1,12 +1,14 @@
-#include "base/not_built_yet.h"
+#include "base/containers.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/game_tools.h"
+#include "core/windows/windows_manager.h"
 #include "net/protocol/commands/game.h"
 #include "player/player_role.h"
 #include "player/role_table.h"
 #include "player/roles/role_me.h"
 #include "player_data/items/role_item.h"
+#include "rewards/pop_ups/charge_tips_wnd.h"
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
@@ -167,8 +169,8 @@ bool SkillBar::CheckSwitch(BarFeature feature) {
     const auto index = static_cast<size_t>(feature);
     if (!GetNode().Find(SwitchOffMarks[index])->IsActive())
         return true;
-    // Open it, with AtOr(UserPropStateDomain::Entries(userPropState.itemstitle), index) as its `tips`.
-    NotBuiltYet("ChargeTipsWnd::WindowPath", Tell::Player);
+    const std::string tips = AtOr(UserPropStateDomain::Entries(userPropState.itemstitle), index);
+    WindowsManager::Instance().Open<ChargeTipsWnd>(this, [tips](ChargeTipsWnd& tip) { tip.tips = tips; });
     return false;
 }
 

@@ -43,3 +43,21 @@ TEST_F(CameraTest, ARayPicksTheNearestShownBoxOfItsLayer) {
     sea->Find("Near")->SetActive(false);
     EXPECT_EQ(picked(640, 360), "Far");
 }
+
+TEST_F(CameraTest, TheCameraOfALayerIsTheLastShownOneThatDrawsIt) {
+    const auto scene = Build(R"(
+        <Node>
+          <Camera name="Sea" main="true"/>
+          <Camera name="Front" layers="ui preview" order="2"/>
+          <Camera name="Back" layers="ui" order="1"/>
+        </Node>)");
+    const auto owner = [](Layer layer) {
+        const Ref<Camera> camera = Camera::ForLayer(layer);
+        return camera ? camera->GetNode().Name() : "";
+    };
+    EXPECT_EQ(owner(Layer::Fish), "Sea");
+    EXPECT_EQ(owner(Layer::Ui), "Front");
+    scene->Find("Front")->SetActive(false);
+    EXPECT_EQ(owner(Layer::Ui), "Back");
+    EXPECT_EQ(owner(Layer::Preview), "");
+}

@@ -82,3 +82,17 @@ TEST(Font, MeasuresLatinAndChineseAndGrowsOutlines) {
     EXPECT_EQ(outlined.offset, plain.offset - 3.0f);
     EXPECT_EQ(outlined.image.Width(), plain.image.Width() + 6);
 }
+
+TEST(Image, LeavesTheAlphaOutOfAnRgbPng) {
+    Image image = Speckled();
+    image.SetPixel(3, 2, Color::FromBytes(10, 20, 30, 40));
+    const Bytes file = image.EncodeRgbPng();
+    ASSERT_GT(file.size(), 26u);
+    EXPECT_EQ(file[24], 8);  // Bits a channel, in the header.
+    EXPECT_EQ(file[25], 2);  // Colour without alpha.
+    const auto back = Image::Decode(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Pixel(3, 2), Color::FromBytes(10, 20, 30, 255));
+    EXPECT_EQ(back->Pixel(40, 30), image.Pixel(40, 30));
+    EXPECT_TRUE(Image().EncodeRgbPng().empty());
+}

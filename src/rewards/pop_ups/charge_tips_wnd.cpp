@@ -1,0 +1,30 @@
+#include "rewards/pop_ups/charge_tips_wnd.h"
+
+#include "core/global_hall_ui_mgr.h"
+#include "core/windows/windows_manager.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+
+REGISTER_SCRIPT(ChargeTipsWnd);
+
+void ChargeTipsWnd::OnCreate() {
+    mTranform = &GetNode();
+    Instance = this;
+    mTweenScale = GetNode().Get<ScaleTween>();
+}
+
+void ChargeTipsWnd::OnShow() {
+    if (mTweenScale)
+        mTweenScale->Restart();
+}
+
+void ChargeTipsWnd::OnFirstFrame() {
+    tipsText = GetNode().Find<Label>("Tips");
+    if (tipsText)
+        tipsText->SetText(tips);
+    OnClick("Close", [] { WindowsManager::Instance().Close<ChargeTipsWnd>(); });
+    OnClick("recharge", [] {
+        WindowsManager::Instance().Close<ChargeTipsWnd>();
+        GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
+    });
+}

@@ -1,0 +1,26 @@
+// Tells the player why a skill or a cannon cannot be used now, and offers the shop's gold page.
+#pragma once
+
+#include <string>
+
+#include "core/windows/view.h"
+
+class Label;
+class ScaleTween;
+
+class ChargeTipsWnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "ChargeTips/prefab/ui/ChargeTipsWnd";
+    static inline Ref<ChargeTipsWnd> Instance;
+
+    std::string tips;  // Written by the opener.
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    void OnFirstFrame() override;
+
+    Ref<Node> mTranform;
+    Ref<ScaleTween> mTweenScale;
+    Ref<Label> tipsText;
+};

@@ -1,0 +1,40 @@
+// The one floating tip of an item: its name, and what it does where the configuration says, beside the finger while
+// the finger stays on the item's icon. Every icon that explains its item opens and closes it through Toggle.
+#pragma once
+
+#include <string>
+
+#include "core/windows/view.h"
+
+class Label;
+class Sprite;
+class Widget;
+
+class UIItemInformationWnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "BagRes/UIItemInformationWnd";
+
+    // What a tap on an item's icon does: closes the tip if it is open, whichever icon it belongs to, and else opens it
+    // for this item at this icon.
+    static void Toggle(u32 itemId, Ref<Widget> icon);
+    // With colour markup; empty for an item that is not configured.
+    static std::string TipText(u32 itemId);
+
+    // Ties the tip to the icon, which it follows until the pointer leaves it or it goes. Without an icon nothing
+    // changes.
+    void ShowItemInformation(u32 itemID, Ref<Widget> icon);
+
+    void Bind(Bindings& bindings) override;
+
+private:
+    void OnCreate() override;
+    void OnUpdate(f32 delta) override;
+    void FitPresetText();
+    void Close();
+
+    Ref<Label> m_label;
+    Ref<Sprite> m_Bg;
+    std::string m_context;  // A layout may preset one, which the background is then fitted to.
+    Ref<Widget> widget;
+    bool m_Bound = false;  // To an icon, which may since have gone.
+};

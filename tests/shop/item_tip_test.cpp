@@ -1,0 +1,126 @@
+#include "config/fish_config.h"
+#include "core/scene_obj_mgr.h"
+#include "core/string_table.h"
+#include "core/windows/windows_manager.h"
+#include "engine/render/camera.h"
+#include "logon/account/binding_reward.h"
+#include "shop/items/ui_item_information_wnd.h"
+#include "social/mail/ui_item_tips_element.h"
+#include "tests/global_ui/global_ui_test.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+// The account reward offer shows a cell for each item of the reward, and each cell's icon opens the tip.
+class ItemTip : public GlobalUiTest {
+protected:
+    ItemTip() {
+        WindowsManager::Instance().Open<Logic_QiHang>();
+        game.RunUntilShown(IconPath(1));
+    }
+
+    static std::string IconPath(int cell) { return Format("Bind/Scroll View/Item/{0}/Icon", cell); }
+    Ref<Sprite> Icon(int cell) const { return game.Find(IconPath(cell))->Get<Sprite>(); }
+    bool IsOpen() const { return game.IsOpen(UIItemInformationWnd::WindowPath); }
+    // The tip appears in a later frame.
+    void OpenTip(int cell) {
+        game.Tap(IconPath(cell));
+        game.RunUntilOpen(UIItemInformationWnd::WindowPath);
+    }
+    std::string Shown() const {
+        const Ref<Node> tip = WindowsManager::Instance().GetWindow(UIItemInformationWnd::WindowPath);
+        return tip ? tip->Find<Label>("Label")->ShownText() : "";
+    }
+    static std::string NameOf(u32 itemId) { return FishConfig::Instance().m_ItemInfo.m_ItemMap.at(itemId).ItemName; }
+    // The rectangle of a widget on the screen: its centre and its half size in whole pixels.
+    static std::pair<Vec2, Vec2> OnScreen(const Widget& widget) {
+        const Ref<Camera> camera = SceneObjMgr::Instance().UICamera();
+        const Rect world = widget.WorldRect();
+        const Vec2 low = camera->WorldToScreen(Vec3(world.Min(), 0)),
+                   high = camera->WorldToScreen(Vec3(world.Max(), 0));
+        return {(low + high) / 2.0f, glm::trunc((high - low) / 2.0f)};
+    }
+};
+
+TEST_F(ItemTip, EachIconTogglesTheOneTip) {
+    OpenTip(0);
+    EXPECT_EQ(Shown(), "Gold：Pays for every shot.");
+    game.Tap(IconPath(0));
+    EXPECT_FALSE(IsOpen());
+
+    // The finger leaves the first icon, which closes its tip, and the tap opens the other's.
+    OpenTip(0);
+    OpenTip(1);
+    EXPECT_EQ(Shown(), "Diamonds：Unlock higher bets, and buy skills and cannons.");
+    game.Tap(IconPath(1));
+    EXPECT_FALSE(IsOpen());
+
+    // The tips element takes over the icon's tap, for another item.
+    game.Find(IconPath(0))->Add<UIItemTipsElement>().Init(Icon(0), 1800);
+    OpenTip(0);
+    EXPECT_EQ(Shown(), NameOf(1800) + "：Sends one message to everyone.");
+    game.Tap(IconPath(0));
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(ItemTip, FollowsThePointerAndClosesMoreThanTenPixelsOffTheIcon) {
+    OpenTip(1);
+    const auto [centre, half] = OnScreen(*Icon(1));
+    const Ref<Node> tip = WindowsManager::Instance().GetWindow(UIItemInformationWnd::WindowPath);
+    // Half a pixel short of the margin, since the centre may lie between pixels.
+    for (const Vec2& offset : {Vec2(0, 0), Vec2(half.x + 9.5f, 0), Vec2(-half.x - 9.5f, half.y + 9.5f)}) {
+        game.PointerMove(centre + offset);
+        ASSERT_TRUE(IsOpen()) << offset.x << " " << offset.y;
+        const Vec2 placed = SceneObjMgr::Instance().UICamera()->WorldToScreen(tip->WorldPosition());
+        EXPECT_LT(glm::distance(placed, centre + offset), 1.0f);
+        EXPECT_TRUE(tip->Find("Bg")->IsActive());
+    }
+    game.PointerMove(centre + Vec2(0, -half.y - 11));
+    game.RunFrames();
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(ItemTip, ClosesWhenItsIconGoes) {
+    OpenTip(1);
+    WindowsManager::Instance().Close<Logic_QiHang>();
+    game.RunFrames(2);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST(ItemTipText, NamesTheItemInGreenAndSaysWhatItDoes) {
+    Game game;
+    game.RunUntil([] { return !FishConfig::Instance().m_ItemInfo.m_ItemMap.empty(); }, "the configuration");
+    const std::string gold = StringTable::GetString("publictext6");
+    const std::string diamonds = StringTable::GetString("publictext5");
+    auto& items = FishConfig::Instance().m_ItemInfo.m_ItemMap;
+    const Ref<Label> label = Node::Create("Probe")->Add<Label>();
+    const auto shown = [&](u32 id) {
+        label->SetRichText(UIItemInformationWnd::TipText(id));
+        return label->ShownText();
+    };
+    // Every shipped item keeps its own name.
+    for (const auto& [id, item] : items)
+        EXPECT_TRUE(shown(id).starts_with(item.ItemName)) << id;
+
+    const struct {
+        std::string name, description, tip;
+    } cases[] = {
+        {"Shell", "xx", "Shell"},
+        {"Shell", "", "Shell"},
+        {"Shell", "Opens/nslowly", "Shell：Opens\nslowly"},
+        {"[FF0000]Red", "[-]plain", "[FF0000]Red：[-]plain"},
+        {"A sack of " + gold, "Heavy.", gold + "：Heavy."},
+        {"A box of " + diamonds, "xx", diamonds},
+        // The second test reads the name that the first has left.
+        {"Both " + gold + " and " + diamonds, "xx", gold},
+    };
+    for (const auto& [name, description, tip] : cases) {
+        items[70001] = {.ItemID = 70001, .ItemName = name, .ItemDec = description};
+        EXPECT_EQ(shown(70001), tip) << name;
+    }
+    EXPECT_EQ(UIItemInformationWnd::TipText(70002), "");
+    EXPECT_EQ(UIItemInformationWnd::TipText(70001), Format("[00FF02FF]{0}[-]", gold));
+}
+
+}  // namespace
