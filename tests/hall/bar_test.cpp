@@ -1,6 +1,7 @@
 // The hall's button bar, and the windows that it leads to.
 #include <gtest/gtest.h>
 
+#include "base/json.h"
 #include "core/overlay/global_loading.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
@@ -39,6 +40,25 @@ TEST(HallBar, BackFromEveryPageThenQuickStart) {
     }
     game.Tap("ButtonStart");
     game.RunUntil([] { return Me().IsSeated(); }, "a seat");
+}
+
+TEST(HallBar, TheTradeButtonFollowsEachAnswerOfTheSwitch) {
+    Game game;
+    ReachMainPage(game);
+    HallLoginUI_Btns& bar = *HallLoginUI_Btns::Instance;
+    const auto answer = [&](const char* text) {
+        bar.ApplyTradeSwitch(Json::Parse(text).value());
+        game.RunFrames(2);
+        return game.CanTap("ButtonItem/ButtonBag");
+    };
+    EXPECT_FALSE(answer(R"({"trans":"0","exchange":"0","tradhall":"1"})"));
+    EXPECT_FALSE(answer(R"({"trans":"1","exchange":"1","tradhall":"0"})"));
+    EXPECT_TRUE(answer(R"({"trans":"0","exchange":"1","tradhall":"1"})"));
+    EXPECT_TRUE(answer(R"({"trans":"1","exchange":"1"})")) << "an answer that is not whole changes nothing";
+    EXPECT_TRUE(answer(R"({"trans":"1","exchange":"0","tradhall":"1"})"));
+    EXPECT_EQ(game.Find("ButtonItem")->ChildCount(), 5) << "the button joins the row once";
+    EXPECT_FALSE(answer(R"({"trans":"0","exchange":"0","tradhall":"1"})"));
+    EXPECT_TRUE(game.CanTap("ButtonItem/ButtonRanking"));
 }
 
 TEST(HallBar, FeedbackIsCutToWhatTheCommandHolds) {

@@ -1,6 +1,7 @@
 #include "config/settings/battle_settings.h"
 #include "core/string_table.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
 #include "global_ui/exit_windows.h"
 #include "net/protocol/int256.h"
 #include "player/roles/role_me.h"
@@ -107,8 +108,19 @@ TEST_F(Cannon, AChatBubbleWrapsAndShowsOneLineAtATime) {
     for (const Node* line : lines->Children())
         shown.emplace_back(Trim(line->Get<Label>()->Text()));
     EXPECT_EQ(shown[0] + " " + shown[1], "What a catch, that shark was the size of a house");
+    // Each line is 40 lower than the last; text stands 46 below the line's top, a picture 51.
+    const Vec3 corner = game.Find("BulletLauncher0/Chats/bg")->Position();
+    EXPECT_EQ(lines->Child(0)->Position() - corner, Vec3(21, -46, 0));
+    EXPECT_EQ(lines->Child(1)->Position() - corner, Vec3(21, -86, 0));
     game.RunFor(5.1f);
     EXPECT_FALSE(game.IsShown("BulletLauncher0/Chats"));
+
+    Pictures::Add("q1", Texture::FromImage(Image(38, 38, Color::White)));
+    Mine().ShowChats("Hi/-q1-/");
+    ASSERT_EQ(lines->ChildCount(), 2);
+    const f32 textWidth = lines->Child(0)->Get<Label>()->Width();
+    EXPECT_EQ(lines->Child(1)->Position() - corner, Vec3(21 + textWidth, -51, 0));
+    game.RunFor(5.1f);
 
     using ChatMarkers::Piece;
     EXPECT_THAT(ChatMarkers::RegexGroup("a/--//-q1-/b"),

@@ -52,6 +52,8 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
         case HEADER_HALLFRIEND:
             if (const auto rank = UIFriendRankWnd::Instance)
                 rank->SetHeader(id, texture ? Picture(texture) : Picture());
+            else if (const auto bar = HallLoginUI_Btns::Instance)
+                bar->SetRankHeader(id, texture);
             return;
         case HEADER_ROOMCHATS:
             if (const auto chat = RoomSendMsgWndUI::Instance)

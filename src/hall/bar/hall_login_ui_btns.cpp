@@ -21,6 +21,7 @@
 #include "player_data/items/role_item.h"
 #include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/sprite.h"
 
 REGISTER_SCRIPT(HallLoginUI_Btns);
 
@@ -255,16 +256,32 @@ Routine HallLoginUI_Btns::AskTradeSwitch() {
         LogError("{}", reply.Error);
         co_return;
     }
-    const Json data = Json::Parse(reply.Body).value_or(Json())["data"];
+    ApplyTradeSwitch(Json::Parse(reply.Body).value_or(Json())["data"]);
+}
+
+void HallLoginUI_Btns::SetRankHeader(u32 userid, const TexturePtr& tex) {
+    if (!tex)
+        return;
+    const auto row = std::ranges::find(rankGridList, userid, &RankRow::UserId);
+    if (row != rankGridList.end() && row->Head)
+        row->Head->SetPicture(tex);
+}
+
+void HallLoginUI_Btns::ApplyTradeSwitch(const Json& data) {
     const auto transfer = data["trans"].TryNumber<i32>();
     const auto exchange = data["exchange"].TryNumber<i32>();
     const auto inHall = data["tradhall"].TryNumber<i32>();
     if (!transfer || !exchange || !inHall)
-        co_return;
+        return;
     transSwitch = *transfer;
     exchangeSwitch = *exchange;
+    const bool inRow = m_TradeButton->Parent() == &mGrid->GetNode() && m_TradeButton->IsActive();
     if (*inHall == 1 && (transSwitch == 1 || exchangeSwitch == 1)) {
+        if (inRow)
+            return;
         m_TradeButton->SetActive(true);
         mGrid->AddChild(*m_TradeButton);
+    } else if (inRow) {
+        mGrid->RemoveChild(*m_TradeButton);
     }
 }

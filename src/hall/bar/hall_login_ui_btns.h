@@ -4,11 +4,14 @@
 
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/view.h"
+#include "engine/render/texture.h"
 #include "engine/routine.h"
 #include "hall/hall_logic_ui.h"
 #include "player/role_states_message.h"
 
 class Grid;
+class Json;
+class Sprite;
 
 class HallLoginUI_Btns final : public View {
 public:
@@ -36,6 +39,11 @@ public:
     void PlayTweenTopPosition();
 
     void RefreshAllWarningState();
+    // The web service's trade switch: with the hall's trade on and a kind of trade allowed, the trade button joins the
+    // bottom row, and otherwise leaves it. An answer that is not all numbers changes nothing.
+    void ApplyTradeSwitch(const Json& data);
+    // Puts a friend's downloaded picture on the bar's friend-rank row of that friend. No picture changes nothing.
+    void SetRankHeader(u32 userid, const TexturePtr& tex);
     void UpdateWarningState(RoleMessageType type);
     void UpdateUserGold();
     void UpdateFirstRechargeState();
@@ -110,6 +118,12 @@ private:
     Ref<Grid> RankGrid;   // The left column.
     Ref<Node> m_MailButton;
     Ref<Node> m_TradeButton;
+    // The friend-rank rows that the bar shows, by whose they are. The bar's layout has none yet.
+    struct RankRow {
+        u32 UserId = 0;
+        Ref<Sprite> Head;
+    };
+    std::vector<RankRow> rankGridList;
     RoutineHandle m_Countdown;
     Hall_State LastHall_InformationState = Hall_State::None;  // The page that lies over MatchOrSelectRoom.
     Hall_State BackHall_InformationState = Hall_State::None;  // The ranking that a player's details came from.

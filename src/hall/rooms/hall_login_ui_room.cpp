@@ -1,5 +1,7 @@
 #include "hall/rooms/hall_login_ui_room.h"
 
+#include <ranges>
+
 #include "base/containers.h"
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
@@ -102,9 +104,10 @@ void HallLoginUI_Room::OnHide() {
     AccountData::Instance().SavaeAutoLogin();
 }
 
+// From the last kind to the first, as the remembered position counts down past each kind that is not configured.
 void HallLoginUI_Room::BuildCards() {
     const Ref<Node> cards = GetNode().Find("Scroll View/Item");
-    for (const RoomType type : mRoomTypes) {
+    for (const RoomType type : std::views::reverse(mRoomTypes)) {
         const Ref<Node> card = cards->Find(std::to_string(ToUnderlying(type)));
         const TableInfo* table = FindTableType(ToUnderlying(type));
         card->SetActive(table != nullptr);

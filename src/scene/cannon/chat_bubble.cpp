@@ -12,13 +12,17 @@ namespace {
 constexpr f32 LineWidth = 304;
 constexpr f32 LineHeight = 40;
 constexpr f32 WrappedWidth = 366;
-constexpr Vec2 Margin{21, 20};
+// From the top left corner of "bg" to where a line starts; a picture sits a little lower than the text beside it.
+constexpr Vec2 Margin{21, 6};
+constexpr f32 TextDrop = 40;
+constexpr f32 PictureDrop = 45;
 
 // Writes from the top left corner of "bg". The layout turns the bubble of a top seat upright, so there is one way.
 // Lines break between words; a word longer than a line breaks after the character that passes its end.
 class Writer {
 public:
-    explicit Writer(Node& bubble) : m_Bubble(bubble), m_Lines(*bubble.Find("Lines")) {}
+    explicit Writer(Node& bubble)
+        : m_Bubble(bubble), m_Lines(*bubble.Find("Lines")), m_Corner(bubble.Find("bg")->Position()) {}
 
     void Write(char32_t character) {
         const bool space = character == U' ';
@@ -26,7 +30,7 @@ public:
             return;  // Nothing starts a wrapped line with a gap.
         WrapIfFull();
         if (!m_Run) {
-            m_Run = Place("Label")->Get<Label>();
+            m_Run = Place("Label", TextDrop)->Get<Label>();
             m_RunStart = m_Pen.x;
             m_RunText.clear();
             m_WordStart = 0;
@@ -46,7 +50,7 @@ public:
         if (!picture)
             return;
         WrapIfFull();
-        const Ref<Sprite> sprite = Place("Expriession")->Get<Sprite>();
+        const Ref<Sprite> sprite = Place("Expriession", PictureDrop)->Get<Sprite>();
         sprite->SetPicture(*picture);
         m_Pen.x += sprite->Width();
         m_Run = nullptr;
@@ -73,7 +77,7 @@ private:
         NewLine();
         if (m_RunText.empty()) {  // Nothing of the run stays behind, so its label goes down too.
             m_Run = run;
-            m_Run->GetNode().SetPosition(PenPosition());
+            m_Run->GetNode().SetPosition(PenPosition(TextDrop));
             m_RunStart = 0;
         } else {
             run->SetText(ToUtf8(m_RunText));
@@ -84,17 +88,18 @@ private:
             Write(character);
     }
 
-    Vec3 PenPosition() const { return {Margin.x + m_Pen.x, -Margin.y - m_Pen.y - LineHeight / 2, 0}; }
+    Vec3 PenPosition(f32 drop) const { return m_Corner + Vec3(Margin.x + m_Pen.x, -Margin.y - m_Pen.y - drop, 0); }
 
-    Ref<Node> Place(std::string_view pattern) {
+    Ref<Node> Place(std::string_view pattern, f32 drop) {
         const Ref<Node> piece = m_Bubble.Find(pattern)->Clone(m_Lines);
-        piece->SetPosition(PenPosition());
+        piece->SetPosition(PenPosition(drop));
         piece->SetActive(true);
         return piece;
     }
 
     Node& m_Bubble;
     Node& m_Lines;
+    Vec3 m_Corner;  // Of "bg".
     Ref<Label> m_Run;
     std::u32string m_RunText;
     size_t m_WordStart = 0;  // In m_RunText: where the word that is being written began.
