@@ -1,7 +1,6 @@
 #include "shop/bag/ui_bag_wnd.h"
 
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "base/text.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
@@ -10,6 +9,7 @@
 #include "player_data/friends/role_relation.h"
 #include "player_data/items/role_item.h"
 #include "shop/bag/ui_bag_item_element.h"
+#include "shop/items/ui_item_information_wnd.h"
 #include "ui/controls/text_input.h"
 #include "ui/controls/toggle.h"
 #include "ui/pointer/hit_area.h"
@@ -161,8 +161,12 @@ void UIBagWnd::WireButtons() {
     NumInput->Submitted.Add(this, [this] { OnAmountSubmitted(); });
     // The chosen item's picture opens its tip.
     SelectedIconSprite->GetNode().GetOrAdd<HitArea>();
-    GameTools::RegisterButton(SelectedIconSprite->GetNode(), "", this,
-                              [] { NotBuiltYet("UIItemInformationWnd::ShowItemInformation", Tell::Player); });
+    GameTools::RegisterButton(SelectedIconSprite->GetNode(), "", this, [this] {
+        const u32 itemId = SelectedItem       ? SelectedItem->itemInfo.ItemID
+                           : SelectedShopItem ? SelectedShopItem->shopItemConfig.ItemInfo.ItemID
+                                              : 0;
+        UIItemInformationWnd::Toggle(itemId, SelectedIconSprite);
+    });
 }
 
 Ref<UIBagItemElement> UIBagWnd::MakeCell() {
