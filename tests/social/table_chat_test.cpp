@@ -126,6 +126,28 @@ TEST_F(TableChat, LinesBeforeTheFirstOpeningAreKeptTwentyAtATimeInTheHistory) {
     EXPECT_EQ(RoomSendMsgWndUI::TotalLog().size(), 20u);
 }
 
+TEST_F(TableChat, AnotherAccountOnTheDeviceKeepsItsOwnHistoryUnmixed) {
+    LogOnAsGuest(game);
+    const u32 first = Me().GetUserID();
+    tagRoleCharInfo line{1234, 0, std::string("for the first"), 0};
+    RoomSendMsgWndUI::AddNewMsg(line);
+    // Another account logs on: its history is its own file, and the first one's lines stay in the first one's.
+    Me().SetUserID(first + 1);
+    line.MessageInfo = std::string("for the second");
+    RoomSendMsgWndUI::AddNewMsg(line);
+    const auto saved = [](u32 owner) {
+        const auto bytes =
+            RuntimeInfo::GetLocalChatFile(RuntimeInfo::GetChatLogFileName(owner, ChatLog::TableOtherSide));
+        std::vector<std::string> texts;
+        for (const ChatLine& kept : ChatLog::Decode(ChatLogKind::Table, bytes.value_or(Bytes())).Lines)
+            texts.push_back(kept->m_ChatStr);
+        return texts;
+    };
+    EXPECT_THAT(saved(first), testing::ElementsAre("for the first"));
+    EXPECT_THAT(saved(first + 1), testing::ElementsAre("for the second"));
+    Me().SetUserID(first);
+}
+
 // The shown pieces of a line, in the order laid: text runs and pictures.
 std::vector<Node*> Pieces(const ChatLine& line, std::string_view name) {
     std::vector<Node*> pieces;
@@ -189,19 +211,24 @@ TEST(TableChatHistory, SurvivesARestartAndADamagedOneIsSetAsideWithALine) {
     InChildProcess([&] {
         Game game({.Folder = folder.Path()});
         SitAtTable(game);
+        // A line before the window is first opened joins the history rather than replacing it.
+        sandbox::Peer neighbour(game.Server());
+        JoinTheTable(game, neighbour.Me());
+        neighbour.Send(TableLine(neighbour.Me(), "and me"));
+        game.RunUntil([] { return RoomSendMsgWndUI::TotalLog().size() == 2; }, "the second line");
         OpenChat(game);
-        EXPECT_THAT(ShownTexts(), testing::ElementsAre("remember me"));
+        EXPECT_THAT(ShownTexts(), testing::ElementsAre("remember me", "and me"));
         // Damage the file for the next run.
         const std::string name = RuntimeInfo::GetChatLogFileName(Me().GetUserID(), ChatLog::TableOtherSide);
         Bytes bytes = RuntimeInfo::GetLocalChatFile(name).value();
         bytes[0] = 5;
         RuntimeInfo::SaveLocalChatFile(name, bytes);
     });
-    const ExpectedErrors errors{"was damaged: 1 lines could be read"};
+    const ExpectedErrors errors{"was damaged: 2 lines could be read"};
     Game game({.Folder = folder.Path()});
     SitAtTable(game);
     OpenChat(game);
-    EXPECT_THAT(ShownTexts(), testing::ElementsAre("remember me"));
+    EXPECT_THAT(ShownTexts(), testing::ElementsAre("remember me", "and me"));
 }
 
 }  // namespace
