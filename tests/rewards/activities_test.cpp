@@ -8,6 +8,7 @@
 #include "rewards/activities/hall_login_ui_activitywnd.h"
 #include "sandbox/features/goals/goals.h"
 #include "sandbox/sandbox.h"
+#include "shop/items/ui_item_information_wnd.h"
 #include "tests/hall/rooms_test.h"
 #include "tests/rewards/rewards_test.h"
 
@@ -48,6 +49,11 @@ TEST(Activities, AStepIsClaimedOnceReached) {
 
     EXPECT_FALSE(game.CanTap(FirstStep)) << "a claimed step takes no more taps";
     EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetActionReward), 1u);
+
+    game.Tap("Panel/1/Scroll View/grid/clone/item/clone/icon");
+    game.RunUntilOpen(UIItemInformationWnd::WindowPath);
+    game.Tap("Panel/1/Scroll View/grid/clone/item/clone/icon");
+    game.RunUntilClosed(UIItemInformationWnd::WindowPath);
 
     game.Tap("Grid/2");
     game.RunFor(1);
