@@ -438,6 +438,20 @@ TEST_F(Forge, RefusesWithoutGemsAndForgesWithThem) {
     EXPECT_FALSE(game.IsShown("duanzaochenggong"));
 }
 
+TEST_F(Forge, WithEveryBetForgedThereIsNothingToPay) {
+    UnlockBetsUpTo(game, 26);
+    Grant(game, RoughStone, 7);
+    Open();
+    EXPECT_EQ(game.Text("Label/PriceLabel"), KeyText("ohtertext239"));
+    EXPECT_EQ(game.Text("Material1Label"), "0/" + KeyText("ohtertext239"));
+    EXPECT_EQ(game.Text("ProgressBar/Material5Label"), "7/O");
+    EXPECT_EQ(game.Text("ScoreLabel"), "+10%");
+    EXPECT_EQ(game.Text("GunLabel"), KeyText("ForgetPass10", 10000));
+    game.Tap("BtnForge");
+    RunUntilKeyShown(game, "VD_ForgeFailed2");
+    EXPECT_EQ(Received(game).Count(CMD_CL_Forge), 0u);
+}
+
 TEST_F(Forge, StonesCannotBeSwitchedOnWithTooFew) {
     Grant(game, RoughStone, 5);
     Open();
