@@ -25,6 +25,7 @@
 #include "shop/bag/ui_address_wnd.h"
 #include "shop/bag/ui_give_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
+#include "shop/items/ui_item_information_wnd.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
 #include "tests/shop/bag_test.h"
@@ -53,6 +54,11 @@ TEST(BagWindow, ShowsTheChosenItemAndUsesAPack) {
     game.Tap("Give");
     RunUntilKeyShown(game, "VD_Give2");
     game.Tap("CenterBtn");
+    game.Tap("Bg/Icon/Sprite");
+    game.RunUntilOpen(UIItemInformationWnd::WindowPath);
+    EXPECT_TRUE(game.ShowsText("Skill Pack"));
+    game.Tap("Bg/Icon/Sprite");
+    game.RunUntilClosed(UIItemInformationWnd::WindowPath);
     game.Tap("Use");
     game.RunUntil([] { return Held(SkillPack) == 1; }, "one pack fewer");
     EXPECT_EQ(Received(game).Last<CL_Cmd_OnUseItem>().ItemSum, 1u);
