@@ -65,4 +65,20 @@ const GalleryEntry relief("table_relief_gold", SkillBar::WindowPath, [](Game& ga
     game.RunFor(2);
 });
 
+// Relief taken, spent, and a minute to wait for the next.
+const GalleryEntry reliefWait("table_relief_wait", SkillBar::WindowPath, [](Game& game) {
+    SitAtTable(game, {.Bots = true, .Spawning = true});
+    const auto becomePoor = [&] {
+        game.Server().Player().role.dwGlobeNum = 0;
+        Me().SetGlobel(0);
+        game.RunFor(0.5f);
+    };
+    becomePoor();
+    game.Tap("TimeBox/Box");
+    game.RunUntil([&] { return Me().BeneFitCount() == 1; }, "the relief");
+    game.TryTapText("OK");
+    becomePoor();
+    game.RunFor(15);
+});
+
 }  // namespace
