@@ -73,10 +73,6 @@ void UISignRewardElement::SetState(bool signed_) {
     m_GetState->SetActive(signed_);
 }
 
-bool UISignRewardElement::IsMarkedSigned() const {
-    return m_GetState->IsActive();
-}
-
 void UISignRewardElement::SetDayLabel(i32 day) {
     m_DayLabel->SetText(StringTable::GetString(Format("VD_day_{0}", day)));
 }

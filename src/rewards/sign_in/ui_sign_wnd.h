@@ -27,8 +27,6 @@ public:
     void SetDayLabel(i32 day);
     std::string getDayLabel() const;
 
-    bool IsMarkedSigned() const;
-
 private:
     void OnCreate() override;
 

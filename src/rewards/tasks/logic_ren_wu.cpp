@@ -104,10 +104,6 @@ void Logic_RenWu::BindPage(TaskPage& page) {
     page.ChestList = chests ? *chests : std::vector<tagTaskConfig>{};
 }
 
-void Logic_RenWu::OnShow() {
-    // The slide-in replays by itself; the pages stay as they were.
-}
-
 void Logic_RenWu::OnDestroy() {
     for (TaskPage* page : {&m_Day, &m_Week})
         page->Rows.clear();

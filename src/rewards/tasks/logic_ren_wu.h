@@ -36,8 +36,6 @@ public:
     void UpdateMyAchievemetnData();
     void UpdateOnlyAchievementDate(u8 achieveID);
 
-    PanelType ShownPage() const { return mPanelType; }
-
 private:
     // What the daily and the weekly page differ in, and what each holds.
     struct TaskPage {
@@ -60,7 +58,6 @@ private:
     };
 
     void OnCreate() override;
-    void OnShow() override;
     void OnUpdate(f32 delta) override;
     void OnDestroy() override;
     void Init();

@@ -29,7 +29,6 @@ public:
     void ShutDown();
 
     u8 TaskID() const { return m_TaskID; }
-    bool IsFinished() const { return m_bFinish; }
 
 private:
     void OnReceiverBtn();
