@@ -64,9 +64,13 @@ TEST(TaskPanel, ADailyTaskAndItsChestAreClaimed) {
     EXPECT_GT(game.Server().Player().role.dwGlobeNum, beforeChest);
     EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetTaskReward), 2u);
 
-    game.Tap("ContentDaily/Progress/22/close");  // 50 activeness: not yet.
+    game.Tap("ContentDaily/Progress/22/close");  // 50 activeness: not yet, but it shows what it holds.
     game.RunFor(1);
     EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetTaskReward), 2u);
+    EXPECT_TRUE(game.IsShown("Contents/SelectGoods"));
+    EXPECT_EQ(game.Text("SelectGoods/Label"), "x2000");
+    game.RunFor(2.5f);
+    EXPECT_FALSE(game.IsShown("Contents/SelectGoods")) << "for three seconds";
 }
 
 TEST(TaskPanel, TheWeeklyPageKeepsItsOwnRowsAndChests) {
