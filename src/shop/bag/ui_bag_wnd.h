@@ -47,7 +47,6 @@ public:
     void OnClickShopItem(const std::optional<ShopItemConfig>& item);
 
     const std::optional<BagItemConfig>& Selected() const { return SelectedItem; }
-    bool IsShopTab() const { return ISType; }
 
 private:
     void OnCreate() override;

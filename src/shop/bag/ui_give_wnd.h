@@ -15,7 +15,6 @@ class QueryRole;
 class RoleMe;
 class Sprite;
 class TextInput;
-struct tagFishItemGives;
 
 // A row of the give window: a player's picture and name, and the button that chooses the player.
 class UIGiveFriendElement final : public Component {
