@@ -347,6 +347,46 @@ TEST_F(Giving, TheAmountIsCheckedBeforeAnythingIsSent) {
     EXPECT_FALSE(game.IsShown("UIGiveWnd/ChoosePanel"));
 }
 
+TEST_F(Giving, TorpedoesStayWithinWhatTheVipLevelMayGive) {
+    game.Tap("CloseBtn");
+    game.RunFor(0.5f);
+    Grant(game, BronzeTorpedo, 8);
+    Choose(game, BronzeTorpedo);
+    game.Tap("Give");
+    game.RunUntilOpen(UIGiveWnd::WindowPath);
+    game.RunFor(0.5f);
+    game.Tap("Grid/Item/GiveBtn");
+    game.RunUntilShown("UIGiveWnd/ChoosePanel");
+    game.Type("UIGiveWnd/ChoosePanel/NumInput", "6");
+    game.Type("PassInput", "123456");
+    game.Tap("UIGiveWnd/ChoosePanel/BtnConfirm");
+    game.RunUntil([&] { return game.ShowsText(KeyText("VD_Give", 5)); }, "what VIP 1 may still give");
+    EXPECT_EQ(Received(game).Count(CMD_CL_OnAcceptItem), 0u);
+}
+
+TEST(GiveWindow, AnItemWithoutARuleIsGivenFromTenPieces) {
+    Game game;
+    ReachMainPage(game);
+    FishConfig::Instance().m_FishItemGives.GivesConfig.erase(Sapphire);
+    SetVip(game, 1);
+    Grant(game, Sapphire, 9);
+    OpenBag(game);
+    Choose(game, Sapphire);
+    game.Tap("Give");
+    game.RunUntil([&] { return game.ShowsText(KeyText("VD_Give3", "Sapphire", 10)); }, "the least amount");
+    game.Tap("CenterBtn");
+    Grant(game, Sapphire, 1);
+    Choose(game, Sapphire);
+    game.Tap("Give");
+    game.RunUntilOpen(UIGiveWnd::WindowPath);
+    game.RunFor(0.5f);
+    game.Tap("Grid/Item/GiveBtn");
+    game.RunUntilShown("UIGiveWnd/ChoosePanel");
+    EXPECT_EQ(game.Text("UIGiveWnd/ChoosePanel/NumInput"), "10");
+    game.Tap("UIGiveWnd/ChoosePanel/BtnAdd");
+    EXPECT_EQ(game.Text("UIGiveWnd/ChoosePanel/NumInput"), "11");
+}
+
 struct Address : testing::Test {
     Game game;
 
