@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "config/fish_config.h"
 #include "core/string_table.h"
 #include "core/system_time.h"
@@ -421,6 +422,7 @@ TEST_F(Address, IsSavedWholeAndShownAgain) {
     EXPECT_EQ(sent.EntityItemUsePhone, 5551234u);
     EXPECT_EQ(sent.EntityItemStates, state);
     EXPECT_FALSE(sent.EntityItemCity.empty());
+    EXPECT_LE(Utf16Length(sent.EntityItemCity), 10u) << "what the record's field holds, with its closing zero";
     EXPECT_TRUE(sent.isMale);
     game.RunFor(1);
     WindowsManager::Instance().Open<UIAddressWnd>();
