@@ -104,5 +104,10 @@ const GalleryEntry forged("forge_success", UIForgeWnd::WindowPath, [](Game& game
     UIForgeWnd::Instance->HandleForgeResult(true, 5, 3);
     game.RunFor(0.5f);
 });
+const GalleryEntry failedForging("forge_failure", UIForgeWnd::WindowPath, [](Game& game) {
+    ReachForge(game);
+    UIForgeWnd::Instance->HandleForgeResult(false, 21, 5);
+    game.RunFor(0.5f);
+});
 
 }  // namespace
