@@ -149,6 +149,8 @@ TEST(BonusRules, SlowsDownSixLampsBeforeTheTarget) {
     EXPECT_EQ(BonusRules::SlowdownLamp(6), 0);
     EXPECT_EQ(BonusRules::SlowdownLamp(3), 21);
     EXPECT_EQ(BonusRules::SlowdownLamp(3, 12), 9);
+    EXPECT_EQ(BonusRules::SlowdownLamp(1, 3), 1);
+    EXPECT_EQ(BonusRules::SlowdownLamp(0, 0), -1);
 }
 
 TEST(BonusRules, ReelRuns) {

@@ -7,6 +7,7 @@
 #include "core/logic/logic_manager.h"
 #include "core/runtime_info.h"
 #include "core/string_table.h"
+#include "engine/resources/prefab.h"
 #include "global_ui/settings_wnd.h"
 #include "hall/rooms/hall_logic_ui_main.h"
 #include "minigames/slot/logic_shz.h"
@@ -22,6 +23,7 @@
 #include "sandbox/features/slot_game.h"
 #include "sandbox/sandbox.h"
 #include "tests/rig/table.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/temp_dir.h"
 #include "ui/widgets/sprite.h"
 
@@ -132,6 +134,25 @@ TEST(SlotGame, AWinLightsItsLinesAndCountsUp) {
     const auto& sounds = game.Sounds();
     EXPECT_NE(std::ranges::find(sounds, "ExtraRes/Audio/SHZ_Audio/SHZ/LinChong3"), sounds.end());
     EXPECT_NE(std::ranges::find(sounds, "ExtraRes/Audio/SHZ_Audio/SHZ/GetScoreEnd"), sounds.end());
+}
+
+TEST(SlotGame, LinesThatAreNotPlayedAreNotShown) {
+    Game game;
+    EnterSlots(game);
+    for (int tap = 0; tap < 7; ++tap)
+        game.Tap("PlayerInfo/yxreduce");
+    Land(game, TwoLines, 100);
+    bool lineTwo = false;
+    bool lineThree = false;
+    game.RunUntil(
+        [&] {
+            lineTwo = lineTwo || game.IsShown("Bg/line/2");
+            lineThree = lineThree || game.IsShown("Bg/line/3");
+            return game.IsShown("PlayerInfo/start") && !Window().IsOver();
+        },
+        "the end of the spin", 60);
+    EXPECT_TRUE(lineTwo);
+    EXPECT_FALSE(lineThree);
 }
 
 TEST(SlotGame, ASmallWinCountsUpToo) {
@@ -279,6 +300,53 @@ TEST(SlotGame, ABrokenLineIsMendedAndPlayGoesOn) {
     EXPECT_EQ(Me().GetGlobel(), ServerGold(game));
 }
 
+// A wheel of three lamps, none of which shows the icons of the turns that the sandbox sends: it is reported, and the
+// light still stops, on any lamp, until the play ends.
+TEST(SlotGame, AWheelWithTheWrongNumberOfLampsStillPlays) {
+    Game game;
+    EnterSlots(game);
+    const ExpectedErrors errors{"the bonus wheel has 3 lamps"};
+    const Ref<Node> wheel = Prefab::Parse(R"(<Node script="Logic_XML">
+      <Script class="AnimationAtlas" FT="slot_anim_ft_" CM="slot_anim_cm_" DD="slot_anim_dd_" LZS="slot_anim_lzs_"
+              LC="slot_anim_lc_" SJ="slot_anim_sj_" TTXD="slot_anim_ttxd_" ZYT="slot_anim_zyt_" SHZ="slot_anim_shz_"
+              ShowEFAtlas="slot_"/>
+      <Node name="Around">
+        <Node name="Top">
+          <Sprite name="A" sprite="slot_lamp_6"><Script class="xiaomaliInfo" m_Icon="6"/></Sprite>
+          <Sprite name="B" sprite="slot_lamp_7"><Script class="xiaomaliInfo" m_Icon="7"/></Sprite>
+        </Node>
+        <Node name="Right"><Sprite name="C" sprite="slot_lamp_6"><Script class="xiaomaliInfo" m_Icon="6"/></Sprite></Node>
+        <Node name="Button"/>
+        <Node name="Left"/>
+      </Node>
+      <Node name="Roller"><Node name="item">
+        <Repeat count="4"><Node name="bg${i}">
+          <Sprite name="RollerText" sprite="GameRes/VuvoDuRivav/Tex/RollerBlur"/>
+          <Sprite name="Icon" sprite="slot_ft"><Script class="xiaomaliInfo" ISpoint="true"/></Sprite>
+        </Node></Repeat>
+      </Node></Node>
+      <Node name="Info">
+        <Node name="Highlight"/>
+        <Node name="Labels">
+          <Label name="win" text=""><Node name="Winsprite"/></Label>
+          <Label name="Bet" text=""/><Label name="branch" text=""/><Label name="Count" text=""/>
+        </Node>
+      </Node>
+      <Node name="kaichang">
+        <Node name="Left"><PositionTween/></Node>
+        <Node name="Right"><PositionTween/></Node>
+        <Node name="WinExit"><Label name="ExitWin" text=""/></Node>
+      </Node>
+    </Node>)")
+                                ->Instantiate(game.Find("Main_SHZ"));
+    game.Server().Player().State<sandbox::SlotState>() = {.turns = 2, .stake = 900};
+    wheel->Get<Logic_XML>()->GetOneInfo(Me().GetGlobel(), 900, 0, 2);
+    game.RunUntil([&] { return !wheel->Get<Logic_XML>()->IsPlaying(); }, "the end of the play", 120);
+    EXPECT_EQ(game.Server().Tap().sent.Count(CMD_LC_Cmd_SHZ), 2u);
+    EXPECT_EQ(Me().GetGlobel(), ServerGold(game));
+    wheel->Destroy();
+}
+
 TEST(SlotGame, OnlyItsOwnCommandsAreTaken) {
     Game game;
     EnterSlots(game);
@@ -301,6 +369,9 @@ TEST(SlotGame, TheWinLogOutlivesARestart) {
         full[7] = 8;
         Land(game, full, 45000);
         RunUntilIdle(game);
+        EXPECT_EQ(SHZ_Record::Record.size(), 1u);
+        const auto& sounds = game.Sounds();
+        EXPECT_NE(std::ranges::find(sounds, "ExtraRes/Audio/SHZ_Audio/SHZ/SameMen"), sounds.end());
     });
     Game game({.Folder = folder.Path()});
     EnterSlots(game);

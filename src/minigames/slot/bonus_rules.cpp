@@ -71,8 +71,11 @@ std::optional<int> ChooseTarget(const std::vector<GameIcon>& lamps, std::vector<
     return chosen;
 }
 
+// On a ring of fewer lamps than that, round it as often as it takes.
 int SlowdownLamp(int target, int lampCount) {
-    return target >= SlowLamps ? target - SlowLamps : target + lampCount - SlowLamps;
+    if (lampCount <= 0)
+        return -1;
+    return ((target - SlowLamps) % lampCount + lampCount) % lampCount;
 }
 
 std::optional<ReelRun> FindReelRun(const std::vector<i32>& icons) {

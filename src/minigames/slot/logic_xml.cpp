@@ -233,12 +233,17 @@ void Logic_XML::OnUpdate(f32 delta) {
         strip->Uv = {0, y, 1, 1};
 }
 
+// Counted round the ring, whatever its size.
+int Logic_XML::Wrap(int lamp) const {
+    return (lamp % LampCount() + LampCount()) % LampCount();
+}
+
 void Logic_XML::TintOff(int lamp) {
-    Allitem.at((lamp + LampCount()) % LampCount())->SetColor(false);
+    Allitem.at(Wrap(lamp))->SetColor(false);
 }
 
 void Logic_XML::ScaleLamp(int lamp, f32 scale) {
-    Allitem.at((lamp + LampCount()) % LampCount())->GetNode().SetScale(scale);
+    Allitem.at(Wrap(lamp))->GetNode().SetScale(scale);
 }
 
 void Logic_XML::StepLamp() {

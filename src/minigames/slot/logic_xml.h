@@ -65,6 +65,7 @@ private:
     void ScaleLamp(int lamp, f32 scale);
     void PlayStopEffect();
     int LampCount() const { return static_cast<int>(Allitem.size()); }
+    int Wrap(int lamp) const;
     std::string_view FramesOf(const SprintInfo& icon) const;
 
     Routine Enter();
