@@ -8,6 +8,7 @@
 #include "player/managers/requests.h"
 #include "player/role_info.h"
 #include "player/roles/role_me.h"
+#include "rewards/pop_ups/charge_tips_wnd.h"
 #include "sandbox/features/inventory.h"
 #include "scene_hud/convert_fish_coin.h"
 #include "scene_hud/fish_map.h"
@@ -110,6 +111,9 @@ TEST_F(HudWindows, ASwitchedOffCannonLeadsToTheTopUpAndAnUnreadableReplyShowsNoR
     game.Tap("Launcher1/container/btn");
     game.RunUntilClosed(SceneChangeLauncher::WindowPath);
     EXPECT_EQ(Received(CMD_CHANGE_LAUNCHER_TYPE), 0u);
+    game.RunUntilOpen(ChargeTipsWnd::WindowPath);
+    EXPECT_EQ(game.Text("Tips"), "Top up");
+    game.Tap("Close");
 
     for (const std::string body : {"not json", R"({"code":"9","msg":"No"})",
                                    R"({"data":{"cannons":"[","cannonstitle":"[]","cannonvips":"[]"}})"}) {
