@@ -3,6 +3,7 @@
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "engine/render/camera.h"
+#include "engine/resources/prefab.h"
 #include "logon/account/binding_reward.h"
 #include "shop/items/ui_item_information_wnd.h"
 #include "social/mail/ui_item_tips_element.h"
@@ -121,6 +122,24 @@ TEST(ItemTipText, NamesTheItemInGreenAndSaysWhatItDoes) {
     }
     EXPECT_EQ(UIItemInformationWnd::TipText(70002), "");
     EXPECT_EQ(UIItemInformationWnd::TipText(70001), Format("[00FF02FF]{0}[-]", gold));
+}
+
+TEST(ItemTipText, APresetTextOfAFewCharactersNarrowsTheBackground) {
+    Game game;
+    const auto make = [](std::string_view text) {
+        return Prefab::Parse(Format(R"(<Node><Script class="UIItemInformationWnd" m_context="{0}"/>
+            <Sprite name="Bg" size="100 40" at="10 0"/><Label name="Label" at="10 0"/></Node>)",
+                                    text))
+            ->Instantiate();
+    };
+    const Ref<Node> narrow = make("Hello");
+    EXPECT_EQ(narrow->Find<Sprite>("Bg")->Width(), 45);
+    EXPECT_EQ(narrow->Find("Bg")->Position().x, -17);  // Half of 45 - 100, toward zero.
+    EXPECT_EQ(narrow->Find("Label")->Position().x, -17);
+    EXPECT_EQ(narrow->Find<Label>("Label")->Text(), "Hello");
+    const Ref<Node> wide = make(std::string(22, 'a'));
+    EXPECT_EQ(wide->Find<Sprite>("Bg")->Width(), 100);
+    EXPECT_EQ(wide->Find("Bg")->Position().x, 10);
 }
 
 }  // namespace
