@@ -10,6 +10,7 @@
 #include "sandbox/sandbox.h"
 #include "sandbox/testing/peer.h"
 #include "social/friends/ui_friend_rank_wnd.h"
+#include "social/info/ui_information_wnd.h"
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
 #include "ui/widgets/label.h"
@@ -62,7 +63,7 @@ TEST(FriendRank, RanksByTheWeeksGoldWithMedalsForTheFirstThree) {
     EXPECT_FALSE(rows[1]->m_BaseWndObject->Find("GiveGoldBtn")->IsActive());
 }
 
-TEST(FriendRank, AGiftFlipsTheFriendsButtonAndTheCloseButtonSlidesTheWindowAway) {
+TEST(FriendRank, AFriendsRowGivesTheGiftAndShowsTheProfileAndTheWindowSlidesAwayOnce) {
     Game game(EvenBots());
     LogOnAsGuest(game);
     OpenRanking(game);
@@ -72,6 +73,13 @@ TEST(FriendRank, AGiftFlipsTheFriendsButtonAndTheCloseButtonSlidesTheWindowAway)
     game.Tap(first->m_BaseWndObject->Find("GiveGoldBtn"));
     game.RunUntil([&] { return first->m_SendGoldBtn->IsActive(); }, "the gift to be sent");
     EXPECT_FALSE(first->m_SendNoGoldBtn->IsActive());
+
+    // A friend's head shows who that is.
+    game.Tap(first->m_BaseWndObject->Find("Head"));
+    game.RunUntilOpen(UIInformationWnd::WindowPath);
+    game.RunUntil([&] { return UIInformationWnd::Instance->Shown().dwUserID == *first->m_Role; }, "the profile");
+    game.Tap("CloseBtn");
+    game.RunUntilClosed(UIInformationWnd::WindowPath);
 
     game.Tap("CloseBtn");
     game.RunFor(0.1f);
