@@ -142,4 +142,23 @@ TEST(ItemTipText, APresetTextOfAFewCharactersNarrowsTheBackground) {
     EXPECT_EQ(wide->Find("Bg")->Position().x, 10);
 }
 
+// A tip on a layer that the UI camera does not draw: it is placed by the screen, or by its own camera.
+TEST(ItemTipText, WithNoOrthographicCameraTheTipFollowsThePointerAndStays) {
+    Game game;
+    const Ref<Node> tip = Prefab::Parse(R"(<Node layer="preview"><Script class="UIItemInformationWnd"/>
+        <Sprite name="Bg" size="100 40" active="false"/><Label name="Label" active="false"/></Node>)")
+                              ->Instantiate();
+    game.PointerMove({100.5f, 50});
+    EXPECT_EQ(tip->Position(), Vec3(-540, -310, 0)) << "from the centre of the screen, halves to even";
+    EXPECT_TRUE(tip->Find("Bg")->IsActive() && tip->Find("Label")->IsActive());
+
+    const Ref<Camera> camera = Node::Create("Eye")->Add<Camera>();
+    camera->Layers = {Layer::Preview};
+    game.PointerMove({900.25f, 700});
+    EXPECT_LT(glm::distance(tip->WorldPosition(), camera->ViewportToWorld({900.25f / 1280, 700.0f / 720, 0})), 0.001f);
+    game.PointerMove({-50, 2000});
+    EXPECT_LT(glm::distance(tip->WorldPosition(), camera->ViewportToWorld({0, 1, 0})), 0.001f) << "kept to the screen";
+    EXPECT_TRUE(tip->IsActiveInTree());
+}
+
 }  // namespace
