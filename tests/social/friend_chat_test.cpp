@@ -17,6 +17,7 @@
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
 #include "tests/support/temp_dir.h"
+#include "ui/widgets/label.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ TEST(FriendChat, AMessageFromAnotherFriendLightsTheirHeadUntilTheyAreChosen) {
     Game game;
     ReachHall(game);
     sandbox::Peer writer(game.Server());  // A player who is not online now.
+    writer.Me().role.NickName = std::string("Longbeards");
     game.Server().Get<sandbox::Friends>().Befriend(game.Server().Player(), writer.Me());
     writer.Disconnect();
     game.RunFor(1);
@@ -93,6 +95,7 @@ TEST(FriendChat, AMessageFromAnotherFriendLightsTheirHeadUntilTheyAreChosen) {
     sandbox::Account* other = &writer.Me();
     ASSERT_NE(SendMsgWndUI::Instance->FriendID(), other->Id());
     const std::string head = Format("{0}", other->Id());
+    EXPECT_EQ(game.Find(head + "/name")->Get<Label>()->Text(), "Longbear...");
 
     writer.Reconnect();
     CL_Cmd_SendCharInfo line;

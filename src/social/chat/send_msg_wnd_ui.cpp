@@ -71,13 +71,6 @@ const RelationRole* FriendOf(u32 userId) {
     return Find(Friends(), userId);
 }
 
-std::string ShortName(const std::string& name) {
-    const std::u32string characters = ToCodePoints(name);
-    if (characters.size() <= SendMsgWndUI::NameLength)
-        return name;
-    return ToUtf8(std::u32string_view(characters).substr(0, SendMsgWndUI::NameLength)) + "...";
-}
-
 // A line that the player has just sent, at the device's time.
 ChatLine OwnLine(const std::string& text) {
     auto line = std::make_shared<ChatInfo>();
@@ -172,7 +165,7 @@ void SendMsgWndUI::InitHeadView(u32 userid) {
         }
         GameTools::SetSpriteName(head, "sex", role.GetGender() ? "atlas_girl2" : "atlas_boy2");
         ShowState(info);
-        GameTools::SetLabelText(head, "name", ShortName(role.GetNickName()));
+        GameTools::SetLabelText(head, "name", role.GetNickName(), NameLength);
         GameTools::SetActive(head, "red", false);
         if (first)
             m_FriendID = id;
