@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "core/runtime_info.h"
+#include "core/windows/events_manager.h"
 #include "hall/hall_logic_ui.h"
 #include "net/protocol/commands/chat.h"
 #include "net/protocol/make_command.h"
@@ -121,6 +122,12 @@ TEST(FriendChat, AConversationKeepsTwentyOneLinesOnScreenAndInItsHistory) {
     const u32 chosen = SendMsgWndUI::Instance->FriendID();
     const sandbox::Account* buddy = game.Server().Accounts().Find(chosen);
     ASSERT_TRUE(buddy);
+    // A change of state told twice is counted once.
+    const u16 online = SendMsgWndUI::Instance->OnlineCount();
+    for (int k = 0; k < 2; ++k)
+        EventsManager::UINotificationEvents(UIEvent::UpdateFriendsState, chosen);
+    EXPECT_EQ(SendMsgWndUI::Instance->OnlineCount(), online);
+
     for (int k = 1; k <= 23; ++k)
         Push(game, *buddy, Format("message {0}", k));
     ASSERT_EQ(SendMsgWndUI::Instance->ShownLines().size(), 21u);

@@ -39,6 +39,14 @@ TEST(Information, AStrangerCanBeAskedToBeAFriendWithAMessage) {
     EXPECT_EQ(game.Text("Info/HeadInfo/OhterInfo/Label"), StringTable::GetString("ohtertext66"));
     EXPECT_EQ(game.Text("Info/HeadInfo/PhoneNumber/Label"), "***********");
     EXPECT_EQ(game.Text("Info/HeadInfo/CardInfo/MonthCardTimeLabel"), StringTable::GetString("ohtertext65"));
+    // Another player's month card has no end date here, so none is made up.
+    stranger.Me().role.MonthCardID = 1;
+    Query(game, stranger.Me().Id());
+    game.RunUntil(
+        [&] {
+            return game.Text("Info/HeadInfo/CardInfo/MonthCardTimeLabel") == StringTable::GetString("info_month_card");
+        },
+        "the month card");
     EXPECT_EQ(game.Find("Info/HeadInfo/Icon/Texture/viplevel")->Get<Sprite>()->GetPicture().name,
               Format("vip{0}", FishConfig::Instance().m_VipConfig.MaxVipLevel));
 
