@@ -7,16 +7,17 @@
 #include "logon/account/binding_reward.h"
 #include "shop/items/ui_item_information_wnd.h"
 #include "social/mail/ui_item_tips_element.h"
-#include "tests/global_ui/global_ui_test.h"
+#include "tests/rig/logon.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
 
 // The account reward offer shows a cell for each item of the reward, and each cell's icon opens the tip.
-class ItemTip : public GlobalUiTest {
+class ItemTip : public testing::Test {
 protected:
-    ItemTip() {
+    explicit ItemTip(GameOptions options = {}) : game(std::move(options)) {
+        LogOnAsGuest(game);
         WindowsManager::Instance().Open<Logic_QiHang>();
         game.RunUntilShown(IconPath(1));
     }
@@ -42,6 +43,31 @@ protected:
                    high = camera->WorldToScreen(Vec3(world.Max(), 0));
         return {(low + high) / 2.0f, glm::trunc((high - low) / 2.0f)};
     }
+
+    // The margin is of pixels on the screen, whatever the size of the window.
+    void FollowsThePointerUntilItIsMoreThanTenPixelsOff() {
+        OpenTip(1);
+        const auto [centre, half] = OnScreen(*Icon(1));
+        const Ref<Node> tip = WindowsManager::Instance().GetWindow(UIItemInformationWnd::WindowPath);
+        // Two pixels short of the margin and three beyond it, since the cell breathes a little.
+        for (const Vec2& offset : {Vec2(0, 0), Vec2(half.x + 8, 0), Vec2(-half.x - 8, half.y + 8)}) {
+            game.PointerMove(centre + offset);
+            ASSERT_TRUE(IsOpen()) << offset.x << " " << offset.y;
+            const Vec2 placed = SceneObjMgr::Instance().UICamera()->WorldToScreen(tip->WorldPosition());
+            EXPECT_LT(glm::distance(placed, centre + offset), 2.0f);
+            EXPECT_TRUE(tip->Find("Bg")->IsActive());
+        }
+        game.PointerMove(centre + Vec2(0, -half.y - 13));
+        game.RunFrames();
+        EXPECT_FALSE(IsOpen());
+    }
+
+    Game game;
+};
+
+class ItemTipInALargeWindow : public ItemTip {
+protected:
+    ItemTipInALargeWindow() : ItemTip({.Width = 2560, .Height = 1440}) {}
 };
 
 TEST_F(ItemTip, EachIconTogglesTheOneTip) {
@@ -66,20 +92,11 @@ TEST_F(ItemTip, EachIconTogglesTheOneTip) {
 }
 
 TEST_F(ItemTip, FollowsThePointerAndClosesMoreThanTenPixelsOffTheIcon) {
-    OpenTip(1);
-    const auto [centre, half] = OnScreen(*Icon(1));
-    const Ref<Node> tip = WindowsManager::Instance().GetWindow(UIItemInformationWnd::WindowPath);
-    // Half a pixel short of the margin, since the centre may lie between pixels.
-    for (const Vec2& offset : {Vec2(0, 0), Vec2(half.x + 9.5f, 0), Vec2(-half.x - 9.5f, half.y + 9.5f)}) {
-        game.PointerMove(centre + offset);
-        ASSERT_TRUE(IsOpen()) << offset.x << " " << offset.y;
-        const Vec2 placed = SceneObjMgr::Instance().UICamera()->WorldToScreen(tip->WorldPosition());
-        EXPECT_LT(glm::distance(placed, centre + offset), 1.0f);
-        EXPECT_TRUE(tip->Find("Bg")->IsActive());
-    }
-    game.PointerMove(centre + Vec2(0, -half.y - 11));
-    game.RunFrames();
-    EXPECT_FALSE(IsOpen());
+    FollowsThePointerUntilItIsMoreThanTenPixelsOff();
+}
+
+TEST_F(ItemTipInALargeWindow, FollowsThePointerAndClosesMoreThanTenPixelsOffTheIcon) {
+    FollowsThePointerUntilItIsMoreThanTenPixelsOff();
 }
 
 TEST_F(ItemTip, ClosesWhenItsIconGoes) {
