@@ -75,7 +75,18 @@ TEST_F(TableChat, AnotherPlayersLineShowsOverTheirSeatAndInTheWindowAndAVoiceLin
 TEST_F(TableChat, TheOwnLineComesBackFromTheServerAndTheNextWaitsFourSeconds) {
     SitAtTable(game);
     OpenChat(game);
-    game.Type("Friends/Button/spack", "Nice shot/-q5-/");
+    game.Type("Friends/Button/spack", "Nice shot");
+    game.Tap("Friends/Button/expression");
+    // A copy is named by its marker, which holds slashes, so it is found among the grid's children.
+    const Ref<Node> grid = RoomSendMsgWndUI::Instance->GetNode().Find("Friends/Expression/view/grid");
+    Node* fifth = nullptr;
+    for (Node* face : grid->Children())
+        fifth = face->Name() == "/-q5-/" ? face : fifth;
+    ASSERT_TRUE(fifth);
+    ASSERT_EQ(grid->ChildCount(), 37);
+    game.Tap(Ref<Node>(fifth));
+    EXPECT_FALSE(game.IsShown("Friends/Expression"));
+    EXPECT_EQ(game.Text("Friends/Button/spack"), "Nice shot/-q5-/");
     game.Tap("Friends/Button/quick");
     EXPECT_EQ(game.Text("Friends/Button/spack"), "");
     game.RunUntil([] { return RoomSendMsgWndUI::Instance->ShownLines().size() == 1; }, "the server's copy");
