@@ -1,6 +1,7 @@
 #include "hall/hall_logic.h"
 
 #include "core/audio/global_audio_mgr.h"
+#include "core/logic/join_room_data.h"
 #include "core/logic/logic_manager.h"
 #include "core/overlay/global_loading.h"
 #include "hall/hall_logic_ui.h"
@@ -11,7 +12,6 @@
 #include "net/protocol/commands/game.h"
 #include "net/protocol/commands/table.h"
 #include "player/avatars/header_manager.h"
-#include "player/join_room_data.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"

@@ -68,7 +68,7 @@ SceneLogic::SceneLogic()
 SceneLogic::~SceneLogic() = default;
 
 bool SceneLogic::Init(ILogicUI& ui, const LogicParams& params) {
-    const auto* jrd = std::any_cast<JoinRoomData>(&params);
+    const auto* jrd = std::get_if<JoinRoomData>(&params);
     if (!jrd || !SeatToTake(*jrd))
         return false;
     m_LogicUI = &ui;

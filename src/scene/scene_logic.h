@@ -6,10 +6,10 @@
 
 #include "base/vector_math.h"
 #include "config/group_room_type.h"
+#include "core/logic/join_room_data.h"
 #include "core/logic/logic.h"
 #include "engine/routine.h"
 #include "net/cmd_handler.h"
-#include "player/join_room_data.h"
 #include "scene/cannon/launcher_effect_mgr.h"
 #include "scene/skill_type.h"
 #include "sea/seats.h"

@@ -21,7 +21,7 @@ public:
     explicit Recorder(std::string name) : m_Name(std::move(name)) {}
 
     bool Init(Other&, const LogicParams& params) override {
-        calls.push_back(m_Name + (params.has_value() ? " init with params" : " init"));
+        calls.push_back(m_Name + (!std::holds_alternative<std::monostate>(params) ? " init with params" : " init"));
         return logicStarts || std::is_same_v<Base, ILogicUI>;
     }
     void Update(f32) override {
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(Stages, ARequestWaitsForTheSlowStepAndTheUiStartsAtTheEndOfThatFrame) {
-    manager.Forward(42);
+    manager.Forward(JoinRoomData{});
     manager.Update(0.02f);
     manager.UpdateInvTime(0.18f);
     EXPECT_EQ(manager.ActiveLogicType(), LOGIC_MAX);

@@ -59,9 +59,7 @@ const Wiring Connect([] {
         GameAppliction::GetInstance().Logout();
     };
 
-    LogicManager::ResumeScene = [](const LogicParams& params) {
-        SceneRuntime::SceneLogic()->ResetScene(std::any_cast<const JoinRoomData&>(params), false);
-    };
+    LogicManager::ResumeScene = [](const JoinRoomData& table) { SceneRuntime::SceneLogic()->ResetScene(table, false); };
 });
 
 }  // namespace

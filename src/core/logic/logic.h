@@ -3,16 +3,20 @@
 // is shut down, so a handler may switch stage and go on.
 #pragma once
 
-#include <any>
 #include <memory>
+#include <variant>
 
 #include "base/ref.h"
+#include "core/logic/join_room_data.h"
 #include "core/resources/res_type.h"
 
 enum class LogicType { LOGIC_INIT, LOGIC_LOGON, LOGIC_HALL, LOGIC_SCENE, LOGIC_SHZ, LOGIC_MAX };
 
-// What a switch hands to the new pair: the JoinRoomData of a table, true after a log-off, or nothing.
-using LogicParams = std::any;
+// Handed to the logon stage by a log-off.
+struct AfterLogOff {};
+
+// What a switch hands to the new pair: the table to join, word of a log-off, or nothing.
+using LogicParams = std::variant<std::monostate, JoinRoomData, AfterLogOff>;
 
 // What the two halves share. Handles to a half, and so its routines and callbacks, end with its Shutdown.
 class LogicHalf : public Referable {

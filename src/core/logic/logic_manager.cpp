@@ -54,7 +54,7 @@ Routine LogicManager::Start(LogicPair pair) {
     if (logicStarted && uiStarted) {
         m_LogicData = std::exchange(m_Starting, nullptr);
         m_StartingUI = false;
-        m_Params.reset();
+        m_Params = {};
     } else {
         NativeInterface::ShowMsgAndExit("res_load_err", StageFailedCode);
         GlobalLoading::ShowLoading();
@@ -97,9 +97,9 @@ void LogicManager::JoinSHZ() {
 }
 
 void LogicManager::LogOff() {
-    if (m_Params.has_value())
+    if (!std::holds_alternative<std::monostate>(m_Params))
         return;
-    m_Params = true;
+    m_Params = AfterLogOff{};
     // A move that the old stage asked for would otherwise take the logon screen into the hall with no player.
     if (LogicAction != Action::ACTION_SHUTDOWN)
         LogicAction = Action::ACTION_NONE;
@@ -121,9 +121,9 @@ void LogicManager::SkipToHall() {
         ResumeHall();
 }
 
-void LogicManager::SkipToScene(const LogicParams& joinRoomData) {
+void LogicManager::SkipToScene(const JoinRoomData& table) {
     if (IsPlaying())
-        ResumeScene(joinRoomData);
+        ResumeScene(table);
     else
         LogError("SkipToScene，当前不在场景中。");
 }

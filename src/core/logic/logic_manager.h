@@ -20,7 +20,7 @@ public:
     static inline Hook<void()> CancelAutoLogon;
     // After a reconnect, the running hall or table takes the commands again.
     static inline Hook<void()> ResumeHall;
-    static inline Hook<void(const LogicParams& joinRoomData)> ResumeScene;
+    static inline Hook<void(const JoinRoomData& table)> ResumeScene;
 
     void GlobalInit();
 
@@ -42,7 +42,7 @@ public:
 
     // Where the server puts the player after a reconnect.
     void SkipToHall();
-    void SkipToScene(const LogicParams& joinRoomData);
+    void SkipToScene(const JoinRoomData& table);
 
     // Ends a stage's loading.
     void InitCompletion();
