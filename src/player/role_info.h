@@ -27,6 +27,14 @@ public:
     static inline Hook<void(const PasswordWords& password)> PasswordChanged;
     static inline Hook<void(u16 result)> LuckyWheelStopped;
     static inline Hook<void(std::span<const tagLuckyDail> winners)> LuckyRecordsReceived;
+    // What the profile and the table's panels show changed.
+    static inline Hook<void()> GenderChanged;
+    static inline Hook<void()> AddressShownChanged;
+    static inline Hook<void()> SignatureChanged;
+    static inline Hook<void(bool granted)> GuideTaskAnswered;
+    static inline Hook<void(i32 integral)> BigMatchToDayIntegralChanged;
+    static inline Hook<void(i32 integral)> BigMatchWeekIntegralChanged;
+    static inline Hook<void(i32 bullets)> BigMatchBulletCountChanged;
 
     ::RoleMe& RoleMe() { return m_RoleInfo; }
 

@@ -9,7 +9,6 @@
 #include "config/fish_config.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/system_time.h"
-#include "core/windows/events_manager.h"
 #include "net/protocol/commands/lucky.h"
 #include "net/protocol/commands/role.h"
 #include "player/conditions/role_action.h"
@@ -56,12 +55,12 @@ public:
         });
     }
 
-    // The same for a value that a UI event then carries to the big match's windows.
+    // The same for a value that the big match's windows then show.
     template <class Reply>
-    void Publish(i32 Reply::*field, void (RoleMe::*set)(i32), TypedUIEvent<i32> event) {
-        Add<Reply>([=](const Reply& reply) {
+    void Publish(i32 Reply::*field, void (RoleMe::*set)(i32), const Hook<void(i32)>& announce) {
+        Add<Reply>([field, set, &announce](const Reply& reply) {
             (Me().*set)(reply.*field);
-            EventsManager::UINotificationEvents(event, reply.*field);
+            announce(reply.*field);
         });
     }
 
@@ -99,7 +98,7 @@ void ChangeLevel(const LC_Cmd_ChangeRoleLevel& reply) {
 
 void ChangeGender(const LC_Cmd_ChangeRoleGender& reply) {
     Me().SetGender(reply.bGender);
-    EventsManager::UINotificationEvents(UIEvent::UpdateInformationGender);
+    RoleInfo::GenderChanged();
     Report(UOM_Role_Gender_Sucess);
 }
 
@@ -118,16 +117,14 @@ void ChangeTitle(const LC_Cmd_ChangeRoleTitle& reply) {
 void ShowLocation(const LC_Cmd_ChangeRoleIsShowIpAddress& reply) {
     Me().SetIsShowIpAddress(reply.IsShowIpAddress);
     Report(reply.IsShowIpAddress ? UOM_Role_IsShowIpAddress_Sucess : UOM_Role_IsShowIpAddress_Failed);
-    EventsManager::UINotificationEvents(UIEvent::UpdateInformationAddress);
+    RoleInfo::AddressShownChanged();
 }
 
 // The reply lacks the text: the window that asked stores it.
 void ConfirmSignature(const LC_Cmd_ChangeRoleSignature& reply) {
     ShowKeyTip(reply.Result ? "kzv_qm02" : "kzv_qm03", 2);
-    if (reply.Result) {
-        EventsManager::UINotificationEvents(UIEvent::UpdaSing);
-        EventsManager::UINotificationEvents(UIEvent::UpdateInformatSignature, true);
-    }
+    if (reply.Result)
+        RoleInfo::SignatureChanged();
 }
 
 void ReplaceRecord(const LC_Cmd_ResetRoleInfo& reply) {
@@ -308,7 +305,7 @@ void ReceiveGuideStep(const LC_Cmd_GetRoleGroupGuideStep& reply) {
 }
 
 void HandleFinishedGUIDTask(const LC_Cmd_GetGuideTaskReward& reply) {
-    EventsManager::UINotificationEvents(UIEvent::FinishedGUIDTask, reply.Result);
+    RoleInfo::GuideTaskAnswered(reply.Result);
 }
 
 void AddGoalReplies(ReplyTable& replies) {
@@ -326,18 +323,17 @@ void UnlockRate(const LC_Cmd_ChangeRoleRateValue& reply) {
 }
 
 void AddTableReplies(ReplyTable& replies) {
-    using namespace UIEvent;
     replies.On(UnlockRate);
     replies.Store(&LC_Cmd_ChangRoleBuySuperCallTime::time, &RoleMe::SetBuySuperCallTime);
     replies.Store(&LC_Cmd_ChangRoleGoldTableDayTime::time, &RoleMe::SetGoldFishTime,
                   [] { RoleInfo::VipTableTimeChanged(); });
     replies.Store(&LC_Cmd_BigMatchChalleng::Count, &RoleMe::SetBigMatchSurplusFreeCount);
     replies.Publish(&LC_Cmd_ChangeBigMatchWeekIntegral::Integral, &RoleMe::SetBigMatchWeekIntegral,
-                    UpdateBigMatchSelfWeekIntegral);
+                    RoleInfo::BigMatchWeekIntegralChanged);
     replies.Publish(&LC_Cmd_ChangeBigMatchToDayIntegral::Integral, &RoleMe::SetBigMatchToDayIntegral,
-                    UpdateBigMatchSelfToDayIntegral);
+                    RoleInfo::BigMatchToDayIntegralChanged);
     replies.Publish(&LC_Cmd_BigMatchChangeBulletCount::BulletCount, &RoleMe::SetBigMatchBulletCount,
-                    UpdateBigMatchSelfBulletCount);
+                    RoleInfo::BigMatchBulletCountChanged);
 }
 
 void StopLuckyWheel(const LC_Cmd_HallLucky& reply) {

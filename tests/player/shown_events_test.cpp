@@ -1,8 +1,13 @@
 // What the role events put on screen, and what the account's replies leave on the device, in the whole client.
 #include "config/fish_config.h"
 #include "core/native_interface.h"
+#include "core/windows/view.h"
+#include "net/protocol/commands/item.h"
 #include "net/protocol/commands/logon.h"
+#include "net/protocol/commands/online_reward.h"
 #include "net/protocol/commands/role.h"
+#include "net/protocol/commands/shop.h"
+#include "net/protocol/make_command.h"
 #include "platform/accounts/account_data.h"
 #include "player/events/player_events.h"
 #include "player/events/reward_events.h"
@@ -10,6 +15,7 @@
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
+#include "player_data/shop/role_shop.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
 
@@ -60,6 +66,49 @@ TEST_F(ShownEvents, AMatchEndsWithAPrizeOnlyForARewardedPlace) {
     EXPECT_TRUE(Shows(KeyText("Match_End_Warning", 700, 30, 1)));
     Raise<tagMonthEndEvent>(match, 257u, 700u, 30u);
     EXPECT_TRUE(Shows(KeyText("Match_End_Warning2", 700, 30)));
+}
+
+template <class Payload>
+void Hear(View& view, TypedUIEvent<Payload> event, std::vector<std::string>& heard) {
+    const std::string name(NameOf(event.Type));
+    if constexpr (std::is_void_v<Payload>)
+        view.UIRegistrationEvent(event, [&heard, name] { heard.push_back(name); });
+    else
+        view.UIRegistrationEvent(
+            event, [&heard, name](Payload value) { heard.push_back(name + " " + std::to_string(+value)); });
+}
+
+// The models tell the open windows of a reply through their hooks, which the client turns into UI events.
+TEST_F(ShownEvents, RepliesReachTheWindowsAsTheirEvents) {
+    std::vector<std::string> heard;
+    View& window = Node::Create("Listener")->Add<View>();
+    Hear(window, UIEvent::UpdateInformationGender, heard);
+    Hear(window, UIEvent::UpdateInformationAddress, heard);
+    Hear(window, UIEvent::UpdaSing, heard);
+    Hear(window, UIEvent::UpdateInformatSignature, heard);
+    Hear(window, UIEvent::FinishedGUIDTask, heard);
+    Hear(window, UIEvent::UpdateBigMatchSelfToDayIntegral, heard);
+    Hear(window, UIEvent::UpdateBagData, heard);
+    Hear(window, UIEvent::UpdateOnlinReward, heard);
+
+    const std::pair<std::function<void()>, std::vector<std::string>> cases[] = {
+        {[&] { Push(game, MakeCommand<LC_Cmd_ChangeRoleGender>(!Me().GetGender())); }, {"UpdateInformationGender"}},
+        {[&] { Push(game, MakeCommand<LC_Cmd_ChangeRoleIsShowIpAddress>(true)); }, {"UpdateInformationAddress"}},
+        {[&] { Push(game, MakeCommand<LC_Cmd_ChangeRoleSignature>(true)); }, {"UpdaSing", "UpdateInformatSignature 1"}},
+        {[&] { Push(game, MakeCommand<LC_Cmd_ChangeRoleSignature>(false)); }, {}},
+        {[&] { Push(game, MakeCommand<LC_Cmd_GetGuideTaskReward>(false)); }, {"FinishedGUIDTask 0"}},
+        {[&] { Push(game, MakeCommand<LC_Cmd_ChangeBigMatchToDayIntegral>(i32{40})); },
+         {"UpdateBigMatchSelfToDayIntegral 40"}},
+        {[&] { Push(game, LC_Cmd_OnUseItem()); }, {"UpdateBagData"}},
+        {[&] { Push(game, MakeCommand<LC_Cmd_ShopItemResult>(true, RoleShop::SellBackShop)); }, {"UpdateBagData"}},
+        {[&] { Push(game, MakeCommand<LC_Cmd_GetOnlineSec>(u32{60}, u8{2})); }, {"UpdateOnlinReward 2"}},
+    };
+    for (const auto& [reply, expected] : cases) {
+        heard.clear();
+        reply();
+        game.RunFor(0.2f);
+        EXPECT_EQ(heard, expected) << (expected.empty() ? "nothing" : expected.front());
+    }
 }
 
 class StoredAccount : public LoggedOnGame {

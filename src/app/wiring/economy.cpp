@@ -2,6 +2,7 @@
 #include "app/wiring/wiring.h"
 #include "base/not_built_yet.h"
 #include "core/overlay/global_loading.h"
+#include "core/windows/events_manager.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/matches/hall_login_ui_contest.h"
@@ -89,6 +90,7 @@ const Wiring ConnectOnlineRewards([] {
         NotBuiltYet("UIOnlineRewardWnd::UpdateRewardData");
     };
     RoleOnlineReward::NextRewardReceived = [](u8 rewardId) {
+        EventsManager::UINotificationEvents(UIEvent::UpdateOnlinReward, rewardId);
         if (const auto bar = HallLoginUI_Btns::Instance)
             bar->ShowRewardTime(rewardId);
     };

@@ -21,6 +21,7 @@ public:
     static inline Hook<void()> PhoneBound;
     static inline Hook<void()> PhoneUnbound;
     static inline Hook<void()> PasswordReset;
+    static inline Hook<void()> SecondPasswordSaved;
     // Opens the common dialog with a text of the string table.
     static inline Hook<void(std::string_view key)> ShowHint;
 

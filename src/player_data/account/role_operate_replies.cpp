@@ -1,7 +1,6 @@
 // What RoleOperate makes of the server's replies. Each carries an ErrorID, which also numbers its successes.
 #include "base/containers.h"
 #include "base/text.h"
-#include "core/windows/events_manager.h"
 #include "net/protocol/commands/operate.h"
 #include "player/events/item_events.h"
 #include "player/events/player_events.h"
@@ -110,7 +109,7 @@ void FinishSecondPassword(u8 errorId) {
         return RoleOperate::ShowHint("kzvInfo21");
     Me().SetHasSendPass(true);
     ShowPasswordSet();
-    EventsManager::UINotificationEvents(UIEvent::UpdateSendPass, true);
+    RoleOperate::SecondPasswordSaved();
 }
 
 // This reply also answers the binding requests that set a password.

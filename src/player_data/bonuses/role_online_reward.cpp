@@ -1,7 +1,6 @@
 #include "player_data/bonuses/role_online_reward.h"
 
 #include "config/fish_config.h"
-#include "core/windows/events_manager.h"
 #include "net/protocol/commands/online_reward.h"
 #include "net/protocol/make_command.h"
 #include "player/events/reward_events.h"
@@ -41,7 +40,6 @@ void FinishClaim(const LC_Cmd_GetOnlineReward& reply) {
 void ReceiveSeconds(const LC_Cmd_GetOnlineSec& reply) {
     CloseWaitBox();
     Me().SetOnlineSec(reply.OnlineSec);
-    EventsManager::UINotificationEvents(UIEvent::UpdateOnlinReward, reply.ID);
     RoleOnlineReward::NextRewardReceived(reply.ID);
 }
 

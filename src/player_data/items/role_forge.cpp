@@ -1,11 +1,11 @@
 #include "player_data/items/role_forge.h"
 
 #include "core/audio/global_audio_mgr.h"
-#include "core/windows/events_manager.h"
 #include "net/protocol/commands/forge.h"
 #include "player/events/item_events.h"
 #include "player/managers/manager_set.h"
 #include "player/managers/requests.h"
+#include "player_data/items/role_item.h"
 
 namespace {
 
@@ -22,14 +22,14 @@ void FinishBreakingUp(bool succeeded) {
     if (!succeeded)
         return ShowKeyTip("ohtertext220", BriefTip);
     AnnounceNewItems("VD_Tips01");
-    EventsManager::UINotificationEvents(UIEvent::UpdateBagData);
+    RoleItem::BagChanged();
 }
 
 void FinishConversion(bool succeeded, std::string_view failureKey) {
     CloseWaitBox();
     ShowKeyTip(succeeded ? "ohtertext131" : failureKey, 3);
     if (succeeded)
-        EventsManager::UINotificationEvents(UIEvent::UpdateFishCoin);
+        RoleForge::FishCoinsConverted();
 }
 
 }  // namespace

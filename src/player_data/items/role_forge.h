@@ -10,6 +10,7 @@ struct NetCmdBase;
 class RoleForge {
 public:
     static inline Hook<void(bool success, u8 rateIndex, u8 returnedStones)> Forged;
+    static inline Hook<void()> FishCoinsConverted;
 
     bool HandleCmd(const NetCmdBase& obj);
 };

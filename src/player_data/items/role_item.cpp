@@ -4,7 +4,6 @@
 #include "config/fish_config.h"
 #include "core/native_interface.h"
 #include "core/system_time.h"
-#include "core/windows/events_manager.h"
 #include "net/protocol/commands/forge.h"
 #include "net/protocol/make_command.h"
 #include "player/events/item_events.h"
@@ -213,7 +212,7 @@ bool RoleItem::HandleCmd(const NetCmdBase& obj) {
             Raise<tagItemChangeEvent>();
     } else if (const auto* added = obj.TryAs<LC_Cmd_AddUserItem>()) {
         bag.OnAddItemMap(added->ItemInfo);
-        EventsManager::UINotificationEvents(UIEvent::UpdateBagData);
+        BagChanged();
         Raise<tagItemChangeEvent>();
     } else if (const auto* removed = obj.TryAs<LC_Cmd_DelUserItem>()) {
         RemovingStack(removed->ItemOnlyID);
@@ -225,7 +224,7 @@ bool RoleItem::HandleCmd(const NetCmdBase& obj) {
         Raise<tagItemChangeEvent>();
     } else if (obj.TryAs<LC_Cmd_OnUseItem>()) {
         CloseWaitBox();
-        EventsManager::UINotificationEvents(UIEvent::UpdateBagData);
+        BagChanged();
     } else if (const auto* given = obj.TryAs<LC_Cmd_OnAcceptItem>()) {
         CloseWaitBox();
         Raise<tagItemAcceptEvent>(given->dwDestUserID, given->Result, given->ItemOnlyID, given->ItemID, given->ItemSum,

@@ -3,7 +3,6 @@
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/global_hall_ui_mgr.h"
-#include "core/windows/events_manager.h"
 #include "net/protocol/commands/shop.h"
 #include "net/protocol/make_command.h"
 #include "player/events/item_events.h"
@@ -11,6 +10,7 @@
 #include "player/role_vip.h"
 #include "player/roles/role_me.h"
 #include "player_data/delivery/role_entity.h"
+#include "player_data/items/role_item.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void FinishPurchase(const LC_Cmd_ShopItemResult& reply) {
     PlaySound(Audio::OrdianryMusic::ItemDrop);
     if (reply.ShopID == RoleShop::SellBackShop) {
         Report(UOM_Shop_SellItem_Sucess);
-        EventsManager::UINotificationEvents(UIEvent::UpdateBagData);
+        RoleItem::BagChanged();
     } else {
         Raise<tagShopResultEvent>(true);
     }
