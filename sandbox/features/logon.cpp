@@ -98,7 +98,7 @@ void Logon::OpenGate(Session& session, Account& account, Kind kind) {
     answer.dwUserID = account.Id();
     answer.dwOnlyID = account.credentials.onlyId = NewSecretId();
     answer.GateIp = answer.GameIp = Options::HostOnTheWire;
-    answer.GatePort = answer.GamePort = m_Sandbox.Setup().GatePort();
+    answer.GatePort = answer.GamePort = m_Sandbox.Setup().NamedGatePort();
     answer.LogonTypeID = ToUnderlying(kind);
     Send(session, answer);
 }

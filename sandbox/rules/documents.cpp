@@ -41,7 +41,7 @@ std::string JoinFiles(const std::filesystem::path& folder) {
 std::string WithAddresses(std::string text, const Options& options) {
     text = ReplaceAll(text, "{{HTTP}}", options.HttpBase());
     text = ReplaceAll(text, "{{HOST}}", Options::Host);
-    return ReplaceAll(text, "{{LOGON_PORT}}", std::to_string(options.LogonPort()));
+    return ReplaceAll(text, "{{LOGON_PORT}}", std::to_string(options.NamedLogonPort()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The operator's XML documents, which the sandbox both serves and takes its own numbers from, so that its rules and
-// the client cannot disagree. In each, {{HTTP}}, {{HOST}} and {{LOGON_PORT}} stand for where this sandbox listens.
+// the client cannot disagree. In each, {{HTTP}} and {{HOST}} stand for where this sandbox listens, and {{LOGON_PORT}}
+// for where clients are to find its logon server.
 // A folder of XML files is one document, named after it, that holds the sections of them all.
 #pragma once
 

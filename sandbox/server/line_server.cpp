@@ -151,7 +151,7 @@ void LineServer::IssueTickets(u32 now) {
     AcceptEach(m_GateListener, [&](Socket socket) {
         const GateTicket ticket{Logon::NewSecretId(), Logon::NewSecretId()};
         m_Tickets.push_back({ticket, now});
-        socket.Send(GateReply{ticket, m_Sandbox.Setup().GatePort()}.Encode());
+        socket.Send(GateReply{ticket, m_Sandbox.Setup().NamedGatePort()}.Encode());
     });
 }
 

@@ -15,6 +15,9 @@ void AddOptions(CLI::App& app, sandbox::Options& options) {
     app.option_defaults()->always_capture_default();
     app.add_option("--port-base", options.portBase, "HTTP listens here, the logon server and the gate on the next two")
         ->check(CLI::Range(1, LastPortBase));
+    app.add_option("--named-port-base", options.namedPortBase,
+                   "Tells clients to find the logon server and the gate above this base, where a relay listens")
+        ->check(CLI::Range(0, LastPortBase));
     app.add_option("--data", options.dataFile, "The JSON file that keeps the accounts; without it nothing is kept");
     app.add_option("--documents", options.documents, "The folder of the operator's documents");
     app.add_option("--assets", options.assets, "The client's baked assets, for the paths of the fish");

@@ -13,7 +13,7 @@ MemoryClient::~MemoryClient() {
 
 bool MemoryClient::Connect(const std::string&, int port, u32, u16, bool) {
     const Options& options = m_Sandbox.Setup();
-    if (!m_Closed && port == (m_Server == Server::Logon ? options.LogonPort() : options.GatePort()))
+    if (!m_Closed && port == (m_Server == Server::Logon ? options.NamedLogonPort() : options.NamedGatePort()))
         m_Session = m_Sandbox.Connect(m_Server);
     return IsConnected();
 }

@@ -1,11 +1,17 @@
 // For tests over real sockets and threads.
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
 
+#include <gtest/gtest.h>
+
+#include "base/safe_array.h"
+#include "net/protocol/net_cmd_helper.h"
+#include "net/transport/net_client.h"
 #include "net/transport/socket.h"
 #include "sandbox/server/sandbox_server.h"
 
@@ -33,6 +39,37 @@ template <class Condition>
     return false;
 }
 
+// Keeps what a client receives, and counts its losses.
+class Recorder : public INetHandler {
+public:
+    bool HasSpace() const override { return m_Received.HasSpace(); }
+    bool Handle(ByteView command) override {
+        auto decoded = NetCmdHelper::ByteToCmd(command);
+        if (!decoded) {
+            ++undecodable;
+            return false;
+        }
+        return m_Received.AddItem(std::move(decoded));
+    }
+    void StateChanged(NetState) override { ++losses; }
+    void SendQueueOverflowed() override { ++overflows; }
+
+    // The next command, which has to be of this record.
+    template <class Record>
+    Record Next() {
+        EXPECT_TRUE(Eventually([&] { return m_Received.HasItem(); }));
+        return m_Received.GetItem()->As<Record>();
+    }
+    bool HasReceived() const { return m_Received.HasItem(); }
+
+    int losses = 0;
+    int overflows = 0;
+    std::atomic<int> undecodable = 0;  // Counted on the connection's thread.
+
+private:
+    SafeArray<std::unique_ptr<NetCmdBase>> m_Received{16};
+};
+
 // A TCP port whose server the test plays by hand.
 struct ScriptedListener {
     explicit ScriptedListener(const std::string& ip = "127.0.0.1")
@@ -46,13 +83,16 @@ struct ScriptedListener {
         return std::move(*client);
     }
 
-    // Answers the next client with these bytes, then waits until it hangs up.
-    std::jthread Answer(Bytes bytes) {
-        return std::jthread([this, bytes](const std::stop_token& stop) {
+    enum class Then { WaitsForTheHangUp, HangsUp };
+
+    // Answers the next client with these bytes, then waits until it hangs up, or hangs up itself.
+    std::jthread Answer(Bytes bytes, Then then = Then::WaitsForTheHangUp) {
+        return std::jthread([this, bytes, then](const std::stop_token& stop) {
             Socket client = Accept();
             client.Send(bytes);
             std::array<u8, 256> ignored;
-            while (client.WaitUntilReadable(30'000, stop) && client.Receive(ignored).size > 0) {
+            while (then == Then::WaitsForTheHangUp && client.WaitUntilReadable(30'000, stop) &&
+                   client.Receive(ignored).size > 0) {
             }
         });
     }

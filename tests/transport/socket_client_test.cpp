@@ -17,27 +17,6 @@ namespace {
 
 constexpr const char* Loopback = "127.0.0.1";
 
-class Recorder : public INetHandler {
-public:
-    bool HasSpace() const override { return m_Received.HasSpace(); }
-    bool Handle(ByteView command) override { return m_Received.AddItem(NetCmdHelper::ByteToCmd(command)); }
-    void StateChanged(NetState) override { ++losses; }
-    void SendQueueOverflowed() override { ++overflows; }
-
-    // The next command, which has to be of this record.
-    template <class Record>
-    Record Next() {
-        EXPECT_TRUE(Eventually([&] { return m_Received.HasItem(); }));
-        return m_Received.GetItem()->As<Record>();
-    }
-
-    int losses = 0;
-    int overflows = 0;
-
-private:
-    SafeArray<std::unique_ptr<NetCmdBase>> m_Received{16};
-};
-
 class RealSockets : public testing::Test {
 protected:
     // Walks a new guest through the logon server and the gate, then over a cut line and back in.
@@ -153,6 +132,7 @@ TEST(SocketClient, AFullSendQueueDropsTheCommandAndOnlyTheGameLineRaisesTheAlarm
 }
 
 TEST(SocketClient, AnOversizedFrameIsReportedAsALostConnection) {
+    const ExpectedErrors errors{"A command of 8193 bytes"};
     for (const bool threaded : {true, false}) {
         ScriptedListener listener;
         const auto server = listener.Answer({0x04, 0x00, 0x07, 0x01, 0x01, 0x20, 0x07, 0x01});

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/expected_errors.h"
 #include "tests/transport/fakes.h"
 
 using testing::ElementsAre;
@@ -56,6 +57,7 @@ TEST(TcpChannel, AReceiverThatPausesLosesNeitherCommandsNorTheLine) {
 }
 
 TEST(TcpChannel, ABadFrameLosesTheConnection) {
+    const ExpectedErrors errors{"A command of 8193 bytes arrived, more than the 8192 that a line takes"};
     for (const Bytes& frame : {Bytes{0x01, 0x20, 1, 1}, Bytes{0, 0, 0, 0}, Bytes{3, 0, 1, 1}}) {
         EXPECT_FALSE(TcpBench().Feed(frame)) << testing::PrintToString(frame);
     }
@@ -66,6 +68,7 @@ TEST(TcpChannel, ABadFrameLosesTheConnection) {
 }
 
 TEST(TcpChannel, RandomBytesEndInAReportedLoss) {
+    const auto errors = ExpectedErrors::Any();
     std::mt19937 random(3);
     for (int round = 0; round < 100; ++round) {
         TcpBench bench;

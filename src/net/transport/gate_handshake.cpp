@@ -12,7 +12,6 @@ constexpr u32 TicketMark = 0xC0000000;
 // Both messages are a check word, the ticket, and then their own fields.
 constexpr std::size_t TicketOffset = 4;
 constexpr std::size_t FieldsOffset = 12;
-constexpr std::size_t ReplySize = 16;
 constexpr std::size_t HelloSize = 18;
 
 Bytes StartMessage(std::size_t size, u32 checkWord, GateTicket ticket) {
@@ -37,13 +36,13 @@ bool GateTicket::Matches(const GateTicket& other) const {
 }
 
 Bytes GateReply::Encode() const {
-    Bytes bytes = StartMessage(ReplySize, ClientSetting::CONNECT_RESULT, ticket);
+    Bytes bytes = StartMessage(GateReply::Size, ClientSetting::CONNECT_RESULT, ticket);
     ToBytes(u32{udpPort}, bytes, FieldsOffset);
     return bytes;
 }
 
 std::optional<GateReply> GateReply::Decode(ByteView bytes) {
-    const auto ticket = ReadTicket(bytes, ReplySize, ClientSetting::CONNECT_RESULT);
+    const auto ticket = ReadTicket(bytes, GateReply::Size, ClientSetting::CONNECT_RESULT);
     if (!ticket) {
         return std::nullopt;
     }

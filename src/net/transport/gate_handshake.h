@@ -15,6 +15,8 @@ struct GateTicket {
 };
 
 struct GateReply {
+    static constexpr std::size_t Size = 16;
+
     GateTicket ticket;
     u16 udpPort = 0;
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/log.h"
 #include "net/transport/line_words.h"
 
 namespace {
@@ -21,7 +22,7 @@ bool TcpChannel::Pass(u32 now) {
 
 bool TcpChannel::Receive(u32 now) {
     const auto free = std::span(m_Buff).subspan(m_Offset + m_RecvSize);
-    const auto received = free.empty() ? Link::Transfer{} : m_Link.Receive(free);
+    const auto received = free.empty() ? Link::Transfer{Link::Status::WouldBlock} : m_Link.Receive(free);
     m_RecvSize += received.size;
 
     const Framing framing = DeliverFrames();
@@ -44,6 +45,7 @@ TcpChannel::Framing TcpChannel::DeliverFrames() {
         if (!IsHeartbeat(WordAt<u32>(waiting))) {
             size = WordAt<u16>(waiting);
             if (size > m_Buff.size()) {
+                LogError("A command of {} bytes arrived, more than the {} that a line takes", size, m_Buff.size());
                 return Framing::Failed;
             }
             if (size > waiting.size()) {

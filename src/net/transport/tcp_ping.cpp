@@ -22,14 +22,25 @@ bool Probe(PingData& server, u32 start, u32 timeout) {
     const auto timeLeft = [&] { return timeout - std::min(timeout, RealTickMs() - start); };
     try {
         Socket socket = Socket::CreateSocket(true, *address);
-        if (!socket.Connect(*address, timeLeft(), {}) || !socket.WaitUntilReadable(timeLeft(), {})) {
+        if (!socket.Connect(*address, timeLeft(), {})) {
             return false;
         }
+        // The first word may come in pieces; a server that hangs up before it has none to show.
         std::array<u8, MaxReplySize> reply{};
-        if (socket.Receive(reply).size >= WordSize) {
-            server.Ping = RealTickMs() - start;
-            server.Online = WordAt<u32>(reply);
+        std::size_t size = 0;
+        while (size < WordSize) {
+            if (!socket.WaitUntilReadable(timeLeft(), {})) {
+                return false;
+            }
+            const auto received = socket.Receive(std::span(reply).subspan(size));
+            if (received.status == Link::Status::Failed ||
+                (received.status == Link::Status::Done && received.size == 0)) {
+                return true;
+            }
+            size += received.size;
         }
+        server.Ping = RealTickMs() - start;
+        server.Online = WordAt<u32>(reply);
     } catch (const std::system_error&) {
         // A server that refuses has no time to show.
     }

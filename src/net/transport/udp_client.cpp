@@ -1,5 +1,6 @@
 #include "net/transport/udp_client.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <stdexcept>
@@ -47,20 +48,38 @@ std::optional<Socket> GateClient::Dial(const Destination& destination, const std
     return std::nullopt;
 }
 
+// The gate writes its reply in one piece, but a stream may hand it over in several.
 std::optional<GateReply> GateClient::FetchTicket(const SocketAddress& gate, const std::stop_token& stop) {
     Socket socket = Socket::CreateSocket(true, gate);
     if (!ConnectStream(socket, gate, stop, false)) {
         return std::nullopt;
     }
-    if (!socket.WaitUntilReadable(ClientSetting::CONNECT_TIMEOUT, stop) && !stop.stop_requested()) {
-        throw std::system_error(ETIMEDOUT, std::generic_category(), "recv");
-    }
     HandshakeBuffer reply{};
-    const auto received = socket.Receive(reply);
-    if (received.status == Link::Status::Failed) {
-        throw std::system_error(errno, std::generic_category(), "recv");
+    std::size_t size = 0;
+    const u32 start = RealTickMs();
+    while (size < GateReply::Size) {
+        const u32 waited = RealTickMs() - start;
+        if (!socket.WaitUntilReadable(ClientSetting::CONNECT_TIMEOUT - std::min(waited, ClientSetting::CONNECT_TIMEOUT),
+                                      stop)) {
+            if (stop.stop_requested()) {
+                return std::nullopt;
+            }
+            throw std::system_error(ETIMEDOUT, std::generic_category(), "recv");
+        }
+        const auto received = socket.Receive(std::span(reply).subspan(size));
+        if (received.status == Link::Status::Failed) {
+            throw std::system_error(errno, std::generic_category(), "recv");
+        }
+        if (received.status == Link::Status::Done && received.size == 0) {
+            break;  // The gate has hung up.
+        }
+        size += received.size;
     }
-    return GateReply::Decode(ByteView(reply).first(received.size));
+    auto decoded = GateReply::Decode(ByteView(reply).first(size));
+    if (!decoded) {
+        throw std::runtime_error(fmt::format("the gate answered with {} bytes that hold no ticket", size));
+    }
+    return decoded;
 }
 
 bool GateClient::Greet(Socket& socket, const GateHello& hello, const std::stop_token& stop) const {

@@ -1,0 +1,193 @@
+#include "sandbox/server/line_relay.h"
+
+#include <array>
+#include <list>
+#include <system_error>
+#include <utility>
+
+#include "net/transport/socket.h"
+#include "sandbox/rules/options.h"
+
+namespace sandbox {
+namespace {
+
+// Long enough that the client's receive sees the first piece alone.
+constexpr u32 PieceGapMs = 5;
+constexpr u32 DialMs = 1000;
+// A client of the gate that has sent nothing for this long has gone, and its datagrams' way is forgotten.
+constexpr u32 DatagramPeerLifeMs = 30'000;
+constexpr int DatagramsPerPass = 256;
+
+using Buffer = std::array<u8, 8192>;
+
+SocketAddress Loopback(u16 port) {
+    return SocketAddress::ParseOrThrow(Options::Host, port);
+}
+
+bool IsEnd(const Link::Transfer& transfer) {
+    return transfer.status == Link::Status::Failed || (transfer.status == Link::Status::Done && transfer.size == 0);
+}
+
+// Writes as much of `bytes` as the socket takes. False when the socket has failed.
+bool Flush(Socket& socket, Bytes& bytes) {
+    if (bytes.empty())
+        return true;
+    const Link::Transfer sent = socket.Send(bytes);
+    if (sent.status == Link::Status::Failed)
+        return false;
+    bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(sent.size));
+    return true;
+}
+
+// One client's stream, and the relay's own to the server.
+struct Stream {
+    Socket client;
+    Socket server;
+    Bytes toServer;
+    Bytes toClient;
+    Bytes heldBack;  // The second piece of a reply, which waits until `heldUntil`.
+    u32 heldUntil = 0;
+    bool serverHasClosed = false;
+};
+
+struct DatagramPeer {
+    SocketAddress client;
+    Socket upstream;
+    u32 lastHeard = 0;
+};
+
+}  // namespace
+
+class LineRelay::Lines {
+public:
+    Lines(u16 listenBase, u16 serverBase)
+        : m_Ports{.portBase = listenBase},
+          m_Server{.portBase = serverBase},
+          m_LogonListener(Socket::Listen(true, Loopback(m_Ports.LogonPort()))),
+          m_GateListener(Socket::Listen(true, Loopback(m_Ports.GatePort()))),
+          m_Datagrams(Socket::Listen(false, Loopback(m_Ports.GatePort()))) {}
+
+    void Pass(u32 now, bool dark, i64 splitAt, std::atomic<u32>& splits) {
+        if (dark) {
+            DropDatagrams();
+            return;
+        }
+        Accept(m_LogonListener, m_Server.LogonPort());
+        Accept(m_GateListener, m_Server.GatePort());
+        m_Streams.remove_if([&](Stream& stream) { return !Carry(stream, now, splitAt, splits); });
+        CarryDatagrams(now);
+    }
+
+private:
+    void Accept(Socket& listener, u16 serverPort) {
+        while (std::optional<Socket> client = listener.Accept()) {
+            try {
+                Socket server = Socket::CreateSocket(true, Loopback(serverPort));
+                if (server.Connect(Loopback(serverPort), DialMs, {}))
+                    m_Streams.push_back({.client = std::move(*client), .server = std::move(server)});
+            } catch (const std::system_error&) {
+                // The server is not there: the client sees its stream close, as it would have seen a refusal.
+            }
+        }
+    }
+
+    // False once the stream has ended.
+    static bool Carry(Stream& stream, u32 now, i64 splitAt, std::atomic<u32>& splits) {
+        Buffer buffer;
+        if (!Flush(stream.server, stream.toServer))
+            return false;
+        if (stream.toServer.empty()) {
+            const Link::Transfer received = stream.client.Receive(buffer);
+            if (IsEnd(received))
+                return false;
+            stream.toServer.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(received.size));
+        }
+
+        if (stream.toClient.empty() && !stream.heldBack.empty() && now - stream.heldUntil < 0x80000000u)
+            stream.toClient = std::exchange(stream.heldBack, {});
+        if (!Flush(stream.client, stream.toClient))
+            return false;
+        if (stream.toClient.empty() && stream.heldBack.empty() && !stream.serverHasClosed) {
+            const Link::Transfer received = stream.server.Receive(buffer);
+            stream.serverHasClosed = IsEnd(received);
+            const std::size_t size = received.size;
+            const auto cut =
+                splitAt > 0 && static_cast<std::size_t>(splitAt) < size ? static_cast<std::size_t>(splitAt) : size;
+            stream.toClient.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(cut));
+            stream.heldBack.assign(buffer.begin() + static_cast<std::ptrdiff_t>(cut),
+                                   buffer.begin() + static_cast<std::ptrdiff_t>(size));
+            stream.heldUntil = now + PieceGapMs;
+            if (!stream.heldBack.empty())
+                ++splits;
+            if (!Flush(stream.client, stream.toClient))
+                return false;
+        }
+        return !stream.serverHasClosed || !stream.toClient.empty() || !stream.heldBack.empty();
+    }
+
+    void CarryDatagrams(u32 now) {
+        Buffer buffer;
+        SocketAddress sender;
+        for (int i = 0; i < DatagramsPerPass; ++i) {
+            const Link::Transfer received = m_Datagrams.ReceiveFrom(buffer, sender);
+            if (received.status != Link::Status::Done)
+                break;
+            if (DatagramPeer* peer = PeerFor(sender)) {
+                peer->lastHeard = now;
+                peer->upstream.Send(ByteView(buffer).first(received.size));
+            }
+        }
+        for (DatagramPeer& peer : m_Peers) {
+            for (int i = 0; i < DatagramsPerPass; ++i) {
+                const Link::Transfer received = peer.upstream.Receive(buffer);
+                if (received.status != Link::Status::Done)
+                    break;
+                m_Datagrams.SendTo(ByteView(buffer).first(received.size), peer.client);
+            }
+        }
+        m_Peers.remove_if([now](const DatagramPeer& peer) { return now - peer.lastHeard > DatagramPeerLifeMs; });
+    }
+
+    DatagramPeer* PeerFor(const SocketAddress& client) {
+        for (DatagramPeer& peer : m_Peers) {
+            if (peer.client == client)
+                return &peer;
+        }
+        try {
+            Socket upstream = Socket::CreateSocket(false, Loopback(m_Server.GatePort()));
+            upstream.Connect(Loopback(m_Server.GatePort()), DialMs, {});
+            return &m_Peers.emplace_back(DatagramPeer{client, std::move(upstream)});
+        } catch (const std::system_error&) {
+            return nullptr;
+        }
+    }
+
+    void DropDatagrams() {
+        Buffer buffer;
+        SocketAddress sender;
+        for (int i = 0; i < DatagramsPerPass && m_Datagrams.ReceiveFrom(buffer, sender).status == Link::Status::Done;)
+            ++i;
+        for (DatagramPeer& peer : m_Peers) {
+            for (int i = 0; i < DatagramsPerPass && peer.upstream.Receive(buffer).status == Link::Status::Done;)
+                ++i;
+        }
+    }
+
+    const Options m_Ports;
+    const Options m_Server;
+    Socket m_LogonListener;
+    Socket m_GateListener;
+    Socket m_Datagrams;
+    std::list<Stream> m_Streams;
+    std::list<DatagramPeer> m_Peers;
+};
+
+LineRelay::LineRelay(u16 listenBase, u16 serverBase)
+    : m_Lines(std::make_unique<Lines>(listenBase, serverBase)), m_Thread([this](const std::stop_token& stop) {
+          while (PauseUnlessStopped(1, stop))
+              m_Lines->Pass(RealTickMs(), m_Dark, m_SplitAt, m_Splits);
+      }) {}
+
+LineRelay::~LineRelay() = default;
+
+}  // namespace sandbox
