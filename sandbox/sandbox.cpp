@@ -75,7 +75,7 @@ void Sandbox::Tick() {
 }
 
 std::shared_ptr<Session> Sandbox::Connect(Server server) {
-    return m_Tap.unreachable ? nullptr : m_Sessions.emplace_back(std::make_shared<Session>(server));
+    return m_Tap.unreachable || m_Tap.dark ? nullptr : m_Sessions.emplace_back(std::make_shared<Session>(server));
 }
 
 void Sandbox::Disconnect(Session& session) {
@@ -156,7 +156,7 @@ bool Sandbox::OnCommand(Session& session, ByteView bytes) {
 }
 
 HttpReply Sandbox::OnHttp(const HttpRequest& request) {
-    if (m_Tap.unreachable)
+    if (m_Tap.unreachable || m_Tap.dark)
         return HttpReply::NoAnswer();
     if (m_Options.recordTraffic)
         m_Tap.httpRequests.push_back(request);

@@ -51,6 +51,15 @@ private:
     std::vector<Entry> m_Entries;
 };
 
+// What befalls the next command that a logon server's line carries to the client, once.
+enum class StreamFault {
+    None,
+    Garbled,       // 64 random bytes come in its place.
+    Oversized,     // Its size field says 9000, more than a line takes.
+    CutAndClosed,  // Its first half comes, and then the server hangs up.
+    CutAndSilent,  // Its first half comes, and then the server sends nothing more, not even heartbeats.
+};
+
 struct Wiretap {
     CommandLog received;
     CommandLog sent;
@@ -63,6 +72,11 @@ struct Wiretap {
     std::map<std::string, HttpReply> httpOverrides;
     // While this is set every connect fails and HTTP gets no answer. Standing lines stay until they are cut.
     bool unreachable = false;
+    // While this is set nothing gets through, as in a blackout: connects fail, HTTP gets no answer, and standing
+    // lines carry nothing either way, so that their ends give up once the silence has lasted too long.
+    bool dark = false;
+    // Taken by the next logon line that carries a command; only lines that are byte streams in the test see it.
+    StreamFault nextLogonReply = StreamFault::None;
 
     // The parameters of each request to the web service with this interface code.
     std::vector<Json> WebRequests(std::string_view code) const;

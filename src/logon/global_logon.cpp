@@ -1,5 +1,7 @@
 #include "logon/global_logon.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "config/server_setting.h"
 #include "config/update/version_manager.h"
@@ -117,22 +119,28 @@ void GlobalLogon::OnLoggedOnElsewhere() {
     ShowKeyTip("Account_OtherLogon", OtherLogonTipSeconds);
 }
 
+// The notice stays up from the loss to the last try, through the pauses between tries.
 void GlobalLogon::ReconnectServer() {
     GlobalHallUIMgr& ui = GlobalHallUIMgr::Instance();
     if (++ResetConnectCount > MaxReconnects) {
         // No attempt follows, so the notice that one is under way gives way to the message.
+        m_NextTry.Stop();
         ui.ShowSystemBrokenLine(false);
         return ui.GetHintWnd().SetHint("", KeyText("ResetConnectFail"), {.Clicked = {&m_Lifetime, LogOff}});
     }
     ui.ShowSystemBrokenLine(true);
-
-    ServerConnector& connector = ServerConnector::Instance();
-    if (connector.IsConnecting())
+    if (ServerConnector::Instance().IsConnecting() || m_NextTry.IsRunning())
         return;
+    const std::size_t tryIndex = std::clamp<int>(ResetConnectCount - 1, 0, MaxReconnects - 1);
+    m_NextTry = Routines::Start(m_Lifetime, TryAfter(PauseBeforeTry[tryIndex]));
+}
+
+Routine GlobalLogon::TryAfter(f32 seconds) {
+    co_await RealSeconds(seconds);
     // The device may be on another network by now, which the next logon has to know too.
     ServerAddress gate = ServerAddress::Gate();
     gate.Prepare = VersionManager::SwitchUpdateInterNetwork;
-    connector.StartConnect(
+    ServerConnector::Instance().StartConnect(
         gate, {&m_Lifetime, [this](bool connected) { connected ? ResetLogonGameServer() : ReconnectServer(); }});
 }
 
@@ -143,6 +151,7 @@ void GlobalLogon::ResetLogonGameServer() {
 }
 
 void GlobalLogon::OnLogOff() {
+    m_NextTry.Stop();
     ServerConnector::Instance().Cancel();
     ResetConnectCount = 0;
     Logic_Write::Close();

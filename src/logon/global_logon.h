@@ -2,11 +2,13 @@
 // logon screen is gone. It lasts for the whole run, through every log-off.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "base/ref.h"
 #include "base/singleton.h"
 #include "core/native_interface.h"
+#include "engine/routine.h"
 #include "net/protocol/net_cmd_base.h"
 
 struct LC_Cmd_AccountLogonToScreen;
@@ -24,6 +26,9 @@ class GlobalLogon final : public Singleton<GlobalLogon> {
 public:
     // In one session, from logon to log-off, however many of them succeed.
     static constexpr u8 MaxReconnects = 5;
+    // How long the line is left alone before each try, in seconds, counted from the end of the try before. The first
+    // comes soon after the loss, and together they outlast a blackout of half a minute.
+    static constexpr std::array<f32, MaxReconnects> PauseBeforeTry{1, 2, 4, 8, 15};
 
     ::PhoneLogonData& PhoneLogonData() { return m_PhoneLogonData; }
     // The session's number, which lets a reconnect back in.
@@ -42,11 +47,13 @@ public:
     void SaveAccountPassWord(const PasswordDigests& words);
 
 private:
+    Routine TryAfter(f32 seconds);
     void ResumeInHall(const LC_Cmd_AccountOnlyIDSuccess& reply);
     void ResumeAtTable(const LC_Cmd_AccountLogonToScreen& reply);
     void OnLoggedOnElsewhere();
 
     Lifetime m_Lifetime;
+    RoutineHandle m_NextTry;
     ::PhoneLogonData m_PhoneLogonData;
     u32 m_OnlyID = 0;
     u8 ResetConnectCount = 0;

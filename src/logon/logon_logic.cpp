@@ -1,5 +1,6 @@
 #include "logon/logon_logic.h"
 
+#include "base/log.h"
 #include "core/global_hall_ui_mgr.h"
 #include "logon/logon_logic_ui.h"
 #include "logon/logon_runtime.h"
@@ -81,19 +82,42 @@ void LogonLogic::Update(f32 delta) {
 
 void LogonLogic::GiveUp() {
     m_Timeout = 0;
-    const bool atGameServer = m_State == LOGON_CONNECT_HALL || m_State == LOGON_WAIT_HALL_RESULT;
+    const bool atGameServer = IsAtGameServer();
+    LogError("The {} gave no answer within {} s of the logon", atGameServer ? "game server" : "logon server",
+             TimeoutSeconds);
     ShowKeyTip(atGameServer ? "join_hall_error" : "connect_server_err", LogonTipSeconds);
     Fail();
     LogonRuntime::ShowLogonButtons();
     GameAppliction::GetInstance().Logout();
 }
 
+// A line that breaks while the player waits for it, with its answer spoilt or cut short, ends the attempt as a
+// time-out would, at once.
 void LogonLogic::StateChanged(NetState state) {
     if (state != NetState::NET_DISCONNECT)
         return;
     NetServices::Instance().ClearCmd();
     Logic_Write::Close();
+    // The line of an attempt that was given up is hung up while the next one is dialled, which goes on.
+    if (ServerConnector::Instance().IsConnecting())
+        return;
+    const bool wasWaiting = !m_HangingUp && !IsWaitLogon();
+    const bool atGameServer = IsAtGameServer();
     m_State = LOGON_ERROR;
+    if (!wasWaiting)
+        return;
+    m_Timeout = 0;
+    LogError("The line to the {} broke during the logon", atGameServer ? "game server" : "logon server");
+    ShowKeyTip("logon_line_lost", LogonTipSeconds);
+    CloseLogonWait();
+    LogonRuntime::ShowLogonButtons();
+    GameAppliction::GetInstance().Logout();
+}
+
+void LogonLogic::HangUp() {
+    m_HangingUp = true;
+    NetServices::Instance().Disconnect();
+    m_HangingUp = false;
 }
 
 void LogonLogic::Abandon() {
@@ -109,7 +133,7 @@ void LogonLogic::Abandon(UserOperateMessage reason) {
 void LogonLogic::Fail() {
     Abandon();
     ServerConnector::Instance().Cancel();
-    NetServices::Instance().Disconnect();
+    HangUp();
 }
 
 void LogonLogic::Fail(UserOperateMessage reason) {

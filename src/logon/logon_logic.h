@@ -76,6 +76,7 @@ public:
     Ref<LogonLogicUI> LogicUI() const;
     // Whether the player may start a logon.
     bool IsWaitLogon() const;
+    bool IsAtGameServer() const { return m_State == LOGON_CONNECT_HALL || m_State == LOGON_WAIT_HALL_RESULT; }
     void JoinHall();
     static void ShowLogonErrMsg();
 
@@ -118,6 +119,8 @@ private:
     void BeginConnect();
     void OnConnectEnded(bool connected);
     void GiveUp();
+    // Ends our own line, which is not the loss that StateChanged tells the player of.
+    void HangUp();
     // Ends the attempt. The line stays open for the next one, unless it is Fail that ends it.
     void Abandon();
     void Abandon(UserOperateMessage reason);
@@ -176,6 +179,7 @@ private:
     LogonState m_State = LOGON_INIT;
     Ref<ILogicUI> m_LogicUI;
     f32 m_Timeout = 0;
+    bool m_HangingUp = false;
     // False while the device's current account is a bystander, which this logon must leave as it is.
     bool m_ConcernsCurrentAccount = false;
 

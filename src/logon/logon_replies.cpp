@@ -112,7 +112,7 @@ void LogonLogic::OnReply(const LC_Cmd_AccountOnlyID& reply) {
 
 void LogonLogic::OnAccepted(const LC_Cmd_AccountOnlyID& reply) {
     ShowLogonWait("join_hall_wait");
-    NetServices::Instance().Disconnect();
+    HangUp();
     m_UserID = reply.dwUserID;
     m_OnlyID = reply.dwOnlyID;
     EnableAutoLogon();

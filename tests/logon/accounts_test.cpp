@@ -75,6 +75,7 @@ TEST(Registration, OneThatFailsHarmsNoStoredAccountAndIsNeverStored) {
     RunUntilKeyShown(game, "UOM_Logon_Register_Failed_4");
     game.RunUntilOpen(LogonRegisterWnd::WindowPath);
     game.Server().Tap().muted = {CMD_CL_AccountRsg};
+    const ExpectedErrors errors{"The logon server gave no answer within 20 s"};
     Register(game, "phantom", "secret", "secret");
     RunUntilKeyShown(game, "connect_server_err");
     game.Tap("Sprite/ButtonClose");

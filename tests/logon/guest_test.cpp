@@ -75,8 +75,9 @@ TEST(GuestLogon, ABadWebReplyStartsNoLogonAndTheButtonStillWorks) {
 TEST(GuestLogon, EachServerThatKeepsSilentGivesItsTipAndTheSameGuestGetsInLater) {
     Game game;
     auto& muted = game.Server().Tap().muted;
-    for (const auto& [request, tip] :
-         {std::pair(CMD_CL_AccountLogon, "connect_server_err"), std::pair(CMD_CL_AccountOnlyID, "join_hall_error")}) {
+    for (const auto& [request, tip, server] : {std::tuple(CMD_CL_AccountLogon, "connect_server_err", "logon server"),
+                                               std::tuple(CMD_CL_AccountOnlyID, "join_hall_error", "game server")}) {
+        const ExpectedErrors errors{fmt::format("The {} gave no answer within 20 s", server)};
         muted = {request};
         game.Tap("MiddleButtons/Tourist");
         game.RunFor(LogonLogic::TimeoutSeconds - 1);
@@ -107,8 +108,10 @@ TEST(GuestLogon, ABrokenLineEndsTheQueue) {
     game.Tap("MiddleButtons/Tourist");
     game.RunUntilOpen(Logic_Write::WindowPath);
     game.Server().Get<sandbox::Logon>().Controls = {};
+    const ExpectedErrors errors{"The line to the logon server broke during the logon"};
     game.Server().CutLines();
     game.RunUntilClosed(Logic_Write::WindowPath);
+    RunUntilKeyShown(game, "logon_line_lost");
     LogOnAsGuest(game);
 }
 

@@ -36,6 +36,7 @@ TEST(Reconnect, AfterFiveFailedTriesThePlayerIsToldAndCanLogOnAgain) {
     LogOnAsGuest(game);
     game.Server().Tap().unreachable = true;
     game.Server().CutLines();
+    game.RunFor(25);  // The tries are spaced out over half a minute.
     RunUntilKeyShown(game, "ResetConnectFail");
     EXPECT_FALSE(game.IsShown("BrokenLine")) << "it says that it is still reconnecting";
 
@@ -96,3 +97,75 @@ TEST(Session, ALogonElsewhereEndsIt) {
     EXPECT_EQ(Reconnects(game), 0u);
     EXPECT_TRUE(game.CanTap("MiddleButtons/Tourist"));
 }
+
+namespace {
+
+struct Blackout {
+    const char* name;
+    f32 seconds;
+    bool atTable;
+    bool isSurvived;
+};
+
+// The whole network goes dark for a while, as when the phone loses its signal, and comes back.
+class Blackouts : public testing::TestWithParam<Blackout> {
+protected:
+    void SetUp() override {
+        if (GetParam().atTable) {
+            SitAtTable(game);
+            seat = Me().GetSeat();
+        } else {
+            LogOnAsGuest(game);
+        }
+        gold = Me().GetGlobel();
+    }
+
+    // While the line is known to be down, the notice says so: from the first try, through the pauses between tries.
+    void GoDark() {
+        game.Server().Tap().dark = true;
+        for (f32 left = GetParam().seconds; left > 0; left -= Game::FrameMs / 1000.f) {
+            game.RunFrames();
+            const bool isTrying =
+                !NetServices::Instance().IsConnected() && !game.ShowsText(StringTable::GetString("ResetConnectFail"));
+            ASSERT_TRUE(!isTrying || game.IsShown("BrokenLine")) << GetParam().seconds - left << " s into the blackout";
+        }
+        game.Server().Tap().dark = false;
+    }
+
+    Game game;
+    u8 seat = 0;
+    i64 gold = 0;
+};
+
+TEST_P(Blackouts, KeepThePlayerOnWithEveryCoinWhileTheTriesLast) {
+    GoDark();
+    if (!GetParam().isSurvived) {
+        RunUntilKeyShown(game, "ResetConnectFail");
+        EXPECT_FALSE(game.IsShown("BrokenLine"));
+        game.Tap("CenterBtn");
+        game.RunUntilOpen(LogonInitWnd::WindowPath);
+        return;
+    }
+    game.RunUntil([&] { return NetServices::Instance().IsConnected() && !game.IsShown("BrokenLine"); }, "the line", 20);
+    game.RunFor(2);
+    EXPECT_TRUE(NetServices::Instance().IsConnected());
+    EXPECT_FALSE(game.IsShown("BrokenLine"));
+    EXPECT_FALSE(game.ShowsText(StringTable::GetString("ResetConnectFail")));
+    if (GetParam().atTable) {
+        EXPECT_TRUE(LogicManager::Instance().IsPlaying());
+        EXPECT_EQ(Me().GetSeat(), seat);
+    } else {
+        EXPECT_EQ(LogicManager::Instance().ActiveLogicType(), LogicType::LOGIC_HALL);
+    }
+    EXPECT_EQ(Me().GetGlobel(), gold);
+    EXPECT_EQ(i64{game.Server().Player().role.dwGlobeNum}, gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Blackouts,
+                         testing::Values(Blackout{"Hall3", 3, false, true}, Blackout{"Hall8", 8, false, true},
+                                         Blackout{"Hall20", 20, false, true}, Blackout{"Hall40", 40, false, false},
+                                         Blackout{"Table3", 3, true, true}, Blackout{"Table8", 8, true, true},
+                                         Blackout{"Table20", 20, true, true}, Blackout{"Table40", 40, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
