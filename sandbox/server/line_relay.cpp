@@ -69,8 +69,15 @@ public:
 
     void Pass(u32 now, bool dark, i64 splitAt, std::atomic<u32>& splits) {
         if (dark) {
+            m_WasDark = true;
             DropDatagrams();
             return;
+        }
+        // A connect made in the dark never reached anybody; the client sees its stream end.
+        if (std::exchange(m_WasDark, false)) {
+            for (Socket* listener : {&m_LogonListener, &m_GateListener})
+                while (listener->Accept()) {
+                }
         }
         Accept(m_LogonListener, m_Server.LogonPort());
         Accept(m_GateListener, m_Server.GatePort());
@@ -180,6 +187,7 @@ private:
     Socket m_Datagrams;
     std::list<Stream> m_Streams;
     std::list<DatagramPeer> m_Peers;
+    bool m_WasDark = false;
 };
 
 LineRelay::LineRelay(u16 listenBase, u16 serverBase)

@@ -19,8 +19,8 @@ public:
     LineRelay(u16 listenBase, u16 serverBase);
     ~LineRelay();
 
-    // While dark, streams stall, datagrams are lost and nobody new gets through, as when a phone loses its network.
-    // A stream that was open stays open.
+    // While dark, streams stall, datagrams are lost and nobody new gets through, as when a phone loses its network:
+    // a connect made in the dark is closed once it is light. A stream that was open stays open.
     void SetDark(bool dark) { m_Dark = dark; }
     bool IsDark() const { return m_Dark; }
     // From now on, each piece that a server sends on a stream reaches the client in two: its first `at` bytes, then

@@ -6,6 +6,7 @@
 #include "net/transport/tcp_channel.h"
 #include "net/transport/udp_channel.h"
 #include "sandbox/features/logon.h"
+#include "sandbox/rules/session_port.h"
 
 namespace sandbox {
 namespace {
@@ -36,31 +37,6 @@ void AcceptEach(Socket& listener, Take take) {
         take(std::move(*socket));
     }
 }
-
-// A session as its channel sees it. The session ends with the port.
-class SessionPort final : public CommandPort {
-public:
-    SessionPort(Sandbox& sandbox, std::shared_ptr<Session> session)
-        : m_Sandbox(sandbox), m_Session(std::move(session)) {}
-    ~SessionPort() override { m_Sandbox.Disconnect(*m_Session); }
-
-    bool IsOpen() const { return m_Session->isOpen; }
-    bool CanDeliver() const override { return true; }
-    bool Deliver(ByteView command) override { return m_Sandbox.OnCommand(*m_Session, command); }
-
-    std::optional<Bytes> TakeOutgoing(std::size_t prefixSize) override {
-        if (m_Session->outbox.empty())
-            return std::nullopt;
-        Bytes command = std::move(m_Session->outbox.front());
-        m_Session->outbox.pop_front();
-        command.insert(command.begin(), prefixSize, 0);
-        return command;
-    }
-
-private:
-    Sandbox& m_Sandbox;
-    std::shared_ptr<Session> m_Session;
-};
 
 }  // namespace
 

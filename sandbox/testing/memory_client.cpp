@@ -8,6 +8,7 @@
 #include "net/transport/client_setting.h"
 #include "net/transport/line_words.h"
 #include "net/transport/tcp_channel.h"
+#include "sandbox/rules/session_port.h"
 
 namespace sandbox {
 namespace {
@@ -106,28 +107,6 @@ private:
     bool m_IsSilent = false;
 };
 
-class ServerPort final : public CommandPort {
-public:
-    ServerPort(Sandbox& sandbox, std::shared_ptr<Session> session)
-        : m_Sandbox(sandbox), m_Session(std::move(session)) {}
-
-    bool CanDeliver() const override { return true; }
-    bool Deliver(ByteView command) override { return m_Sandbox.OnCommand(*m_Session, command); }
-
-    std::optional<Bytes> TakeOutgoing(std::size_t prefixSize) override {
-        if (m_Session->outbox.empty())
-            return std::nullopt;
-        Bytes command = std::move(m_Session->outbox.front());
-        m_Session->outbox.pop_front();
-        command.insert(command.begin(), prefixSize, 0);
-        return command;
-    }
-
-private:
-    Sandbox& m_Sandbox;
-    std::shared_ptr<Session> m_Session;
-};
-
 // The client's commands go straight to the rules, so only heartbeats leave its end.
 class ClientPort final : public CommandPort {
 public:
@@ -181,7 +160,7 @@ private:
     ByteQueue m_ToClient;
     ServerEnd m_ServerEnd;
     StreamEnd m_ClientEnd;
-    ServerPort m_ServerPort;
+    SessionPort m_ServerPort;
     ClientPort m_ClientPort;
     TcpChannel m_ServerChannel;
     TcpChannel m_ClientChannel;

@@ -8,6 +8,7 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/logic/join_room_data.h"
 #include "core/logic/logic_manager.h"
+#include "engine/frame_time.h"
 #include "logon/logon_runtime.h"
 #include "logon/logon_support.h"
 #include "logon/server_connector.h"
@@ -132,16 +133,26 @@ void GlobalLogon::ReconnectServer() {
     if (ServerConnector::Instance().IsConnecting() || m_NextTry.IsRunning())
         return;
     const std::size_t tryIndex = std::clamp<int>(ResetConnectCount - 1, 0, MaxReconnects - 1);
-    m_NextTry = Routines::Start(m_Lifetime, TryAfter(PauseBeforeTry[tryIndex]));
+    const f64 spent =
+        FrameTime::RealNow() - std::exchange(m_FailedTryBegan, std::nullopt).value_or(FrameTime::RealNow());
+    m_NextTry = Routines::Start(m_Lifetime, TryAfter(std::max(0.0, PauseBeforeTry[tryIndex] - spent)));
 }
 
-Routine GlobalLogon::TryAfter(f32 seconds) {
-    co_await RealSeconds(seconds);
+Routine GlobalLogon::TryAfter(f64 seconds) {
+    if (seconds > 0)
+        co_await RealSeconds(static_cast<f32>(seconds));
     // The device may be on another network by now, which the next logon has to know too.
     ServerAddress gate = ServerAddress::Gate();
     gate.Prepare = VersionManager::SwitchUpdateInterNetwork;
-    ServerConnector::Instance().StartConnect(
-        gate, {&m_Lifetime, [this](bool connected) { connected ? ResetLogonGameServer() : ReconnectServer(); }});
+    m_TryBegan = FrameTime::RealNow();
+    ServerConnector::Instance().StartConnect(gate, {&m_Lifetime, [this](bool connected) { OnTryEnded(connected); }});
+}
+
+void GlobalLogon::OnTryEnded(bool connected) {
+    if (connected)
+        return ResetLogonGameServer();
+    m_FailedTryBegan = m_TryBegan;
+    ReconnectServer();
 }
 
 void GlobalLogon::ResetLogonGameServer() {
@@ -152,6 +163,7 @@ void GlobalLogon::ResetLogonGameServer() {
 
 void GlobalLogon::OnLogOff() {
     m_NextTry.Stop();
+    m_FailedTryBegan.reset();
     ServerConnector::Instance().Cancel();
     ResetConnectCount = 0;
     Logic_Write::Close();

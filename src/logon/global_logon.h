@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "base/ref.h"
@@ -26,8 +27,9 @@ class GlobalLogon final : public Singleton<GlobalLogon> {
 public:
     // In one session, from logon to log-off, however many of them succeed.
     static constexpr u8 MaxReconnects = 5;
-    // How long the line is left alone before each try, in seconds, counted from the end of the try before. The first
-    // comes soon after the loss, and together they outlast a blackout of half a minute.
+    // How long the line is left alone before each try, in seconds: the first is counted from the loss, each other from
+    // the start of the try before, or from its end where it took longer. Together they outlast a blackout of half a
+    // minute.
     static constexpr std::array<f32, MaxReconnects> PauseBeforeTry{1, 2, 4, 8, 15};
 
     ::PhoneLogonData& PhoneLogonData() { return m_PhoneLogonData; }
@@ -47,13 +49,16 @@ public:
     void SaveAccountPassWord(const PasswordDigests& words);
 
 private:
-    Routine TryAfter(f32 seconds);
+    Routine TryAfter(f64 seconds);
+    void OnTryEnded(bool connected);
     void ResumeInHall(const LC_Cmd_AccountOnlyIDSuccess& reply);
     void ResumeAtTable(const LC_Cmd_AccountLogonToScreen& reply);
     void OnLoggedOnElsewhere();
 
     Lifetime m_Lifetime;
     RoutineHandle m_NextTry;
+    std::optional<f64> m_FailedTryBegan;  // In real seconds; set between a failed try and the next call.
+    f64 m_TryBegan = 0;
     ::PhoneLogonData m_PhoneLogonData;
     u32 m_OnlyID = 0;
     u8 ResetConnectCount = 0;

@@ -34,9 +34,10 @@ bool IsAppWide(const Node& node) {
     return !node.IsActive() && (node.Name() == "UICommonHintWnd" || node.Name().starts_with("SystyemNotice"));
 }
 
-// What fish show that still swim on the server when the line comes back: speech bubbles and a boss's timer.
+// What fish show that still swim on the server when the line comes back: speech bubbles and a boss's timer. A
+// broadcast scrolls over every screen whenever the server sends one, as it does for a prize won before the line broke.
 bool ShowsTheSea(const Node& node) {
-    return node.Name() == "FishSpack" || node.Name() == "FishingPattern";
+    return node.Name() == "FishSpack" || node.Name() == "FishingPattern" || node.Name().starts_with("SystyemNotice");
 }
 
 void Walk(const Node& node, const std::string& path, Nodes which, Tree& tree) {

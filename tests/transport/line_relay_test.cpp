@@ -42,23 +42,11 @@ protected:
     // A guest's way in, as far as the game server's welcome.
     void LogOn(const sandbox::Credentials& credentials) {
         Recorder handler;
-        TCPClient logonLine(handler);
-        ASSERT_TRUE(logonLine.Connect(Loopback, options.namedPortBase + 1, 0, 0, true));
-        CL_Cmd_AccountLogon logon;
-        logon.AccountName = credentials.accountName;
-        std::tie(logon.PasswordCrc1, logon.PasswordCrc2, logon.PasswordCrc3) = std::tuple_cat(credentials.digests);
-        logonLine.Send(SendCmdPack(logon));
-        const auto ticket = handler.Next<LC_Cmd_AccountOnlyID>();
-        logonLine.Disconnect();
-        ASSERT_EQ(ticket.GatePort, options.namedPortBase + 2);
-
+        const auto ticket = AskForTicket(options.NamedLogonPort(), credentials, handler);
+        ASSERT_TRUE(ticket);
+        ASSERT_EQ(ticket->GatePort, options.NamedGatePort());
         UDPClient gameLine(handler);
-        ASSERT_TRUE(gameLine.Connect(Loopback, ticket.GatePort, ticket.GameIp, ticket.GamePort, true));
-        CL_Cmd_AccountOnlyID enter;
-        enter.dwUserID = ticket.dwUserID;
-        enter.dwOnlyID = ticket.dwOnlyID;
-        gameLine.Send(SendCmdPack(enter));
-        EXPECT_EQ(handler.Next<LC_Cmd_AccountOnlyIDSuccess>().RoleInfo.dwUserID, ticket.dwUserID);
+        EXPECT_TRUE(EnterGameServer(gameLine, *ticket, handler));
         EXPECT_EQ(handler.undecodable, 0);
     }
 
@@ -85,7 +73,7 @@ TEST_F(Relayed, ADarkLineLetsNobodyInAndTheLightLetsThemIn) {
     relay->SetDark(true);
     const ExpectedErrors errors{"UDP连接失败:", "recv"};
     Recorder handler;
-    EXPECT_FALSE(UDPClient(handler).Connect(Loopback, options.namedPortBase + 2, 0, 0, true));
+    EXPECT_FALSE(UDPClient(handler).Connect(Loopback, options.NamedGatePort(), 0, 0, true));
     relay->SetDark(false);
     LogOn(credentials);
 }

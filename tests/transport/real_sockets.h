@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "base/safe_array.h"
+#include "net/protocol/commands/logon.h"
 #include "net/protocol/net_cmd_helper.h"
 #include "net/transport/net_client.h"
 #include "net/transport/socket.h"
+#include "net/transport/tcp_client.h"
+#include "net/transport/udp_client.h"
 #include "sandbox/server/sandbox_server.h"
 
 // Tests run side by side, so each looks for ports of its own, below those that the system hands out.
@@ -57,7 +60,10 @@ public:
     // The next command, which has to be of this record.
     template <class Record>
     Record Next() {
-        EXPECT_TRUE(Eventually([&] { return m_Received.HasItem(); }));
+        if (!Eventually([&] { return m_Received.HasItem(); })) {
+            ADD_FAILURE() << "no command came";
+            return Record();
+        }
         return m_Received.GetItem()->As<Record>();
     }
     bool HasReceived() const { return m_Received.HasItem(); }
@@ -69,6 +75,36 @@ public:
 private:
     SafeArray<std::unique_ptr<NetCmdBase>> m_Received{16};
 };
+
+// Asks the logon server for a ticket over a line of its own, which is then hung up.
+inline std::optional<LC_Cmd_AccountOnlyID> AskForTicket(u16 logonPort, const sandbox::Credentials& credentials,
+                                                        Recorder& handler) {
+    TCPClient logonLine(handler);
+    if (!logonLine.Connect("127.0.0.1", logonPort, 0, 0, true))
+        return std::nullopt;
+    CL_Cmd_AccountLogon logon;
+    logon.AccountName = credentials.accountName;
+    std::tie(logon.PasswordCrc1, logon.PasswordCrc2, logon.PasswordCrc3) = std::tuple_cat(credentials.digests);
+    logonLine.Send(SendCmdPack(logon));
+    const auto ticket = handler.Next<LC_Cmd_AccountOnlyID>();
+    logonLine.Disconnect();
+    return ticket;
+}
+
+// Takes the ticket through the gate to the game server, and gives its welcome.
+inline std::optional<LC_Cmd_AccountOnlyIDSuccess> EnterGameServer(UDPClient& gameLine,
+                                                                  const LC_Cmd_AccountOnlyID& ticket,
+                                                                  Recorder& handler) {
+    if (!gameLine.Connect("127.0.0.1", ticket.GatePort, ticket.GameIp, ticket.GamePort, true))
+        return std::nullopt;
+    CL_Cmd_AccountOnlyID enter;
+    enter.dwUserID = ticket.dwUserID;
+    enter.dwOnlyID = ticket.dwOnlyID;
+    gameLine.Send(SendCmdPack(enter));
+    const auto accepted = handler.Next<LC_Cmd_AccountOnlyIDSuccess>();
+    EXPECT_EQ(accepted.RoleInfo.dwUserID, ticket.dwUserID);
+    return accepted;
+}
 
 // A TCP port whose server the test plays by hand.
 struct ScriptedListener {

@@ -24,37 +24,25 @@ protected:
         const auto credentials =
             server->WithRules([](Sandbox& rules) { return sandbox::Peer(rules).Me().credentials; });
         Recorder handler;
-
-        TCPClient logonLine(handler);
-        ASSERT_TRUE(logonLine.Connect(Loopback, options.LogonPort(), 0, 0, true));
-        CL_Cmd_AccountLogon logon;
-        logon.AccountName = credentials.accountName;
-        std::tie(logon.PasswordCrc1, logon.PasswordCrc2, logon.PasswordCrc3) = std::tuple_cat(credentials.digests);
-        logonLine.Send(SendCmdPack(logon));
-        const auto ticket = handler.Next<LC_Cmd_AccountOnlyID>();
-        logonLine.Disconnect();
+        const auto ticket = AskForTicket(options.LogonPort(), credentials, handler);
+        ASSERT_TRUE(ticket);
         EXPECT_EQ(handler.losses, 1);
 
         UDPClient gameLine(handler);
-        ASSERT_TRUE(gameLine.Connect(Loopback, ticket.GatePort, ticket.GameIp, ticket.GamePort, true));
-        CL_Cmd_AccountOnlyID enter;
-        enter.dwUserID = ticket.dwUserID;
-        enter.dwOnlyID = ticket.dwOnlyID;
-        gameLine.Send(SendCmdPack(enter));
-        const auto accepted = handler.Next<LC_Cmd_AccountOnlyIDSuccess>();
-        EXPECT_EQ(accepted.RoleInfo.dwUserID, ticket.dwUserID);
+        const auto accepted = EnterGameServer(gameLine, *ticket, handler);
+        ASSERT_TRUE(accepted);
         gameLine.Disconnect();
         gameLine.Update();
         EXPECT_EQ(handler.losses, 2);
 
         Recorder again;
         UDPClient secondLine(again);
-        ASSERT_TRUE(secondLine.Connect(Loopback, ticket.GatePort, ticket.GameIp, ticket.GamePort, true));
+        ASSERT_TRUE(secondLine.Connect(Loopback, ticket->GatePort, ticket->GameIp, ticket->GamePort, true));
         CL_Cmd_ResetLogonGameServer resume;
-        resume.UserID = ticket.dwUserID;
-        resume.RandID = accepted.RandID;
+        resume.UserID = ticket->dwUserID;
+        resume.RandID = accepted->RandID;
         secondLine.Send(SendCmdPack(resume));
-        EXPECT_EQ(again.Next<LC_Cmd_AccountOnlyIDSuccess>().RoleInfo.dwUserID, ticket.dwUserID);
+        EXPECT_EQ(again.Next<LC_Cmd_AccountOnlyIDSuccess>().RoleInfo.dwUserID, ticket->dwUserID);
     }
 
     sandbox::Options options;

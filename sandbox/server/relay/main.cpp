@@ -3,6 +3,7 @@
 //   dark 20      no line gets through for 20 seconds (dark alone: until "light")
 //   light        the lines come back
 //   split 7      each piece that a server sends arrives in two, cut 7 bytes in (split alone: no more cutting)
+// It runs until a signal stops it.
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -70,9 +71,18 @@ int main(int argc, char** argv) try {
     fmt::print("morvane-relay carries {} and {} to {} and {}\n", portBase + 1, portBase + 2, serverBase + 1,
                serverBase + 2);
     std::fflush(stdout);
+    // It runs until it is stopped. A pipe whose writer has gone may be opened again by the next one.
     std::jthread lightAgain;
-    for (std::string line; std::getline(std::cin, line);)
-        Obey(relay, line, lightAgain);
+    for (std::string line;;) {
+        if (std::getline(std::cin, line)) {
+            Obey(relay, line, lightAgain);
+        } else if (std::cin.bad()) {
+            break;
+        } else {
+            std::cin.clear();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "morvane-relay: %s\n", error.what());
