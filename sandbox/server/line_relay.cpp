@@ -68,17 +68,17 @@ public:
           m_Datagrams(Socket::Listen(false, Loopback(m_Ports.GatePort()))) {}
 
     void Pass(u32 now, bool dark, i64 splitAt, std::atomic<u32>& splits) {
+        // A connect made in the dark never reaches anybody: it is held in silence, and the client sees its stream end
+        // when the light comes back.
         if (dark) {
-            m_WasDark = true;
+            for (Socket* listener : {&m_LogonListener, &m_GateListener}) {
+                while (std::optional<Socket> client = listener->Accept())
+                    m_LostInTheDark.push_back(std::move(*client));
+            }
             DropDatagrams();
             return;
         }
-        // A connect made in the dark never reached anybody; the client sees its stream end.
-        if (std::exchange(m_WasDark, false)) {
-            for (Socket* listener : {&m_LogonListener, &m_GateListener})
-                while (listener->Accept()) {
-                }
-        }
+        m_LostInTheDark.clear();
         Accept(m_LogonListener, m_Server.LogonPort());
         Accept(m_GateListener, m_Server.GatePort());
         m_Streams.remove_if([&](Stream& stream) { return !Carry(stream, now, splitAt, splits); });
@@ -187,7 +187,7 @@ private:
     Socket m_Datagrams;
     std::list<Stream> m_Streams;
     std::list<DatagramPeer> m_Peers;
-    bool m_WasDark = false;
+    std::vector<Socket> m_LostInTheDark;
 };
 
 LineRelay::LineRelay(u16 listenBase, u16 serverBase)

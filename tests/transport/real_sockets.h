@@ -121,11 +121,18 @@ struct ScriptedListener {
 
     enum class Then { WaitsForTheHangUp, HangsUp };
 
-    // Answers the next client with these bytes, then waits until it hangs up, or hangs up itself.
-    std::jthread Answer(Bytes bytes, Then then = Then::WaitsForTheHangUp) {
-        return std::jthread([this, bytes, then](const std::stop_token& stop) {
+    // Answers the next client with these bytes, then waits until it hangs up, or hangs up itself. With `cut`, the
+    // answer goes in two pieces, cut that many bytes in.
+    std::jthread Answer(Bytes bytes, Then then = Then::WaitsForTheHangUp, std::size_t cut = 0) {
+        return std::jthread([this, bytes, then, cut](const std::stop_token& stop) {
             Socket client = Accept();
-            client.Send(bytes);
+            if (cut > 0 && cut < bytes.size()) {
+                client.Send(ByteView(bytes).first(cut));
+                PauseUnlessStopped(5, stop);
+                client.Send(ByteView(bytes).subspan(cut));
+            } else {
+                client.Send(bytes);
+            }
             std::array<u8, 256> ignored;
             while (then == Then::WaitsForTheHangUp && client.WaitUntilReadable(30'000, stop) &&
                    client.Receive(ignored).size > 0) {

@@ -186,9 +186,9 @@ TEST(SocketClient, TheHelloIsRepeatedUntilAnotherThreadClosesTheClient) {
     EXPECT_EQ(handler.losses, 0);
 }
 
-TEST(TCPPing, TimesThoseThatAnswerAndGivesUpOnTheSilent) {
+TEST(TCPPing, TimesThoseThatAnswerEvenInPiecesAndGivesUpOnTheSilent) {
     ScriptedListener answering, silent;
-    const auto answer = answering.Answer({42, 1, 0, 0, 9});
+    const auto answer = answering.Answer({42, 1, 0, 0, 9}, ScriptedListener::Then::WaitsForTheHangUp, 2);
     std::vector<PingData> servers{{Loopback, answering.port}, {"nowhere", 1}, {Loopback, silent.port}};
 
     EXPECT_FALSE(TCPPing::Ping(servers, 1500));
