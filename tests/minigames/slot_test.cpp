@@ -405,6 +405,8 @@ TEST(SlotGame, TheMusicSwitchesOffAndStaysOff) {
     InChildProcess([&] {
         Game game({.Folder = folder.Path()});
         EnterSlots(game);
+        const auto& sounds = game.Sounds();
+        EXPECT_NE(std::ranges::find(sounds, "ExtraRes/Audio/SHZ_Audio/SHZ/Main_SHZ"), sounds.end()) << "its own tune";
         game.Tap("Button/Settings");
         game.RunUntilOpen(SHZ_Settings::WindowPath);
         ASSERT_TRUE(game.IsShown("bgmusic/bg/guan") || game.IsShown("bgmusic/bg/kai"));
