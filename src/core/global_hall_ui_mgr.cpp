@@ -4,19 +4,6 @@
 #include "core/resources/res_manager.h"
 #include "core/windows/windows_manager.h"
 
-namespace {
-
-// The windows that can be open over any screen and show the player's data.
-constexpr std::array PlayerWindows{"ExtraRes/UI/Predab/ShopSys/ShopSysWndUI0",
-                                   "ExtraRes/UI/Predab/FishMap",
-                                   "ExtraRes/UI/Predab/SettingWind",
-                                   "ExtraRes/UI/Predab/Vip/MonthCardWnd",
-                                   "ExtraRes/UI/Predab/Vip/VipPrivilege1",
-                                   "ExtraRes/UI/Predab/NameCard",
-                                   "HallRes/Prefab/UI/Feedback"};
-
-}  // namespace
-
 bool GlobalHallUIMgr::Init() {
     InitLogic::StartInit();
     Routines::Start(m_Lifetime, LoadInStages());
@@ -45,8 +32,7 @@ void GlobalHallUIMgr::Update(f32 delta) {
 
 void GlobalHallUIMgr::ShutDown() {
     ShutDownFriendSysWnd();
-    for (const char* path : PlayerWindows)
-        WindowsManager::Instance().DiscardWindow(path);
+    WindowsManager::Instance().EndStage(LivesWith::Player);
     CloseWindows();
 }
 

@@ -12,8 +12,8 @@
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/guide/guid.h"
 
-REGISTER_SCRIPT(UIExitWnd);
-REGISTER_SCRIPT(ExitGameTips);
+REGISTER_WINDOW(UIExitWnd);
+REGISTER_WINDOW(ExitGameTips);
 
 namespace {
 

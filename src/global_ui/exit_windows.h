@@ -10,6 +10,7 @@ void LeaveStage();
 class UIExitWnd : public View {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/UIExitWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Run};
 
 private:
     void OnCreate() override;
@@ -20,6 +21,7 @@ private:
 class ExitGameTips : public View {
 public:
     static constexpr std::string_view WindowPath = "ExitGameTips/prefab/ui/ExitGameTipsWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Run};
 
 private:
     void OnFirstFrame() override;

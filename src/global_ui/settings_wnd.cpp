@@ -15,7 +15,7 @@
 #include "ui/controls/slider.h"
 #include "ui/controls/toggle.h"
 
-REGISTER_SCRIPT(SettingsWnd);
+REGISTER_WINDOW(SettingsWnd);
 
 namespace {
 

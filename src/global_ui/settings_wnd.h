@@ -13,6 +13,7 @@ struct SettingsValue {
 class SettingsWnd : public View {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/SettingWind";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table | LivesWith::Player};
     static inline Ref<SettingsWnd> Instance;
     static inline SettingsValue Settings;
 

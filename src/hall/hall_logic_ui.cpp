@@ -2,6 +2,7 @@
 
 #include "base/not_built_yet.h"
 #include "core/audio/global_audio_mgr.h"
+#include "core/global_hall_ui_mgr.h"
 #include "core/logic/logic_manager.h"
 #include "core/overlay/global_loading.h"
 #include "core/scene_obj_mgr.h"
@@ -11,7 +12,6 @@
 #include "hall/extras/game_logic_mgr.h"
 #include "hall/hall_logic.h"
 #include "hall/hall_run_time_info.h"
-#include "hall/hall_windows.h"
 #include "hall/matches/hall_login_ui_contest.h"
 #include "hall/matches/hall_match.h"
 #include "hall/rooms/hall_logic_ui_main.h"
@@ -26,6 +26,9 @@
 #include "ui/tweens/tween.h"
 
 namespace {
+
+// The one page window that stays open when the hall turns to its own page again.
+constexpr std::string_view ShopPage = "ExtraRes/UI/Predab/ShopSys/ShopSysWndUI0";
 
 // A manager fetches its list the first time that it is asked.
 void FetchPlayersLists() {
@@ -51,7 +54,7 @@ void ShowSurroundings() {
 bool HallLogicUI::Init(ILogic& logic, const LogicParams& /*obj*/) {
     m_Logic = &dynamic_cast<HallLogic&>(logic);
     FetchPlayersLists();
-    HallWindows::KeepPagesLoaded();
+    WindowsManager::Instance().BeginStage(LivesWith::Hall | LivesWith::HallPage);
     Routines::Start(this, Open());
     return true;
 }
@@ -59,7 +62,7 @@ bool HallLogicUI::Init(ILogic& logic, const LogicParams& /*obj*/) {
 void HallLogicUI::Shutdown() {
     GlobalHallUIMgr::CloseHead();
     HallRunTimeInfo::ShutDown(HallRunTimeInfo::Half::UI);
-    HallWindows::DiscardAll();
+    WindowsManager::Instance().EndStage(LivesWith::Hall | LivesWith::HallPage);
     SceneObjMgr::Instance().SetWaterEffect(false);
 }
 
@@ -96,7 +99,8 @@ void HallLogicUI::ChangeHallWind(Hall_State statue, Callback<void()> callback) {
 }
 
 void HallLogicUI::MyShutDown(Hall_State uiID) {
-    HallWindows::CloseForNewPage(uiID == Hall_State::Hall_Shop);
+    GlobalHallUIMgr::ShutDownFriendSysWnd();
+    WindowsManager::Instance().CloseLivingWith(LivesWith::HallPage, uiID == Hall_State::Hall_Shop ? ShopPage : "");
 }
 
 void HallLogicUI::ChangeWind(Hall_State statue, Callback<void()> callback) {

@@ -1,6 +1,5 @@
 #include "logon/logon_logic_ui.h"
 
-#include "config/update/upgrad_appliction.h"
 #include "core/logic/logic_manager.h"
 #include "core/scene_obj_mgr.h"
 #include "core/windows/windows_manager.h"
@@ -11,7 +10,6 @@
 #include "logon/windows/logon_init_wnd.h"
 #include "logon/windows/logon_normal_wnd.h"
 #include "logon/windows/logon_register_wnd.h"
-#include "scene/fish/fish_spack.h"
 
 bool LogonLogicUI::Init(ILogic& logic, const LogicParams&) {
     m_Logic = &dynamic_cast<LogonLogic&>(logic);
@@ -35,12 +33,7 @@ void LogonLogicUI::UpdateInvTime(f32) {
 }
 
 void LogonLogicUI::Shutdown() {
-    WindowsManager& windows = WindowsManager::Instance();
-    for (const std::string_view path : {LogonInitWnd::WindowPath, LogonNormalWnd::WindowPath,
-                                        ForgetPassWord::WindowPath, LogonRegisterWnd::WindowPath})
-        windows.DiscardWindow(path);
-    windows.DiscardWindow(FishSpack::WindowPath);
-    windows.DiscardWindow(UpgradAppliction::WindowPath);
+    WindowsManager::Instance().EndStage(LivesWith::Logon);
 }
 
 void LogonLogicUI::BeginChangeLogonWnd() {

@@ -12,7 +12,6 @@
 #include "core/scene_main.h"
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
-#include "core/windows/windows_manager.h"
 #include "logon/global_logon.h"
 #include "net/net_services.h"
 #include "net/protocol/commands/game.h"
@@ -23,7 +22,6 @@
 #include "player/roles/role_me.h"
 #include "player_data/statistics/role_game_data.h"
 #include "scene/bullets/scene_bullet_mgr.h"
-#include "scene/fish/fish_spack.h"
 #include "scene/fish/path_manager.h"
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/seats/scene_player_mgr.h"
@@ -34,11 +32,6 @@
 #include "scene_skills/scene_skill_mgr.h"
 
 namespace {
-
-constexpr std::string_view WindowsOfTheTable[] = {
-    "ExtraRes/UI/Predab/NameCard",
-    FishSpack::WindowPath,
-};
 
 const TableInfo* RoomOf(const JoinRoomData& jrd) {
     return Find(FishConfig::Instance().m_TableInfo.m_TableConfig, jrd.RoomID);
@@ -241,8 +234,6 @@ void SceneLogic::Shutdown() {
     m_EffectMgr->Shutdown();
     m_ChestMgr->ShutDown();
     FallDown::ForgetReward();
-    for (const std::string_view window : WindowsOfTheTable)
-        WindowsManager::Instance().DiscardWindow(window);
     GlobalEffectMgr::Instance().Clear();
     SceneRuntime::Shutdown();
     PlayerRole::Instance().OnUserLeaveTable();

@@ -12,7 +12,7 @@
 #include "player_data/items/role_item.h"
 #include "ui/tweens/tween.h"
 
-REGISTER_SCRIPT(ConvertFishCoin);
+REGISTER_WINDOW(ConvertFishCoin);
 
 namespace {
 

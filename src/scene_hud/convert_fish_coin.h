@@ -10,6 +10,7 @@ class AlphaTween;
 class ConvertFishCoin final : public View {
 public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/ConvertFishCoin/ConvertFishCoin";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage | LivesWith::Table};
     static constexpr u32 WhiteBullet = 915;
     static constexpr u32 GoldBullet = 910;
     static constexpr u8 FishCoinTables = 25;

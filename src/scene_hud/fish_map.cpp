@@ -12,7 +12,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(FishMap);
+REGISTER_WINDOW(FishMap);
 REGISTER_SCRIPT(UIFishMapInfo);
 
 namespace {

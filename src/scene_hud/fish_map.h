@@ -33,6 +33,8 @@ private:
 class FishMap final : public View {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/FishMap";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage | LivesWith::Table | LivesWith::Player,
+                                               WhenClosed::Hidden};
     static constexpr i32 Pages = 4;
 
     i32 Page() const { return methodIndex; }

@@ -14,7 +14,7 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 
-REGISTER_SCRIPT(FishPush);
+REGISTER_WINDOW(FishPush);
 
 std::string FishPush::OfferKey(u32 userId, i32 roomType) {
     return Format("{0}-{1}", userId, roomType);

@@ -7,6 +7,7 @@
 class FishPush final : public View {
 public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/FishPush";
+    static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static constexpr u8 NoRoom = 255;
     // The four seas of the hall's cards.
     static constexpr i32 LastSea = 3;

@@ -11,7 +11,7 @@
 #include "ui/controls/slider.h"
 #include "ui/tweens/tween.h"
 
-REGISTER_SCRIPT(KB_UI);
+REGISTER_WINDOW(KB_UI);
 
 namespace {
 

@@ -10,6 +10,7 @@ class Slider;
 class KB_UI final : public View {
 public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/KB_UI";
+    static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static inline Ref<KB_UI> Instance;
 
     void ShowKB_UI();

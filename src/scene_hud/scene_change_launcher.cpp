@@ -14,7 +14,7 @@
 #include "ui/scrolling/child_centering.h"
 #include "ui/scrolling/grid.h"
 
-REGISTER_SCRIPT(SceneChangeLauncher);
+REGISTER_WINDOW(SceneChangeLauncher);
 
 namespace {
 

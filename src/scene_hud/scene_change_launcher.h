@@ -16,6 +16,7 @@ enum class LaunchState : u8;
 class SceneChangeLauncher final : public View {
 public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/ChangeLauncher/ChangeLauncherWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static inline Ref<SceneChangeLauncher> Instance;
     // The last type, the match's own cannon, is never listed.
     static constexpr u8 ListedTypes = 14;

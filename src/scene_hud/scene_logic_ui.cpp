@@ -1,6 +1,5 @@
 #include "scene_hud/scene_logic_ui.h"
 
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/global_hall_ui_mgr.h"
@@ -14,29 +13,13 @@
 #include "scene_hud/bars/bullet_fish_ui.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/convert_fish_coin.h"
-#include "scene_hud/fish_map.h"
-#include "scene_hud/fish_push.h"
-#include "scene_hud/guide/guid.h"
 #include "scene_hud/kb_ui.h"
-#include "scene_hud/matches/big_match_result.h"
-#include "scene_hud/matches/scene_match_rank.h"
 #include "scene_hud/scene_change_launcher.h"
 #include "scene_skills/gold/scene_wonderful.h"
 #include "scene_skills/gold/send_gift_eff.h"
 #include "scene_skills/prizes/drop_item_manager.h"
 #include "scene_skills/prizes/fall_down.h"
 #include "scene_skills/prizes/scene_lottery_draw.h"
-
-namespace {
-
-// The windows that end with the table.
-constexpr std::string_view TableWindows[] = {
-    SkillBar::WindowPath, BulletFishUI::WindowPath, BigMatchBullet::WindowPath,      KB_UI::WindowPath,
-    FallDown::WindowPath, GUID::WindowPath,         SceneChangeLauncher::WindowPath, ConvertFishCoin::WindowPath,
-    FishMap::WindowPath,  FishPush::WindowPath,     SceneMatchRank::WindowPath,      BigMatchResult::WindowPath,
-};
-
-}  // namespace
 
 // What is shown over the sea without being a window of the manager's.
 struct SceneLogicUI::Shows {
@@ -50,8 +33,7 @@ SceneLogicUI::SceneLogicUI() : m_Shows(std::make_unique<Shows>()) {}
 SceneLogicUI::~SceneLogicUI() = default;
 
 bool SceneLogicUI::Init(ILogic& logic, const LogicParams& /*params*/) {
-    NotBuiltYet("RoomSendMsgWndUI::WindowPath");  // A common window while the table runs.
-    WindowsManager::Instance().SetCommonWindow(FallDown::WindowPath);
+    WindowsManager::Instance().BeginStage(LivesWith::Table);
     Instance = this;
     m_Logic = dynamic_cast<SceneLogic*>(&logic);
     m_Shows->m_Wonderful.Init();
@@ -97,15 +79,7 @@ void SceneLogicUI::Shutdown() {
     m_Shows->m_LotteryDraw.ShutDown();
     m_LockedFishUI.DestoryUI();
     SceneRuntime::HandleClickEvent = false;
-
-    // These belong in TableWindows.
-    NotBuiltYet("RoomSendMsgWndUI::WindowPath");
-    NotBuiltYet("PayLogicUI::WindowPath");
-    NotBuiltYet("OnlineRewardWnd::WindowPath");
-    for (const std::string_view path : TableWindows) {
-        WindowsManager::Instance().RemoveCommonWindow(path);
-        WindowsManager::Instance().DiscardWindow(path);
-    }
+    WindowsManager::Instance().EndStage(LivesWith::Table);
 }
 
 bool SceneLogicUI::IsBigWin(const CatchedData& cd) {

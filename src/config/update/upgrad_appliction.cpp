@@ -15,7 +15,7 @@
 #include "engine/os/preferences.h"
 #include "ui/tweens/tween.h"
 
-REGISTER_SCRIPT(UpgradAppliction);
+REGISTER_WINDOW(UpgradAppliction);
 
 namespace {
 

@@ -10,6 +10,7 @@
 class UpgradAppliction final : public View {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Upgrade";
+    static constexpr WindowLifetime WindowLife{LivesWith::Logon};
 
     static inline Hook<void(const std::string& address)> OpenInBrowser;
 

@@ -1,8 +1,11 @@
-// The base of windows: the script on the root of a layout. A window names its layout and, if others refresh it while
-// it is open, keeps a handle to itself, which empties when it is destroyed:
+// The base of windows: the script on the root of a layout. A window names its layout, says how long it may stay open
+// (window_lifetime.h) and, if others refresh it while it is open, keeps a handle to itself, which empties when it is
+// destroyed:
 //
 //     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UIEmailWnd";
+//     static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
 //     static inline Ref<UIEmailWnd> Instance;  // Set in OnCreate.
+//     REGISTER_WINDOW(UIEmailWnd);  // In the .cpp.
 #pragma once
 
 #include <concepts>
@@ -12,6 +15,7 @@
 
 #include "core/windows/click_handler.h"
 #include "core/windows/events_manager.h"
+#include "core/windows/window_lifetime.h"
 #include "engine/scene/bindings.h"
 
 namespace detail {

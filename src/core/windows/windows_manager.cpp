@@ -96,3 +96,26 @@ std::vector<std::string> WindowsManager::KnownWindows() const {
     }
     return paths;
 }
+
+void WindowsManager::BeginStage(LivesWith stage) {
+    for (const WindowClass& window : WindowClasses::All()) {
+        if (window.Lifetime.With & stage && window.Lifetime.Closed == WhenClosed::Hidden)
+            SetCommonWindow(window.Path);
+    }
+}
+
+void WindowsManager::CloseLivingWith(LivesWith with, std::string_view spare) {
+    for (const WhenClosed kind : {WhenClosed::Hidden, WhenClosed::Destroyed}) {
+        for (const WindowClass& window : WindowClasses::All()) {
+            if (window.Lifetime.With & with && window.Lifetime.Closed == kind && window.Path != spare)
+                DestroyWindow(window.Path);
+        }
+    }
+}
+
+void WindowsManager::EndStage(LivesWith stage) {
+    for (const WindowClass& window : WindowClasses::All()) {
+        if (window.Lifetime.With & stage)
+            DiscardWindow(window.Path);  // Common or not.
+    }
+}

@@ -10,6 +10,7 @@
 
 #include "base/callback.h"
 #include "base/singleton.h"
+#include "core/windows/window_lifetime.h"
 #include "engine/resources/prefab.h"
 
 class WindowsManager final : public Singleton<WindowsManager> {
@@ -30,6 +31,14 @@ public:
     Ref<Node> GetWindow(std::string_view path) const;
     // The paths of all windows that are loading, shown or hidden.
     std::vector<std::string> KnownWindows() const;
+
+    // What the registered windows declare of their lifetimes. A stage that begins makes common those of its windows
+    // that are only hidden when closed.
+    void BeginStage(LivesWith stage);
+    // Closes each open window that lives with that, except `spare`: the hidden kind first, then those destroyed.
+    void CloseLivingWith(LivesWith with, std::string_view spare = {});
+    // Destroys every window that lives with the stage, the hidden and the loading ones too.
+    void EndStage(LivesWith stage);
 
     // A common window is kept, hidden, when it is closed.
     void SetCommonWindow(std::string_view path) { mCommonWondow.emplace(path); }

@@ -122,5 +122,14 @@ public:
     static Attach Find(std::string_view name);
 };
 
-#define REGISTER_SCRIPT(Class) \
+// A class that names a layout by a WindowPath is a window: core/ registers it, with its lifetime, by REGISTER_WINDOW.
+template <class Class>
+concept NamesAWindowPath = requires {
+    Class::WindowPath;
+};
+
+#define REGISTER_SCRIPT(Class)                                                                        \
+    static_assert(!NamesAWindowPath<Class>, #Class " is a window: register it with REGISTER_WINDOW"); \
+    REGISTER_WINDOW_SCRIPT(Class)
+#define REGISTER_WINDOW_SCRIPT(Class) \
     static const ScriptClass ScriptClassOf##Class(#Class, [](Node& node) -> Component& { return node.Add<Class>(); })

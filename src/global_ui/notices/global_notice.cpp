@@ -5,9 +5,9 @@
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 
-REGISTER_SCRIPT(GlobalNotice);
-REGISTER_SCRIPT(GlobalNotice_1);
-REGISTER_SCRIPT(GlobalNotice_2);
+REGISTER_WINDOW(GlobalNotice);
+REGISTER_WINDOW(GlobalNotice_1);
+REGISTER_WINDOW(GlobalNotice_2);
 
 namespace {
 

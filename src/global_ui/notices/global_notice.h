@@ -42,6 +42,7 @@ private:
 class GlobalNotice final : public NoticeScroller {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/SystyemNotice";
+    static constexpr WindowLifetime WindowLife{LivesWith::Run, WhenClosed::Hidden};
 
     GlobalNotice() : NoticeScroller(NotiyEnum::NoticeInfoGamePlayer) {}
 
@@ -53,6 +54,7 @@ private:
 class GlobalNotice_1 final : public NoticeScroller {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/SystyemNotice_1";
+    static constexpr WindowLifetime WindowLife{LivesWith::Run, WhenClosed::Hidden};
     static inline Ref<GlobalNotice_1> Instance;
 
     GlobalNotice_1() : NoticeScroller(NotiyEnum::NoticeInfo) {}
@@ -65,6 +67,7 @@ private:
 class GlobalNotice_2 final : public NoticeScroller {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/SystyemNotice_2";
+    static constexpr WindowLifetime WindowLife{LivesWith::Run, WhenClosed::Hidden};
     static inline Ref<GlobalNotice_2> Instance;
 
     GlobalNotice_2() : NoticeScroller(NotiyEnum::NoticeBossInfo) {}

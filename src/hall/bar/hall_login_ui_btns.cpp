@@ -23,7 +23,7 @@
 #include "ui/tweens/tween.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(HallLoginUI_Btns);
+REGISTER_WINDOW(HallLoginUI_Btns);
 
 namespace {
 

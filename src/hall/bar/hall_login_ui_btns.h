@@ -28,6 +28,7 @@ public:
     using enum WindBtnStatue;
 
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/HallWindBtns";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall, WhenClosed::Hidden};
     static inline Ref<HallLoginUI_Btns> Instance;
     static inline bool mIsOnLine = false;  // Today's online rewards have all been claimed.
 

@@ -14,7 +14,7 @@
 #include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
 
-REGISTER_SCRIPT(GameLogicMgr);
+REGISTER_WINDOW(GameLogicMgr);
 
 void GameLogicMgr::OnCreate() {
     Instance = this;

@@ -6,6 +6,7 @@
 class GameLogicMgr final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/RelaxEnterWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
     static inline Ref<GameLogicMgr> Instance;
 
     // The key of the tip for a player who has won or lost the limit; empty for one who may play.

@@ -10,8 +10,8 @@
 #include "player_data/delivery/role_exchange.h"
 #include "ui/controls/text_input.h"
 
-REGISTER_SCRIPT(HallFeedback);
-REGISTER_SCRIPT(HallLoginUI_CDKey);
+REGISTER_WINDOW(HallFeedback);
+REGISTER_WINDOW(HallLoginUI_CDKey);
 
 namespace {
 

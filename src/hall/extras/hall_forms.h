@@ -7,6 +7,7 @@
 class HallFeedback final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/Feedback";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Player};
 
 private:
     void OnCreate() override;
@@ -17,6 +18,7 @@ private:
 class HallLoginUI_CDKey final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/CDKey_Wnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<HallLoginUI_CDKey> Instance;
 
 private:

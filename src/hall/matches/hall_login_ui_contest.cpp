@@ -11,7 +11,7 @@
 #include "ui/scrolling/scroll_view.h"
 #include "ui/tweens/tween.h"
 
-REGISTER_SCRIPT(HallLoginUI_Contest);
+REGISTER_WINDOW(HallLoginUI_Contest);
 
 using namespace GameTools;
 

@@ -10,6 +10,7 @@
 class HallLoginUI_Contest final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/ContestWind";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
     static constexpr u16 FirstLevel = 3;
     static inline Ref<HallLoginUI_Contest> Instance;
 

@@ -7,7 +7,7 @@
 #include "player/roles/role_me.h"
 #include "ui/tweens/tween.h"
 
-REGISTER_SCRIPT(HallMatch);
+REGISTER_WINDOW(HallMatch);
 
 void HallMatch::OnCreate() {
     Instance = this;

@@ -6,6 +6,7 @@
 class HallMatch final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/Match";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
     static inline Ref<HallMatch> Instance;
 
 private:

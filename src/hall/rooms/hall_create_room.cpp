@@ -22,7 +22,7 @@ constexpr std::size_t ShortestPassword = 6;
 
 }  // namespace
 
-REGISTER_SCRIPT(HallCreateRoom);
+REGISTER_WINDOW(HallCreateRoom);
 
 void HallCreateRoom::OnCreate() {
     Instance = this;

@@ -7,6 +7,7 @@
 class HallCreateRoom final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/CreateRoom";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<HallCreateRoom> Instance;
 
     void ShowWnd(bool IsJoinRoom, u8 toSelectTypeID);

@@ -69,7 +69,7 @@ Routine ContinueGuideInRooms(u32 nextStep) {
 
 }  // namespace
 
-REGISTER_SCRIPT(HallLogicUI_Main);
+REGISTER_WINDOW(HallLogicUI_Main);
 
 void HallLogicUI_Main::Bind(Bindings& bindings) {
     BIND_HANDLER(OpenMatch);

@@ -17,6 +17,7 @@ struct FishRoomObj {
 class HallLogicUI_Main final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/MainHallWind";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
 
 private:
     void Bind(Bindings& bindings) override;

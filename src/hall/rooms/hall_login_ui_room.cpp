@@ -84,7 +84,7 @@ Routine ContinueGuideAtTable(u32 step, u32 nextStep) {
 
 }  // namespace
 
-REGISTER_SCRIPT(HallLoginUI_Room);
+REGISTER_WINDOW(HallLoginUI_Room);
 
 void HallLoginUI_Room::OnCreate() {
     Instance = this;

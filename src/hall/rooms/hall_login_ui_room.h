@@ -9,6 +9,7 @@ class ScrollView;
 class HallLoginUI_Room final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/HallRoomWind";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
     static inline Ref<HallLoginUI_Room> Instance;
 
     // What the guide does when the player follows its step: joins the first room, and goes on there. When the join

@@ -40,7 +40,7 @@ i32 ShowSeats(Node& row, const tagTableInfo& table) {
 
 }  // namespace
 
-REGISTER_SCRIPT(HallSelectRoom);
+REGISTER_WINDOW(HallSelectRoom);
 
 void HallSelectRoom::Init(u8 roomType) {
     toRoomType = roomType;

@@ -10,6 +10,7 @@
 class HallSelectRoom final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/MySelectRoom";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<HallSelectRoom> Instance;
 
     void Init(u8 roomType);

@@ -13,7 +13,7 @@
 #include "player/player_role.h"
 #include "ui/scrolling/grid.h"
 
-REGISTER_SCRIPT(Logic_QiHang);
+REGISTER_WINDOW(Logic_QiHang);
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "player/role_info.h"
 #include "ui/controls/text_input.h"
 
-REGISTER_SCRIPT(Logic_Name);
-REGISTER_SCRIPT(Logic_XGSing);
-REGISTER_SCRIPT(Logic_SetAccount);
-REGISTER_SCRIPT(Logic_UpPrompt);
+REGISTER_WINDOW(Logic_Name);
+REGISTER_WINDOW(Logic_XGSing);
+REGISTER_WINDOW(Logic_SetAccount);
+REGISTER_WINDOW(Logic_UpPrompt);
 
 namespace {
 

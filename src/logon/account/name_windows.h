@@ -7,6 +7,7 @@
 class Logic_Name final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_XGName";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
 
 private:
     void OnCreate() override;
@@ -19,6 +20,7 @@ private:
 class Logic_XGSing final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_SingWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
 
 private:
     void OnCreate() override;
@@ -33,6 +35,7 @@ private:
 class Logic_SetAccount final : public AccountForm {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_SetAccount";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
 
     // Moves the stored account that the preference "Account" names to the name that was sent last.
     void successful() const;
@@ -50,6 +53,7 @@ private:
 class Logic_UpPrompt final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_UpPrompt";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
 
 private:
     void OnCreate() override;

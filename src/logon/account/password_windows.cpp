@@ -11,8 +11,8 @@
 #include "player_data/account/role_operate.h"
 #include "ui/controls/text_input.h"
 
-REGISTER_SCRIPT(Logic_PassXG);
-REGISTER_SCRIPT(Logic_ZSPass);
+REGISTER_WINDOW(Logic_PassXG);
+REGISTER_WINDOW(Logic_ZSPass);
 
 namespace {
 

@@ -25,6 +25,7 @@ protected:
 class Logic_PassXG final : public PasswordForm {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_Password_XG";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<Logic_PassXG> Instance;
 
     void Box(bool enabled) override;
@@ -40,6 +41,7 @@ private:
 class Logic_ZSPass final : public PasswordForm {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_Cipher";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<Logic_ZSPass> Instance;
 
     void OnBox(bool enabled);

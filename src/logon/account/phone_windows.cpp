@@ -15,10 +15,10 @@
 #include "ui/controls/text_input.h"
 #include "ui/controls/toggle.h"
 
-REGISTER_SCRIPT(Logic_BDXY);
-REGISTER_SCRIPT(Logic_BDSJs);
-REGISTER_SCRIPT(Logic_zszhbd);
-REGISTER_SCRIPT(Logic_JCBD);
+REGISTER_WINDOW(Logic_BDXY);
+REGISTER_WINDOW(Logic_BDSJs);
+REGISTER_WINDOW(Logic_zszhbd);
+REGISTER_WINDOW(Logic_JCBD);
 
 namespace {
 

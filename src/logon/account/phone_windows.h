@@ -7,6 +7,7 @@
 class Logic_BDXY final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_BangDing";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<Logic_BDXY> Instance;
 
 private:
@@ -26,6 +27,7 @@ protected:
 class Logic_BDSJs final : public BindingForm {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_GH_BD";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<Logic_BDSJs> Instance;
 
     void Box(bool enabled) override;
@@ -39,6 +41,7 @@ private:
 class Logic_zszhbd final : public BindingForm {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_zszhbd";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<Logic_zszhbd> Instance;
 
 private:
@@ -49,6 +52,7 @@ private:
 class Logic_JCBD final : public PhoneForm {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_Unbundling";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<Logic_JCBD> Instance;
 
 private:

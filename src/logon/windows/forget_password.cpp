@@ -15,7 +15,7 @@
 #include "ui/controls/slider.h"
 #include "ui/controls/text_input.h"
 
-REGISTER_SCRIPT(ForgetPassWord);
+REGISTER_WINDOW(ForgetPassWord);
 
 namespace {
 

@@ -12,6 +12,7 @@ class TextInput;
 class ForgetPassWord final : public View {
 public:
     static constexpr std::string_view WindowPath = "LogonRes/Prefab/UI/LogonWidget2";
+    static constexpr WindowLifetime WindowLife{LivesWith::Logon};
     static inline Ref<ForgetPassWord> Instance;
 
     void SetLogonType(AccountLogonType type);

@@ -22,7 +22,7 @@
 #include "ui/controls/toggle.h"
 #include "ui/scrolling/grid.h"
 
-REGISTER_SCRIPT(LogonInitWnd);
+REGISTER_WINDOW(LogonInitWnd);
 
 namespace {
 

@@ -14,6 +14,7 @@ class Toggle;
 class LogonInitWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "LogonRes/Prefab/UI/LogonWidget0";
+    static constexpr WindowLifetime WindowLife{LivesWith::Logon};
     static inline Ref<LogonInitWnd> Instance;
 
     // Hides the lower row of buttons; with true it also takes away the line that says what is going on.

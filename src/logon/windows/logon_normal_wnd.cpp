@@ -11,7 +11,7 @@
 #include "ui/controls/text_input.h"
 #include "ui/controls/toggle.h"
 
-REGISTER_SCRIPT(LogonNormalWnd);
+REGISTER_WINDOW(LogonNormalWnd);
 
 namespace {
 

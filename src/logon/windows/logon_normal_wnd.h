@@ -10,6 +10,7 @@ enum class LogonWnd_Status;
 class LogonNormalWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "LogonRes/Prefab/UI/LogonWidget1";
+    static constexpr WindowLifetime WindowLife{LivesWith::Logon};
     static inline Ref<LogonNormalWnd> Instance;
 
     // Empties the password box of the current account's kind.

@@ -10,7 +10,7 @@
 #include "player/managers/requests.h"
 #include "ui/controls/text_input.h"
 
-REGISTER_SCRIPT(LogonRegisterWnd);
+REGISTER_WINDOW(LogonRegisterWnd);
 
 namespace {
 

@@ -8,6 +8,7 @@ class TextInput;
 class LogonRegisterWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "LogonRes/Prefab/UI/LogonWidget3";
+    static constexpr WindowLifetime WindowLife{LivesWith::Logon};
     static inline Ref<LogonRegisterWnd> Instance;
 
 private:

@@ -4,7 +4,7 @@
 #include "core/windows/windows_manager.h"
 #include "engine/scene/bindings.h"
 
-REGISTER_SCRIPT(Logic_Write);
+REGISTER_WINDOW(Logic_Write);
 
 void Logic_Write::Close() {
     WindowsManager::Instance().DiscardWindow(WindowPath);

@@ -6,6 +6,7 @@
 class Logic_Write final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_Write";
+    static constexpr WindowLifetime WindowLife{LivesWith::Logon};
 
     // Also keeps it from appearing if it is still loading.
     static void Close();

@@ -10,7 +10,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(FishSpack);
+REGISTER_WINDOW(FishSpack);
 
 namespace {
 

@@ -8,6 +8,7 @@ class Fish;
 class FishSpack final : public View {
 public:
     static constexpr std::string_view WindowPath = "GlobalRes/FishSpack";
+    static constexpr WindowLifetime WindowLife{LivesWith::Logon | LivesWith::Table};
     static constexpr size_t MaxBubbles = 5;
 
     // Opens the layer if need be. Every letter "n" of the text breaks the line.

@@ -7,7 +7,7 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/leave_table.h"
 
-REGISTER_SCRIPT(BigMatchBullet);
+REGISTER_WINDOW(BigMatchBullet);
 
 void BigMatchBullet::OnCreate() {
     UIRegistrationEvent(UIEvent::UpdateBigMatchSelfBulletCount, [this](i32 used) { UpdateBulletInfo(used); });

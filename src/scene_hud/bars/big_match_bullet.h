@@ -9,6 +9,7 @@
 class BigMatchBullet final : public View {
 public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/BigMatchBullet";
+    static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static inline Ref<BigMatchBullet> Instance;
 
     void UpdateData();

@@ -7,7 +7,7 @@
 #include "scene_hud/bars/leave_table.h"
 #include "scene_hud/bars/skill_use.h"
 
-REGISTER_SCRIPT(BulletFishUI);
+REGISTER_WINDOW(BulletFishUI);
 
 void BulletFishUI::OnCreate() {
     Instance = this;

@@ -9,6 +9,7 @@
 class BulletFishUI final : public View {
 public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/BulletFishUI";
+    static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static inline Ref<BulletFishUI> Instance;
 
     void UpdateData();

@@ -18,7 +18,7 @@
 using enum GroupRoomType;
 using GameTools::SetActive;
 
-REGISTER_SCRIPT(SkillBar);
+REGISTER_WINDOW(SkillBar);
 
 void SkillBar::OnCreate() {
     Instance = this;

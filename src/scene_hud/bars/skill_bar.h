@@ -21,6 +21,7 @@ enum class BarFeature : u8 { Lock, Accelerate, Call, Frozen, AutoFire };
 class SkillBar final : public View {
 public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/Skill_Bar";
+    static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static inline Ref<SkillBar> Instance;
     // False while the new player's guide runs.
     static inline bool NewFishGUIDFinished = true;

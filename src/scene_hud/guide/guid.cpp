@@ -20,7 +20,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(GUID);
+REGISTER_WINDOW(GUID);
 
 namespace {
 

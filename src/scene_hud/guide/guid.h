@@ -37,6 +37,7 @@ struct UpdateGUID_UI_State {
 class GUID final : public View {
 public:
     static constexpr std::string_view WindowPath = "GlobalRes/GUID/GUID";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<GUID> Instance;
     // The step that the server stores for a guide that is over.
     static constexpr u32 FinishedGUID = 255;

@@ -16,7 +16,7 @@
 
 using namespace GameTools;
 
-REGISTER_SCRIPT(BigMatch);
+REGISTER_WINDOW(BigMatch);
 
 namespace {
 

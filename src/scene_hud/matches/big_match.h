@@ -9,6 +9,7 @@
 class BigMatch final : public View {
 public:
     static constexpr std::string_view WindowPath = "BigMatch/BigMatch";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static constexpr u8 TableType = 22;
     static inline Ref<BigMatch> Instance;
 

@@ -2,7 +2,7 @@
 
 #include "core/windows/windows_manager.h"
 
-REGISTER_SCRIPT(BigMatchRank);
+REGISTER_WINDOW(BigMatchRank);
 
 void BigMatchRank::OnCreate() {
     Instance = this;

@@ -6,6 +6,7 @@
 class BigMatchRank final : public View {
 public:
     static constexpr std::string_view WindowPath = "BigMatch/BigMatchRank";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<BigMatchRank> Instance;
 
 private:

@@ -14,7 +14,7 @@
 
 using namespace GameTools;
 
-REGISTER_SCRIPT(BigMatchResult);
+REGISTER_WINDOW(BigMatchResult);
 
 namespace {
 

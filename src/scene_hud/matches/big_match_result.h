@@ -8,6 +8,7 @@ struct LC_Cmd_BigMatchResult;
 class BigMatchResult final : public View {
 public:
     static constexpr std::string_view WindowPath = "BigMatch/BigMatchResult";
+    static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static constexpr i32 CountdownTenths = 150;
     static inline Ref<BigMatchResult> Instance;
 

@@ -44,6 +44,7 @@ private:
 class SceneMatchRank final : public View {
 public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/MatchRank/Scene_Match_Rank";
+    static constexpr WindowLifetime WindowLife{LivesWith::Table, WhenClosed::Hidden};
     static constexpr std::size_t ListRows = 4;
     static inline Ref<SceneMatchRank> Instance;
 

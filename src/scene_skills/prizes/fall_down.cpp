@@ -65,7 +65,7 @@ void SendGetMessage(const tagGetItem& item, u8 fishType) {
 
 }  // namespace
 
-REGISTER_SCRIPT(FallDown);
+REGISTER_WINDOW(FallDown);
 
 void FallDown::OnCreate() {
     if (Vague::Instance) {

@@ -15,6 +15,7 @@ struct tagFallDownIcon;
 class FallDown final : public View {
 public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/FallDown/FallDown";
+    static constexpr WindowLifetime WindowLife{LivesWith::Table, WhenClosed::Hidden};
     static constexpr std::string_view LuckBox = "SceneRes/Prefab/UI/Skill/FallDown/LuckBox";
 
     // The server's prize, 0 for none, one for each boss in the order of the catches. It may come before or after the

@@ -18,7 +18,7 @@ constexpr f32 DistanceFromCannon = 0.65f;
 
 }  // namespace
 
-REGISTER_SCRIPT(GoldRandomRate);
+REGISTER_WINDOW(GoldRandomRate);
 
 void GoldRandomRate::OnCreate() {
     Instance = this;

@@ -14,6 +14,7 @@ struct ScenePlayer;
 class GoldRandomRate final : public View {
 public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/GoldRandomRate";
+    static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static inline Ref<GoldRandomRate> Instance;
 
     // For a catch of `totalnumber` gold at the bet `rate`.

@@ -42,7 +42,7 @@ Ref<Node> MakeBox(const Prefab& prefab, Vec2 pos) {
 
 }  // namespace
 
-REGISTER_SCRIPT(RandomRate);
+REGISTER_WINDOW(RandomRate);
 
 void RandomRate::StoreReward(const LC_GetRandomFishBullet& reward) {
     if (ms_PaidOnArrival > 0) {

@@ -13,6 +13,7 @@
 class RandomRate final : public View {
 public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/RandomRate";
+    static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static constexpr std::string_view BoxPath = "SceneRes/Prefab/UI/Skill/Box";
     static inline Ref<RandomRate> Instance;
 

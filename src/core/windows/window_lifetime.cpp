@@ -1,0 +1,28 @@
+#include "core/windows/window_lifetime.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<WindowClass>& Registered() {
+    static std::vector<WindowClass> classes;
+    return classes;
+}
+
+}  // namespace
+
+WindowClasses::WindowClasses(std::string_view name, std::string_view path, WindowLifetime lifetime) {
+    Registered().push_back({name, path, lifetime});
+}
+
+std::span<const WindowClass> WindowClasses::All() {
+    return Registered();
+}
+
+const WindowClass* WindowClasses::Find(std::string_view path) {
+    for (const WindowClass& window : Registered()) {
+        if (window.Path == path)
+            return &window;
+    }
+    return nullptr;
+}
