@@ -19,7 +19,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(RoomSendMsgWndUI);
+REGISTER_WINDOW(RoomSendMsgWndUI);
 
 // clang-format off
 const ChatLayoutStyle RoomSendMsgWndUI::Layout{

@@ -12,6 +12,7 @@ struct tagRoleCharInfo;
 class RoomSendMsgWndUI final : public ChatWindow {
 public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Chats/RoomChat";
+    static constexpr WindowLifetime WindowLife{LivesWith::Table, WhenClosed::Hidden};
     static inline Ref<RoomSendMsgWndUI> Instance;
     static constexpr f32 SendCoolDown = 4;
     static const ChatLayoutStyle Layout;
