@@ -11,7 +11,7 @@
 #include "ui/controls/toggle.h"
 #include "ui/scrolling/grid.h"
 
-REGISTER_SCRIPT(HallLoginUI_Activitywnd);
+REGISTER_WINDOW(HallLoginUI_Activitywnd);
 
 using namespace GameTools;
 

@@ -11,6 +11,7 @@
 class HallLoginUI_Activitywnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "GlobalRes/Activity/ActivityWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<HallLoginUI_Activitywnd> Instance;
 
     void OnClickLeft(Node& button);

@@ -13,7 +13,7 @@
 #include "ui/widgets/sprite.h"
 
 REGISTER_SCRIPT(UISignRewardElement);
-REGISTER_SCRIPT(UISignWnd);
+REGISTER_WINDOW(UISignWnd);
 
 using namespace GameTools;
 

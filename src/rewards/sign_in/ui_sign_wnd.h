@@ -40,6 +40,7 @@ private:
 class UISignWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "SignRes/UISignWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static constexpr u8 DaysInWeek = 7;
     static inline Ref<UISignWnd> Instance;
     static inline u32 PlayerID = 0;

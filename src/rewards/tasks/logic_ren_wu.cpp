@@ -23,7 +23,7 @@
 #include "ui/widgets/sprite.h"
 #include "ui/widgets/widget.h"
 
-REGISTER_SCRIPT(Logic_RenWu);
+REGISTER_WINDOW(Logic_RenWu);
 
 using namespace GameTools;
 

@@ -19,6 +19,7 @@ class Toggle;
 class Logic_RenWu final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/RenWu/PanelTask";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
     static inline Ref<Logic_RenWu> Instance;
     // How long a chest's reward stays up after a press.
     static constexpr f32 TipSeconds = 3;

@@ -21,7 +21,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(SendMsgWndUI);
+REGISTER_WINDOW(SendMsgWndUI);
 
 // clang-format off
 const ChatLayoutStyle SendMsgWndUI::Layout{

@@ -21,6 +21,7 @@ struct Headinfo {
 class SendMsgWndUI final : public ChatWindow {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/FriendsSys/FriendSysWidget2";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<SendMsgWndUI> Instance;
     static const ChatLayoutStyle Layout;
     // Beyond this many lines the oldest goes before one is added, so that a conversation holds one more.
