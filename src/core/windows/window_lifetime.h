@@ -20,8 +20,9 @@ enum class LivesWith : u8 {
     Hall = 1 << 1,      // Until the player leaves the hall, whatever page is shown.
     HallPage = 1 << 2,  // Until the hall turns to another page, and at the latest until it ends.
     Table = 1 << 3,
-    Player = 1 << 4,  // Until the player logs off, on whatever screen.
-    Run = 1 << 5,     // No stage closes it: it goes by itself.
+    Player = 1 << 4,    // Until the player logs off, on whatever screen.
+    Run = 1 << 5,       // No stage closes it: it goes by itself.
+    MiniGame = 1 << 6,  // A game of its own beside the sea, such as the slot machine.
 };
 
 constexpr LivesWith operator|(LivesWith a, LivesWith b) {

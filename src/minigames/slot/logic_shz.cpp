@@ -8,8 +8,6 @@
 #include "logon/global_logon.h"
 #include "minigames/slot/logic_xml.h"
 #include "minigames/slot/main_shz.h"
-#include "minigames/slot/shz_record.h"
-#include "minigames/slot/shz_settings.h"
 #include "net/net_services.h"
 #include "net/protocol/commands/shz.h"
 #include "player/roles/role_me.h"
@@ -20,9 +18,9 @@ bool Logic_SHZ::Init(ILogicUI& ui, const LogicParams& /*params*/) {
 }
 
 void Logic_SHZ::Shutdown() {
-    for (const std::string_view path : {Main_SHZ::SHZ_HELPER_PATH, Main_SHZ::SHZ_PATH, Logic_XML::WindowPath,
-                                        SHZ_Settings::WindowPath, SHZ_Record::WindowPath})
-        WindowsManager::Instance().DestroyWindow(path);
+    WindowsManager::Instance().DestroyWindow(
+        Main_SHZ::SHZ_HELPER_PATH);  // A page of the main window's, with no script.
+    WindowsManager::Instance().EndStage(LivesWith::MiniGame);
 }
 
 bool Logic_SHZ_UI::Init(ILogic& /*logic*/, const LogicParams& /*params*/) {

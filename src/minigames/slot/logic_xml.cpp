@@ -17,7 +17,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(Logic_XML);
+REGISTER_WINDOW(Logic_XML);
 
 namespace {
 

@@ -33,6 +33,7 @@ struct tagxiaomaliInfo {
 class Logic_XML final : public View {
 public:
     static constexpr std::string_view WindowPath = "GameRes/VuvoDuRivav/Minmali";
+    static constexpr WindowLifetime WindowLife{LivesWith::MiniGame};
     static inline Ref<Logic_XML> Instance;
 
     // Starts a bonus play: the player's gold, the stake that it is played for, what it has won so far, the turns.

@@ -21,7 +21,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(Main_SHZ);
+REGISTER_WINDOW(Main_SHZ);
 
 namespace {
 

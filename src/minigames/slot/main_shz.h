@@ -37,6 +37,7 @@ public:
     static constexpr std::string_view SHZ_PATH = "GameRes/VuvoDuRivav/Main_SHZ";
     static constexpr std::string_view SHZ_HELPER_PATH = "GameRes/VuvoDuRivav/Main_SHZ_Helper";
     static constexpr std::string_view WindowPath = SHZ_PATH;
+    static constexpr WindowLifetime WindowLife{LivesWith::MiniGame};
     static inline Ref<Main_SHZ> Instance;
     static Ref<Main_SHZ> GetInstance() { return Instance; }
 

@@ -8,7 +8,7 @@
 #include "ui/controls/slider.h"
 #include "ui/widgets/label.h"
 
-REGISTER_SCRIPT(SHZ_Loading);
+REGISTER_WINDOW(SHZ_Loading);
 
 void SHZ_Loading::Bind(Bindings& bindings) {
     BIND_FIELD(mBar);

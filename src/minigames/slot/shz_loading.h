@@ -11,6 +11,7 @@ class Slider;
 class SHZ_Loading final : public View {
 public:
     static constexpr std::string_view WindowPath = "GameRes/VuvoDuRivav/SHZ_Loading";
+    static constexpr WindowLifetime WindowLife{LivesWith::Run};
 
 private:
     void Bind(Bindings& bindings) override;

@@ -7,7 +7,7 @@
 #include "core/windows/windows_manager.h"
 #include "ui/scrolling/grid.h"
 
-REGISTER_SCRIPT(SHZ_Record);
+REGISTER_WINDOW(SHZ_Record);
 
 namespace WinLogFile {
 

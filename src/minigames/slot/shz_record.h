@@ -27,6 +27,7 @@ std::vector<SHZ_RecordType> Decode(ByteView bytes);
 class SHZ_Record final : public View {
 public:
     static constexpr std::string_view WindowPath = "GameRes/VuvoDuRivav/SHZ_Record";
+    static constexpr WindowLifetime WindowLife{LivesWith::MiniGame};
     static constexpr std::string_view FileName = "Record.dat";
     static constexpr std::size_t MaxRecord = 30;
     // The type of a record of a bonus round rather than of a full screen.

@@ -6,7 +6,7 @@
 #include "global_ui/settings_wnd.h"
 #include "ui/controls/slider.h"
 
-REGISTER_SCRIPT(SHZ_Settings);
+REGISTER_WINDOW(SHZ_Settings);
 
 namespace {
 

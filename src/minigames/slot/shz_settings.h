@@ -9,6 +9,7 @@ class Slider;
 class SHZ_Settings final : public View {
 public:
     static constexpr std::string_view WindowPath = "GameRes/VuvoDuRivav/SHZ_Settings";
+    static constexpr WindowLifetime WindowLife{LivesWith::MiniGame};
 
     bool IsMusicOn() const;
     bool AreSoundsOn() const;

@@ -42,7 +42,7 @@ void FillList(const Ref<Node>& grid, const Ref<Node>& item, const std::vector<st
 
 }  // namespace
 
-REGISTER_SCRIPT(UIAddressWnd);
+REGISTER_WINDOW(UIAddressWnd);
 
 UIAddressWnd::UIAddressWnd() : LocationDic(FishConfig::Instance().LocationDic) {}
 

@@ -16,6 +16,7 @@ class Toggle;
 class UIAddressWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "BagRes/UIAddressWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<UIAddressWnd> Instance;
 
     UIAddressWnd();

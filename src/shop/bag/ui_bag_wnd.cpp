@@ -40,7 +40,7 @@ void SetGlowAlpha(Node& cell, f32 alpha) {
 
 }  // namespace
 
-REGISTER_SCRIPT(UIBagWnd);
+REGISTER_WINDOW(UIBagWnd);
 
 u32 UIBagWnd::GetItemOnlyID(u32 itemID) {
     const RoleItem::Stacks* stacks = PlayerRole::Instance().ItemManager().GetAllItemMap();

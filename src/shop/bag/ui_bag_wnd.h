@@ -24,6 +24,7 @@ struct tagShopConfig;
 class UIBagWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "BagRes/UIBagWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
     static inline Ref<UIBagWnd> Instance;
     // The shops that the bag sells and buys back for.
     static constexpr u8 BagShop = 1;

@@ -39,7 +39,7 @@ void Hint(const std::string& text) {
 }  // namespace
 
 REGISTER_SCRIPT(UIGiveFriendElement);
-REGISTER_SCRIPT(UIGiveWnd);
+REGISTER_WINDOW(UIGiveWnd);
 
 void UIGiveFriendElement::Bind(Bindings& bindings) {
     BIND_FIELD(HeadTexture);

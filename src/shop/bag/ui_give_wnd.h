@@ -35,6 +35,7 @@ public:
 class UIGiveWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "BagRes/UIGiveWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
     static inline Ref<UIGiveWnd> Instance;
 
     void SetSelcetdItem(const BagItemConfig& itemConfig);

@@ -39,7 +39,7 @@ std::optional<u32> HeldInStack(u32 onlyId) {
 }  // namespace
 
 REGISTER_SCRIPT(UIForgeEffect);
-REGISTER_SCRIPT(UIForgeWnd);
+REGISTER_WINDOW(UIForgeWnd);
 
 void UIForgeEffect::ShowEffect(f32 _time, u8 returnStoneNum) {
     if (const Ref<ScaleTween> tween = GetNode().GetInChildren<ScaleTween>()) {

@@ -25,6 +25,7 @@ private:
 class UIForgeWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "ForgeRes/UIForgeWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<UIForgeWnd> Instance;
 
     void UpdateForgeData();

@@ -23,7 +23,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(UIFriendRankWnd);
+REGISTER_WINDOW(UIFriendRankWnd);
 
 namespace {
 

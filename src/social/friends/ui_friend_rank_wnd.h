@@ -46,6 +46,7 @@ public:
 class UIFriendRankWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "FriendRes/UIFriendRankWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<UIFriendRankWnd> Instance;
 
     void UpdateRankData();
