@@ -18,7 +18,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(UIInformationWnd);
+REGISTER_WINDOW(UIInformationWnd);
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/windows/window_lifetime.h"
 #include "engine/render/picture.h"
 #include "engine/scene/bindings.h"
 #include "engine/scene/component.h"
@@ -17,6 +18,7 @@ class TextInput;
 class UIInformationWnd final : public Component {
 public:
     static constexpr std::string_view WindowPath = "GlobalRes/UIInformationWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<UIInformationWnd> Instance;
 
     // Fills the window for that player, and binds its buttons to them.
