@@ -5,7 +5,7 @@
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 
-REGISTER_SCRIPT(ChargeTipsWnd);
+REGISTER_WINDOW(ChargeTipsWnd);
 
 void ChargeTipsWnd::OnCreate() {
     mTranform = &GetNode();

@@ -11,6 +11,7 @@ class ScaleTween;
 class ChargeTipsWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "ChargeTips/prefab/ui/ChargeTipsWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<ChargeTipsWnd> Instance;
 
     std::string tips;  // Written by the opener.

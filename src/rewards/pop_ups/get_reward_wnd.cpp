@@ -5,7 +5,7 @@
 #include "core/windows/windows_manager.h"
 #include "ui/tweens/tween.h"
 
-REGISTER_SCRIPT(GetRewardWnd);
+REGISTER_WINDOW(GetRewardWnd);
 
 std::string GetRewardWnd::CountText(std::string_view amount) {
     if (amount.empty())

@@ -10,6 +10,7 @@ class ScaleTween;
 class GetRewardWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/GetRewardWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<GetRewardWnd> Instance;
 
     // How an amount of gold reads on the pop-up: "X0" for none, "X25K" for 25,000. An amount that is not a whole

@@ -15,7 +15,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(UIItemInformationWnd);
+REGISTER_WINDOW(UIItemInformationWnd);
 
 namespace {
 

@@ -13,6 +13,7 @@ class Widget;
 class UIItemInformationWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "BagRes/UIItemInformationWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
 
     // What a tap on an item's icon does: closes the tip if it is open, whichever icon it belongs to, and else opens it
     // for this item at this icon.
