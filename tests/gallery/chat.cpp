@@ -87,6 +87,17 @@ const GalleryEntry friendChat("chat_friends", SendMsgWndUI::WindowPath, [](Game&
     game.RunFor(1);
 });
 
+const GalleryEntry noFriends("chat_friends_none", SendMsgWndUI::WindowPath, [](Game& game) {
+    LogOnAsGuest(game);
+    game.RunUntil([] { return PlayerRole::Instance().RelationManager().GetFriendMap() != nullptr; }, "the friends");
+    for (const sandbox::Account* other : game.Server().Get<sandbox::Friends>().Of(game.Server().Player()))
+        PlayerRole::Instance().RelationManager().DelRelation(other->Id());
+    game.RunFor(5);  // Until the tips of the removals have gone.
+    SendMsgWndUI::OpenFor(std::nullopt);
+    game.RunUntilOpen(SendMsgWndUI::WindowPath);
+    game.RunFor(0.5f);
+});
+
 const GalleryEntry friendRank("friend_rank", UIFriendRankWnd::WindowPath, [](Game& game) {
     LogOnAsGuest(game);
     Me().SetWeekGlod(123'400);

@@ -189,6 +189,7 @@ void SendMsgWndUI::InitHeadView(u32 userid) {
     GameTools::SetLabelText(GetNode(), "Friends/NoneMail/Label", StringTable::GetString("ohtertext19"));
     GameTools::SetActive(GetNode(), "Friends/NoneMail", none);
     GameTools::SetActive(GetNode(), "Friends/Button", !none);
+    GameTools::SetActive(GetNode(), "Friends/chatbar", !none);  // Nothing to scroll.
     for (const u32 id : waiting) {
         mFriendStateInfo[id].m_HeadObject->SetSiblingIndex(0);
         m_FriendID = id;
