@@ -107,6 +107,11 @@ TEST_F(TableChat, TheOwnLineComesBackFromTheServerAndTheNextWaitsFourSeconds) {
     const f32 left = RoomSendMsgWndUI::Instance->CoolDownLeft();
     game.RunFor(10);
     EXPECT_FLOAT_EQ(RoomSendMsgWndUI::Instance->CoolDownLeft(), left);
+
+    // Leaving the table ends the window; its history stays for the next.
+    LeaveTable(game);
+    EXPECT_FALSE(RoomSendMsgWndUI::Instance);
+    EXPECT_EQ(RoomSendMsgWndUI::TotalLog().size(), 1u);
 }
 
 TEST_F(TableChat, LinesBeforeTheFirstOpeningAreKeptTwentyAtATimeInTheHistory) {

@@ -139,7 +139,6 @@ void RoomSendMsgWndUI::LoadChatLogInfo() {
 
 void RoomSendMsgWndUI::OnCreate() {
     Instance = this;
-    WindowsManager::Instance().SetCommonWindow(WindowPath);
     FindChatParts();
     timeTip = StringTable::GetString("ChatText7");
     OnClick("Friends/Button/quick", [this] { OnSendMsg(); });
