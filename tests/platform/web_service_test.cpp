@@ -56,6 +56,28 @@ TEST(WebService, OnlyASuccessWithDataReachesAnOwnerThatStillExists) {
     }
 }
 
+TEST(WebService, ASlotAppliesOnlyTheLatestOrRefusesASecondRequest) {
+    Game game;
+    RunUntilStarted(game);
+    game.Server().Tap().httpOverrides["V1_E_003"] = HttpReply::Text(R"({"code":"0000","data":{}})");
+    Lifetime owner;
+    for (const auto policy : {WebRequestSlot::Policy::LatestOnly, WebRequestSlot::Policy::OneInFlight}) {
+        WebRequestSlot slot(policy);
+        std::vector<int> applied;
+        EXPECT_TRUE(
+            slot.Post(&owner, "V1_E_003", NoticeGetInputParameter(), [&](const Json&) { applied.push_back(1); }));
+        const bool second =
+            slot.Post(&owner, "V1_E_003", NoticeGetInputParameter(), [&](const Json&) { applied.push_back(2); });
+        game.RunFrames(3);
+        const bool latest = policy == WebRequestSlot::Policy::LatestOnly;
+        EXPECT_EQ(second, latest);
+        EXPECT_EQ(applied, std::vector<int>{latest ? 2 : 1});
+        EXPECT_FALSE(slot.IsBusy());
+        EXPECT_TRUE(slot.Post(&owner, "V1_E_003", NoticeGetInputParameter(), [](const Json&) {}));
+        slot.Cancel();
+    }
+}
+
 TEST(WebService, ALogonReplyIsTakenAsFarAsItMakesSense) {
     const auto parse = [](const char* text) { return Json::Parse(text).value(); };
     WebAccount account;

@@ -83,6 +83,17 @@ void WebService::Post(Owner owner, std::string_view code, const Json& parameters
     Routines::Start(owner, Deliver(Post(code, parameters), std::move(onData)));
 }
 
+bool WebRequestSlot::Post(Owner owner, std::string_view code, const Json& parameters,
+                          std::function<void(const Json&)> onData) {
+    if (IsBusy()) {
+        if (m_Policy == Policy::OneInFlight)
+            return false;
+        Cancel();
+    }
+    m_Running = Routines::Start(std::move(owner), Deliver(WebService::Post(code, parameters), std::move(onData)));
+    return true;
+}
+
 std::string WebService::GetHttpRequestUrlString() {
     return BaseAddress.Get() + DispatchPath;
 }

@@ -16,6 +16,7 @@
 #include "base/callback.h"
 #include "base/json.h"
 #include "engine/net/http.h"
+#include "engine/routine.h"
 
 // One request under way. Its result is the reply's "data"; there is none after a failure, or when the reply has none.
 class WebRequest final : public Awaitable<std::optional<Json>> {
@@ -58,4 +59,24 @@ public:
     static std::string UserMd5(std::string_view text);
     // The build's fixed device code.
     static const std::string& DeviceCode();
+};
+
+// A window's one line to the web service, for requests that must not overlap. With LatestOnly a new request drops the
+// one under way, whose reply is never applied (a tab or a page that the player has left); with OneInFlight a request
+// is refused while one is under way (a second press of the same button). Requests end with their owner.
+class WebRequestSlot {
+public:
+    enum class Policy { LatestOnly, OneInFlight };
+
+    explicit WebRequestSlot(Policy policy) : m_Policy(policy) {}
+
+    // False when refused, with nothing sent. `onData` runs as WebService::Post's does.
+    bool Post(Owner owner, std::string_view code, const Json& parameters, std::function<void(const Json& data)> onData);
+    bool IsBusy() const { return m_Running.IsRunning(); }
+    // Drops the request under way.
+    void Cancel() { m_Running.Stop(); }
+
+private:
+    Policy m_Policy;
+    RoutineHandle m_Running;
 };
