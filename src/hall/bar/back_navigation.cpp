@@ -7,6 +7,7 @@
 #include "hall/matches/hall_login_ui_contest.h"
 #include "hall/matches/hall_match.h"
 #include "hall/rooms/hall_login_ui_room.h"
+#include "rewards/ranks/hall_login_ui_new_rank.h"
 
 namespace {
 
@@ -139,8 +140,10 @@ bool HallLoginUI_Btns::CloseShopOrMail() {
 
 void HallLoginUI_Btns::LeaveInformationPage() {
     const Hall_State from = std::exchange(BackHall_InformationState, Hall_State::None);
-    if (from == Hall_State::Hall_Rank)
-        return NotBuiltYet("HallLoginUI_NewRank::WindowPath", Tell::Player);  // Open it.
+    if (from == Hall_State::Hall_Rank) {
+        WindowsManager::Instance().Open<HallLoginUI_NewRank>();
+        return;
+    }
     GoToMainPage();
     if (from == Hall_State::Hall_FriendRank)
         OpenFriendRankList();

@@ -16,6 +16,7 @@
 #include "player/conditions/role_action.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
+#include "rewards/ranks/hall_login_ui_new_rank.h"
 #include "rewards/sign_in/ui_sign_wnd.h"
 #include "scene_hud/matches/big_match.h"
 #include "shop/bag/ui_bag_wnd.h"
@@ -67,7 +68,7 @@ void OpenAddDiamond() { HallLoginUI_Btns::OpenShop(PayType::Diamond); }
 void OpenAddCoupons() { HallLoginUI_Btns::OpenShop(PayType::Reward); }
 void OpenSign() { WindowsManager::Instance().Open<UISignWnd>(); }
 void OpenEmail() { NotBuiltYet("UIEmailNewWnd::WindowPath", Tell::Player); }
-void OpenRank() { NotBuiltYet("HallLoginUI_NewRank::WindowPath", Tell::Player); }
+void OpenRank() { WindowsManager::Instance().Open<HallLoginUI_NewRank>(); }
 void OnchangerVIP() { NotBuiltYet("VipDetailWnd::WindowPath", Tell::Player); }
 void OpenUINoticeWnd() { NotBuiltYet("UINoticeWnd::WindowPath", Tell::Player); }
 void OnMonthCard() { NotBuiltYet("MonthCardLogicUI::WindowPath", Tell::Player); }

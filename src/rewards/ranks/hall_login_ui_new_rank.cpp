@@ -1,0 +1,186 @@
+#include "rewards/ranks/hall_login_ui_new_rank.h"
+
+#include "base/clock.h"
+#include "base/format.h"
+#include "base/not_built_yet.h"
+#include "base/numbers.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/windows/windows_manager.h"
+#include "platform/web/web_parameters.h"
+#include "ui/scrolling/grid.h"
+#include "ui/scrolling/scroll_view.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+REGISTER_SCRIPT(UIRankItemNewElement);
+REGISTER_SCRIPT(HallLoginUI_NewRank);
+
+namespace {
+
+constexpr const char* RichestCode = "V1_E_008A";
+constexpr const char* WinnersCode = "V1_E_008B";
+constexpr i64 MsPerDay = 86'400'000;
+constexpr const char* Crowns[]{"rank_item_1", "rank_item_2", "rank_item_3"};
+
+}  // namespace
+
+std::optional<NewRankInfoModel> NewRankInfoModel::From(const Json& element) {
+    if (!element.IsObject())
+        return std::nullopt;
+    const auto text = [&](std::string_view name) { return element[name].Text(); };
+    return NewRankInfoModel{.id = text("id"),
+                            .headid = text("headid"),
+                            .viplevel = text("viplevel"),
+                            .nickname = text("nickname"),
+                            .signtext = text("signtext"),
+                            .gold = text("gold")};
+}
+
+std::optional<u32> BuiltInHeadOf(std::string_view headid) {
+    const std::optional<u32> head = Parse<u32>(headid);
+    if (!head || *head >= GlobalHallUIMgr::BuiltInHeads)
+        return std::nullopt;
+    return head;
+}
+
+void UIRankItemNewElement::FindWidgets() {
+    const Node& row = GetNode();
+    m_RankLabel = row.Find<Label>("RankLabel");
+    m_Crown = row.Find<Sprite>("Crown");
+    m_HeadImage = row.Find<Sprite>("Head/HeadImage");
+    m_VipSprite = row.Find<Sprite>("Head/Sprite");
+    m_NameLabel = row.Find<Label>("NameLabel");
+    m_InfoLabel = row.Find<Label>("InfoLabel");
+    m_CoinLabel = row.Find<Label>("CoinNum/CoinLabel");
+    isInitNewRankItem = true;
+}
+
+void UIRankItemNewElement::ShowNewRankInfo() {
+    if (!isInitNewRankItem)
+        FindWidgets();
+    const bool crowned = itemNum >= 0 && itemNum < 3;
+    m_RankLabel->GetNode().SetActive(!crowned);
+    m_Crown->GetNode().SetActive(crowned);
+    if (crowned)
+        m_Crown->SetSprite(Crowns[itemNum]);
+    else
+        m_RankLabel->SetText(std::to_string(itemNum + 1));
+    // A head that is not one of the built-in ones shows the first.
+    m_HeadImage->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(BuiltInHeadOf(model.headid).value_or(0), 0));
+    const std::optional<u8> vip = Parse<u8>(model.viplevel);
+    m_VipSprite->GetNode().SetActive(vip.has_value());
+    if (vip)
+        m_VipSprite->SetSprite(Format("vip_{0}", *vip));
+    m_NameLabel->SetText(model.nickname);
+    m_InfoLabel->SetText(model.signtext);
+    m_CoinLabel->SetText(model.gold);
+}
+
+void HallLoginUI_NewRank::OnCreate() {
+    Instance = this;
+    leftTotalTimeLabel = GetNode().Find<Label>("Bg/Label");
+    NoDataSprite = GetNode().Find("Panel/NoDataSprite");
+    m_Grid = GetNode().Find("Panel/Scroll View/Grid");
+    m_Item = GetNode().Find("Panel/Scroll View/Item1");
+    OnClick("Close", [this] { CloseCurrentWindow(); });
+    OnClick("ButtonType/FuHaoToggle", [this] { WarheadlList(); });
+    OnClick("ButtonType/YingQianToggle", [this] { RichList(); });
+    m_Grid->DestroyChildren();
+    NoDataSprite->SetActive(false);
+    ResetCountdown();
+    GetNewRankListHttpRequest();
+}
+
+void HallLoginUI_NewRank::ResetCountdown() {
+    leftTotalTime = 0;
+    nexttime.reset();
+    leftTotalTimeLabel->SetText("Refresh Time:0 Days 0 Hours 0 Minutes 0 Seconds");
+    leftTotalTimeLabel->GetNode().SetActive(isEarningType);
+}
+
+void HallLoginUI_NewRank::ShowList(bool earnings) {
+    if (isEarningType == earnings)
+        return;
+    isEarningType = earnings;
+    ResetCountdown();
+    m_Grid->DestroyChildren();
+    newRankList.clear();
+    NoDataSprite->SetActive(false);
+    GetNewRankListHttpRequest();
+}
+
+void HallLoginUI_NewRank::GetNewRankListHttpRequest() {
+    // A reply to the other list, still on its way, is dropped: its rows would land under this tab.
+    const bool earnings = isEarningType;
+    m_Request.Post(this, earnings ? WinnersCode : RichestCode, GetNewRankListInputParameter(),
+                   [this, earnings](const Json& data) { ApplyReply(earnings, data); });
+}
+
+void HallLoginUI_NewRank::ApplyReply(bool earnings, const Json& data) {
+    if (earnings != isEarningType)
+        return;
+    if (data.Has("bank")) {
+        newRankList.clear();
+        for (const Json& element : data["bank"]["detail"].Items()) {
+            if (auto model = NewRankInfoModel::From(element))
+                newRankList.push_back(std::move(*model));
+        }
+        NoDataSprite->SetActive(newRankList.empty());
+        m_Grid->DestroyChildren();
+        UpdateNewRankList();
+    }
+    if (data.Has("timeconfig")) {
+        // A time that cannot be read starts no countdown.
+        nexttime = DateTime::Parse(data["timeconfig"]["nexttime"].Text());
+        leftTotalTime =
+            nexttime ? std::max<i64>((*nexttime - Clock::Current().LocalNow()).TotalMilliseconds() / 1000, 0) : 0;
+    }
+}
+
+void HallLoginUI_NewRank::UpdateNewRankList() {
+    for (std::size_t i = 0; i < newRankList.size(); ++i) {
+        const Ref<Node> row = m_Item->Clone(m_Grid);
+        row->SetPosition(Vec3(0));
+        row->SetScale(1);
+        row->SetName(std::to_string(i));
+        row->SetActive(true);
+        const std::string userId = newRankList[i].id;
+        GameTools::RegisterButton(row, "", this, [userId] {
+            // Open it; once it is ready, set its userid to this row's.
+            NotBuiltYet("UINewUserInfoShowWnd::WindowPath", Tell::Player);
+        });
+        UIRankItemNewElement& element = row->GetOrAdd<UIRankItemNewElement>();
+        element.isEarningType = isEarningType;
+        element.itemNum = static_cast<i32>(i);
+        element.model = newRankList[i];
+        element.ShowNewRankInfo();
+    }
+    if (const auto grid = m_Grid->Get<Grid>())
+        grid->Arrange();
+    if (const auto scroll = GetNode().Find<ScrollView>("Panel/Scroll View"))
+        scroll->ResetPosition();
+}
+
+std::string HallLoginUI_NewRank::RefreshText(i64 milliseconds) {
+    const i64 ms = std::max<i64>(milliseconds, 0);
+    const i64 seconds = ms / 1000;
+    const i64 days = ms / MsPerDay;
+    const i64 rest = seconds - days * 86'400;
+    return Format("Refresh Time:{0} Days {1} Hours {2} Minutes {3} Seconds ", days, rest / 3600, rest % 3600 / 60,
+                  rest % 60);
+}
+
+void HallLoginUI_NewRank::OnUpdate(f32) {
+    if (!isEarningType || leftTotalTime <= 0 || !nexttime)
+        return;
+    const i64 ms = std::max<i64>((*nexttime - Clock::Current().LocalNow()).TotalMilliseconds(), 0);
+    leftTotalTime = ms / 1000;
+    leftTotalTimeLabel->SetText(RefreshText(ms));
+}
+
+void HallLoginUI_NewRank::CloseCurrentWindow() {
+    m_Request.Cancel();
+    WindowsManager::Instance().DestroyWindow(WindowPath);
+    Instance = nullptr;
+}

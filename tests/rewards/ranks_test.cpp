@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "base/clock.h"
+#include "rewards/ranks/hall_login_ui_new_rank.h"
+#include "sandbox/features/bots.h"
+#include "sandbox/sandbox.h"
+#include "tests/hall/rooms_test.h"
+#include "tests/rig/game.h"
+#include "tests/support/expected_errors.h"
+#include "ui/widgets/label.h"
+
+using sandbox::HttpReply;
+
+namespace {
+
+void OpenBoards(Game& game) {
+    ReachMainPage(game);
+    game.Tap("ButtonRanking");
+    game.RunUntilOpen(HallLoginUI_NewRank::WindowPath);
+    game.RunUntil([] { return !HallLoginUI_NewRank::Instance->Rows().empty(); }, "the board's rows");
+}
+
+std::size_t Requests(Game& game, std::string_view code) {
+    return game.Server().Tap().WebRequests(code).size();
+}
+
+}  // namespace
+
+TEST(WebRanks, TheCountdownReadsDaysHoursMinutesAndSeconds) {
+    const struct {
+        i64 Ms;
+        const char* Text;
+    } cases[] = {
+        {((24 + 2) * 3600 + 3 * 60 + 4) * 1000 + 999, "Refresh Time:1 Days 2 Hours 3 Minutes 4 Seconds "},
+        {59'999, "Refresh Time:0 Days 0 Hours 0 Minutes 59 Seconds "},
+        {-5'000, "Refresh Time:0 Days 0 Hours 0 Minutes 0 Seconds "},
+    };
+    for (const auto& [ms, text] : cases)
+        EXPECT_EQ(HallLoginUI_NewRank::RefreshText(ms), text) << ms;
+}
+
+TEST(WebRanks, OnlyTheNineBuiltInHeadsAreShown) {
+    for (const auto& [text, head] : std::vector<std::pair<const char*, std::optional<u32>>>{
+             {"0", 0}, {"8", 8}, {"9", std::nullopt}, {"-1", std::nullopt}, {"x", std::nullopt}, {"", std::nullopt}})
+        EXPECT_EQ(BuiltInHeadOf(text), head) << text;
+}
+
+TEST(WebRanks, TheRichestComeFirstWithCrownsAndTheWinnersBoardCountsDown) {
+    Game game;
+    OpenBoards(game);
+    const auto& rows = HallLoginUI_NewRank::Instance->Rows();
+    EXPECT_FALSE(HallLoginUI_NewRank::Instance->IsEarningType());
+    EXPECT_FALSE(game.IsShown("Bg/Label"));
+    EXPECT_EQ(game.Server().Accounts().All().size() >= 4, rows.size() >= 4);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(std::stoll(rows[i - 1].gold), std::stoll(rows[i].gold));
+    EXPECT_TRUE(game.IsShown("Scroll View/Grid/0/Crown"));
+    EXPECT_FALSE(game.IsShown("Scroll View/Grid/0/RankLabel"));
+    EXPECT_FALSE(game.IsShown("Scroll View/Grid/3/Crown"));
+    EXPECT_EQ(game.Text("Scroll View/Grid/3/RankLabel"), "4");
+
+    // The same tab again asks for nothing.
+    game.Tap("FuHaoToggle");
+    game.RunFor(0.5f);
+    EXPECT_EQ(Requests(game, "V1_E_008A"), 1u);
+
+    game.Tap("YingQianToggle");
+    EXPECT_EQ(game.Text("Bg/Label"), "Refresh Time:0 Days 0 Hours 0 Minutes 0 Seconds");
+    game.RunUntil([] { return !HallLoginUI_NewRank::Instance->Rows().empty(); }, "the winners");
+    game.RunFor(0.2f);
+    EXPECT_THAT(game.Text("Bg/Label"),
+                testing::MatchesRegex("Refresh Time:[0-7] Days [0-9]+ Hours [0-9]+ Minutes [0-9]+ Seconds "));
+    EXPECT_EQ(Requests(game, "V1_E_008B"), 1u);
+}
+
+TEST(WebRanks, AReplyForTheTabThatWasLeftAddsNoRows) {
+    Game game;
+    OpenBoards(game);
+    game.Server().Tap().httpOverrides["V1_E_008B"] = HttpReply::Text(
+        R"({"code":"0000","data":{"bank":{"detail":[{"id":"1","gold":"777"}]},"timeconfig":{"nexttime":"soon"}}})");
+    // Both taps before either reply.
+    game.Tap("YingQianToggle");
+    game.Tap("FuHaoToggle");
+    game.RunFor(1);
+    EXPECT_FALSE(HallLoginUI_NewRank::Instance->IsEarningType());
+    for (const NewRankInfoModel& row : HallLoginUI_NewRank::Instance->Rows())
+        EXPECT_NE(row.gold, "777");
+}
+
+TEST(WebRanks, ABrokenReplyShowsItsTipAndAnUnreadableTimeStartsNoCountdown) {
+    Game game;
+    OpenBoards(game);
+    const ExpectedErrors errors{"500"};
+    const struct {
+        HttpReply Reply;
+        std::string Tip;
+    } cases[] = {
+        {HttpReply::Text("not json"), "Request Fail!"},
+        {HttpReply::Text(R"({"code":"0001","msg":"Closed for the night"})"), "Closed for the night"},
+        {{500, ""}, "Request Fail!"},
+    };
+    bool earnings = false;
+    for (const auto& [reply, tip] : cases) {
+        game.Server().Tap().httpOverrides["V1_E_008A"] = reply;
+        game.Server().Tap().httpOverrides["V1_E_008B"] = reply;
+        earnings = !earnings;
+        game.Tap(earnings ? "YingQianToggle" : "FuHaoToggle");
+        game.RunUntil([&] { return game.ShowsText(tip); }, tip);
+        EXPECT_TRUE(HallLoginUI_NewRank::Instance->Rows().empty()) << reply.body;
+    }
+    game.Server().Tap().httpOverrides["V1_E_008B"] = HttpReply::Text(
+        R"({"code":"0000","data":{"bank":{"detail":[{"id":"1","headid":"-3","gold":"5"},7,{"nickname":{"a":1}}]},"timeconfig":{"nexttime":"never"}}})");
+    game.Server().Tap().httpOverrides.erase("V1_E_008A");
+    if (earnings)
+        game.Tap("FuHaoToggle");
+    game.Tap("YingQianToggle");
+    game.RunFor(1);
+    EXPECT_EQ(HallLoginUI_NewRank::Instance->Rows().size(), 2u);
+    EXPECT_EQ(game.Text("Bg/Label"), "Refresh Time:0 Days 0 Hours 0 Minutes 0 Seconds");
+}
