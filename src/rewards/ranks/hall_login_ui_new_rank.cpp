@@ -14,7 +14,7 @@
 #include "ui/widgets/sprite.h"
 
 REGISTER_SCRIPT(UIRankItemNewElement);
-REGISTER_SCRIPT(HallLoginUI_NewRank);
+REGISTER_WINDOW(HallLoginUI_NewRank);
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "base/date_time.h"
 #include "base/json.h"
 #include "core/windows/view.h"
+#include "core/windows/window_lifetime.h"
 #include "platform/web/web_service.h"
 
 class Label;
@@ -53,6 +54,7 @@ private:
 class HallLoginUI_NewRank final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/NewPanelRanking";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<HallLoginUI_NewRank> Instance;
 
     void GetNewRankListHttpRequest();
