@@ -22,6 +22,7 @@
 #include "player_data/items/role_item.h"
 #include "player_data/ranks/role_rank.h"
 #include "rewards/activities/hall_login_ui_activitywnd.h"
+#include "rewards/ranks/hall_login_ui_rank.h"
 #include "rewards/tasks/logic_ren_wu.h"
 #include "ui/tweens/tween.h"
 
@@ -119,7 +120,7 @@ void HallLogicUI::ChangeWind(Hall_State statue, Callback<void()> callback) {
         case Hall_State::Hall_Friend:
             return NotBuiltYet("FriendWndUI::WindowPath", Tell::Player);  // Open it.
         case Hall_State::Hall_Rank:
-            return NotBuiltYet("HallLoginUI_Rank::WindowPath", Tell::Player);  // Open it.
+            return WindowsManager::Instance().Open<HallLoginUI_Rank>();
         case Hall_State::Hall_SmallGames:
             return WindowsManager::Instance().Open<GameLogicMgr>();
         case Hall_State::Hall_Email:

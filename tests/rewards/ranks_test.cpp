@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
+#include "base/containers.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
+#include "rewards/ranks/hall_login_ui_rank.h"
 #include "sandbox/features/bots.h"
 #include "sandbox/sandbox.h"
+#include "social/info/ui_information_wnd.h"
 #include "tests/hall/rooms_test.h"
 #include "tests/rig/game.h"
 #include "tests/support/expected_errors.h"
 #include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 using sandbox::HttpReply;
 
@@ -117,4 +121,73 @@ TEST(WebRanks, ABrokenReplyShowsItsTipAndAnUnreadableTimeStartsNoCountdown) {
     game.RunFor(1);
     EXPECT_EQ(HallLoginUI_NewRank::Instance->Rows().size(), 2u);
     EXPECT_EQ(game.Text("Bg/Label"), "Refresh Time:0 Days 0 Hours 0 Minutes 0 Seconds");
+}
+
+namespace {
+
+void OpenHallOfFame(Game& game) {
+    ReachMainPage(game);
+    game.Tap("ButtonAnchor");
+    game.Tap("ButtonServerRanks");
+    game.RunUntilOpen(HallLoginUI_Rank::WindowPath);
+    game.RunUntil([] { return HallLoginUI_Rank::Instance->ShownList(); }, "the downloaded lists");
+    game.RunFor(0.5f);
+}
+
+}  // namespace
+
+TEST(ServerRanks, ATorpedoCountAboveNineHundredNinetyNineIsMarked) {
+    EXPECT_EQ(WarheadFigureOf(1500).Text, "999");
+    EXPECT_TRUE(WarheadFigureOf(1500).Max);
+    EXPECT_EQ(WarheadFigureOf(20).Text, "20");
+    EXPECT_FALSE(WarheadFigureOf(20).Max);
+    EXPECT_EQ(WarheadFigureOf(999).Text, "999");
+    EXPECT_FALSE(WarheadFigureOf(999).Max);
+    EXPECT_EQ(WarheadFigureOf(-4).Text, "0");
+}
+
+TEST(ServerRanks, TheTorpedoAndGoldBoardsShowTheirPlacesAndAHeadShowsThePlayer) {
+    Game game;
+    OpenHallOfFame(game);
+    EXPECT_EQ(HallLoginUI_Rank::Instance->ShownType(), RankType::Warhead_Rank);
+    EXPECT_TRUE(game.IsShown("Grid/0/Score/bjdt"));
+    EXPECT_FALSE(game.IsShown("Grid/0/Score/jbb"));
+    EXPECT_TRUE(game.IsShown("Grid/0/Crown"));
+
+    game.Tap("YingQianToggle");
+    game.RunFor(0.5f);
+    EXPECT_EQ(HallLoginUI_Rank::Instance->ShownType(), RankType::Gold_Rank);
+    const auto* gold = HallLoginUI_Rank::Instance->ShownList();
+    ASSERT_TRUE(gold);
+    ASSERT_GE(gold->size(), 4u);
+    const tagRankInfo& fourth = *Find(*gold, 4u);
+    EXPECT_TRUE(game.IsShown("Grid/0/Score/jbb"));
+    EXPECT_FALSE(game.IsShown("Grid/0/Score/bjdt"));
+    EXPECT_EQ(game.Text("Grid/3/RankLabel"), "4");
+    EXPECT_FALSE(game.IsShown("Grid/3/Crown"));
+    EXPECT_EQ(game.Text("Grid/3/NameLabel"), fourth.NickName);
+    EXPECT_EQ(game.Text("Grid/3/Score/jbb/Label"), std::to_string(fourth.Param));
+
+    game.Tap("Grid/3/chazhao");
+    game.RunUntilOpen(UIInformationWnd::WindowPath);
+}
+
+TEST(ServerRanks, ALatePictureGoesOnlyToTheRowThatStillShowsItsPlayer) {
+    Game game;
+    OpenHallOfFame(game);
+    const Ref<Node> row = HallLoginUI_Rank::Instance->GetNode().Find("Panel/Scroll View/Grid/0");
+    const Ref<UIRankItemElement> element = row->Get<UIRankItemElement>();
+    const u32 shown = element->RankInfo().dwUserID;
+    const Ref<Sprite> head = row->Find<Sprite>("Head/HeadImage");
+    // The list scrolls and the row now shows another player, with built-in head 5.
+    tagRankInfo other = element->RankInfo();
+    other.dwUserID = shown + 1;
+    other.dwFaceID = 5;
+    element->SetRankInfo(RankType::Warhead_Rank, other);
+    const Picture before = head->GetPicture();
+    // The first player's picture fails late: it would put head 0 on the row.
+    HallLoginUI_Rank::Instance->SetHeader(shown, nullptr);
+    EXPECT_EQ(head->GetPicture(), before);
+    HallLoginUI_Rank::Instance->SetHeader(other.dwUserID, nullptr);
+    EXPECT_EQ(head->GetPicture(), before) << "a row that it never listed";
 }

@@ -1,0 +1,212 @@
+#include "rewards/ranks/hall_login_ui_rank.h"
+
+#include "base/containers.h"
+#include "base/numbers.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/lists/x_loop_scroll_view.h"
+#include "core/windows/windows_manager.h"
+#include "player/avatars/header_manager.h"
+#include "player/player_role.h"
+#include "player_data/friends/role_query.h"
+#include "player_data/friends/role_relation.h"
+#include "player_data/ranks/role_rank.h"
+#include "ui/scrolling/scroll_view.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+REGISTER_SCRIPT(UIRankItemElement);
+REGISTER_WINDOW(HallLoginUI_Rank);
+
+namespace {
+
+constexpr int ListLength = 50;
+constexpr u32 WarheadMax = 999;
+constexpr const char* Crowns[]{"rank_item_1", "rank_item_2", "rank_item_3"};
+
+Picture BuiltInHead(u32 faceId) {
+    return GlobalHallUIMgr::Instance().GetFaceTexture(faceId < GlobalHallUIMgr::BuiltInHeads ? faceId : 0, 0);
+}
+
+const char* ScoreSprite(RankType type) {
+    switch (type) {
+        case RankType::Level_Rank:
+            return "atlas_LVicon";
+        case RankType::Achievement_Rank:
+            return "atlas_cjicon";
+        case RankType::RedPackage_Rank:
+            return "atlas_hbicon";
+        case RankType::Enchantment_Rank:
+            return "atlas_mlicon";
+        case RankType::Diamond_Rank:
+            return "atlas_zsicon";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+WarheadFigure WarheadFigureOf(i64 value) {
+    if (value > WarheadMax)
+        return {std::to_string(WarheadMax), true};
+    return {std::to_string(std::max<i64>(value, 0)), false};
+}
+
+void UIRankItemElement::FindWidgets() {
+    const Node& row = GetNode();
+    m_RankLabel = row.Find<Label>("RankLabel");
+    m_Crown = row.Find<Sprite>("Crown");
+    m_NameLabel = row.Find<Label>("NameLabel");
+    m_Score = row.Find<Sprite>("Score");
+    m_VipLabel = row.Find<Label>("VipLabel");
+    m_HeadImage = row.Find<Sprite>("Head/HeadImage");
+    m_Platinum = row.Find("Score/bjdt");
+    m_Gold = row.Find("Score/hjdt");
+    m_Coins = row.Find("Score/jbb");
+    mMax[0] = row.Find("Score/bjdt/Max");
+    mMax[1] = row.Find("Score/hjdt/Max");
+    GameTools::RegisterButton(GetNode(), "chazhao", this, [this] { OnClickHead(); });
+    GameTools::RegisterButton(GetNode(), "", this, [this] { OnClickHead(); });
+    isinit = true;
+}
+
+void UIRankItemElement::SetRankInfo(RankType type, const tagRankInfo& info) {
+    GetNode().SetActive(true);
+    m_bFriends = false;
+    m_RankType = type;
+    m_RankInfo = info;
+    ShowRankInfo();
+}
+
+void UIRankItemElement::ShowRankInfo() {
+    if (!isinit)
+        FindWidgets();
+    const u8 place = m_RankInfo.bIndex;
+    m_RankLabel->SetText(std::to_string(place));
+    const bool crowned = place >= 1 && place <= 3;
+    m_Crown->GetNode().SetActive(crowned);
+    m_RankLabel->GetNode().SetActive(!crowned);
+    if (crowned)
+        m_Crown->SetSprite(Crowns[place - 1]);
+
+    const u32 face = m_RankInfo.dwFaceID;
+    if (face < GlobalHallUIMgr::BuiltInHeads) {
+        m_HeadImage->SetPicture(BuiltInHead(face));
+    } else {
+        // Until the picture comes the row shows the first built-in head, not the last player's.
+        const TexturePtr held = HeaderManager::Instance().GetPlayerHeader(
+            m_RankInfo.dwUserID, face, HeaderOptType::HEADER_RANK, m_RankInfo.dwUserID);
+        m_HeadImage->SetPicture(held ? Picture(held) : BuiltInHead(0));
+    }
+    m_NameLabel->SetText(m_RankInfo.NickName);
+    m_VipLabel->SetText(std::to_string(m_RankInfo.VipLevel));
+
+    if (const char* sprite = ScoreSprite(m_RankType)) {
+        m_Score->SetSprite(sprite);
+    } else if (m_RankType == RankType::Gold_Rank) {
+        m_Coins->SetActive(true);
+        m_Platinum->SetActive(false);
+        m_Gold->SetActive(false);
+        m_Coins->Find<Label>("Label")->SetText(std::to_string(std::max<i64>(m_RankInfo.Param, 0)));
+    } else if (m_RankType == RankType::Warhead_Rank) {
+        m_Coins->SetActive(false);
+        const i64 values[]{m_RankInfo.Param, m_RankInfo.SecParam};
+        const Ref<Node> groups[]{m_Platinum, m_Gold};
+        for (int k = 0; k < 2; ++k) {
+            const WarheadFigure figure = WarheadFigureOf(values[k]);
+            groups[k]->SetActive(true);
+            groups[k]->Find<Label>("Label")->SetText(figure.Text);
+            mMax[k]->SetActive(figure.Max);
+        }
+    }
+}
+
+void UIRankItemElement::SetHeader(const TexturePtr& texture) {
+    if (!isinit)
+        FindWidgets();
+    m_HeadImage->SetPicture(texture ? Picture(texture) : BuiltInHead(0));
+}
+
+void UIRankItemElement::OnClickHead() {
+    PlayerRole::Instance().QueryManager().QueryUserByGameID(m_RankInfo.dwUserID, RoleQuery::ForInformation, true);
+}
+
+void UIRankItemElement::OnClickAddFriend() {
+    EventsManager::UINotificationEvents(UIEvent::ShowApplyCodeWnd, m_RankInfo.dwUserID);
+}
+
+void HallLoginUI_Rank::OnCreate() {
+    Instance = this;
+    mRankInfo.clear();
+    m_UIScrollView = GetNode().Find("Panel/Scroll View");
+    m_NoneRank = GetNode().Find("Panel/NoneRank");
+    UIRegistrationEvent(UIEvent::DestroyRank, [] { WindowsManager::Instance().DiscardWindow(WindowPath); });
+    UIRegistrationEvent(UIEvent::UpdateInformationHead, [this](const RankHeader& header) {
+        if (const u32* userId = std::get_if<u32>(&header.extra))
+            SetHeader(*userId, header.tex);
+    });
+    OnClick("ButtonType/YingQianToggle", [this] { RichList(); });
+    OnClick("ButtonType/FuHaoToggle", [this] { WarheadlList(); });
+    OnClick("Close", [this] { CloseCurrentWindow(); });
+    m_XLoop = GetNode().Find("Panel/Scroll View/Grid")->Get<XLoopScrollView>();
+    m_XLoop->SetDelegate({this, [this](Node& item) { SetRankItemInfo(item); }});
+    m_XLoop->Init(ListLength);
+    UpdateRankContent();
+}
+
+void HallLoginUI_Rank::UpdateRankContent() {
+    PlayerRole& role = PlayerRole::Instance();
+    if (!role.RelationManager().GetFriendMap())
+        return;
+    if (const auto scroll = m_UIScrollView->Get<ScrollView>())
+        scroll->ResetPosition();
+    const RoleRank::Lists* lists = role.RankManager().GetRankInfo();
+    if (!lists)
+        return;
+    const RankInfo* shown = Find(*lists, static_cast<u8>(m_RankType));
+    if (shown && !shown->RankMap.empty()) {
+        m_RankMap = shown->RankMap;
+        mRankInfo.clear();
+        m_XLoop->UpdateListItem(static_cast<int>(m_RankMap->size()));
+        m_XLoop->UpdateVisibleItem();
+        m_NoneRank->SetActive(false);
+        m_UIScrollView->SetActive(true);
+    } else {
+        m_RankMap.reset();
+        m_UIScrollView->SetActive(false);
+        m_NoneRank->SetActive(true);
+    }
+}
+
+void HallLoginUI_Rank::SetRankItemInfo(Node& item) {
+    if (!m_RankMap)
+        return;
+    const std::optional<u8> index = Parse<u8>(item.Name());
+    if (!index || *index >= 255)
+        return;
+    const tagRankInfo* info = Find(*m_RankMap, u32{*index} + 1);
+    const Ref<UIRankItemElement> row = item.Get<UIRankItemElement>();
+    if (!info || !row)
+        return;
+    row->SetRankInfo(m_RankType, *info);
+    mRankInfo.try_emplace(info->dwUserID, row);
+}
+
+void HallLoginUI_Rank::ShowList(RankType type) {
+    if (m_RankType == type)
+        return;
+    m_RankType = type;
+    UpdateRankContent();
+}
+
+void HallLoginUI_Rank::SetHeader(u32 userId, const TexturePtr& texture) {
+    const auto found = mRankInfo.find(userId);
+    // A recycled row may show someone else by now.
+    if (found != mRankInfo.end() && found->second && found->second->RankInfo().dwUserID == userId)
+        found->second->SetHeader(texture);
+}
+
+void HallLoginUI_Rank::CloseCurrentWindow() {
+    WindowsManager::Instance().DestroyWindow(WindowPath);
+}
