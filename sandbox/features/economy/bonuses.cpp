@@ -106,8 +106,10 @@ public:
         if (m_SinceSecondMs < 1000)
             return;
         m_SinceSecondMs = 0;
-        for (Account* account : m_Sandbox.Accounts().Online())
+        for (Account* account : m_Sandbox.Accounts().Online()) {
             ++account->role.OnlineSecond;
+            MarkAllReached(*account);
+        }
     }
 
 private:
@@ -161,11 +163,26 @@ private:
         m_Sandbox.SendList<LC_Cmd_GetAllOnlineReward>(account, paid);
     }
 
+    // Sets the reached flag of a due reward, and tells whether it was new.
+    bool SetReached(Account& account, u8 id) {
+        if (!IsDue(account, id))
+            return false;
+        const u64 reached = ClaimedBit(id) << MostRewards;
+        return (std::exchange(account.role.OnlineRewardStates, account.role.OnlineRewardStates | reached) & reached) ==
+               0;
+    }
+
     void MarkReached(Account& account, const CL_Cmd_NoticeOnlineRewardComplete& notice) {
-        if (!IsDue(account, notice.ID))
-            return;
-        const u64 reached = ClaimedBit(notice.ID) << MostRewards;
-        if ((std::exchange(account.role.OnlineRewardStates, account.role.OnlineRewardStates | reached) & reached) == 0)
+        if (SetReached(account, notice.ID))
+            SendStates(account);
+    }
+
+    // The server marks what the time online has reached on its own, whether or not the client says so.
+    void MarkAllReached(Account& account) {
+        bool changed = false;
+        for (u8 id = 1; id <= MostRewards; ++id)
+            changed = SetReached(account, id) || changed;
+        if (changed)
             SendStates(account);
     }
 

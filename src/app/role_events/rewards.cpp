@@ -1,12 +1,12 @@
 // Sign-in, tasks, achievements, activities, weekly ranks and time online.
 #include "app/role_events/event_actions.h"
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "player/events/reward_events.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/ranks/role_rank.h"
+#include "rewards/online/online_reward_wnd.h"
 #include "rewards/sign_in/ui_sign_wnd.h"
 #include "rewards/tasks/logic_ren_wu.h"
 #include "scene_hud/bars/skill_bar.h"
@@ -103,7 +103,8 @@ void ShowRankReward(const tagRankGetRewardEvent& event) {
 void ShowOnlineReward(const tagOnlineRewardOnceChangeEvent& event) {
     const bool doubled = Me().GetVipLevel() >= FishConfig::Instance().m_SystemConfig.VIPLevelOnlineRewardDouble;
     ShowRewards(std::vector<u16>(doubled ? 2 : 1, event.RewardID));
-    NotBuiltYet("OnlineRewardWnd::GetOnlineSec");
+    if (OnlineRewardWnd::Instance())
+        OnlineRewardWnd::GetOnlineSec();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The windows that the bag, the shop, the matches and the bonuses reach directly.
 #include "app/wiring/wiring.h"
 #include "base/not_built_yet.h"
+#include "core/global_hall_ui_mgr.h"
 #include "core/overlay/global_loading.h"
 #include "core/windows/events_manager.h"
 #include "core/windows/windows_manager.h"
@@ -15,6 +16,8 @@
 #include "player_data/shop/role_recharge.h"
 #include "player_data/shop/role_shop.h"
 #include "player_data/table/role_lottery.h"
+#include "rewards/online/online_reward_wnd.h"
+#include "rewards/online/ui_online_reward_wnd.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
@@ -84,10 +87,15 @@ const Wiring ConnectTable([] {
 });
 
 const Wiring ConnectOnlineRewards([] {
-    RoleOnlineReward::ClaimFailed = [] { NotBuiltYet("OnlineRewardWnd::GetOnlineSec"); };
-    RoleOnlineReward::AllClaimed = [](const std::vector<u16>&) {
-        // Only while that window is open, and after GlobalHallUIMgr::ShowRewardWnd of the ids.
-        NotBuiltYet("UIOnlineRewardWnd::UpdateRewardData");
+    RoleOnlineReward::ClaimFailed = [] {
+        if (OnlineRewardWnd::Instance())
+            OnlineRewardWnd::GetOnlineSec();
+    };
+    RoleOnlineReward::AllClaimed = [](const std::vector<u16>& rewardIds) {
+        if (const Ref<UIOnlineRewardWnd> list = UIOnlineRewardWnd::Instance) {
+            GlobalHallUIMgr::ShowRewardWnd(rewardIds);
+            list->UpdateRewardData();
+        }
     };
     RoleOnlineReward::NextRewardReceived = [](u8 rewardId) {
         EventsManager::UINotificationEvents(UIEvent::UpdateOnlinReward, rewardId);

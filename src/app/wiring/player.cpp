@@ -6,6 +6,8 @@
 #include "player/events/role_event.h"
 #include "player/role_info.h"
 #include "player/running_table.h"
+#include "rewards/online/online_reward_wnd.h"
+#include "rewards/online/ui_online_reward_wnd.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene_hud/guide/guid.h"
@@ -26,7 +28,12 @@ const Wiring Connect([] {
         if (const auto bar = HallLoginUI_Btns::Instance)
             bar->RefreshAllWarningState();
     };
-    RoleInfo::OnlineRewardsChanged = [] { NotBuiltYet("OnlineRewardWnd::GetOnlineSec"); };
+    RoleInfo::OnlineRewardsChanged = [] {
+        if (OnlineRewardWnd::Instance())
+            OnlineRewardWnd::GetOnlineSec();
+        if (const Ref<UIOnlineRewardWnd> list = UIOnlineRewardWnd::Instance)
+            list->UpdateRewardData();
+    };
     RoleInfo::VipTableTimeChanged = SceneLogic::SetVIPFishTime;
     RoleInfo::GuideStepReceived = GUID::HandleGUID;
     RoleInfo::LuckyWheelStopped = [](u16) { NotBuiltYet("HallLucky::EndStartLuacky"); };

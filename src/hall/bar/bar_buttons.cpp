@@ -16,6 +16,7 @@
 #include "player/conditions/role_action.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
+#include "rewards/online/online_reward_wnd.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
 #include "rewards/sign_in/ui_sign_wnd.h"
 #include "scene_hud/matches/big_match.h"
@@ -72,7 +73,7 @@ void OpenRank() { WindowsManager::Instance().Open<HallLoginUI_NewRank>(); }
 void OnchangerVIP() { NotBuiltYet("VipDetailWnd::WindowPath", Tell::Player); }
 void OpenUINoticeWnd() { NotBuiltYet("UINoticeWnd::WindowPath", Tell::Player); }
 void OnMonthCard() { NotBuiltYet("MonthCardLogicUI::WindowPath", Tell::Player); }
-void OpenOnlineReward() { NotBuiltYet("OnlineRewardWnd::WindowPath", Tell::Player); }
+void OpenOnlineReward() { WindowsManager::Instance().Open<OnlineRewardWnd>(); }
 void OnQianPao() { NotBuiltYet("UIQianPao::WindowPath", Tell::Player); }
 // clang-format on
 

@@ -1,4 +1,3 @@
-#include "base/not_built_yet.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
@@ -7,6 +6,7 @@
 #include "global_ui/settings_wnd.h"
 #include "hall/hall_logic_ui.h"
 #include "player/roles/role_me.h"
+#include "rewards/online/online_reward_wnd.h"
 #include "scene_hud/bars/leave_table.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/fish_map.h"
@@ -50,7 +50,7 @@ void SkillBar::BuildMenu() {
 
     GameTools::RegisterButton(m_Left, "ButtonMatch", this, [] { GoToMatches(); });
     onRight("GetGold", [] { GlobalHallUIMgr::ShowPayWnd(PayType::Gold); });
-    onRight("OnlineReward", [] { NotBuiltYet("OnlineRewardWnd::WindowPath", Tell::Player); });
+    onRight("OnlineReward", [] { WindowsManager::Instance().Open<OnlineRewardWnd>(); });
     onRight("OhterButton/Sprite/ButtonShop", [] { GlobalHallUIMgr::ShowPayWnd(PayType::CashPoint); });
     onRight("OhterButton/Sprite/ButtonSettings", [] { WindowsManager::Instance().Open<SettingsWnd>(); });
     onRight("OhterButton/Sprite/ButtonLllUstrations", [] { WindowsManager::Instance().Open<FishMap>(); });

@@ -1,0 +1,31 @@
+#include "player/roles/role_me.h"
+#include "rewards/online/online_reward_wnd.h"
+#include "rewards/online/ui_online_reward_wnd.h"
+#include "sandbox/sandbox.h"
+#include "tests/gallery/gallery.h"
+#include "tests/hall/rooms_test.h"
+
+namespace {
+
+void OpenOnlineReward(Game& game, u32 onlineSeconds = 0, u64 states = 0) {
+    ReachMainPage(game);
+    game.Server().Player().role.OnlineSecond = onlineSeconds;
+    game.Server().Player().role.OnlineRewardStates = states;
+    Me().SetOnlineRewardStates(states);
+    game.Tap("ContainerRight/Rewards/ButtonOnlineRewards");
+    game.RunUntilOpen(OnlineRewardWnd::WindowPath);
+    game.RunFor(1);
+}
+
+const GalleryEntry onlineCounting("online_reward_counting", OnlineRewardWnd::WindowPath,
+                                  [](Game& game) { OpenOnlineReward(game); });
+const GalleryEntry onlineDue("online_reward_due", OnlineRewardWnd::WindowPath,
+                             [](Game& game) { OpenOnlineReward(game, 90); });
+const GalleryEntry onlineList("online_reward_list", UIOnlineRewardWnd::WindowPath, [](Game& game) {
+    OpenOnlineReward(game, 350, 0b1 | 0b11 << 16);  // The first claimed, the second reached.
+    game.Tap("AllBtn");
+    game.RunUntilOpen(UIOnlineRewardWnd::WindowPath);
+    game.RunFor(1.5f);
+});
+
+}  // namespace
