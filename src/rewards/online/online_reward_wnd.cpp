@@ -22,7 +22,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(OnlineRewardWnd);
+REGISTER_WINDOW(OnlineRewardWnd);
 
 namespace {
 

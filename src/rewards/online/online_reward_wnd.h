@@ -16,6 +16,7 @@ class Tween;
 class OnlineRewardWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/Vip/OnlineRewardWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static constexpr u32 SecondsPerDay = 86400;
 
     static Ref<OnlineRewardWnd> Instance() { return mInstance; }

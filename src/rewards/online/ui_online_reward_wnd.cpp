@@ -22,7 +22,7 @@
 
 REGISTER_SCRIPT(UIOnlineTimeElement);
 REGISTER_SCRIPT(UIOnlineTimeLimitElement);
-REGISTER_SCRIPT(UIOnlineRewardWnd);
+REGISTER_WINDOW(UIOnlineRewardWnd);
 
 namespace {
 

@@ -62,6 +62,7 @@ private:
 class UIOnlineRewardWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UIOnlineRewardWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<UIOnlineRewardWnd> Instance;
 
     // Makes every row and cell again from the configuration and the player's state.
