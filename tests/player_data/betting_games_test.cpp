@@ -381,6 +381,21 @@ TEST_F(BettingTest, LeavingForgetsTheTableButNotItsState) {
     EXPECT_THAT(codes, ElementsAre(UOM_Car_AddGlobel_Failed_7));
 }
 
+TEST_F(BettingTest, NewsOfTheTableIsPassedOnAndAChangedQueueIsAskedForAgain) {
+    JoinCar();
+    car.HandleCmd(LC_Cmd_CarBankerListChange{});
+    EXPECT_THAT(SentTypes(), ElementsAre(CMD_CL_CarGetBankerList));
+    car.HandleCmd(LC_Cmd_CarWriteBankerUserGlobelMsg{});
+    car.HandleCmd(LC_Cmd_CarRoleBeLeaveVipSeat{});
+    car.HandleCmd(LC_Cmd_CarGetNormalSeatInfo{});
+    car.HandleCmd(LC_Cmd_CarTableStopUpdate{});
+    car.HandleCmd(MakeCommand<LC_Cmd_CarRoleGetBankerFirstSeat>(true));
+    car.HandleCmd(MakeCommand<LC_Cmd_CarRoleCanelBankerSeat>(false));
+    EXPECT_THAT(events, ElementsAre(MET_Car_WriteBankerGlobelMsg, MET_Car_BeLeaveVip, MET_Car_NormalSeatInfo,
+                                    MET_Car_TableStopUpdate));
+    EXPECT_THAT(codes, ElementsAre(UOM_Car_NextBankerSeat_Sucess, UOM_Car_CanelBanker_Failed_2));
+}
+
 class DialTest : public BettingTest {
 protected:
     void JoinDial(BettingRoleInfo banker = {}, std::array<u8, 12> rates = {}) {

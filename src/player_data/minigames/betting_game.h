@@ -83,6 +83,14 @@ private:
     void OnHandleVipGetGlobel(const typename Rules::VipSeatBet& reply);
     void OnHandleVipGlobelChange(const typename Rules::VipGoldChange& reply);
     void OnHandleRoleBetGlobelByLog(const typename Rules::BetByLogReply& reply);
+    // Those that only pass the news on.
+    void OnHandleWriteBankerListChange() { OnGetWriteBankerList(); }
+    void OnHandleRoleGetWriteBankerFirstSeat(const typename Rules::FirstSeatReply& reply);
+    void OnHandleRoleCanelBanker(const typename Rules::StepDownReply& reply);
+    void OnHandleWriteBankerUserGlobelMsg() { typename Rules::QueueGoldEvent{}.Handle(); }
+    void OnHandleRoleBeLeaveVipSeat(const typename Rules::VipSeatLost& reply);
+    void OnHandleGetNormalSeatInfo(const typename Rules::SeatPageReply& reply);
+    void OnHandleTableStopUpdate() { typename Rules::StopUpdateEvent{}.Handle(); }
 
     States TableStates{};
     Totals TableUpdateInfo;

@@ -427,6 +427,26 @@ void BettingGame<Rules>::OnHandleVipGlobelChange(const typename Rules::VipGoldCh
 }
 
 template <class Rules>
+void BettingGame<Rules>::OnHandleRoleGetWriteBankerFirstSeat(const typename Rules::FirstSeatReply& reply) {
+    Report(reply.Result ? Rules::Codes.FirstSeatSucess : Rules::Codes.FirstSeatFailed);
+}
+
+template <class Rules>
+void BettingGame<Rules>::OnHandleRoleCanelBanker(const typename Rules::StepDownReply& reply) {
+    Report(reply.Result ? Rules::Codes.StepDownSucess : Rules::Codes.StepDownFailed);
+}
+
+template <class Rules>
+void BettingGame<Rules>::OnHandleRoleBeLeaveVipSeat(const typename Rules::VipSeatLost& reply) {
+    typename Rules::VipLostEvent{{{}, reply.DestRoleInfo}}.Handle();
+}
+
+template <class Rules>
+void BettingGame<Rules>::OnHandleGetNormalSeatInfo(const typename Rules::SeatPageReply& reply) {
+    typename Rules::SeatPageEvent{{{}, reply.Page, reply.TotalRoleSum, reply.Array}}.Handle();
+}
+
+template <class Rules>
 bool BettingGame<Rules>::HandleCmd(const NetCmdBase& command) {
     if (const auto* reply = command.TryAs<typename Rules::JoinReply>())
         OnHandleRoleJoinTable(*reply);
@@ -435,7 +455,7 @@ bool BettingGame<Rules>::HandleCmd(const NetCmdBase& command) {
     else if (const auto* reply = command.TryAs<typename Rules::BankerListReply>())
         OnHandleGetWritebankerList(*reply);
     else if (command.TryAs<typename Rules::BankerListChange>())
-        OnGetWriteBankerList();
+        OnHandleWriteBankerListChange();
     else if (const auto* reply = command.TryAs<typename Rules::BankerChange>())
         OnHandleBankerUserChange(*reply);
     else if (const auto* reply = command.TryAs<typename Rules::GameBegins>())
@@ -447,27 +467,27 @@ bool BettingGame<Rules>::HandleCmd(const NetCmdBase& command) {
     else if (const auto* reply = command.TryAs<typename Rules::JoinBankerListReply>())
         OnHandleJoinWriteBankerList(*reply);
     else if (const auto* reply = command.TryAs<typename Rules::FirstSeatReply>())
-        Report(reply->Result ? Rules::Codes.FirstSeatSucess : Rules::Codes.FirstSeatFailed);
+        OnHandleRoleGetWriteBankerFirstSeat(*reply);
     else if (const auto* reply = command.TryAs<typename Rules::LeaveBankerListReply>())
         OnHandleRoleLeaveWriteBankerList(*reply);
     else if (const auto* reply = command.TryAs<typename Rules::StepDownReply>())
-        Report(reply->Result ? Rules::Codes.StepDownSucess : Rules::Codes.StepDownFailed);
+        OnHandleRoleCanelBanker(*reply);
     else if (const auto* reply = command.TryAs<typename Rules::BankerGoldChange>())
         return OnHandleBankerUserGlobelChange(*reply);
     else if (command.TryAs<typename Rules::QueueGoldMessage>())
-        typename Rules::QueueGoldEvent{}.Handle();
+        OnHandleWriteBankerUserGlobelMsg();
     else if (const auto* reply = command.TryAs<typename Rules::JoinVipReply>())
         OnHandleRoleJoinVipSeat(*reply);
     else if (const auto* reply = command.TryAs<typename Rules::LeaveVipReply>())
         OnHandleRoleLeaveVipSeat(*reply);
     else if (const auto* reply = command.TryAs<typename Rules::VipSeatLost>())
-        typename Rules::VipLostEvent{{{}, reply->DestRoleInfo}}.Handle();
+        OnHandleRoleBeLeaveVipSeat(*reply);
     else if (const auto* reply = command.TryAs<typename Rules::SeatPageReply>())
-        typename Rules::SeatPageEvent{{{}, reply->Page, reply->TotalRoleSum, reply->Array}}.Handle();
+        OnHandleGetNormalSeatInfo(*reply);
     else if (const auto* reply = command.TryAs<typename Rules::VipSeatBet>())
         OnHandleVipGetGlobel(*reply);
     else if (command.TryAs<typename Rules::StopUpdate>())
-        typename Rules::StopUpdateEvent{}.Handle();
+        OnHandleTableStopUpdate();
     else if (const auto* reply = command.TryAs<typename Rules::VipGoldChange>())
         OnHandleVipGlobelChange(*reply);
     else if (const auto* reply = command.TryAs<typename Rules::BetByLogReply>())
