@@ -1,6 +1,7 @@
 #include "player/roles/role_me.h"
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/online/ui_online_reward_wnd.h"
+#include "rewards/vip/vip_detail_wnd.h"
 #include "sandbox/sandbox.h"
 #include "tests/gallery/gallery.h"
 #include "tests/hall/rooms_test.h"
@@ -26,6 +27,30 @@ const GalleryEntry onlineList("online_reward_list", UIOnlineRewardWnd::WindowPat
     game.Tap("AllBtn");
     game.RunUntilOpen(UIOnlineRewardWnd::WindowPath);
     game.RunFor(1.5f);
+});
+
+void OpenVipClub(Game& game) {
+    ReachMainPage(game);
+    game.Server().Player().role.VipLevel = 2;
+    game.Server().Player().role.TotalRechargeSum = 40;
+    Me().SetVipLevel(2);
+    game.Tap("ContainerLeft/VIP/vipBtn");
+    game.RunUntilOpen(VipDetailWnd::WindowPath);
+    game.RunFor(1.5f);
+}
+
+const GalleryEntry vipClub("vip_club", VipDetailWnd::WindowPath, [](Game& game) {
+    OpenVipClub(game);
+    game.Tap("VipAwardScroll/Grid/Weekly/HandleBtn/Dailingqu");
+    game.RunFor(1);
+    game.Tap("OkButton");
+    game.RunFor(1);
+});
+const GalleryEntry vipPrivileges("vip_privileges", VipDescriptWnd::WindowPath, [](Game& game) {
+    OpenVipClub(game);
+    game.Tap("DetailBtn");
+    game.RunUntilOpen(VipDescriptWnd::WindowPath);
+    game.RunFor(1);
 });
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
 #include "rewards/sign_in/ui_sign_wnd.h"
+#include "rewards/vip/vip_detail_wnd.h"
 #include "scene_hud/matches/big_match.h"
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
@@ -70,7 +71,7 @@ void OpenAddCoupons() { HallLoginUI_Btns::OpenShop(PayType::Reward); }
 void OpenSign() { WindowsManager::Instance().Open<UISignWnd>(); }
 void OpenEmail() { NotBuiltYet("UIEmailNewWnd::WindowPath", Tell::Player); }
 void OpenRank() { WindowsManager::Instance().Open<HallLoginUI_NewRank>(); }
-void OnchangerVIP() { NotBuiltYet("VipDetailWnd::WindowPath", Tell::Player); }
+void OnchangerVIP() { WindowsManager::Instance().Open<VipDetailWnd>(); }
 void OpenUINoticeWnd() { NotBuiltYet("UINoticeWnd::WindowPath", Tell::Player); }
 void OnMonthCard() { NotBuiltYet("MonthCardLogicUI::WindowPath", Tell::Player); }
 void OpenOnlineReward() { WindowsManager::Instance().Open<OnlineRewardWnd>(); }

@@ -1,0 +1,109 @@
+// The VIP club's window and its privileges, played as a player does, and the rules that read the web service's reply.
+#include <gtest/gtest.h>
+
+#include "player/roles/role_me.h"
+#include "rewards/pop_ups/get_reward_wnd.h"
+#include "rewards/vip/vip_detail_wnd.h"
+#include "sandbox/sandbox.h"
+#include "tests/hall/rooms_test.h"
+
+namespace {
+
+constexpr std::string_view Daily = "VipAwardScroll/Grid/Daily/";
+constexpr std::string_view Weekly = "VipAwardScroll/Grid/Weekly/";
+
+std::string At(std::string_view row, std::string_view part) {
+    return std::string(row) + std::string(part);
+}
+
+void OpenVipClub(Game& game, u8 level) {
+    ReachMainPage(game);
+    game.Server().Player().role.VipLevel = level;
+    Me().SetVipLevel(level);
+    game.Tap("ContainerLeft/VIP/vipBtn");
+    game.RunUntilOpen(VipDetailWnd::WindowPath);
+    game.RunUntil([&] { return game.Text(At(Daily, "rewardValue")) != ""; }, "the rewards");
+}
+
+}  // namespace
+
+TEST(VipClub, TheBarFillsWithWhatIsRechargedAndNeverLeavesZeroToOne) {
+    for (const auto& [need, all, filled] :
+         {std::tuple<u32, u32, f32>{100, 100, 0}, {0, 100, 1}, {25, 100, 0.75f}, {200, 100, 0}, {0, 0, 1}, {5, 0, 1}})
+        EXPECT_FLOAT_EQ(VipDetailWnd::Progress(need, all), filled) << need << " of " << all;
+}
+
+TEST(VipClub, ARewardTextHasExactlyThreeFields) {
+    const auto tip = VipRewardTip::Parse("2000_11_01");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->amount, "2000");
+    EXPECT_TRUE(tip->HasReward());
+    EXPECT_TRUE(tip->CanClaim());
+    EXPECT_FALSE(VipRewardTip::Parse("2000_0_02")->HasReward());
+    EXPECT_FALSE(VipRewardTip::Parse("2000_12_02")->CanClaim());
+    for (const char* bad : {"", "2000", "2000_11", "2000_11_01_7"})
+        EXPECT_FALSE(VipRewardTip::Parse(bad)) << bad;
+}
+
+TEST(VipClub, AReplyIsTakenWholeOrNotAtAll) {
+    const auto parse = [](const char* text) { return RewardObjDomain::Read(*Json::Parse(text)); };
+    const auto good = parse(R"({"vipconfig":[{"level":0,"jjtip":"1_1_01","weektip":"2_2_01","monthtip":"3_3_01"}],
+        "main":{"needcharge":40,"chargenum":"60","tqsmcontent":"More gold","viplevel":0,"nexlevel":1}})");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->vipconfig.size(), 1u);
+    EXPECT_EQ(good->main.chargenum, 60u);
+    EXPECT_EQ(good->main.tqsmcontent, "More gold");
+    for (const char* bad :
+         {R"({"vipconfig":{},"main":{"needcharge":1,"chargenum":2,"tqsmcontent":"","viplevel":0,"nexlevel":1}})",
+          R"({"vipconfig":[{"level":0,"jjtip":"1_1_01","weektip":"2_2_01"}],
+              "main":{"needcharge":1,"chargenum":2,"tqsmcontent":"","viplevel":0,"nexlevel":1}})",
+          R"({"vipconfig":[],"main":{"needcharge":-1,"chargenum":2,"tqsmcontent":"","viplevel":0,"nexlevel":1}})",
+          R"({"vipconfig":[],"main":{"needcharge":1,"chargenum":2,"tqsmcontent":"","viplevel":"top","nexlevel":1}})",
+          R"({"vipconfig":[]})"})
+        EXPECT_FALSE(parse(bad)) << bad;
+}
+
+TEST(VipClub, AVipClaimsTheDailyAndWeeklyGoldOnce) {
+    Game game;
+    OpenVipClub(game, 1);
+    EXPECT_EQ(game.Text("TargetCaption"), "Rewards of VIP 1");
+    EXPECT_EQ(game.Text(At(Daily, "rewardValue")), "2000");
+    EXPECT_TRUE(game.IsShown(At(Daily, "HandleBtn/Dailingqu")));
+    EXPECT_EQ(game.Text("CurVipInfo/ProgressBg/Label"), "Top up 300 more to reach VIP 2");
+
+    const i64 gold = game.Server().Player().role.dwGlobeNum;
+    game.Tap(At(Daily, "HandleBtn/Dailingqu"));
+    game.RunUntilOpen(GetRewardWnd::WindowPath);
+    game.RunUntil([&] { return !game.IsShown(At(Daily, "HandleBtn/Dailingqu")); }, "the claimed day");
+    EXPECT_EQ(game.Server().Player().role.dwGlobeNum, gold + 2000);
+    EXPECT_FALSE(game.IsShown(At(Daily, "HandleBtn/Yilingqu"))) << "a claimed day shows no mark";
+    game.Tap("OkButton");
+    game.RunUntilClosed(GetRewardWnd::WindowPath);
+
+    game.Tap(At(Weekly, "HandleBtn/Dailingqu"));
+    game.RunUntil([&] { return game.IsShown(At(Weekly, "HandleBtn/Yilingqu")); }, "the claimed week");
+    EXPECT_FALSE(game.IsShown(At(Weekly, "HandleBtn/Dailingqu")));
+    EXPECT_EQ(game.Server().Player().role.dwGlobeNum, gold + 2000 + 10000);
+}
+
+TEST(VipClub, TheArrowsStopAtTheFirstAndLastLevels) {
+    Game game;
+    OpenVipClub(game, 0);
+    game.Tap("LeftArrow");
+    game.RunFor(0.3f);
+    EXPECT_EQ(game.Text("TargetCaption"), "Rewards of VIP 0");
+    for (int i = 0; i < 12; ++i) {
+        game.Tap("RightArrow");
+        game.RunFor(0.2f);
+    }
+    EXPECT_EQ(game.Text("TargetCaption"), "Rewards of VIP 9");
+    EXPECT_FALSE(game.IsShown(At(Daily, "HandleBtn/Dailingqu"))) << "a level not reached";
+    EXPECT_FALSE(game.IsShown(At(Weekly, "HandleBtn/Yilingqu")));
+
+    game.Tap("DetailBtn");
+    game.RunUntilOpen(VipDescriptWnd::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_NE(game.Text("VipDescribeWnd/Detail"), "");
+    game.Tap("VipDescribeWnd/CloseWnd");
+    game.RunUntilClosed(VipDescriptWnd::WindowPath);
+}
