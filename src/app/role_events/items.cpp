@@ -16,6 +16,7 @@
 #include "scene_hud/bars/skill_bar.h"
 #include "shop/bag/ui_give_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
+#include "shop/pay/pay_logic_ui.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ void RememberCannon(const tagLauncherTypeChangeEvent& event) {
 
 void ShowPurchase(const tagShopResultEvent& event) {
     ShowKeyTip(event.Result ? "ohtertext106" : "ohtertext107", 0.5f);
-    NotBuiltYet("PayLogicUI::RefreshMedal");
+    if (const auto shop = PayLogicUI::Instance)
+        shop->RefreshMedal();
     if (AtTable())
         SceneRuntime::SceneLogic()->BuySkillResult = true;  // After a failure too.
 }

@@ -25,6 +25,7 @@
 #include "scene_hud/scene_logic_ui.h"
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
+#include "shop/pay/pay_logic_ui.h"
 
 namespace {
 
@@ -52,8 +53,11 @@ const Wiring ConnectShop([] {
         NotBuiltYet("UIExchange::Datainfo");  // Open the window first, and pass a copy when it is ready.
     };
     RoleRecharge::Paid = [] {
-        NotBuiltYet("PayLogicUI::GetProductChargeList");  // While it shows the gold page.
-        NotBuiltYet("PayLogicUI::ShowDiamondPayView");    // true, while it shows the diamond page.
+        const auto shop = PayLogicUI::Instance;
+        if (shop && PayLogicUI::Pm_PayType() == PayType::Gold)
+            shop->GetProductChargeList();
+        else if (shop && PayLogicUI::Pm_PayType() == PayType::Diamond)
+            shop->ShowDiamondPayView(true);
     };
 });
 

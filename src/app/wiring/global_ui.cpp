@@ -1,10 +1,12 @@
 #include "app/wiring/wiring.h"
 #include "base/not_built_yet.h"
+#include "core/windows/windows_manager.h"
 #include "global_ui/global_windows.h"
 #include "global_ui/rewards/reward_merge.h"
 #include "net/net_services.h"
 #include "net/protocol/commands/message.h"
 #include "player/avatars/header_manager.h"
+#include "shop/pay/pay_logic_ui.h"
 
 namespace {
 
@@ -61,7 +63,9 @@ const Wiring Connect([] {
     Facade::FindCustomFace = [](u32 userId, u32 faceId) {
         return HeaderManager::Instance().GetPlayerHeader(userId, faceId, HeaderOptType::HEADER_ME);
     };
-    Facade::ShowPayWnd = [](PayType /*page*/) { NotBuiltYet("PayLogicUI::ShowPayWndUI", Tell::Player); };
+    Facade::ShowPayWnd = [](PayType page) {
+        WindowsManager::Instance().Open<PayLogicUI>(Forever(), [page](PayLogicUI& shop) { shop.ShowPayWndUI(page); });
+    };
     Facade::UpdateMonthCardData = [] { NotBuiltYet("MonthCardLogicUI::UpdateMonthCardData"); };
     Facade::ShutDownFriendSysWnd = [] { NotBuiltYet("FriendSysMgr::ShutDown"); };
 });

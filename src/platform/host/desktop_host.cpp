@@ -9,6 +9,7 @@
 #include "engine/os/device.h"
 #include "engine/os/input.h"
 #include "engine/os/settings.h"
+#include "platform/web/web_service.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ void DesktopHost::Perform(std::string_view method, const Arguments& arguments) {
     } else if (method == "facebookLogin") {
         LogIn(LogonType::FaceBook);
     } else if (method == "googlePay" && PaymentOutcome != Outcome::NoAnswer) {
+        if (PaymentOutcome == Outcome::Success)
+            ReportPurchase(arguments);
         Answer("PayResult", PaymentOutcome == Outcome::Success ? Succeeded() : Failed("DesktopHost_PaymentDeclined"));
     } else if (method == "OpenPlatformHeadPhoto") {
         const std::string& photo = HeadPhoto.Get();
@@ -88,6 +91,16 @@ void DesktopHost::Perform(std::string_view method, const Arguments& arguments) {
     } else if (method == "goToSendEmail") {
         Browser::Open(SupportPage.Get());
     }
+}
+
+// The product, the web account and its login key, which the operator checks before it credits the purchase.
+void DesktopHost::ReportPurchase(const Arguments& arguments) {
+    std::erase_if(m_Receipts, [](const HttpRequest& receipt) { return receipt.IsDone(); });
+    if (arguments.size() < 3)
+        return;
+    m_Receipts.push_back(Http::PostForm(
+        WebService::BaseUrl() + StoreReceiptPath,
+        {{"product", arguments[0].Text()}, {"account", arguments[1].Text()}, {"loginkey", arguments[2].Text()}}));
 }
 
 void DesktopHost::LogIn(LogonType type) {

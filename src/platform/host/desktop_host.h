@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "base/singleton.h"
 #include "config/channel/channel.h"
+#include "engine/net/http.h"
 #include "platform/host/file_key_store.h"
 #include "platform/host/host.h"
 #include "platform/host/simulated_sdks.h"
@@ -37,7 +39,13 @@ public:
 
     std::size_t CountOf(std::string_view method) const;
 
+    // Where the simulated store tells the operator of a purchase, as a real store tells its server.
+    static constexpr const char* StoreReceiptPath = "/store/receipt";
+
 private:
+    void ReportPurchase(const Arguments& arguments);
+    std::vector<HttpRequest> m_Receipts;
+
     using LogonType = GamePlatformAppliction::LogonType;
 
     void Perform(std::string_view method, const Arguments& arguments);

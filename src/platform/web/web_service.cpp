@@ -94,6 +94,10 @@ bool WebRequestSlot::Post(Owner owner, std::string_view code, const Json& parame
     return true;
 }
 
+std::string WebService::BaseUrl() {
+    return BaseAddress.Get();
+}
+
 std::string WebService::GetHttpRequestUrlString() {
     return BaseAddress.Get() + DispatchPath;
 }

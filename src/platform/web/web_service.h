@@ -52,6 +52,8 @@ public:
 
     // What Post is made of.
     static std::string GetHttpRequestUrlString();
+    // The service's own address, before any path.
+    static std::string BaseUrl();
     static HttpFields AddHttpRequestInputparameter(std::string_view bizparamsString, std::string_view loginKey,
                                                    std::string_view interno);
     // Since 1970 by the local clock, not by UTC.

@@ -13,6 +13,7 @@
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/scene_logic_ui.h"
+#include "shop/pay/pay_logic_ui.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ bool GetMaxRate(const GoldShortage::Shot& shot) {
 }
 
 void OpenGlodShop() {
-    NotBuiltYet("PayLogicUI::Instance");  // Nothing while the shop is open already.
-    if (!Me().IsInMatch())
+    if (!PayLogicUI::Instance && !Me().IsInMatch())
         GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
 }
 

@@ -1,0 +1,179 @@
+#include "shop/pay/pay_logic_ui.h"
+
+#include <fmt/format.h>
+
+#include "core/game_tools.h"
+#include "core/scene_main.h"
+#include "core/windows/windows_manager.h"
+#include "engine/scene/bindings.h"
+#include "hall/hall_logic_ui.h"
+#include "hall/hall_run_time_info.h"
+#include "platform/game_appliction.h"
+#include "platform/web/web_service.h"
+#include "shop/bag/ui_bag_wnd.h"
+#include "shop/pay/three_pay.h"
+#include "ui/scrolling/grid.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+constexpr std::string_view ExchangeWindowPath = "ExtraRes/UI/Predab/ShopSys/UIExchange";
+
+// V1_E_005 and V1_E_005B1.
+struct ChargeProductHttpParams {
+    std::string userid = WebService::AccountId();
+    i32 pageSize = 10;
+    i32 pageNum = 1;
+    operator Json() const {
+        return Json::Object({{"userid", userid}, {"pageSize", f64{1.0 * pageSize}}, {"pageNum", f64{1.0 * pageNum}}});
+    }
+};
+
+bool OnAndroid() {
+    return SceneMain::Platform() == RuntimePlatform::Android;
+}
+
+}  // namespace
+
+std::vector<ChargeProductDomain> ReadChargeProductList(const Json& data) {
+    std::vector<ChargeProductDomain> list;
+    for (const Json& item : data["detail"].Items()) {
+        if (!item.IsObject())
+            continue;
+        list.push_back({.id = item["id"].Number<u32>(),
+                        .uuid = item["uuid"].Number<u32>(),
+                        .googleproductid = item["googleproductid"].Text(),
+                        .iosproductid = item["iosproductid"].Text(),
+                        .usd = item["usd"].Number<f32>(),
+                        .rmb = item["rmb"].Number<f32>(),
+                        .gold = item["gold"].Number<u32>(),
+                        .givegold = item["givegold"].Number<u32>(),
+                        .givegoldratio = item["givegoldratio"].Number<u32>(),
+                        .firstgivegold = item["firstgivegold"].Number<u32>(),
+                        .firstgivegoldratio = item["firstgivegoldratio"].Number<u32>()});
+    }
+    return list;
+}
+
+u64 ShownGold(u32 gold, bool isFirstCharge, u32 firstgivegoldratio) {
+    return isFirstCharge ? u64{gold} * (u64{firstgivegoldratio} + 100) / 100 : gold;
+}
+
+std::string PriceText(f32 usd) {
+    return fmt::format("{:.7g}", usd);
+}
+
+// The gold row.
+
+REGISTER_SCRIPT(UIGoldPayElement);
+
+void UIGoldPayElement::Bind(Bindings& bindings) {
+    BIND_FIELD(m_DesItemSumLabel);
+    BIND_FIELD(m_ItemPriceLabel);
+    BIND_FIELD(m_ItemIconSprite);
+    BIND_FIELD(extra_sprite);
+}
+
+void UIGoldPayElement::Init(u32 id, u32 num, bool isFirstCharge, const std::string& productId,
+                            const std::string& dollarPrice, u32 firstgivegoldratio) {
+    m_ItemNum = num;
+    m_id = id;
+    m_productId = productId;
+    m_ItemIconSprite->SetSprite("gold_img0" + std::to_string(Index));
+    m_DesItemSumLabel->SetText(std::to_string(ShownGold(num, isFirstCharge, firstgivegoldratio)));
+    m_ItemPriceLabel->SetText("$" + dollarPrice);
+    GameTools::RegisterButton(GetNode(), "BuyBtn", this, [this] { OnClickOk(); });
+    extra_sprite->SetActive(isFirstCharge);
+    GameTools::SetLabelText(extra_sprite, "Label", fmt::format("{}%", firstgivegoldratio));
+    GameTools::RegisterButton(GetNode(), "", this, [this] { OnClickOk(); });
+    GameAppliction::GetInstance().connectService();
+}
+
+void UIGoldPayElement::OnClickOk() {
+    if (OnAndroid())
+        GameAppliction::GetInstance().Pay(m_productId);
+}
+
+// The window.
+
+REGISTER_WINDOW(PayLogicUI);
+
+void PayLogicUI::OnCreate() {
+    Instance = this;
+    Node& root = GetNode();
+    m_GoldPanel = root.Find("GoldView");
+    m_GoldGrid = root.Find("GoldView/Scroll View/Grid");
+    m_GoldItem = root.Find("GoldView/Scroll View/Item");
+    m_GoldItem->SetActive(false);
+    OnClick("CloseBtn", [this] { DestroyWindow(); });
+    selectedPanel = {};
+}
+
+void PayLogicUI::OnShow() {
+    if (const Ref<PositionTween> tween = GetNode().Get<PositionTween>()) {
+        tween->Restart();
+        tween->PlayForward();
+    }
+}
+
+void PayLogicUI::OnDestroy() {
+    WindowsManager::Instance().DestroyWindow(ExchangeWindowPath);
+    View::OnDestroy();
+}
+
+// Every page shows the gold page. A hidden bag counts as open, and is closed for the hall's bag page to come back to.
+void PayLogicUI::ShowPayWndUI(PayType /*type*/) {
+    if (UIBagWnd::Instance) {
+        isReturnToBag = true;
+        WindowsManager::Instance().Close<UIBagWnd>();
+    }
+    GetProductChargeList();
+}
+
+void PayLogicUI::GetProductChargeList() {
+    const std::string_view code = OnAndroid() ? "V1_E_005" : "V1_E_005B1";
+    WebService::Post(this, code, ChargeProductHttpParams{},
+                     [this](const Json& data) { ShowGoldPayView(ReadChargeProductList(data), true); });
+}
+
+void PayLogicUI::ShowGoldPayView(const std::vector<ChargeProductDomain>& list, bool isRefresh) {
+    if (!isRefresh && selectedPanel == m_GoldPanel)
+        return;
+    if (selectedPanel)
+        selectedPanel->SetActive(false);
+    ClearList();
+    m_GoldPanel->SetActive(true);
+    selectedPanel = m_GoldPanel;
+    const bool android = OnAndroid();
+    int row = 0;
+    for (const ChargeProductDomain& package : list) {
+        const Ref<Node> node = m_GoldItem->Clone(m_GoldGrid);
+        node->SetScale(1);
+        node->SetActive(true);
+        const Ref<UIGoldPayElement> element = node->Get<UIGoldPayElement>();
+        element->Index = ++row;
+        element->Init(package.id, package.gold, package.firstgivegold != 0,
+                      android ? package.googleproductid : package.iosproductid, PriceText(package.usd),
+                      package.firstgivegoldratio);
+        itemList.push_back(element);
+    }
+    m_GoldGrid->Get<Grid>()->ArrangeLater();
+}
+
+void PayLogicUI::ClearList() {
+    for (const Ref<UIGoldPayElement>& row : itemList)
+        if (row)
+            row->GetNode().Destroy();
+    itemList.clear();
+}
+
+void PayLogicUI::DestroyWindow() {
+    if (std::exchange(isReturnToBag, false)) {
+        if (const Ref<HallLogicUI> hall = HallRunTimeInfo::Login_UI())
+            hall->ChangeHallWind(HallLogicUIStatue::Hall_State::Hall_Bag);
+        WindowsManager::Instance().Close<UIBagWnd>();
+    }
+    WindowsManager::Instance().Close<PayLogicUI>();
+}

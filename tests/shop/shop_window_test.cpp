@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "base/digest.h"
+#include "platform/host/desktop_host.h"
+#include "shop/pay/pay_logic_ui.h"
+#include "shop/pay/three_pay.h"
+#include "tests/shop/bag_test.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+using namespace bag_test;
+
+TEST(ShopRules, ShownGoldAddsTheFirstChargeBonusInSixtyFourBits) {
+    struct Case {
+        u32 gold;
+        bool first;
+        u32 ratio;
+        u64 shown;
+    };
+    for (const Case& c : {Case{10000, true, 50, 15000}, Case{10000, false, 50, 10000}, Case{999, true, 10, 1098},
+                          Case{30'000'000, true, 50, 45'000'000}, Case{4'000'000'000u, true, 100, 8'000'000'000}})
+        EXPECT_EQ(ShownGold(c.gold, c.first, c.ratio), c.shown) << c.gold << " at " << c.ratio;
+}
+
+TEST(ShopRules, PricesKeepSevenDigitsAndNoTrailingZeros) {
+    EXPECT_EQ(PriceText(0.99f), "0.99");
+    EXPECT_EQ(PriceText(5), "5");
+    EXPECT_EQ(PriceText(29.99f), "29.99");
+    EXPECT_EQ(PriceText(1234567.8f), "1234568");
+}
+
+TEST(ShopRules, AProductListIsReadWholeOrLeftEmpty) {
+    EXPECT_TRUE(ReadChargeProductList(Json()).empty());
+    EXPECT_TRUE(ReadChargeProductList(*Json::Parse(R"({"detail":"none"})")).empty());
+    const auto list = ReadChargeProductList(*Json::Parse(
+        R"({"detail":[{"id":3,"gold":"60000","usd":0.99,"firstgivegold":1,"firstgivegoldratio":50,
+                       "googleproductid":"g3"},7,{"id":"x","gold":[1]}]})"));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].id, 3u);
+    EXPECT_EQ(list[0].gold, 60000u);
+    EXPECT_EQ(list[0].googleproductid, "g3");
+    EXPECT_EQ(list[0].firstgivegoldratio, 50u);
+    EXPECT_EQ(list[1].id, 0u);
+    EXPECT_EQ(list[1].gold, 0u);
+}
+
+TEST(ShopRules, OrderTextsAndIds) {
+    const auto decoded = [](const std::string& base64) {
+        const auto bytes = Base64Decode(base64);
+        return bytes ? std::string(AsText(*bytes)) : std::string("?");
+    };
+    EXPECT_EQ(decoded(ThreePay::OrderText(7, 31)), std::to_string(7ULL * 4294967296ULL + 31));
+    EXPECT_EQ(decoded(ThreePay::OrderText(0, 31)), "31");
+    EXPECT_EQ(ThreePay::MakeOrderID(1234, 2024, 9, 5, 3, 7, 42), "12342024953742");
+    EXPECT_EQ(ThreePay::RechargeProduct(31), "com.qz.morvane.recharge31");
+}
+
+void OpenShop(Game& game) {
+    ReachMainPage(game);
+    game.Tap("ContainerBottom/ButtonShop");
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    game.RunUntil([] { return PayLogicUI::Instance && !PayLogicUI::Instance->Rows().empty(); }, "the packages");
+    game.RunFor(0.5f);
+}
+
+Ref<Node> Row(std::size_t index) {
+    return &PayLogicUI::Instance->Rows().at(index)->GetNode();
+}
+
+TEST(ShopWindow, ListsThePackagesWithTheirPicturesPricesAndFirstChargeBonus) {
+    Game game;
+    OpenShop(game);
+    const auto& rows = PayLogicUI::Instance->Rows();
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(Row(0)->Find<Sprite>("Icon")->SpriteName(), "gold_img01");
+    EXPECT_EQ(Row(5)->Find<Sprite>("Icon")->SpriteName(), "gold_img06");
+    EXPECT_EQ(Row(0)->Find<Label>("Gold")->Text(), "120000");  // 60,000 and its bonus of 100%.
+    EXPECT_EQ(Row(0)->Find<Label>("BuyBtn/Price")->Text(), "$0.99");
+    EXPECT_TRUE(Row(0)->Find("extra_sprite")->IsActiveInTree());
+    EXPECT_EQ(Row(1)->Find<Label>("extra_sprite/Label")->Text(), "50%");
+}
+
+TEST(ShopWindow, BuyingAPackagePaysItsGoldAndBonusOnceAndRefreshesTheList) {
+    Game game;
+    OpenShop(game);
+    SetVip(game, 9);  // No level to reach, and so no level's reward to count.
+    const i64 before = Me().GetGlobel();
+    game.Tap(Row(0)->Find("BuyBtn"));
+    game.RunUntil([&] { return Me().GetGlobel() == before + 120000; }, "the gold and its bonus");
+    game.RunUntil([] { return !Row(0)->Find("extra_sprite")->IsActiveInTree(); }, "the bonus to go");
+    EXPECT_EQ(PayLogicUI::Instance->Rows().size(), 6u);  // Replaced, not added to.
+    EXPECT_EQ(Row(0)->Find<Label>("Gold")->Text(), "60000");
+    EXPECT_EQ(DesktopHost::Instance().CountOf("googlePay"), 1u);
+
+    game.Tap(Row(0)->Find("BuyBtn"));
+    game.RunUntil([&] { return Me().GetGlobel() == before + 180000; }, "the gold without a bonus");
+}
+
+TEST(ShopWindow, ADeclinedPaymentPaysNothing) {
+    Game game;
+    OpenShop(game);
+    DesktopHost::Instance().PaymentOutcome = DesktopHost::Outcome::Failure;
+    const i64 before = Me().GetGlobel();
+    game.Tap(Row(2)->Find("BuyBtn"));
+    game.RunFor(3);
+    EXPECT_EQ(Me().GetGlobel(), before);
+    DesktopHost::Instance().PaymentOutcome = DesktopHost::Outcome::Success;
+}
+
+TEST(ShopWindow, OpeningOverTheBagClosesItAndClosingReturnsToIt) {
+    Game game;
+    ReachBag(game);
+    GlobalHallUIMgr::ShowPayWnd(PayType::Diamond);
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("UIBagWnd"));
+    EXPECT_TRUE(game.IsShown("GoldView"));  // Whatever page is asked for.
+    game.Tap("ShopSysWndUI0/CloseBtn");
+    game.RunUntilClosed(PayLogicUI::WindowPath);
+    EXPECT_FALSE(PayLogicUI::Instance);
+}
+
+}  // namespace
