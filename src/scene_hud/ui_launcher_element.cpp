@@ -2,7 +2,6 @@
 
 #include "base/clock.h"
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "config/settings/battle_settings.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
@@ -14,6 +13,7 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene_hud/scene_change_launcher.h"
+#include "shop/vip/vip_logic_ui.h"
 #include "ui/widgets/label.h"
 
 namespace {
@@ -124,7 +124,7 @@ void UILauncherElement::OnClickButton() {
             if (m_LaunchType >= FirstTimedType)
                 GlobalHallUIMgr::Instance().GetHintWnd().SetHint("Limited time cannon fort");
             else
-                NotBuiltYet("VIPLogicUI::WindowPath", Tell::Player);  // Open it.
+                WindowsManager::Instance().Open<VIPLogicUI>();
             return;
         case LaunchState::AlreadyEquip:
             return;

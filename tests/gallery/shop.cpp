@@ -1,4 +1,9 @@
+#include "core/windows/windows_manager.h"
+#include "player/roles/role_me.h"
+#include "sandbox/sandbox.h"
 #include "shop/pay/pay_logic_ui.h"
+#include "shop/pay/three_pay.h"
+#include "shop/vip/vip_logic_ui.h"
 #include "tests/gallery/gallery.h"
 #include "tests/hall/rooms_test.h"
 
@@ -17,6 +22,22 @@ const GalleryEntry bought("shop_after_purchase", PayLogicUI::WindowPath, [](Game
     OpenShop(game);
     game.Tap(PayLogicUI::Instance->Rows().at(1)->GetNode().Find("BuyBtn"));
     game.RunFor(3);
+});
+
+const GalleryEntry payment("shop_payment_methods", ThreePay::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    WindowsManager::Instance().Open<ThreePay>();
+    game.RunUntilOpen(ThreePay::WindowPath);
+    game.RunFor(1);
+});
+
+const GalleryEntry vip("shop_vip_privileges", VIPLogicUI::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    game.Server().Player().role.TotalRechargeSum = 4;
+    Me().SetTotalRechargeSum(4);
+    WindowsManager::Instance().Open<VIPLogicUI>();
+    game.RunUntilOpen(VIPLogicUI::WindowPath);
+    game.RunFor(1);
 });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/digest.h"
+#include "core/windows/windows_manager.h"
 #include "platform/host/desktop_host.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/pay/three_pay.h"
@@ -120,6 +121,25 @@ TEST(ShopWindow, OpeningOverTheBagClosesItAndClosingReturnsToIt) {
     game.Tap("ShopSysWndUI0/CloseBtn");
     game.RunUntilClosed(PayLogicUI::WindowPath);
     EXPECT_FALSE(PayLogicUI::Instance);
+}
+
+TEST(ShopWindow, TheFirstChargeOfferIsBoughtThroughTheStoreAndPaymentPagesSendNothing) {
+    Game game;
+    ReachMainPage(game);
+    EXPECT_TRUE(ThreePay::RequestOffer(31));
+    EXPECT_FALSE(ThreePay::RequestOffer(32));  // No such entry: nothing is bought.
+    game.RunUntil([&] { return Me().GetGlobel() >= 10000 + 60000; }, "the offer's gold");
+    EXPECT_EQ(DesktopHost::Instance().CountOf("googlePay"), 1u);
+
+    WindowsManager::Instance().Open<ThreePay>();
+    game.RunUntilOpen(ThreePay::WindowPath);
+    game.Tap("alipay/bg");
+    const auto payment = WindowsManager::Instance().GetWindowConponent<ThreePay>(ThreePay::WindowPath);
+    ASSERT_TRUE(payment);
+    EXPECT_EQ(payment->Info().paytype, GamePlatformAppliction::PayType::AliType);
+    EXPECT_TRUE(payment->Info().orderid.starts_with(std::to_string(Me().GetUserID())));
+    game.Tap("1/break");
+    game.RunUntilClosed(ThreePay::WindowPath);
 }
 
 }  // namespace

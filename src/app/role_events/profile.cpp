@@ -1,7 +1,6 @@
 // The local player's own record: balances, level, VIP, month card, bet rates and badges.
 #include "app/role_events/event_actions.h"
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "config/fish_config.h"
 #include "core/global_hall_ui_mgr.h"
@@ -21,6 +20,7 @@
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/fish_push.h"
 #include "shop/bag/ui_address_wnd.h"
+#include "shop/vip/vip_logic_ui.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ void RefreshProfile() {
     GlobalHallUIMgr::Instance().UpdateExperienceDate();
     GlobalWindows::Instance().Head.UpdateNickName();
     RefreshNameCardOf(Me().GetUserID());
-    NotBuiltYet("VIPLogicUI::UpdateVipPayProgressInfo");
+    if (const auto vip = VIPLogicUI::Instance)
+        vip->UpdateVipPayProgressInfo();
     GlobalHallUIMgr::Instance().UpdateTopBtnsInfo();
     EventsManager::UINotificationEvents(UIEvent::UpdateTesture);
     EventsManager::UINotificationEvents(UIEvent::UpdateName);
@@ -100,7 +101,8 @@ void ShowUnlockedRate(const tagRoleRateValueChangeEvent& event) {
 }
 
 void RefreshVip() {
-    NotBuiltYet("VIPLogicUI::UpdateVipPayProgressInfo");
+    if (const auto vip = VIPLogicUI::Instance)
+        vip->UpdateVipPayProgressInfo();
     GlobalHallUIMgr::Instance().UpdateExperienceDate();
 }
 

@@ -8,6 +8,7 @@
 #include "hall/matches/hall_match.h"
 #include "hall/rooms/hall_login_ui_room.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
+#include "shop/vip/vip_logic_ui.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ bool HallLoginUI_Btns::CloseShopOrMail() {
     } else if (Close(Mail)) {
         GoToMainPage();
     } else if (Close(Shop)) {
-        NotBuiltYet("VIPLogicUI::WindowPath");  // Open it again if IsOpenWindow says so.
+        if (WindowsManager::Instance().IsOpenWindow(VIPLogicUI::WindowPath))
+            WindowsManager::Instance().Open<VIPLogicUI>();  // Shows it again where the pay button hid it.
         GoToMainPage();
     } else {
         return false;

@@ -23,6 +23,7 @@
 #include "scene_hud/matches/big_match.h"
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
+#include "shop/vip/vip_logic_ui.h"
 #include "social/friends/ui_friend_rank_wnd.h"
 #include "ui/scrolling/grid.h"
 
@@ -197,7 +198,7 @@ void HallLoginUI_Btns::OpenSafeDepositWnd() {
 
 void HallLoginUI_Btns::OnVip() {
     PlayMenu(false);
-    NotBuiltYet("VIPLogicUI::WindowPath");  // Open it.
+    WindowsManager::Instance().Open<VIPLogicUI>();
     OnchangerVIP();
 }
 

@@ -1,10 +1,10 @@
 #include "scene_hud/bars/skill_use.h"
 
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
+#include "core/windows/windows_manager.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/items/role_item.h"
@@ -12,6 +12,7 @@
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
+#include "shop/vip/vip_logic_ui.h"
 
 using enum SkillType;
 
@@ -138,7 +139,7 @@ bool SkillUse::CheckVipLevel(SkillType type) {
     const SkillData* skill = Settings(type);
     if (!skill || Me().GetVipLevel() >= skill->useLevel)
         return true;
-    const auto openVip = [] { NotBuiltYet("VIPLogicUI::WindowPath", Tell::Player); };
+    const auto openVip = [] { WindowsManager::Instance().Open<VIPLogicUI>(); };
     GlobalHallUIMgr::Instance().GetHintWnd().SetHint("", StringTable::Fill("VIP_UnLock_Tips", skill->useLevel),
                                                      {.Clicked = {SceneRuntime::SceneLogic(), openVip}}, {});
     return false;

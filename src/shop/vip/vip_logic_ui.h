@@ -1,0 +1,61 @@
+// The VIP privileges, one level per page: what the level grants, its cannon and rewards, and how far the player's
+// purchases are from the next level. Its pay button leads to the shop.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/windows/view.h"
+
+class Label;
+class Slider;
+class Sprite;
+class UIRewardObjElement;
+struct tagRoleVipConfig;
+
+// What the progress shows: "total/need", the bar's part, and the tip with what remains and the level it leads to.
+// Nothing when the configuration lacks a level that it needs.
+struct VipProgress {
+    std::string Text;
+    f32 Bar = 0;
+    bool AtTop = false;
+    u32 Remaining = 0;
+    u8 NextLevel = 0;
+};
+std::optional<VipProgress> ComputeVipProgress(const tagRoleVipConfig& config, u8 vipLevel, u32 totalRecharge);
+
+class VIPLogicUI final : public View {
+public:
+    static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/Vip/VipPrivilege1";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
+    static inline Ref<VIPLogicUI> Instance;
+
+    void Init();
+    void InitVipPrivilege();
+    void UpdateVipPayProgressInfo();
+    void SetShowVIPInfo(int level);
+    void LeftArrowBtn() { SetShowVIPInfo(vipCount - 1); }
+    void RightArrowBtn() { SetShowVIPInfo(vipCount + 1); }
+    void OnClickPay();
+    void OnCloseVipPrivilege();
+    void AddRewardLine(const std::string& text);
+    void ClearRewardGrid();
+
+    int ShownLevel() const { return vipCount; }
+    std::size_t MadeLabels() const { return mNowUseLabel.size() + mCachedLabel.size(); }
+    std::size_t MadeCells() const { return allReawrd.size(); }
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+
+    Ref<Node> mTranform;
+    Ref<Label> m_VipLevel, m_VipPayProgressLabel, m_VipTips, m_VipDecLabel;
+    Ref<Slider> m_VipPayProgressBar;
+    Ref<Sprite> m_VIPIconSprite, GunPos;
+    Ref<Node> m_RewardLabelItem, m_RewardGrid, mGrid, mItem;
+    std::vector<Ref<Label>> mNowUseLabel, mCachedLabel;
+    std::vector<Ref<UIRewardObjElement>> allReawrd;
+    int vipCount = 0;
+};
