@@ -24,6 +24,7 @@
 #include "rewards/activities/hall_login_ui_activitywnd.h"
 #include "rewards/ranks/hall_login_ui_rank.h"
 #include "rewards/tasks/logic_ren_wu.h"
+#include "social/friends/friend_wnd_ui.h"
 #include "ui/tweens/tween.h"
 
 namespace {
@@ -118,7 +119,7 @@ void HallLogicUI::ChangeWind(Hall_State statue, Callback<void()> callback) {
             HallLoginUI_Btns::SetBtnUIStatue(HallLoginUI_Btns::HallBtn_Contest);
             return WindowsManager::Instance().Open<HallMatch>();
         case Hall_State::Hall_Friend:
-            return NotBuiltYet("FriendWndUI::WindowPath", Tell::Player);  // Open it.
+            return WindowsManager::Instance().Open<FriendWndUI>();
         case Hall_State::Hall_Rank:
             return WindowsManager::Instance().Open<HallLoginUI_Rank>();
         case Hall_State::Hall_SmallGames:

@@ -9,12 +9,14 @@
 #include "hall/rooms/hall_login_ui_room.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
 #include "shop/vip/vip_logic_ui.h"
+#include "social/friends/friend_wnd_ui.h"
+#include "social/friends/view_wnd_ui.h"
 
 namespace {
 
 constexpr std::string_view Activities = "GlobalRes/Activity/ActivityWnd";
 constexpr std::string_view Bag = "BagRes/UIBagWnd";
-constexpr std::string_view Friends = "ExtraRes/UI/Predab/FriendsSys/FriendSysWidget0";
+constexpr std::string_view Friends = FriendWndUI::WindowPath;
 constexpr std::string_view Mail = "HallRes/Prefab/UI/UIEmailWnd";
 constexpr std::string_view MailRecords = "EmailRes/UIEmailRecordWnd";
 constexpr std::string_view Ranks = "HallRes/Prefab/UI/PanelRanking";
@@ -114,7 +116,7 @@ void HallLoginUI_Btns::OnClickBack() {
 
 bool HallLoginUI_Btns::CloseFullPage() {
     if (IsOpen(Friends))
-        NotBuiltYet("SearchWndUI::WindowPath");  // Close it.
+        WindowsManager::Instance().DestroyWindow(SearchWndUI::WindowPath);
     if (IsOpen(GameLogicMgr::WindowPath) || IsOpen(Ranks) || IsOpen(Friends) || IsOpen(Activities)) {
         GoToMainPage();
         return true;

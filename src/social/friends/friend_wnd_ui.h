@@ -1,0 +1,192 @@
+// The hall's friend page: the player's friends six to a page with a gift, a chat and a delete button on each, the
+// players nearby, and the friend requests received with accept and refuse. From it the player searches for players
+// and opens the chat with friends.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/windows/base_wnd.h"
+#include "core/windows/view.h"
+#include "engine/render/picture.h"
+#include "net/protocol/commands/query.h"
+#include "net/protocol/commands/relation_request.h"
+
+class Label;
+class Sprite;
+class ViewWndUI;
+struct FriendHeader;
+struct tagQueryByIPEvent;
+
+enum class FriendListType : u8 { MyFriendList = 0, NearList = 1, ApplyList = 2 };
+enum class WndType : u8 { Friend_Wnd = 0, Emanil_Wnd = 1, SendMsg_Wnd = 2, Search_Wnd = 3 };
+
+// One friend. The friend is kept by id, since the relation manager replaces its records.
+class UIFriendItemElement final : public BaseWnd {
+public:
+    void Bind(Ref<Node> row);
+
+    void SetCoin(const std::string& text);
+    void SetName(const std::string& text);
+    void SetAddBtn(bool show);
+    // In delete mode the delete button stands where the gift is.
+    void SetDeleteBtn(bool isShow);
+    // Shows whether the friend had a gift today; neither button while the day's gifts are unknown.
+    void CheckGift(std::optional<u32> role);
+    void ShowGiven();
+    void SetHead(u32 playerId, u32 faceID);
+    void SetLoadHeader(const Picture& tex);
+    void RegisterButton();
+    void ShutDown();
+
+    std::optional<u32> Friend() const { return m_Role; }
+
+    Ref<Label> m_CoinLabel;
+    Ref<Label> m_NameLabel;
+    Ref<Node> m_MessageBtn;
+    Ref<Node> m_DeleteBtn;
+    Ref<Node> m_AddBtn;
+    Ref<Node> m_SendGoldBtn;    // Given today.
+    Ref<Node> m_SendNoGoldBtn;  // Not yet.
+    Ref<Sprite> m_VipSprite;
+    Ref<Sprite> m_HeadTexture;
+
+private:
+    std::optional<u32> m_Role;
+};
+
+// One friend request received.
+class UIApplyItemElement final : public BaseWnd {
+public:
+    void Init(Ref<Node> row, const tagRelationRequest& info);
+    // Null leaves the head as it is.
+    void SetHeader(const Picture& tex);
+    void ShutDown();
+
+    const tagRelationRequest& Request() const { return m_info; }
+
+    Ref<Label> m_NameLabel;
+    Ref<Label> m_MessageLabel;
+    Ref<Label> m_LevelLabel;
+    Ref<Sprite> m_genderSprite;
+    Ref<Sprite> m_HeadTexture;
+    Ref<Node> m_AddBtn;
+    Ref<Node> m_RefuseBtn;
+
+private:
+    tagRelationRequest m_info;
+};
+
+class FriendWndUI final : public View {
+public:
+    static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/FriendsSys/FriendSysWidget0";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
+    static inline Ref<FriendWndUI> Instance;
+    static constexpr u8 PageRows = 6;
+    static constexpr u8 NearPages = 20;
+    static constexpr u8 NearServerPages = 10;
+    // Until the near tab first asks the server, for the whole run.
+    static inline bool isFirstInit = true;
+
+    void OnMyFriendMsg();
+    void OnNearFriendMsg();
+    void OnApplyMsg();
+    void OnBack();
+    void OnForward();
+    void OnAddFriendMsg();
+    void OnChatMsg();
+    void OnDeleteFriendMsg();
+
+    void UpdateListData();
+    void UpdateNearListData(const std::vector<tagQueryRoleInfoClient>* arrived);
+    void UpdateApplyListData();
+    void UpdateReddot();
+    void SetFriendHeader(const FriendHeader& header);
+    void RefreshGiftBtn(u32 userId);
+    void DeleteFriend(u32 userId);
+    void ShutDown();
+
+    FriendListType ListType() const { return m_ListType; }
+    u8 FriendPage() const { return MyIndex; }
+    u8 NearPage() const { return index; }
+    u8 NextServerPage() const { return count; }
+    bool IsDeleting() const { return isDeleteing; }
+    const std::vector<u32>& Friends() const { return AllRelationInfo; }
+    const std::vector<tagQueryRoleInfoClient>& NearPlayers() const { return AllRoleInfo; }
+    const std::array<std::shared_ptr<UIFriendItemElement>, PageRows>& FriendRows() const { return RelateionObj; }
+    const std::vector<std::shared_ptr<ViewWndUI>>& NearRows() const { return NearItemList; }
+    const std::vector<std::shared_ptr<UIApplyItemElement>>& RequestRows() const { return ApplyItemList; }
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+    void ShowPanel(FriendListType type);
+    void ShowFriendPage(u8 page);
+    void ShowNearPage(u8 page);
+    void AskForNearPlayers();
+    void SetDeleteMode(bool on);
+    void ShowNotice(std::string_view key);
+    void HideNotice();
+    void ShowPageControl(bool show);
+
+    FriendListType m_ListType = FriendListType::MyFriendList;
+    bool m_Ready = false;  // The widgets have been found.
+
+    std::vector<u32> AllRelationInfo;  // Friends' ids, in the order first seen.
+    std::array<std::shared_ptr<UIFriendItemElement>, PageRows> RelateionObj;
+    u8 MyIndex = 1;
+    bool isDeleteing = false;
+    std::string Str_DelBtn;
+    std::string Str_CancelDelBtn;
+
+    std::vector<tagQueryRoleInfoClient> AllRoleInfo;
+    std::array<Ref<Node>, PageRows> tmpObj;
+    std::vector<std::shared_ptr<ViewWndUI>> NearItemList;
+    u8 index = 1;
+    u8 count = 0;
+
+    std::vector<std::shared_ptr<UIApplyItemElement>> ApplyItemList;
+
+    Ref<Node> m_FriendPanel;
+    Ref<Node> m_NearPanel;
+    Ref<Node> m_ApplyPanel;
+    Ref<Node> m_FriendGrid;
+    Ref<Node> m_FriendItem;
+    Ref<Node> m_NearGrid;
+    Ref<Node> m_NearItem;
+    Ref<Node> m_ApplyGrid;
+    Ref<Node> m_ApplyItem;
+    Ref<Node> m_PageControl;
+    Ref<Label> m_PageLabel;
+    Ref<Node> m_ChatBtn;
+    Ref<Label> m_DeleteLabel;
+    Ref<Node> m_Notice;
+    Ref<Label> m_NoticeLabel;
+    Ref<Node> m_ApplyRedDot;
+    Ref<Node> m_ChatRedDot;
+};
+
+// The friend system's holder of the window it shows. Nothing gives it a window yet, so shutting it down is empty.
+class FriendSysMgr final : public BaseWnd {
+public:
+    void ShutDown();
+    void ShowSendMsgWndUI() {}
+
+    WndType m_ShowWndType = WndType::Friend_Wnd;
+};
+
+class FriendRuntime {
+public:
+    static void Init(std::shared_ptr<::FriendSysMgr> manager);
+    static std::shared_ptr<::FriendSysMgr> FriendSysMgr();
+    static void Shutdown();
+
+    std::shared_ptr<::FriendSysMgr> FriendSys;
+
+private:
+    static inline std::unique_ptr<FriendRuntime> Instance;
+};

@@ -1,0 +1,102 @@
+#include "sandbox/features/friends.h"
+
+#include "base/format.h"
+#include "core/windows/windows_manager.h"
+#include "net/protocol/commands/relation_request.h"
+#include "player/player_role.h"
+#include "player_data/friends/role_relation.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/testing/peer.h"
+#include "social/friends/friend_wnd_ui.h"
+#include "social/friends/view_wnd_ui.h"
+#include "tests/gallery/gallery.h"
+#include "tests/rig/logon.h"
+
+namespace {
+
+void OpenFriends(Game& game, bool logOn = true) {
+    if (logOn)
+        LogOnAsGuest(game);
+    game.RunUntil([] { return PlayerRole::Instance().RelationManager().GetFriendMap() != nullptr; }, "the friends");
+    game.Tap("ButtonFriends");
+    game.RunUntilOpen(FriendWndUI::WindowPath);
+    game.RunFor(0.5f);
+}
+
+// Strangers to list nearby, to find and to ask.
+std::vector<std::unique_ptr<sandbox::Peer>>& Strangers(Game& game, std::initializer_list<const char*> names) {
+    static std::vector<std::unique_ptr<sandbox::Peer>> peers;
+    peers.clear();
+    u32 face = 1;
+    for (const char* name : names) {
+        peers.push_back(std::make_unique<sandbox::Peer>(game.Server()));
+        peers.back()->Me().role.NickName = name;
+        peers.back()->Me().role.dwFaceID = face++ % 9;
+        peers.back()->Me().role.wLevel = static_cast<u16>(3 + face * 4);
+        peers.back()->Me().role.bGender = face % 2 == 0;
+    }
+    return peers;
+}
+
+const GalleryEntry friends("friends", FriendWndUI::WindowPath, [](Game& game) {
+    LogOnAsGuest(game);
+    auto& more = Strangers(game, {"Pearl", "Barnacle", "Skipper"});
+    for (const auto& peer : more)
+        game.Server().Get<sandbox::Friends>().Befriend(game.Server().Player(), peer->Me());
+    game.RunFor(1);
+    more[1]->Disconnect();
+    game.RunFor(0.5f);
+    OpenFriends(game, false);
+    game.Tap(FriendWndUI::Instance->FriendRows()[0]->m_BaseWndObject->Find("SendGoldBtn"));
+    game.RunFor(1);
+});
+
+const GalleryEntry friendsDeleting("friends_deleting", FriendWndUI::WindowPath, [](Game& game) {
+    OpenFriends(game);
+    game.Tap("UIFriendWnd/FishFriendPanel/Button/DeleteBtn");
+    game.RunFor(0.3f);
+});
+
+const GalleryEntry nearby("friends_nearby", FriendWndUI::WindowPath, [](Game& game) {
+    Strangers(game, {"Marlin", "Octavia", "Snapper", "Tidewalker", "Kelp"});
+    OpenFriends(game);
+    game.Tap("UIFriendWnd/Button/NearbyFishFriendToggle");
+    game.RunFor(1);
+});
+
+const GalleryEntry requests("friends_requests", FriendWndUI::WindowPath, [](Game& game) {
+    auto& askers = Strangers(game, {"Coral", "Wavecrest"});
+    OpenFriends(game);
+    const char* lines[] = {"Let's fish together!", "Saw you win big at the reef, add me?"};
+    for (std::size_t i = 0; i < askers.size(); ++i) {
+        CL_Cmd_SendRelationRequest request;
+        request.Info.DestUserID = game.Server().Player().Id();
+        request.Info.RelationType = 1;
+        request.Info.MessageInfo = lines[i];
+        askers[i]->Send(request);
+    }
+    game.RunFor(1);
+    game.Tap("UIFriendWnd/Button/FishFriendMessageToggle");
+    game.RunFor(0.5f);
+});
+
+const GalleryEntry search("friends_search", SearchWndUI::WindowPath, [](Game& game) {
+    Strangers(game, {"Reefy", "Reef Fan", "Reefknot"});
+    OpenFriends(game);
+    game.Tap("UIFriendWnd/FishFriendPanel/Button/AddFriendBtn");
+    game.RunUntilOpen(SearchWndUI::WindowPath);
+    game.Type("SearchInput", "reef");
+    game.Tap("SearchByNameBtn");
+    game.RunFor(1);
+});
+
+const GalleryEntry apply("friends_apply", ApplyCodeWnd::WindowPath, [](Game& game) {
+    auto& stranger = Strangers(game, {"Runner"});
+    OpenFriends(game);
+    ApplyCodeWnd::OpenFor(stranger[0]->Me().Id());
+    game.RunUntilOpen(ApplyCodeWnd::WindowPath);
+    game.Type("Input", "Hi from the reef!");
+    game.RunFor(0.5f);
+});
+
+}  // namespace

@@ -1,0 +1,255 @@
+#include "sandbox/features/friends.h"
+
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "core/windows/windows_manager.h"
+#include "net/protocol/commands/relation_request.h"
+#include "player/player_role.h"
+#include "player_data/friends/role_relation.h"
+#include "player_data/gifts/role_giff.h"
+#include "sandbox/features/bots.h"
+#include "sandbox/sandbox.h"
+#include "sandbox/testing/peer.h"
+#include "social/chat/send_msg_wnd_ui.h"
+#include "social/friends/friend_wnd_ui.h"
+#include "social/friends/view_wnd_ui.h"
+#include "social/info/ui_information_wnd.h"
+#include "tests/rig/game.h"
+#include "tests/rig/logon.h"
+#include "ui/widgets/label.h"
+
+namespace {
+
+constexpr std::string_view Flip = "UIFriendWnd/Flip/Flipindex";
+
+FriendWndUI& OpenFriends(Game& game) {
+    game.RunUntil([] { return PlayerRole::Instance().RelationManager().GetFriendMap() != nullptr; }, "the friends");
+    game.Tap("ButtonFriends");
+    game.RunUntilOpen(FriendWndUI::WindowPath);
+    game.RunFor(0.5f);
+    return *FriendWndUI::Instance;
+}
+
+std::vector<std::string> ShownNames(const FriendWndUI& window) {
+    std::vector<std::string> names;
+    for (const auto& row : window.FriendRows()) {
+        if (row && row->IsShown())
+            names.push_back(row->m_NameLabel->Text());
+    }
+    return names;
+}
+
+// The player and that many more friends, besides the bots that every new player starts with.
+std::vector<std::unique_ptr<sandbox::Peer>> MoreFriends(Game& game, int count) {
+    std::vector<std::unique_ptr<sandbox::Peer>> peers;
+    for (int i = 0; i < count; ++i) {
+        peers.push_back(std::make_unique<sandbox::Peer>(game.Server()));
+        game.Server().Get<sandbox::Friends>().Befriend(game.Server().Player(), peers.back()->Me());
+    }
+    game.RunFor(1);
+    return peers;
+}
+
+TEST(Friends, PagesSixFriendsAtATimeAndAPageLeftEmptyByADeleteGivesWayToTheLastOne) {
+    Game game;
+    LogOnAsGuest(game);
+    const auto peers = MoreFriends(game, 10);  // Thirteen with the three bots.
+    FriendWndUI& window = OpenFriends(game);
+    ASSERT_EQ(window.Friends().size(), 13u);
+    EXPECT_EQ(game.Text(Flip), "1/3");
+    EXPECT_EQ(ShownNames(window).size(), 6u);
+    game.Tap("UIFriendWnd/Flip/right");
+    game.Tap("UIFriendWnd/Flip/right");
+    EXPECT_EQ(game.Text(Flip), "3/3");
+    const std::vector<std::string> last = ShownNames(window);
+    ASSERT_EQ(last.size(), 1u);
+    game.Tap("UIFriendWnd/Flip/right");
+    EXPECT_EQ(game.Text(Flip), "3/3");
+
+    // Deleting the only friend of the last page, through the row's button and the question.
+    game.Tap("UIFriendWnd/FishFriendPanel/Button/DeleteBtn");
+    EXPECT_TRUE(window.IsDeleting());
+    EXPECT_EQ(game.Text("UIFriendWnd/FishFriendPanel/Button/DeleteBtn/Label"), "Done");
+    const auto shown = std::ranges::find_if(window.FriendRows(), [](const auto& row) { return row->IsShown(); });
+    ASSERT_NE(shown, window.FriendRows().end());
+    EXPECT_TRUE((*shown)->m_DeleteBtn->IsActive());
+    EXPECT_FALSE((*shown)->m_BaseWndObject->Find("SendGoldBtn/Sprite")->IsActive());
+    game.Tap((*shown)->m_DeleteBtn);
+    EXPECT_TRUE(game.ShowsText(Format("Remove {0} from your friends?", last[0])));
+    game.Tap("LeftBtn");
+    game.RunUntil([&] { return window.Friends().size() == 12; }, "the friend to go");
+    EXPECT_EQ(game.Text(Flip), "2/2");
+    EXPECT_EQ(ShownNames(window).size(), 6u);
+    EXPECT_THAT(ShownNames(window), testing::Not(testing::Contains(last[0])));
+}
+
+TEST(Friends, AFriendsRowGivesTheDaysGiftOpensTheChatAndTheProfile) {
+    Game game;
+    LogOnAsGuest(game);
+    FriendWndUI& window = OpenFriends(game);
+    const auto& row = window.FriendRows()[0];
+    ASSERT_TRUE(row && row->Friend());
+    game.RunUntil([&] { return row->m_SendNoGoldBtn->IsActive(); }, "the gift button");
+    EXPECT_FALSE(row->m_SendGoldBtn->IsActive());
+    game.Tap(row->m_BaseWndObject->Find("SendGoldBtn"));
+    game.RunUntil([&] { return row->m_SendGoldBtn->IsActive(); }, "the gift to be sent");
+    EXPECT_FALSE(row->m_SendNoGoldBtn->IsActive());
+    // Another friend's row is left as it was.
+    EXPECT_TRUE(window.FriendRows()[1]->m_SendNoGoldBtn->IsActive());
+
+    game.Tap(row->m_BaseWndObject->Find("Head"));
+    game.RunUntilOpen(UIInformationWnd::WindowPath);
+    game.RunUntil([&] { return UIInformationWnd::Instance->Shown().dwUserID == *row->Friend(); }, "the profile");
+    WindowsManager::Instance().DestroyWindow(UIInformationWnd::WindowPath);
+    game.RunFor(0.5f);
+
+    game.Tap(row->m_MessageBtn);
+    game.RunUntilOpen(SendMsgWndUI::WindowPath);
+    game.RunUntil([&] { return SendMsgWndUI::Instance->FriendID() == *row->Friend(); }, "the chat with that friend");
+}
+
+TEST(Friends, WithNoFriendsTheListSaysSoAndTheDeleteButtonOnlyTellsIt) {
+    Game game({.Prepare = [](Game& game) {
+        for (sandbox::Account* bot : game.Server().Get<sandbox::Bots>().All())
+            bot->isBot = true;
+    }});
+    LogOnAsGuest(game);
+    for (sandbox::Account* bot : game.Server().Get<sandbox::Friends>().Of(game.Server().Player()))
+        PlayerRole::Instance().RelationManager().DelRelation(bot->Id());
+    game.RunUntil([] { return PlayerRole::Instance().RelationManager().GetFriendMap()->empty(); }, "no friends");
+    FriendWndUI& window = OpenFriends(game);
+    EXPECT_TRUE(game.IsShown("UIFriendWnd/NoneMail"));
+    EXPECT_EQ(game.Text("UIFriendWnd/NoneMail/Label"), "You have no friends yet. Tap Add Friend to find some!");
+    EXPECT_FALSE(game.IsShown("UIFriendWnd/Flip"));
+    EXPECT_FALSE(game.IsShown("UIFriendWnd/FishFriendPanel/Button/ChatBtn"));
+    game.Tap("UIFriendWnd/FishFriendPanel/Button/DeleteBtn");
+    EXPECT_FALSE(window.IsDeleting());
+    EXPECT_EQ(game.Text("UIFriendWnd/FishFriendPanel/Button/DeleteBtn/Label"), "Remove");
+}
+
+TEST(Friends, TheNearbyTabListsEachPlayerOnceAndAsksForMoreAtTheEnd) {
+    Game game;
+    LogOnAsGuest(game);
+    std::vector<std::unique_ptr<sandbox::Peer>> strangers;
+    for (int i = 0; i < 8; ++i)
+        strangers.push_back(std::make_unique<sandbox::Peer>(game.Server()));
+    FriendWndUI& window = OpenFriends(game);
+    game.Tap("UIFriendWnd/Button/NearbyFishFriendToggle");
+    game.RunUntil([&] { return !window.NearPlayers().empty(); }, "the players nearby");
+    game.RunFor(1);
+    const std::size_t known = window.NearPlayers().size();
+    EXPECT_EQ(game.Text(Flip), "1/20");
+
+    game.Tap("UIFriendWnd/Button/MyFishFriendToggle");
+    game.Tap("UIFriendWnd/Button/NearbyFishFriendToggle");
+    game.RunFor(1);
+    std::vector<u32> ids;
+    for (const auto& player : window.NearPlayers())
+        ids.push_back(player.dwUserID);
+    std::ranges::sort(ids);
+    EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end());
+    EXPECT_GE(window.NearPlayers().size(), known);
+
+    // The tab shown again asks nothing but starts the server's pages again.
+    game.Tap("UIFriendWnd/Button/NearbyFishFriendToggle");
+    EXPECT_EQ(window.NextServerPage(), 0);
+
+    for (int page = 1; page < FriendWndUI::NearPages; ++page)
+        game.Tap("UIFriendWnd/Flip/right");
+    EXPECT_EQ(game.Text(Flip), "20/20");
+    game.Tap("UIFriendWnd/Flip/right");
+    EXPECT_EQ(window.NearPage(), 20);
+    EXPECT_TRUE(game.ShowsText("That is the last page of players nearby."));
+}
+
+TEST(Friends, ARequestReceivedIsAcceptedFromItsRow) {
+    Game game;
+    LogOnAsGuest(game);
+    sandbox::Peer asker(game.Server());
+    asker.Me().role.NickName = "Coral";
+    FriendWndUI& window = OpenFriends(game);
+    game.Tap("UIFriendWnd/Button/FishFriendMessageToggle");
+    EXPECT_EQ(game.Text("UIFriendWnd/NoneMail/Label"), "No friend requests for now.");
+    EXPECT_FALSE(game.IsShown("UIFriendWnd/Flip"));
+
+    CL_Cmd_SendRelationRequest request;
+    request.Info.DestUserID = game.Server().Player().Id();
+    request.Info.RelationType = 1;
+    request.Info.MessageInfo = "Let's fish together";
+    asker.Send(request);
+    game.RunUntil([&] { return window.RequestRows().size() == 1; }, "the request");
+    const auto& row = window.RequestRows()[0];
+    EXPECT_EQ(row->m_NameLabel->Text(), "Coral");
+    EXPECT_EQ(row->m_MessageLabel->Text(), "Let's fish together");
+    EXPECT_FALSE(game.IsShown("UIFriendWnd/NoneMail"));
+    game.Tap(row->m_AddBtn);
+    game.RunUntil([&] { return PlayerRole::Instance().RelationManager().IsExitesRelation(asker.Me().Id()); },
+                  "the new friend");
+    game.RunUntil([&] { return window.RequestRows().empty(); }, "the request to go");
+    game.Tap("UIFriendWnd/Button/MyFishFriendToggle");
+    EXPECT_THAT(ShownNames(window), testing::Contains("Coral"));
+}
+
+TEST(Friends, ASearchByIdFindsAPlayerWhoIsAskedToBeAFriend) {
+    Game game;
+    LogOnAsGuest(game);
+    sandbox::Peer stranger(game.Server());
+    stranger.Me().role.NickName = "Runner";
+    OpenFriends(game);
+    game.Tap("UIFriendWnd/FishFriendPanel/Button/AddFriendBtn");
+    game.RunUntilOpen(SearchWndUI::WindowPath);
+    auto& search = *WindowsManager::Instance().GetWindowConponent<SearchWndUI>(SearchWndUI::WindowPath);
+
+    game.Type("SearchInput", "12a4");
+    game.Tap("SearchByIDBtn");
+    EXPECT_TRUE(game.ShowsText("ID is not qualified, please enter a pure number!"));
+    EXPECT_TRUE(search.Results().empty());
+
+    game.Type("SearchInput", ToText(stranger.Me().role.GameID));
+    game.Tap("SearchByIDBtn");
+    game.RunUntil([&] { return search.Results().size() == 1; }, "the player found");
+    EXPECT_EQ(search.Results()[0]->PlayerID(), stranger.Me().Id());
+    EXPECT_TRUE(game.ShowsText("Runner"));
+
+    // Nobody by that name: the tip, and the player found stays.
+    game.Type("SearchInput", "Zzqx");
+    game.Tap("SearchByNameBtn");
+    game.RunUntil([&] { return game.ShowsText("No such player was found."); }, "the tip");
+    EXPECT_EQ(search.Results().size(), 1u);
+
+    game.Tap(search.Results()[0]->m_BaseWndObject->Find("AddFriendBtn"));
+    game.RunUntilOpen(ApplyCodeWnd::WindowPath);
+    game.RunUntil(
+        [&] {
+            const auto apply = WindowsManager::Instance().GetWindowConponent<ApplyCodeWnd>(ApplyCodeWnd::WindowPath);
+            return apply && apply->UserID() == stranger.Me().Id();
+        },
+        "the window to know whom to ask");
+    game.Type("Input", "Hi from the reef");
+    game.Tap("OK");
+    game.RunUntilClosed(ApplyCodeWnd::WindowPath);
+    game.RunUntil([&] { return !stranger.Inbox().All<LC_Cmd_BeAddRelationRequest>().empty(); },
+                  "the request to arrive");
+    EXPECT_EQ(stranger.Inbox().Last<LC_Cmd_BeAddRelationRequest>().Info.MessageInfo, "Hi from the reef");
+}
+
+TEST(Friends, AFriendAlreadyFoundIsNotAskedAgain) {
+    Game game;
+    LogOnAsGuest(game);
+    const std::vector<sandbox::Account*> friends = game.Server().Get<sandbox::Friends>().Of(game.Server().Player());
+    ASSERT_FALSE(friends.empty());
+    OpenFriends(game);
+    game.Tap("UIFriendWnd/FishFriendPanel/Button/AddFriendBtn");
+    game.RunUntilOpen(SearchWndUI::WindowPath);
+    auto& search = *WindowsManager::Instance().GetWindowConponent<SearchWndUI>(SearchWndUI::WindowPath);
+    game.Type("SearchInput", ToText(friends[0]->role.GameID));
+    game.Tap("SearchByIDBtn");
+    game.RunUntil([&] { return search.Results().size() == 1; }, "the friend found");
+    game.Tap(search.Results()[0]->m_BaseWndObject->Find("AddFriendBtn"));
+    EXPECT_TRUE(game.ShowsText("That player is already your friend."));
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsOpen(ApplyCodeWnd::WindowPath));
+}
+
+}  // namespace
