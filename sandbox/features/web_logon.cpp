@@ -127,7 +127,7 @@ Json WebLogon::Profile(Account& account) {
         {"viplevel", role.VipLevel},
         {"headid", role.dwFaceID},
         {"signtext", ToJson(role.Signature)},
-        {"xb", role.bGender ? 1 : 0},
+        {"xb", role.bGender ? 2 : 1},  // 2 is a woman.
     });
     return SocialAccounts::WithBindings(profile, account);
 }

@@ -1,3 +1,5 @@
+#include "rewards/profile/change_head.h"
+#include "rewards/profile/hall_login_ui_user_info.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
 #include "rewards/ranks/hall_login_ui_rank.h"
 #include "tests/gallery/gallery.h"
@@ -34,5 +36,22 @@ GalleryEntry::Script HallOfFame(bool gold) {
 
 const GalleryEntry torpedoes("rank_server_torpedoes", HallLoginUI_Rank::WindowPath, HallOfFame(false));
 const GalleryEntry gold("rank_server_gold", HallLoginUI_Rank::WindowPath, HallOfFame(true));
+
+void OpenProfile(Game& game) {
+    ReachMainPage(game);
+    game.Tap("ButtonHead");
+    game.RunUntilOpen(HallLoginUI_UserInfo::WindowPath);
+    game.RunFor(1);
+}
+
+const GalleryEntry profile("profile", HallLoginUI_UserInfo::WindowPath, OpenProfile);
+const GalleryEntry changeHead("profile_change_head", ChangeHead::WindowPath, [](Game& game) {
+    OpenProfile(game);
+    game.Tap("Information/Head");
+    game.RunUntilOpen(ChangeHead::WindowPath);
+    game.RunFor(0.5f);
+    game.Tap("Scroll View/Grid/4");
+    game.RunFor(0.5f);
+});
 
 }  // namespace

@@ -1,12 +1,12 @@
 // What the answers to RoleOperate's requests do to the account windows that are open.
 #include "app/wiring/wiring.h"
-#include "base/not_built_yet.h"
 #include "core/global_hall_ui_mgr.h"
 #include "logon/account/binding_reward.h"
 #include "logon/account/password_windows.h"
 #include "logon/account/phone_windows.h"
 #include "player/managers/requests.h"
 #include "player_data/account/role_operate.h"
+#include "rewards/profile/hall_login_ui_user_info.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ const Wiring Connect([] {
     RoleOperate::PhoneUnbound = [] {
         CloseWindow<Logic_JCBD>();
         WindowsManager::Instance().Open<Logic_BDSJs>();
-        NotBuiltYet("HallLoginUI_UserInfo::WindowPath");  // Close it.
+        CloseWindow<HallLoginUI_UserInfo>();
     };
     RoleOperate::PasswordReset = CloseWindow<Logic_PassXG>;
 });

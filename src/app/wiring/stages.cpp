@@ -11,6 +11,7 @@
 #include "logon/logon_logic_ui.h"
 #include "minigames/slot/logic_shz.h"
 #include "net/net_services.h"
+#include "platform/appliction_callback.h"
 #include "platform/game_appliction.h"
 #include "player/events/player_events.h"
 #include "scene/scene_logic.h"
@@ -57,6 +58,8 @@ const Wiring Connect([] {
     LogicManager::LoggedOff = [] {
         Guarded("returning to the logon screen", [] { Raise<tagReturnLogonEvent>(); });
         GameAppliction::GetInstance().Logout();
+        // A binding started before the log-off must not take the next player's social logon.
+        ApplictionCallback::GetInstance().isInBindThirdPartyWnd = false;
     };
 
     LogicManager::ResumeScene = [](const JoinRoomData& table) { SceneRuntime::SceneLogic()->ResetScene(table, false); };

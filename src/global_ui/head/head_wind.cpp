@@ -1,7 +1,6 @@
 // The bar's life, its currencies and its table read-outs.
 #include "global_ui/head/head_wind.h"
 
-#include "base/not_built_yet.h"
 #include "core/game_tools.h"
 #include "core/scene_main.h"
 #include "core/windows/windows_manager.h"
@@ -10,6 +9,7 @@
 #include "player/role_states_message.h"
 #include "player/roles/role_me.h"
 #include "player/running_table.h"
+#include "rewards/profile/hall_login_ui_user_info.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 
@@ -49,9 +49,8 @@ bool HeadWind::Build() {
 }
 
 void HeadWind::BindButtons() {
-    RegisterButton(WindObj, "UserInfo/Tween/ButtonHead", this, [] {
-        NotBuiltYet("HallLoginUI_UserInfo::WindowPath", Tell::Player);  // Open it.
-    });
+    RegisterButton(WindObj, "UserInfo/Tween/ButtonHead", this,
+                   [] { WindowsManager::Instance().Open<HallLoginUI_UserInfo>(); });
     const auto leadsToShop = [this](std::string_view path, PayType page) {
         RegisterButton(WindObj, path, this, [page] { GlobalHallUIMgr::ShowPayWnd(page); });
     };

@@ -1,6 +1,5 @@
 // The bar's picture, name and VIP progress.
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "config/settings/battle_settings.h"
 #include "core/game_tools.h"
 #include "core/string_table.h"
@@ -12,6 +11,7 @@
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/delivery/role_entity.h"
+#include "rewards/profile/hall_login_ui_user_info.h"
 #include "ui/controls/slider.h"
 #include "ui/widgets/sprite.h"
 
@@ -113,7 +113,7 @@ void HeadWind::OpenInfo() {
     else if (IsOwnChannel() && record->Phone == 1)
         WindowsManager::Instance().Open<Logic_BDXY>();
     else
-        NotBuiltYet("HallLoginUI_UserInfo::WindowPath", Tell::Player);  // Open it.
+        WindowsManager::Instance().Open<HallLoginUI_UserInfo>();
 }
 
 // A level that the table does not list, or an empty table, counts as the last level: a full bar.

@@ -1,6 +1,5 @@
 #include "logon/account/name_windows.h"
 
-#include "base/not_built_yet.h"
 #include "base/text.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
@@ -12,6 +11,7 @@
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
+#include "rewards/profile/hall_login_ui_user_info.h"
 #include "ui/controls/text_input.h"
 
 REGISTER_WINDOW(Logic_Name);
@@ -66,8 +66,8 @@ void Logic_XGSing::Confirm() {
 Routine Logic_XGSing::PostSignature(std::string text) {
     auto request = WebService::Post("V1_E_007B", ChangeUserSignTextHttpParams{.signtext = text});
     co_await request;
-    if (request.Succeeded())
-        NotBuiltYet("HallLoginUI_UserInfo::getPersonInfo");  // If that window is open.
+    if (const auto profile = HallLoginUI_UserInfo::Instance; request.Succeeded() && profile)
+        profile->getPersonInfo();
 }
 
 void Logic_SetAccount::OnCreate() {

@@ -1,0 +1,224 @@
+#include "rewards/profile/hall_login_ui_user_info.h"
+
+#include "base/not_built_yet.h"
+#include "config/fish_config.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/logic/logic_manager.h"
+#include "core/scene_main.h"
+#include "core/string_table.h"
+#include "core/windows/windows_manager.h"
+#include "global_ui/global_windows.h"
+#include "hall/bar/hall_login_ui_btns.h"
+#include "logon/account/name_windows.h"
+#include "platform/appliction_callback.h"
+#include "platform/game_appliction.h"
+#include "platform/web/web_parameters.h"
+#include "player/avatars/header_manager.h"
+#include "player/managers/requests.h"
+#include "player/player_role.h"
+#include "player/role_info.h"
+#include "player/roles/role_me.h"
+#include "rewards/profile/change_head.h"
+#include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
+#include "ui/controls/slider.h"
+#include "ui/controls/text_input.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+REGISTER_WINDOW(HallLoginUI_UserInfo);
+
+namespace {
+
+constexpr std::size_t SignatureLimit = 32;
+constexpr const char* BoundTip = "This account has been bound to a third party account.";
+
+ApplictionCallback& Web() {
+    return ApplictionCallback::GetInstance();
+}
+
+Picture Head(u32 index) {
+    return GlobalHallUIMgr::Instance().GetFaceTexture(index, 0);
+}
+
+}  // namespace
+
+PersonInfo HallLoginUI_UserInfo::LogonProfile() {
+    const CurrentLoginAccountPersonalInfo& logon = Web().currentLoginAccountPersonalInfoModel;
+    const auto narrow = [](i64 value) { return static_cast<u32>(std::clamp<i64>(value, 0, UINT32_MAX)); };
+    return PersonInfo{.needcharge = narrow(logon.needcharge),
+                      .chargenum = narrow(logon.chargenum),
+                      .signtext = logon.signtext,
+                      .nickname = logon.nickname,
+                      .id = logon.id,
+                      .viplevel = logon.viplevel,
+                      .headid = logon.headid,
+                      .xb = logon.xb};
+}
+
+void HallLoginUI_UserInfo::StartBinding(void (GameAppliction::*login)()) {
+    if (Web().isBindThirdPartyAccound)
+        return ShowTip(BoundTip, 3);
+    Web().isInBindThirdPartyWnd = true;
+    if (login && SceneMain::Platform() == RuntimePlatform::Android)
+        (GameAppliction::GetInstance().*login)();
+}
+
+void HallLoginUI_UserInfo::OnCreate() {
+    Instance = this;
+    UIRegistrationEvent(UIEvent::UpdateInformationHead, [this](const RankHeader& header) {
+        m_HeadTex->SetPicture(header.tex ? Picture(header.tex) : Head(0));
+    });
+    UIRegistrationEvent(UIEvent::UpdateInformationGender, [this] { ShowGender(Me().GetGender()); });
+    UIRegistrationEvent(UIEvent::UpdateInformatSignature, [this](bool changed) {
+        if (changed)
+            ShowSignature(Me().GetSignature());
+    });
+    UIRegistrationEvent(UIEvent::UpdateTesture, [this] { ShowOwnHead(); });
+    UIRegistrationEvent(UIEvent::UpdateName, [this] {
+        GetNode().Find<Label>("Information/PlayerInfo/NickName/value")->SetText(Me().GetNickName());
+    });
+
+    const Node& root = GetNode();
+    m_HeadTex = root.Find<Sprite>("Information/Head/Texture");
+    m_HeadBorad = root.Find<Sprite>("Information/Head");
+    m_labelgameid = root.Find<Label>("Information/PlayerInfo/ID/value");
+    mLevelLabel = root.Find<Label>("Information/PlayerInfo/Level/LevelValue");
+    mExperienceLabel = root.Find<Label>("Information/PlayerInfo/Level/value");
+    mProgress = root.Find<Slider>("Information/PlayerInfo/Level");
+    mInput = root.Find<TextInput>("Information/PlayerInfo/Sing/input");
+    SignContextLabel = root.Find<Label>("Information/PlayerInfo/Sing/SignContext");
+    thirdPartyType = root.Find<Label>("BottomThirtPart/ShowThirdPartyView/thirdPartyId");
+    mInput->SetLimit(SignatureLimit);
+
+    OnClick("CloseWnd", [] {
+        Web().isInBindThirdPartyWnd = false;
+        WindowsManager::Instance().DestroyWindow(WindowPath);
+    });
+    OnClick("Information/Head", [this] { OnChangeHeader(); });
+    OnClick("Information/PlayerInfo/NickName/modify", [] { WindowsManager::Instance().Open<Logic_Name>(); });
+    OnClick("Information/PlayerInfo/ID/Paste",
+            [this] { GameAppliction::GetInstance().PasteText(m_labelgameid->Text()); });
+    OnClick("Information/PlayerInfo/GPS/state",
+            [] { PlayerRole::Instance().RoleInfo().SendIsShowIpAddress(!Me().IsShowIpAddress()); });
+    OnClick("Information/PlayerInfo/Sing/XGSing", [this] { OnChangerInput(); });
+    OnClick("Information/PlayerInfo/MonthCard/opencard", [] {
+        NotBuiltYet("MonthCardLogicUI::WindowPath", Tell::Player);  // Open it.
+        WindowsManager::Instance().DestroyWindow(WindowPath);
+    });
+    const auto toShop = [](PayType page) {
+        return [page] {
+            HallLoginUI_Btns::OpenShop(page);
+            WindowsManager::Instance().DestroyWindow(WindowPath);
+        };
+    };
+    OnClick("Information/PlayerInfo/Gold/btn", toShop(PayType::Gold));
+    OnClick("Information/PlayerInfo/Diamond/btn", toShop(PayType::Diamond));
+
+    ShowSignature(Me().GetSignature());
+    personInfo = LogonProfile();
+    UpdateUserInfo(personInfo);
+    ShowOwnHead();
+    GetBindInfoHttpRequest();
+    getPersonInfo();
+
+    OnClick("BottomThirtPart/Facebook", [] { StartBinding(&GameAppliction::faceBookLogin); });
+    OnClick("BottomThirtPart/Google", [] { StartBinding(&GameAppliction::googleLogin); });
+    OnClick("BottomThirtPart/Apple", [] { StartBinding(nullptr); });
+    OnClick("BottomThirtPart/ShowThirdPartyView/LoginOutBtn", [this] { loginOut(); });
+}
+
+void HallLoginUI_UserInfo::getPersonInfo() {
+    m_Profile.Post(this, "V1_E_007A", VipRewardHttpParams(), [this](const Json& data) {
+        if (!data.Has("main"))
+            return;
+        if (const auto info = PersonInfo::From(data["main"], personInfo)) {
+            personInfo = *info;
+            UpdateUserInfo(personInfo);
+        } else {
+            ShowTip("Request Fail!", 3);
+        }
+    });
+}
+
+void HallLoginUI_UserInfo::UpdateUserInfo(const PersonInfo& info) {
+    GetNode().Find<Label>("Information/PlayerInfo/NickName/value")->SetText(info.nickname);
+    m_labelgameid->SetText(std::to_string(info.id));
+    // An uploaded picture comes by the events; a number that names nothing keeps what is shown.
+    if (const auto head = info.BuiltInHead())
+        m_HeadTex->SetPicture(Head(*head));
+    mExperienceLabel->SetText(StringTable::Fill("VD_InfoLevel", info.Recharged(), info.chargenum));
+    mProgress->SetValue(info.Progress());
+    mLevelLabel->SetText(std::to_string(info.viplevel));
+    m_HeadBorad->SetSprite(Format("vip_{0}", std::clamp(info.viplevel, 0, 10)));
+    ShowGender(info.xb == PersonInfo::Woman);
+    ShowSignature(info.signtext);
+}
+
+void HallLoginUI_UserInfo::GetBindInfoHttpRequest() {
+    WebService::Post(this, "V1_B_001A", GetBindInfoInputParameter(), [this](const Json& data) {
+        const Json main = data["main"];
+        if (main.IsObject()) {
+            const std::string google = main["google"].Text(), facebook = main["facebook"].Text(),
+                              apple = main["apple"].Text();
+            Web().isBindThirdPartyAccound = !google.empty() || !facebook.empty() || !apple.empty();
+            UpdateBindThirdPartyAccountButton(google, facebook, apple);
+        }
+        if (data["bandaward"].IsObject())
+            Web().BindAwardGold = data["bandaward"]["firstband"].Text();
+    });
+}
+
+void HallLoginUI_UserInfo::UpdateBindThirdPartyAccountButton(const std::string& google, const std::string& facebook,
+                                                             const std::string& apple) {
+    const bool bound = !google.empty() || !facebook.empty() || !apple.empty();
+    GameTools::SetActive(GetNode(), "BottomThirtPart/Facebook", !bound);
+    GameTools::SetActive(GetNode(), "BottomThirtPart/Google", !bound);
+    if (bound)
+        GameTools::SetActive(GetNode(), "BottomThirtPart/Apple", false);
+    GameTools::SetActive(GetNode(), "BottomThirtPart/ShowThirdPartyView", bound);
+    if (!bound)
+        return;
+    const char* prefix = !google.empty() ? "Google:" : !facebook.empty() ? "FaceBook:" : "Apple:";
+    thirdPartyType->SetText(prefix + WebService::AccountId());
+}
+
+void HallLoginUI_UserInfo::OnChangeHeader() {
+    WindowsManager::Instance().Open<ChangeHead>(this, [this](ChangeHead& window) { window.fillUserInfo(personInfo); });
+}
+
+void HallLoginUI_UserInfo::OnChangerInput() {
+    const u8 needed = FishConfig::Instance().m_SystemConfig.SignatureUselevel;
+    if (Me().GetVipLevel() >= needed)
+        return WindowsManager::Instance().Open<Logic_XGSing>();
+    ShowTip(StringTable::Fill("kzv_qm01", needed), 3);
+    ShowSignature("");
+}
+
+void HallLoginUI_UserInfo::loginOut() {
+    if (const auto scene = SceneRuntime::SceneLogic())
+        scene->BackToHall();
+    else
+        LogicManager::Instance().LogOff();
+    WindowsManager::Instance().DestroyWindow(WindowPath);
+}
+
+void HallLoginUI_UserInfo::ShowGender(bool woman) {
+    GameTools::SetActive(GetNode(), "Information/PlayerInfo/Sex/woman", woman);
+    GameTools::SetActive(GetNode(), "Information/PlayerInfo/Sex/man", !woman);
+}
+
+void HallLoginUI_UserInfo::ShowSignature(const std::string& text) {
+    mInput->SetText(text);
+    SignContextLabel->SetText(text);
+}
+
+void HallLoginUI_UserInfo::ShowOwnHead() {
+    const u32 face = Me().GetFaceID();
+    if (face < GlobalHallUIMgr::BuiltInHeads)
+        return m_HeadTex->SetPicture(Head(face));
+    if (const TexturePtr held =
+            HeaderManager::Instance().GetPlayerHeader(Me().GetUserID(), face, HeaderOptType::HEADER_UPLOAD))
+        m_HeadTex->SetPicture(Picture(held));
+}

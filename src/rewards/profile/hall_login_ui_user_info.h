@@ -1,0 +1,56 @@
+// The player's own profile: head, nickname, game id, VIP level with the recharge toward the next, motto and gender,
+// with the ways to change each, the social account that the game account is bound to, and a log-out for bound ones.
+#pragma once
+
+#include "core/windows/view.h"
+#include "core/windows/window_lifetime.h"
+#include "platform/web/web_service.h"
+#include "rewards/profile/person_info.h"
+
+class GameAppliction;
+class Label;
+class Slider;
+class Sprite;
+class TextInput;
+
+class HallLoginUI_UserInfo final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/MyInformation";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
+    static inline Ref<HallLoginUI_UserInfo> Instance;
+
+    // Fetches the profile again and draws it.
+    void getPersonInfo();
+    void UpdateUserInfo(const PersonInfo& info);
+    void GetBindInfoHttpRequest();
+    void UpdateBindThirdPartyAccountButton(const std::string& google, const std::string& facebook,
+                                           const std::string& apple);
+
+    const PersonInfo& Shown() const { return personInfo; }
+
+    // The profile of the logon, as the window shows it first.
+    static PersonInfo LogonProfile();
+    // Starts the login that binds a social account; the login's answer does the binding.
+    static void StartBinding(void (GameAppliction::*login)());
+
+private:
+    void OnCreate() override;
+    void OnChangeHeader();
+    void OnChangerInput();
+    void loginOut();
+    void ShowGender(bool woman);
+    void ShowSignature(const std::string& text);
+    void ShowOwnHead();
+
+    PersonInfo personInfo;
+    WebRequestSlot m_Profile{WebRequestSlot::Policy::LatestOnly};
+    Ref<Sprite> m_HeadTex;
+    Ref<Sprite> m_HeadBorad;
+    Ref<Label> m_labelgameid;
+    Ref<Label> mLevelLabel;
+    Ref<Label> mExperienceLabel;
+    Ref<Slider> mProgress;
+    Ref<TextInput> mInput;
+    Ref<Label> SignContextLabel;
+    Ref<Label> thirdPartyType;
+};

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "core/logic/logic_manager.h"
+#include "hall/rooms/hall_logic_ui_main.h"
+#include "platform/appliction_callback.h"
+#include "player/roles/role_me.h"
+#include "rewards/profile/change_head.h"
+#include "rewards/profile/hall_login_ui_user_info.h"
+#include "sandbox/sandbox.h"
+#include "tests/hall/rooms_test.h"
+#include "tests/rig/game.h"
+#include "tests/rig/start_up.h"
+#include "tests/support/temp_dir.h"
+#include "ui/controls/slider.h"
+
+using sandbox::HttpReply;
+
+namespace {
+
+void OpenProfile(Game& game) {
+    game.Tap("ButtonHead");
+    game.RunUntilOpen(HallLoginUI_UserInfo::WindowPath);
+    game.RunFor(0.5f);
+}
+
+}  // namespace
+
+TEST(Profile, ABrokenProfileChangesNothingAndTheBarNeverLeavesZeroToOne) {
+    const PersonInfo base{.needcharge = 250, .chargenum = 1000, .nickname = "Ann", .headid = 4};
+    const auto parse = [](const char* text) { return Json::Parse(text).value(); };
+    EXPECT_EQ(PersonInfo::From(parse(R"({"nickname":"Bo","xb":"2"})"), base)->xb, 2);
+    EXPECT_EQ(PersonInfo::From(parse(R"({"nickname":"Bo"})"), base)->headid, 4);
+    for (const char* broken : {R"({"headid":"nine"})", R"({"nickname":{"a":1}})", R"({"chargenum":-5})", "[1]", "7"})
+        EXPECT_FALSE(PersonInfo::From(parse(broken), base)) << broken;
+
+    const struct {
+        u32 Need, Whole, Recharged;
+        f32 Progress;
+    } bars[] = {{250, 1000, 750, 0.75f}, {0, 0, 0, 0}, {1200, 1000, 0, 0}, {0, 500, 500, 1}};
+    for (const auto& [need, whole, recharged, progress] : bars) {
+        const PersonInfo info{.needcharge = need, .chargenum = whole};
+        EXPECT_EQ(info.Recharged(), recharged) << need << "/" << whole;
+        EXPECT_FLOAT_EQ(info.Progress(), progress) << need << "/" << whole;
+    }
+    for (const auto& [head, builtIn] : std::vector<std::pair<i32, std::optional<u32>>>{
+             {0, 0u}, {8, 8u}, {9, std::nullopt}, {-1, std::nullopt}, {12, std::nullopt}})
+        EXPECT_EQ(PersonInfo{.headid = head}.BuiltInHead(), builtIn) << head;
+}
+
+TEST(Profile, ShowsTheWebProfileAndTheBoundAccount) {
+    Game game;
+    ReachMainPage(game);
+    game.Server().Tap().httpOverrides["V1_E_007A"] = HttpReply::Text(
+        R"({"code":"0000","data":{"main":{"nickname":"Coral","id":"4242","viplevel":"3","xb":"2","headid":"12",)"
+        R"("chargenum":"1000","needcharge":"250","signtext":"Hello"}}})");
+    game.Server().Tap().httpOverrides["V1_B_001A"] =
+        HttpReply::Text(R"({"code":"0000","data":{"main":{"facebook":"fb-token"},"bandaward":{"firstband":"500"}}})");
+    OpenProfile(game);
+    EXPECT_EQ(game.Text("PlayerInfo/NickName/value"), "Coral");
+    EXPECT_EQ(game.Text("PlayerInfo/ID/value"), "4242");
+    EXPECT_TRUE(game.IsShown("PlayerInfo/Sex/woman"));
+    EXPECT_FALSE(game.IsShown("PlayerInfo/Sex/man"));
+    EXPECT_EQ(game.Text("PlayerInfo/Level/value"), "750 / 1000 to the next level");
+    EXPECT_FLOAT_EQ(HallLoginUI_UserInfo::Instance->GetNode().Find<Slider>("Information/PlayerInfo/Level")->Value(),
+                    0.75f);
+    EXPECT_FALSE(game.IsShown("BottomThirtPart/Facebook"));
+    EXPECT_EQ(game.Text("ShowThirdPartyView/thirdPartyId"), "FaceBook:" + WebService::AccountId());
+    EXPECT_TRUE(ApplictionCallback::GetInstance().isBindThirdPartyAccound);
+    EXPECT_EQ(ApplictionCallback::GetInstance().BindAwardGold, "500");
+
+    game.Tap("BottomThirtPart/ShowThirdPartyView/LoginOutBtn");
+    RunUntilStage(game, LogicType::LOGIC_LOGON);
+}
+
+TEST(Profile, ABindingThatNoLoginAnsweredEndsWithTheLogOff) {
+    Game game;
+    ReachMainPage(game);
+    OpenProfile(game);
+    game.Tap("BottomThirtPart/Apple");
+    EXPECT_TRUE(ApplictionCallback::GetInstance().isInBindThirdPartyWnd);
+    game.Tap("CloseWnd");
+    EXPECT_FALSE(ApplictionCallback::GetInstance().isInBindThirdPartyWnd);
+    OpenProfile(game);
+    game.Tap("BottomThirtPart/Apple");
+    LogicManager::Instance().LogOff();
+    RunUntilStage(game, LogicType::LOGIC_LOGON);
+    EXPECT_FALSE(ApplictionCallback::GetInstance().isInBindThirdPartyWnd);
+}
+
+TEST(Profile, ANewHeadNameAndGenderStayAfterARestart) {
+    const TempDir folder;
+    InChildProcess([&] {
+        Game game({.Folder = folder.Path()});
+        ReachMainPage(game);
+        OpenProfile(game);
+        game.Tap("Information/Head");
+        game.RunUntilOpen(ChangeHead::WindowPath);
+        game.RunFor(0.5f);
+        game.Tap("Scroll View/Grid/5");
+        EXPECT_EQ(game.Server().Tap().WebRequests("V1_E_007B").size(), 0u);
+        game.Type("ChangeHead/Name", "Nemo");
+        game.Tap("Sex/woman");
+        game.Tap("OnOKBtn");
+        game.RunUntil([&] { return game.ShowsText("Personal info modified successfully"); }, "the commit");
+        const auto commits = game.Server().Tap().WebRequests("V1_E_007B");
+        ASSERT_EQ(commits.size(), 1u);
+        EXPECT_EQ(commits[0].Dump(), Json(ChangeUserHttpParams{.xb = 2, .nickname = "Nemo", .headid = 5}).Dump());
+        EXPECT_EQ(game.Text("UserInfo/Tween/nickname"), "Nemo");
+        game.RunFor(1);
+        EXPECT_EQ(game.Text("PlayerInfo/NickName/value"), "Nemo");
+        game.RunFor(6);
+    });
+    Game game({.Folder = folder.Path()});
+    game.RunUntilOpen(HallLogicUI_Main::WindowPath);
+    game.RunFor(1);
+    EXPECT_EQ(game.Text("UserInfo/Tween/nickname"), "Nemo");
+    EXPECT_EQ(Me().GetFaceID(), 5u);
+    EXPECT_TRUE(Me().GetGender());
+}
