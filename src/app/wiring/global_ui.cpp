@@ -6,11 +6,8 @@
 #include "net/net_services.h"
 #include "net/protocol/commands/message.h"
 #include "player/avatars/header_manager.h"
-<<<<<<< HEAD
 #include "shop/pay/pay_logic_ui.h"
-=======
 #include "social/friends/friend_wnd_ui.h"
->>>>>>> 8d53219 (Open the friend page from the hall: friends six to a page with gifts, chat and removal, players nearby, requests to accept or refuse, and the player search with its friend request)
 
 namespace {
 
