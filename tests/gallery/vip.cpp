@@ -1,6 +1,9 @@
+#include "net/protocol/commands/role.h"
+#include "net/protocol/make_command.h"
 #include "player/roles/role_me.h"
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/online/ui_online_reward_wnd.h"
+#include "rewards/vip/ui_effect_play_wnd.h"
 #include "rewards/vip/vip_detail_wnd.h"
 #include "sandbox/sandbox.h"
 #include "tests/gallery/gallery.h"
@@ -50,6 +53,13 @@ const GalleryEntry vipPrivileges("vip_privileges", VipDescriptWnd::WindowPath, [
     OpenVipClub(game);
     game.Tap("DetailBtn");
     game.RunUntilOpen(VipDescriptWnd::WindowPath);
+    game.RunFor(1);
+});
+
+const GalleryEntry vipLevelUp("vip_level_up", UIEffectPlayWnd::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    game.Server().Send(game.Server().Player(), MakeCommand<LC_Cmd_ChangeRoleVipLevel>(u8{4}));
+    game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
     game.RunFor(1);
 });
 

@@ -1,6 +1,7 @@
 #include "app/role_events/msg_event_handle.h"
 #include "app/wiring/wiring.h"
 #include "base/not_built_yet.h"
+#include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "net/protocol/commands/lucky.h"
 #include "player/events/role_event.h"
@@ -8,6 +9,7 @@
 #include "player/running_table.h"
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/online/ui_online_reward_wnd.h"
+#include "rewards/vip/ui_effect_play_wnd.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene_hud/guide/guid.h"
@@ -20,8 +22,9 @@ const Wiring Connect([] {
         return std::nullopt;
     };
 
-    RoleInfo::VipLevelReached = [](u8) {
-        NotBuiltYet("UIEffectPlayWnd::SetVipLevel");  // Open the window first, and call it when it is ready.
+    RoleInfo::VipLevelReached = [](u8 level) {
+        WindowsManager::Instance().Open<UIEffectPlayWnd>(
+            Forever(), [level](UIEffectPlayWnd& effect) { effect.SetVipLevel(level); });
     };
     RoleInfo::Shared = [] {
         NotBuiltYet("HallShare::UpdateState");

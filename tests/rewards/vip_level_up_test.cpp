@@ -1,0 +1,58 @@
+// The VIP level-up effect, as the server's news of a new level shows it.
+#include <gtest/gtest.h>
+
+#include "config/fish_config.h"
+#include "core/windows/windows_manager.h"
+#include "net/protocol/commands/role.h"
+#include "net/protocol/make_command.h"
+#include "rewards/vip/ui_effect_play_wnd.h"
+#include "sandbox/sandbox.h"
+#include "tests/hall/rooms_test.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+void ReachLevel(Game& game, u8 level) {
+    game.Server().Send(game.Server().Player(), MakeCommand<LC_Cmd_ChangeRoleVipLevel>(level));
+}
+
+}  // namespace
+
+TEST(VipLevelUp, ANewLevelShowsItsNumberAndGoesAfterFiveSeconds) {
+    Game game;
+    ReachMainPage(game);
+    ReachLevel(game, 3);
+    game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Find("VIPUpgrate/VipLevel")->Get<Sprite>()->SpriteName(), "num_3");
+    EXPECT_EQ(game.Text("VIPUpgrate/Caption"), "Welcome to VIP 3!");
+    EXPECT_EQ(WindowsManager::Instance().GetWindowConponent<UIEffectPlayWnd>(UIEffectPlayWnd::WindowPath)->type,
+              UIEffectPlayWnd::PlayEffectType::VIPUpgrate);
+    game.RunFor(4);
+    EXPECT_TRUE(game.IsOpen(UIEffectPlayWnd::WindowPath));
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsOpen(UIEffectPlayWnd::WindowPath));
+}
+
+TEST(VipLevelUp, ATapClosesItAndTheFirstTimerEndsASecondEffect) {
+    Game game;
+    ReachMainPage(game);
+    ReachLevel(game, 1);
+    game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
+    game.RunFor(2);
+    game.Tap("mask");
+    game.RunUntilClosed(UIEffectPlayWnd::WindowPath);
+
+    ReachLevel(game, 2);
+    game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
+    game.RunFor(3.2f);
+    EXPECT_FALSE(game.IsOpen(UIEffectPlayWnd::WindowPath)) << "the first level's timer ran out";
+}
+
+TEST(VipLevelUp, ALevelAboveTheHighestShowsNothing) {
+    Game game;
+    ReachMainPage(game);
+    ReachLevel(game, static_cast<u8>(FishConfig::Instance().m_VipConfig.MaxVipLevel + 1));
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsOpen(UIEffectPlayWnd::WindowPath));
+}
