@@ -3,6 +3,7 @@
 #include "sandbox/sandbox.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/pay/three_pay.h"
+#include "shop/vip/month_card_logic_ui.h"
 #include "shop/vip/vip_logic_ui.h"
 #include "tests/gallery/gallery.h"
 #include "tests/hall/rooms_test.h"
@@ -37,6 +38,13 @@ const GalleryEntry vip("shop_vip_privileges", VIPLogicUI::WindowPath, [](Game& g
     Me().SetTotalRechargeSum(4);
     WindowsManager::Instance().Open<VIPLogicUI>();
     game.RunUntilOpen(VIPLogicUI::WindowPath);
+    game.RunFor(1);
+});
+
+const GalleryEntry monthCard("shop_month_card", MonthCardLogicUI::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    WindowsManager::Instance().Open<MonthCardLogicUI>();
+    game.RunUntilOpen(MonthCardLogicUI::WindowPath);
     game.RunFor(1);
 });
 

@@ -20,6 +20,7 @@
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/fish_push.h"
 #include "shop/bag/ui_address_wnd.h"
+#include "shop/vip/month_card_logic_ui.h"
 #include "shop/vip/vip_logic_ui.h"
 
 namespace {
@@ -85,7 +86,7 @@ void ShowMonthCardReward(const tagRoleMonthCardRewardEvent& event) {
     const tagMonthCard* card = Find(FishConfig::Instance().m_MonthCardConfig.MonthCardMap, Me().GetMonthCardID());
     if (!event.Result || !card)
         return;
-    WindowsManager::Instance().DestroyWindow("ExtraRes/UI/Predab/Vip/MonthCardWnd");
+    WindowsManager::Instance().Close<MonthCardLogicUI>();
     ShowRewards({card->OnceDayRewardID});
 }
 

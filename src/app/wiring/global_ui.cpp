@@ -1,5 +1,4 @@
 #include "app/wiring/wiring.h"
-#include "base/not_built_yet.h"
 #include "core/windows/windows_manager.h"
 #include "global_ui/global_windows.h"
 #include "global_ui/rewards/reward_merge.h"
@@ -7,6 +6,7 @@
 #include "net/protocol/commands/message.h"
 #include "player/avatars/header_manager.h"
 #include "shop/pay/pay_logic_ui.h"
+#include "shop/vip/month_card_logic_ui.h"
 #include "social/friends/friend_wnd_ui.h"
 
 namespace {
@@ -67,7 +67,10 @@ const Wiring Connect([] {
     Facade::ShowPayWnd = [](PayType page) {
         WindowsManager::Instance().Open<PayLogicUI>(Forever(), [page](PayLogicUI& shop) { shop.ShowPayWndUI(page); });
     };
-    Facade::UpdateMonthCardData = [] { NotBuiltYet("MonthCardLogicUI::UpdateMonthCardData"); };
+    Facade::UpdateMonthCardData = [] {
+        if (const auto card = MonthCardLogicUI::Instance)
+            card->UpdateMonthCardData();
+    };
     Facade::ShutDownFriendSysWnd = [] {
         if (const auto friends = FriendRuntime::FriendSysMgr())
             friends->ShutDown();

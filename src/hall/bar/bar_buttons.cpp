@@ -23,6 +23,7 @@
 #include "scene_hud/matches/big_match.h"
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
+#include "shop/vip/month_card_logic_ui.h"
 #include "shop/vip/vip_logic_ui.h"
 #include "social/friends/ui_friend_rank_wnd.h"
 #include "ui/scrolling/grid.h"
@@ -74,7 +75,7 @@ void OpenEmail() { NotBuiltYet("UIEmailNewWnd::WindowPath", Tell::Player); }
 void OpenRank() { WindowsManager::Instance().Open<HallLoginUI_NewRank>(); }
 void OnchangerVIP() { WindowsManager::Instance().Open<VipDetailWnd>(); }
 void OpenUINoticeWnd() { NotBuiltYet("UINoticeWnd::WindowPath", Tell::Player); }
-void OnMonthCard() { NotBuiltYet("MonthCardLogicUI::WindowPath", Tell::Player); }
+void OnMonthCard() { WindowsManager::Instance().Open<MonthCardLogicUI>(); }
 void OpenOnlineReward() { WindowsManager::Instance().Open<OnlineRewardWnd>(); }
 void OnQianPao() { NotBuiltYet("UIQianPao::WindowPath", Tell::Player); }
 // clang-format on

@@ -1,5 +1,4 @@
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "config/settings/battle_settings.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
@@ -14,6 +13,7 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/skills/skill_states.h"
+#include "shop/vip/month_card_logic_ui.h"
 #include "social/chat/room_send_msg_wnd_ui.h"
 #include "ui/tweens/tween.h"
 
@@ -99,7 +99,7 @@ void Launcher::CheckboxAutoLaunch() {
 
 void Launcher::OnClickAutoLaunch() {
     if (!PlayerRole::Instance().RoleMonthCard().IsCanAutoFire()) {
-        NotBuiltYet("MonthCardLogicUI::WindowPath", Tell::Player);  // Open it.
+        WindowsManager::Instance().Open<MonthCardLogicUI>();
         return;
     }
     SceneRuntime::PlayerMgr().SetAutoShot(true);

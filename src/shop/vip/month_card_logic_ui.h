@@ -1,0 +1,28 @@
+// The month card: the items that it gives each day, and one button that buys the card, claims today's pay, or is
+// greyed once today's pay has been claimed.
+#pragma once
+
+#include "core/windows/view.h"
+
+class MonthCardLogicUI final : public View {
+public:
+    static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/Vip/MonthCardWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
+    static inline Ref<MonthCardLogicUI> Instance;
+
+    void UpdateMonthCardData();
+    void UpdateInfo();
+    void OnGetReward();
+    void OnCloseWnd();
+    void ClearGrid();
+    void PlayTween();
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+
+    Ref<Node> m_Tranform, m_RewardGrid, m_RewardIcon;
+};
+
+// "X" and the count, counted in whole ten-thousands from 10000 on.
+std::string MonthCardCountText(u32 count);
