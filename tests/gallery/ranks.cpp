@@ -1,3 +1,5 @@
+#include "core/windows/windows_manager.h"
+#include "rewards/binding/bind_third_party_reward_wnds.h"
 #include "rewards/profile/change_head.h"
 #include "rewards/profile/hall_login_ui_user_info.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
@@ -52,6 +54,18 @@ const GalleryEntry changeHead("profile_change_head", ChangeHead::WindowPath, [](
     game.RunFor(0.5f);
     game.Tap("Scroll View/Grid/4");
     game.RunFor(0.5f);
+});
+
+const GalleryEntry bindingOffer("binding_offer", BindThirdPartyAccountRewardWnd::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    game.Tap("NoviceBtn");
+    game.RunUntilOpen(BindThirdPartyAccountRewardWnd::WindowPath);
+    game.RunFor(1);
+});
+const GalleryEntry bindingDone("binding_done", BindThirdPartyGetRewardWnd::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    WindowsManager::Instance().Open<BindThirdPartyGetRewardWnd>();
+    game.RunFor(1);
 });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "player/conditions/role_action.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
+#include "rewards/binding/bind_third_party_reward_wnds.h"
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
 #include "rewards/sign_in/ui_sign_wnd.h"
@@ -54,7 +55,7 @@ void ButtonForge() {
 void OnFirstPunch() {
     if (ApplictionCallback::GetInstance().isBindThirdPartyAccound)
         return ShowTip("This account has been bound to a third party account.", 3);
-    NotBuiltYet("BindThirdPartyAccountRewardWnd::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<BindThirdPartyAccountRewardWnd>();
 }
 
 void OpenUITradeWnd() {

@@ -5,7 +5,6 @@
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/logic/logic_manager.h"
-#include "core/scene_main.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "global_ui/global_windows.h"
@@ -19,6 +18,7 @@
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "player/roles/role_me.h"
+#include "rewards/binding/social_binding.h"
 #include "rewards/profile/change_head.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
@@ -32,7 +32,6 @@ REGISTER_WINDOW(HallLoginUI_UserInfo);
 namespace {
 
 constexpr std::size_t SignatureLimit = 32;
-constexpr const char* BoundTip = "This account has been bound to a third party account.";
 
 ApplictionCallback& Web() {
     return ApplictionCallback::GetInstance();
@@ -55,14 +54,6 @@ PersonInfo HallLoginUI_UserInfo::LogonProfile() {
                       .viplevel = logon.viplevel,
                       .headid = logon.headid,
                       .xb = logon.xb};
-}
-
-void HallLoginUI_UserInfo::StartBinding(void (GameAppliction::*login)()) {
-    if (Web().isBindThirdPartyAccound)
-        return ShowTip(BoundTip, 3);
-    Web().isInBindThirdPartyWnd = true;
-    if (login && SceneMain::Platform() == RuntimePlatform::Android)
-        (GameAppliction::GetInstance().*login)();
 }
 
 void HallLoginUI_UserInfo::OnCreate() {
@@ -158,15 +149,8 @@ void HallLoginUI_UserInfo::UpdateUserInfo(const PersonInfo& info) {
 
 void HallLoginUI_UserInfo::GetBindInfoHttpRequest() {
     WebService::Post(this, "V1_B_001A", GetBindInfoInputParameter(), [this](const Json& data) {
-        const Json main = data["main"];
-        if (main.IsObject()) {
-            const std::string google = main["google"].Text(), facebook = main["facebook"].Text(),
-                              apple = main["apple"].Text();
-            Web().isBindThirdPartyAccound = !google.empty() || !facebook.empty() || !apple.empty();
-            UpdateBindThirdPartyAccountButton(google, facebook, apple);
-        }
-        if (data["bandaward"].IsObject())
-            Web().BindAwardGold = data["bandaward"]["firstband"].Text();
+        if (const auto bindings = ApplyBindingState(data))
+            UpdateBindThirdPartyAccountButton(bindings->google, bindings->facebook, bindings->apple);
     });
 }
 

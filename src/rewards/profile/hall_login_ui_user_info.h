@@ -7,7 +7,6 @@
 #include "platform/web/web_service.h"
 #include "rewards/profile/person_info.h"
 
-class GameAppliction;
 class Label;
 class Slider;
 class Sprite;
@@ -30,8 +29,6 @@ public:
 
     // The profile of the logon, as the window shows it first.
     static PersonInfo LogonProfile();
-    // Starts the login that binds a social account; the login's answer does the binding.
-    static void StartBinding(void (GameAppliction::*login)());
 
 private:
     void OnCreate() override;

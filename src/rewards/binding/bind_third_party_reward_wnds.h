@@ -1,0 +1,30 @@
+// The offer of gold for binding the game account to a social account, with a button for each kind of account, and
+// the note that a binding has paid.
+#pragma once
+
+#include "core/windows/view.h"
+#include "core/windows/window_lifetime.h"
+
+class Label;
+
+class BindThirdPartyAccountRewardWnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/BindThirdPartyAccountRewardWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
+
+private:
+    void OnCreate() override;
+    void GetBindInfo();
+
+    Ref<Label> m_NumLabel;
+};
+
+class BindThirdPartyGetRewardWnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/BindThirdPartyGetRewardWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
+    static inline Ref<BindThirdPartyGetRewardWnd> Instance;
+
+private:
+    void OnCreate() override;
+};
