@@ -56,6 +56,10 @@ void SocialAccounts::Bind(Account& account, std::string_view kind, std::string_v
     BindingOf(account, kind) = Md5Hex(token);
 }
 
+bool SocialAccounts::IsBound(Account& account) {
+    return !account.State<Bindings>().IsEmpty();
+}
+
 WebReply SocialAccounts::SendBindings(Account& account, const Json&) {
     return Json::Object({{"main", WebLogon::Profile(account)},
                          {"bandaward", Json::Object({{"firstband", std::to_string(FirstBindingGold)}})}});

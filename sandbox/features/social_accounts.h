@@ -20,6 +20,7 @@ public:
 
     Account* FindOwner(std::string_view kind, std::string_view token);
     static void Bind(Account& account, std::string_view kind, std::string_view token);
+    static bool IsBound(Account& account);
 
 private:
     WebReply SendBindings(Account& account, const Json& parameters);

@@ -37,9 +37,9 @@ std::string HttpRequest::Field(const std::string& name) const {
 
 WebReply::WebReply(const Json& data) : m_Envelope(Json::Object({{"code", "0000"}, {"msg", "OK"}, {"data", data}})) {}
 
-WebReply WebReply::Refused(std::string_view message) {
+WebReply WebReply::Refused(std::string_view message, std::string_view code) {
     WebReply reply;
-    reply.m_Envelope = Json::Object({{"code", "9999"}, {"msg", message}});
+    reply.m_Envelope = Json::Object({{"code", code}, {"msg", message}});
     return reply;
 }
 

@@ -36,7 +36,8 @@ struct HttpReply {
 class WebReply {
 public:
     WebReply(const Json& data);
-    static WebReply Refused(std::string_view message);
+    // `code` is the refusal's own, where the client tells one refusal from another.
+    static WebReply Refused(std::string_view message, std::string_view code = "9999");
 
     const Json& Envelope() const { return m_Envelope; }
 

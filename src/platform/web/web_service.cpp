@@ -59,11 +59,11 @@ std::optional<Json> WebRequest::GetResult() {
         return m_AnyCode ? std::nullopt : Refuse(RequestFailed);
     }
     const Json envelope = Json::Parse(response.Body).value_or(Json());
-    m_Succeeded = envelope["code"].Text() == SuccessCode;
-    if (!m_Succeeded && !m_AnyCode) {
-        const std::string message = envelope["msg"].Text();
-        return Refuse(message.empty() ? RequestFailed : message);
-    }
+    m_Code = envelope["code"].Text();
+    m_Message = envelope["msg"].Text();
+    m_Succeeded = m_Code == SuccessCode;
+    if (!m_Succeeded && !m_AnyCode)
+        return Refuse(m_Message.empty() ? RequestFailed : m_Message);
     const Json data = envelope["data"];
     return data.IsObject() ? std::optional(data) : std::nullopt;
 }

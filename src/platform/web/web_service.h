@@ -30,11 +30,15 @@ public:
     std::optional<Json> GetResult() override;
     // After the wait: whether the service said yes, with data or without.
     bool Succeeded() const { return m_Succeeded; }
+    // The reply's code and message; both empty when no readable reply came.
+    const std::string& Code() const { return m_Code; }
+    const std::string& Message() const { return m_Message; }
 
 private:
     HttpRequest m_Request;
     bool m_Succeeded = false;
     bool m_AnyCode = false;
+    std::string m_Code, m_Message;
 };
 
 class WebService {
