@@ -24,6 +24,8 @@
 #include "scene_hud/matches/big_match.h"
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
+#include "shop/notices/ui_notice_wnd.h"
+#include "shop/trade/ui_tarvo_fish_coin_trade_wnd.h"
 #include "shop/vip/month_card_logic_ui.h"
 #include "shop/vip/vip_logic_ui.h"
 #include "social/friends/ui_friend_rank_wnd.h"
@@ -59,8 +61,13 @@ void OnFirstPunch() {
 }
 
 void OpenUITradeWnd() {
-    // Open it; when it is ready, copy the bar's transSwitch and exchangeSwitch into it.
-    NotBuiltYet("UITarvoFishCoinTradeWnd::WindowPath", Tell::Player);
+    const Ref<HallLoginUI_Btns> bar = HallLoginUI_Btns::Instance;
+    if (!bar)
+        return;
+    WindowsManager::Instance().Open<UITarvoFishCoinTradeWnd>(bar, [bar](UITarvoFishCoinTradeWnd& trade) {
+        trade.transSwitch = bar->transSwitch;
+        trade.exchangeSwitch = bar->exchangeSwitch;
+    });
 }
 
 // clang-format off
@@ -75,7 +82,7 @@ void OpenSign() { WindowsManager::Instance().Open<UISignWnd>(); }
 void OpenEmail() { NotBuiltYet("UIEmailNewWnd::WindowPath", Tell::Player); }
 void OpenRank() { WindowsManager::Instance().Open<HallLoginUI_NewRank>(); }
 void OnchangerVIP() { WindowsManager::Instance().Open<VipDetailWnd>(); }
-void OpenUINoticeWnd() { NotBuiltYet("UINoticeWnd::WindowPath", Tell::Player); }
+void OpenUINoticeWnd() { WindowsManager::Instance().Open<UINoticeWnd>(); }
 void OnMonthCard() { WindowsManager::Instance().Open<MonthCardLogicUI>(); }
 void OpenOnlineReward() { WindowsManager::Instance().Open<OnlineRewardWnd>(); }
 void OnQianPao() { NotBuiltYet("UIQianPao::WindowPath", Tell::Player); }

@@ -19,6 +19,7 @@
 #include "platform/game_appliction.h"
 #include "platform/web/web_parameters.h"
 #include "player/managers/requests.h"
+#include "shop/notices/ui_notice_wnd.h"
 #include "ui/controls/toggle.h"
 #include "ui/scrolling/grid.h"
 
@@ -194,7 +195,7 @@ void LogonInitWnd::CheckAuto() {
         ResumeChannelLogon(last);
     else
         ResumeOwnLogon(last);
-    NotBuiltYet("UINoticeWnd::WindowPath");  // Close it.
+    WindowsManager::Instance().Close<UINoticeWnd>();
 }
 
 void LogonInitWnd::ResumeChannelLogon(LogonType last) {

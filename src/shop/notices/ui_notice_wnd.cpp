@@ -1,0 +1,144 @@
+#include "shop/notices/ui_notice_wnd.h"
+
+#include "base/clock.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/windows/windows_manager.h"
+#include "platform/appliction_callback.h"
+#include "platform/web/web_parameters.h"
+#include "shop/trade/trade_rules.h"
+#include "ui/controls/toggle.h"
+#include "ui/scrolling/grid.h"
+#include "ui/scrolling/scroll_view.h"
+#include "ui/widgets/label.h"
+
+REGISTER_SCRIPT(UINoticeElement);
+REGISTER_SCRIPT(UINoticeWnd);
+
+namespace {
+
+constexpr const char* GameNotices = "01";
+constexpr const char* ActivityNotices = "02";
+
+}  // namespace
+
+void UINoticeElement::Bind(Bindings& bindings) {
+    BIND_FIELD(m_TitleLabel);
+    BIND_FIELD(m_TitleLabel_2);
+}
+
+std::string UINoticeElement::Title() const {
+    return m_TitleLabel ? m_TitleLabel->Text() : "";
+}
+
+void UINoticeElement::SetTitle(std::string_view title) {
+    for (const Ref<Label>& label : {m_TitleLabel, m_TitleLabel_2}) {
+        if (label)
+            label->SetText(title);
+    }
+}
+
+UINoticeWnd::NoticeElement UINoticeWnd::NoticeElement::Read(const Json& notice) {
+    return {DateTime::Parse(notice["starttime"].Text()), DateTime::Parse(notice["endtime"].Text()),
+            notice["title"].Text(), notice["content"].Text(), notice["srcnickname"].Text()};
+}
+
+void UINoticeWnd::DestroyWindow() {
+    GlobalHallUIMgr::Instance().CloseWaitLoad();
+    WindowsManager::Instance().Close<UINoticeWnd>();
+}
+
+void UINoticeWnd::Destroy() {
+    GlobalHallUIMgr::Instance().CloseWaitLoad();
+}
+
+void UINoticeWnd::OnCreate() {
+    Node& root = GetNode();
+    m_Gird = root.Find("Context/Scroll View/Grid");
+    m_Item = root.Find("Context/Scroll View/Item");
+    TitleScrollView = root.Find<ScrollView>("Context/Scroll View");
+    TitleLabel = root.Find<Label>("Context/Title");
+    ContentLabel = root.Find<Label>("Context/ContentLabel");
+    InscribedLabel = root.Find<Label>("Context/InscribedLabel");
+    NoDataSprite = root.Find("Context/NoDataSprite");
+    CloseBtn = root.Find("CloseBtn");
+    InscribedLabel->GetNode().SetActive(false);
+    OnClick("CloseBtn", DestroyWindow);
+    OnClick("ButtonType/GameNoticeToggle", [this] { OnGameNoticeType(); });
+    OnClick("ButtonType/GameActivityToggle", [this] { OnGameActivityType(); });
+    isOnGameNotice = true;
+    NoticeGetHttpRequest();
+}
+
+void UINoticeWnd::NoticeGetHttpRequest() {
+    if (ApplictionCallback::GetInstance().currentAccountLoginkey.empty())
+        return;
+    StartRoutine(LoadNotices(++m_Generation, isOnGameNotice));
+}
+
+Routine UINoticeWnd::LoadNotices(u32 generation, bool gameNotices) {
+    auto request =
+        WebService::Post("V1_E_003", NoticeGetInputParameter{.type = gameNotices ? GameNotices : ActivityNotices});
+    const std::optional<Json> data = co_await request;
+    // After a toggle the earlier list would add its rows beside the new one's.
+    if (!data || generation != m_Generation)
+        co_return;
+    NoticeList.clear();
+    for (const Json& notice : (*data)["detail"].Items())
+        NoticeList.push_back(NoticeElement::Read(notice));
+    NoDataSprite->SetActive(NoticeList.empty());
+    UpdateNoteView();
+    GetNode().SetActive(true);
+}
+
+void UINoticeWnd::ShowNotice(const std::string& title, const std::string& context, const std::string& inscribed) {
+    TitleLabel->SetText(title);
+    ContentLabel->SetText(context);
+    InscribedLabel->SetText(inscribed);
+}
+
+void UINoticeWnd::UpdateNoteView() {
+    ShowNotice("", "", "");
+    const DateTime now = Clock::Current().LocalNow();
+    bool first = true;
+    for (const NoticeElement& notice : NoticeList) {
+        if (!TradeRules::IsNoticeCurrent(notice.BeginTime, notice.EndTime, now))
+            continue;
+        const Ref<Node> row = m_Item->Clone(m_Gird);
+        row->SetScale(1);
+        row->SetActive(true);
+        const Ref<UINoticeElement> element = row->Get<UINoticeElement>();
+        element->SetTitle(notice.Title);
+        element->Context = notice.Context;
+        element->Inscribed = notice.Inscribed;
+        GameTools::RegisterButton(row, "", this, [this, element] {
+            if (element)
+                ShowNotice(element->Title(), element->Context, element->Inscribed);
+        });
+        if (first) {
+            first = false;
+            ShowNotice(notice.Title, notice.Context, notice.Inscribed);
+            if (const Ref<Toggle> mark = row->Get<Toggle>())
+                mark->SetOn(true);
+        }
+    }
+    if (const Ref<Grid> grid = m_Gird->Get<Grid>())
+        grid->ArrangeLater();
+}
+
+void UINoticeWnd::OnGameNoticeType() {
+    if (!isOnGameNotice)
+        ShowType(true);
+}
+
+void UINoticeWnd::OnGameActivityType() {
+    if (isOnGameNotice)
+        ShowType(false);
+}
+
+void UINoticeWnd::ShowType(bool gameNotices) {
+    isOnGameNotice = gameNotices;
+    TitleScrollView->ResetPosition();
+    m_Gird->DestroyChildren();
+    NoticeGetHttpRequest();
+}

@@ -1,0 +1,67 @@
+// The operator's announcements, game notices and activity notices, from the web service. It lists the titles of those
+// that are current by the device's clock and shows the body of the chosen one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/date_time.h"
+#include "base/json.h"
+#include "core/windows/view.h"
+
+class Label;
+class ScrollView;
+
+// A title row. Its title shows in both of its labels: the one that is lit while the row is chosen, and the other.
+class UINoticeElement final : public Component {
+public:
+    std::string Title() const;
+    void SetTitle(std::string_view title);
+    std::string Context;
+    std::string Inscribed;
+
+    void Bind(Bindings& bindings) override;
+
+private:
+    Ref<Label> m_TitleLabel, m_TitleLabel_2;
+};
+
+class UINoticeWnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "LogonRes/prefab/UI/UINoticeWnd";
+
+    struct NoticeElement {
+        std::optional<DateTime> BeginTime, EndTime;  // Nothing for a time that cannot be read.
+        std::string Title, Context, Inscribed;
+
+        static NoticeElement Read(const Json& notice);
+    };
+
+    // Closes the wait box and the window.
+    static void DestroyWindow();
+    // Closes the wait box only.
+    static void Destroy();
+
+    void NoticeGetHttpRequest();
+    void UpdateNoteView();
+    void OnGameNoticeType();
+    void OnGameActivityType();
+
+    const std::vector<NoticeElement>& Notices() const { return NoticeList; }
+
+private:
+    void OnCreate() override;
+    void ShowType(bool gameNotices);
+    void ShowNotice(const std::string& title, const std::string& context, const std::string& inscribed);
+    Routine LoadNotices(u32 generation, bool gameNotices);
+
+    std::vector<NoticeElement> NoticeList;
+    bool isOnGameNotice = true;
+    // Counts the requests, so that only the newest reply fills the list.
+    u32 m_Generation = 0;
+
+    Ref<Node> m_Gird, m_Item, NoDataSprite, CloseBtn;
+    Ref<ScrollView> TitleScrollView;
+    Ref<Label> TitleLabel, ContentLabel, InscribedLabel;
+};

@@ -1,0 +1,141 @@
+#include "shop/trade/trade_record_list_wnd.h"
+
+#include "core/windows/windows_manager.h"
+#include "platform/web/web_parameters.h"
+#include "shop/trade/trade_rules.h"
+#include "ui/scrolling/grid.h"
+#include "ui/scrolling/scroll_view.h"
+#include "ui/widgets/label.h"
+
+REGISTER_SCRIPT(UITradeRecordItemElement);
+REGISTER_SCRIPT(TradeRecordListWnd);
+REGISTER_SCRIPT(TradeTipInfoWnd);
+
+namespace {
+
+const char* TypeOf(bool exchange) {
+    return exchange ? "02" : "01";
+}
+
+}  // namespace
+
+TradeRecordInfoModel TradeRecordInfoModel::Read(const Json& record) {
+    return {record["gold"].Text(), record["diamond"].Text(), record["time"].Text(),       record["afrom"].Text(),
+            record["ato"].Text(),  record["status"].Text(),  record["statusvalue"].Text()};
+}
+
+void UITradeRecordItemElement::ShowRecordInfo() {
+    if (!isinitRecordItem) {
+        Node& row = GetNode();
+        TimeLabel = row.Find<Label>("TimeLabel");
+        GoldNumLabel = row.Find<Label>("NumLabel");
+        AccountOneLabel = row.Find<Label>("AccountOneLabel");
+        AccountTwoLabel = row.Find<Label>("AccountTwoLabel");
+        StateLabel = row.Find<Label>("StateLabel");
+        isinitRecordItem = true;
+    }
+    TimeLabel->SetText(model.time);
+    GoldNumLabel->SetText(model.gold);
+    AccountTwoLabel->SetText(model.ato);
+    StateLabel->SetText(model.statusvalue);
+    AccountOneLabel->SetText(isExchange ? model.diamond : model.afrom);
+    StateLabel->SetColor(Color::FromRgb(TradeRules::StateColour(model.status)));
+}
+
+void TradeRecordListWnd::OnCreate() {
+    OnClick("ButtonType/TransactionToggle", [this] { Toggle(false); });
+    OnClick("ButtonType/ExchangeToggle", [this] { Toggle(true); });
+    OnClick("CloseWnd", [] { WindowsManager::Instance().Close<TradeRecordListWnd>(); });
+    Node& root = GetNode();
+    RecordScrollView = root.Find<ScrollView>("RecordScrollView");
+    RecordGrid = root.Find("RecordScrollView/RecordGrid");
+    RecordItem = root.Find("RecordScrollView/RecordItem");
+    TransactionTitleViewTransform = root.Find("TransactionTitleView");
+    ExchangeTitleViewTransform = root.Find("ExchangeTitleView");
+    NoDataSprite = root.Find("NoDataSprite");
+    RecordGrid->DestroyChildren();
+    GetRecordsListHttpRequest();
+}
+
+void TradeRecordListWnd::Toggle(bool exchange) {
+    if (isExchange == exchange)
+        return;
+    isExchange = exchange;
+    TransactionTitleViewTransform->SetActive(!isExchange);
+    ExchangeTitleViewTransform->SetActive(isExchange);
+    RecordGrid->DestroyChildren();
+    GetRecordsListHttpRequest();
+}
+
+void TradeRecordListWnd::GetRecordsListHttpRequest() {
+    StartRoutine(LoadRecords(++m_Generation, isExchange));
+}
+
+Routine TradeRecordListWnd::LoadRecords(u32 generation, bool exchange) {
+    auto request = WebService::Post("V1_E_001F", GetTradeRecordListInputParameter{.type = TypeOf(exchange)});
+    const std::optional<Json> data = co_await request;
+    // A reply to a list that the player has since toggled away from would add its rows under the wrong titles.
+    if (!data || generation != m_Generation)
+        co_return;
+    recordsList.clear();
+    for (const Json& record : (*data)["detail"].Items())
+        recordsList.push_back(TradeRecordInfoModel::Read(record));
+    NoDataSprite->SetActive(recordsList.empty());
+    UpdateRecordList();
+}
+
+void TradeRecordListWnd::UpdateRecordList() {
+    for (const TradeRecordInfoModel& record : recordsList) {
+        const Ref<Node> row = RecordItem->Clone(RecordGrid);
+        row->SetPosition({});
+        row->SetScale(1);
+        row->SetActive(true);
+        const Ref<UITradeRecordItemElement> element = row->Get<UITradeRecordItemElement>();
+        element->isExchange = isExchange;
+        element->model = record;
+        element->ShowRecordInfo();
+    }
+    if (const Ref<Grid> grid = RecordGrid->Get<Grid>())
+        grid->ArrangeLater();
+    RecordScrollView->ResetPosition();
+}
+
+void TradeTipInfoWnd::OnCreate() {
+    Instance = this;
+    isExchange = false;
+    OnClick("ButtonType/TransactionToggle", [this] { Toggle(false); });
+    OnClick("ButtonType/ExchangeToggle", [this] { Toggle(true); });
+    OnClick("CloseWnd", [] { WindowsManager::Instance().Close<TradeTipInfoWnd>(); });
+    TitleLabel = GetNode().Find<Label>("WndTitle");
+    ContentLabel = GetNode().Find<Label>("ContentLabel");
+    TransactionAndExchangeTipInfoHttpRequest();
+}
+
+void TradeTipInfoWnd::TransactionAndExchangeTipInfoHttpRequest() {
+    StartRoutine(LoadRules());
+}
+
+Routine TradeTipInfoWnd::LoadRules() {
+    auto request = WebService::Post("V1_E_001E", TransactionAndExchangeTipInfoInputParameter());
+    const std::optional<Json> data = co_await request;
+    if (!request.Succeeded())
+        co_return;
+    const Json texts = data.value_or(Json());
+    TransactionTitle = texts["transtitle"].Text();
+    TransactionContent = texts["trans"].Text();
+    ExchangeTitle = texts["exchangetitle"].Text();
+    ExchangeContent = texts["exchange"].Text();
+    UpdateViewInfo();
+}
+
+void TradeTipInfoWnd::Toggle(bool exchange) {
+    if (isExchange == exchange)
+        return;
+    isExchange = exchange;
+    UpdateViewInfo();
+}
+
+void TradeTipInfoWnd::UpdateViewInfo() {
+    TitleLabel->SetText(isExchange ? ExchangeTitle : TransactionTitle);
+    ContentLabel->SetText(isExchange ? ExchangeContent : TransactionContent);
+}
