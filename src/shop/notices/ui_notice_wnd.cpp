@@ -13,7 +13,7 @@
 #include "ui/widgets/label.h"
 
 REGISTER_SCRIPT(UINoticeElement);
-REGISTER_SCRIPT(UINoticeWnd);
+REGISTER_WINDOW(UINoticeWnd);
 
 namespace {
 

@@ -30,6 +30,7 @@ private:
 class UINoticeWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "LogonRes/prefab/UI/UINoticeWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Logon};
 
     struct NoticeElement {
         std::optional<DateTime> BeginTime, EndTime;  // Nothing for a time that cannot be read.

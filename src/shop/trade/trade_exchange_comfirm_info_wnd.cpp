@@ -13,7 +13,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(TradeExchangeComfirmInfoWnd);
+REGISTER_WINDOW(TradeExchangeComfirmInfoWnd);
 
 namespace {
 

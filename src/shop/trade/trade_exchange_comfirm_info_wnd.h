@@ -13,6 +13,7 @@ class Sprite;
 class TradeExchangeComfirmInfoWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "CoinTrade/UI/TradeExchangeComfirmInfoWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<TradeExchangeComfirmInfoWnd> Instance;
 
     // Set by the opener before the first frame.

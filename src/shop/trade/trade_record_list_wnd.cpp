@@ -8,8 +8,8 @@
 #include "ui/widgets/label.h"
 
 REGISTER_SCRIPT(UITradeRecordItemElement);
-REGISTER_SCRIPT(TradeRecordListWnd);
-REGISTER_SCRIPT(TradeTipInfoWnd);
+REGISTER_WINDOW(TradeRecordListWnd);
+REGISTER_WINDOW(TradeTipInfoWnd);
 
 namespace {
 

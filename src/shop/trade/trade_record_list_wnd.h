@@ -33,6 +33,7 @@ private:
 class TradeRecordListWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "CoinTrade/UI/TradeRecordListWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
 
     void GetRecordsListHttpRequest();
     void UpdateRecordList();
@@ -54,6 +55,7 @@ private:
 class TradeTipInfoWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "CoinTrade/UI/TradeTipInfoWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<TradeTipInfoWnd> Instance;
 
     void TransactionAndExchangeTipInfoHttpRequest();

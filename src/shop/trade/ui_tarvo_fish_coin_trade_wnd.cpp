@@ -11,7 +11,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(UITarvoFishCoinTradeWnd);
+REGISTER_WINDOW(UITarvoFishCoinTradeWnd);
 
 namespace {
 

@@ -17,6 +17,7 @@ class TextInput;
 class UITarvoFishCoinTradeWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "CoinTrade/UI/UITarvoFishCoinTradeWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<UITarvoFishCoinTradeWnd> Instance;
 
     // Set by the opener before the first frame: 1 offers that direction.
