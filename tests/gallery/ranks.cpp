@@ -4,6 +4,7 @@
 #include "rewards/profile/hall_login_ui_user_info.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
 #include "rewards/ranks/hall_login_ui_rank.h"
+#include "rewards/share/hall_share.h"
 #include "tests/gallery/gallery.h"
 #include "tests/hall/rooms_test.h"
 
@@ -65,6 +66,12 @@ const GalleryEntry bindingOffer("binding_offer", BindThirdPartyAccountRewardWnd:
 const GalleryEntry bindingDone("binding_done", BindThirdPartyGetRewardWnd::WindowPath, [](Game& game) {
     ReachMainPage(game);
     WindowsManager::Instance().Open<BindThirdPartyGetRewardWnd>();
+    game.RunFor(1);
+});
+const GalleryEntry share("share", HallShare::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    game.Tap("ButtonShare");
+    game.RunUntilOpen(HallShare::WindowPath);
     game.RunFor(1);
 });
 

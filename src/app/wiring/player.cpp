@@ -9,6 +9,7 @@
 #include "player/running_table.h"
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/online/ui_online_reward_wnd.h"
+#include "rewards/share/hall_share.h"
 #include "rewards/vip/ui_effect_play_wnd.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
@@ -27,7 +28,8 @@ const Wiring Connect([] {
             Forever(), [level](UIEffectPlayWnd& effect) { effect.SetVipLevel(level); });
     };
     RoleInfo::Shared = [] {
-        NotBuiltYet("HallShare::UpdateState");
+        if (const auto share = HallShare::Instance)
+            share->UpdateState();
         if (const auto bar = HallLoginUI_Btns::Instance)
             bar->RefreshAllWarningState();
     };

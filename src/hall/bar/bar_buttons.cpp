@@ -19,6 +19,7 @@
 #include "rewards/binding/bind_third_party_reward_wnds.h"
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
+#include "rewards/share/hall_share.h"
 #include "rewards/sign_in/ui_sign_wnd.h"
 #include "rewards/vip/vip_detail_wnd.h"
 #include "scene_hud/matches/big_match.h"
@@ -192,7 +193,7 @@ void HallLoginUI_Btns::ButtonLuacky() {
 }
 
 void HallLoginUI_Btns::OpenShare() {
-    NotBuiltYet("HallShare::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<HallShare>();
 }
 
 void HallLoginUI_Btns::OpenFriendRankList() {

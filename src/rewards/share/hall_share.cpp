@@ -1,0 +1,68 @@
+#include "rewards/share/hall_share.h"
+
+#include "base/numbers.h"
+#include "config/fish_config.h"
+#include "core/game_tools.h"
+#include "core/string_table.h"
+#include "core/windows/windows_manager.h"
+#include "engine/os/settings.h"
+#include "platform/game_appliction.h"
+#include "platform/host/host_reports.h"
+#include "player/roles/role_me.h"
+#include "shop/items/ui_item_information_wnd.h"
+#include "ui/scrolling/grid.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+REGISTER_WINDOW(HallShare);
+
+namespace {
+
+const Setting<std::string> WebsiteAddress("web.site_address");
+
+}  // namespace
+
+void HallShare::OnCreate() {
+    Instance = this;
+    const auto close = [] { WindowsManager::Instance().DestroyWindow(WindowPath); };
+    OnClick("BG/mask", close);
+    OnClick("BG/Close", close);
+    OnClick("share", [this] { ShareLink(); });
+    const Ref<Node> grid = GetNode().TryFind("Reward/Item/item");
+    const Ref<Node> clone = GetNode().TryFind("Reward/Item/clone");
+    // With no such reward the window shows no cells, and still says whether the player has shared.
+    const std::optional<tagRewardOnce> reward =
+        FishConfig::Instance().GetRewardOnceByID(FishConfig::Instance().m_SystemConfig.ShareRewardID);
+    if (grid && clone && reward) {
+        for (const tagItemOnce& item : reward->RewardItemVec) {
+            const Ref<Node> cell = clone->Clone(grid);
+            cell->Find<Sprite>("icon")->SetSprite(std::to_string(item.ItemID));
+            cell->Find<Label>("num")->SetText("X" + std::to_string(item.ItemSum));
+            cell->SetScale(1);
+            cell->SetActive(true);
+            cell->SetName(std::to_string(item.ItemID));
+            GameTools::RegisterButton(cell, "icon", this, [this](Node& icon) { OpenItemInfo(icon); });
+        }
+        if (const auto layout = grid->Get<Grid>())
+            layout->Arrange();
+    }
+    UpdateState();
+}
+
+void HallShare::UpdateState() {
+    GetNode().Find<Label>("BG/2")->SetText(StringTable::GetString(Me().GetShareStates() ? "ShareText6" : "ShareText5"));
+}
+
+void HallShare::OpenItemInfo(Node& icon) {
+    const std::optional<u32> itemId = icon.Parent() ? Parse<u32>(icon.Parent()->Name()) : std::nullopt;
+    // An open tip closes at the next touch, on whichever icon.
+    if (itemId)
+        UIItemInformationWnd::Toggle(*itemId, icon.Get<Widget>());
+}
+
+void HallShare::ShareLink() {
+    GameAppliction::GetInstance().Share({.shareType = ShareInfoDate::Link,
+                                         .title = StringTable::GetString("share_title"),
+                                         .titleurl = WebsiteAddress.Get(),
+                                         .context = StringTable::GetString("share_text")});
+}
