@@ -4,10 +4,12 @@
 #include "core/windows/windows_manager.h"
 #include "net/protocol/commands/relation_request.h"
 #include "player/player_role.h"
+#include "player_data/friends/role_query.h"
 #include "player_data/friends/role_relation.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/testing/peer.h"
 #include "social/friends/friend_wnd_ui.h"
+#include "social/friends/name_card.h"
 #include "social/friends/view_wnd_ui.h"
 #include "tests/gallery/gallery.h"
 #include "tests/rig/logon.h"
@@ -96,6 +98,22 @@ const GalleryEntry apply("friends_apply", ApplyCodeWnd::WindowPath, [](Game& gam
     ApplyCodeWnd::OpenFor(stranger[0]->Me().Id());
     game.RunUntilOpen(ApplyCodeWnd::WindowPath);
     game.Type("Input", "Hi from the reef!");
+    game.RunFor(0.5f);
+});
+
+}  // namespace
+
+namespace {
+
+const GalleryEntry nameCard("name_card", NameCard::WindowPath, [](Game& game) {
+    auto& stranger = Strangers(game, {"Barnacle"});
+    stranger[0]->Me().role.Signature = "Catch me at the reef!";
+    stranger[0]->Me().role.VipLevel = 3;
+    stranger[0]->Me().role.CharmArray[0] = 12;
+    stranger[0]->Me().role.CharmArray[2] = 3;
+    LogOnAsGuest(game);
+    PlayerRole::Instance().QueryManager().QueryUserByGameID(stranger[0]->Me().Id(), RoleQuery::ForNameCard, true);
+    game.RunUntilOpen(NameCard::WindowPath);
     game.RunFor(0.5f);
 });
 

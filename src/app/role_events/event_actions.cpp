@@ -8,6 +8,7 @@
 #include "player/running_table.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "social/friends/name_card.h"
 
 void EventActions::Run(const tagMsgEventBase& event) const {
     if (const auto* action = Find(m_Actions, event.GetMsgEventType()))
@@ -34,8 +35,9 @@ void ShowRewards(std::vector<u16> rewardIds) {
     GlobalHallUIMgr::Instance().ShowRewardWnd(rewardIds);
 }
 
-void RefreshNameCardOf([[maybe_unused]] u32 userId) {
-    NotBuiltYet("NameCard::UpdateOhterInfo");  // When it shows this player.
+void RefreshNameCardOf(u32 userId) {
+    if (const auto card = NameCard::Instance)
+        card->UpdateCardsInfoDate(userId);
 }
 
 void RefreshSeatGoldOf(u32 userId) {

@@ -17,6 +17,7 @@
 #include "shop/bag/ui_give_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
 #include "shop/pay/pay_logic_ui.h"
+#include "social/friends/name_card.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ void RefreshTableBar() {
 
 void RefreshItems() {
     RefreshTableBar();
-    NotBuiltYet("NameCard::UpdateCards");  // Unless it shows the local player.
+    if (const auto card = NameCard::Instance)
+        card->UpdateOtherCardsInfoData();
     if (const auto forge = UIForgeWnd::Instance)
         forge->UpdateForgeData();
 }

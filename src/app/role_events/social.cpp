@@ -4,6 +4,7 @@
 #include "net/protocol/commands/chat.h"
 #include "net/protocol/commands/query.h"
 #include "player/events/social_events.h"
+#include "social/friends/name_card.h"
 #include "social/friends/ui_friend_rank_wnd.h"
 
 using namespace UIEvent;
@@ -22,7 +23,8 @@ void RefreshFriendLists() {
 
 void ShowNewFriends() {
     RefreshFriendLists();
-    NotBuiltYet("NameCard::UpateCardsFriendBtnStatus");
+    if (const auto card = NameCard::Instance)
+        card->UpateCardsFriendBtnStatus();
 }
 
 void RefreshFriend(const tagFriendChangeEvent& event) {

@@ -18,6 +18,7 @@
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/prizes/scene_chest_mgr.h"
+#include "social/friends/name_card.h"
 
 namespace {
 
@@ -68,8 +69,9 @@ void ShowRefusedJoin(const tagJoinTableEvent& event) {
     WindowsManager::Instance().Close<HallCreateRoom>();
 }
 
-void RemovePlayer([[maybe_unused]] const tagTableDelEvent& event) {
-    NotBuiltYet("NameCard::UpdateCardsInfoDel");  // event.dwUserID
+void RemovePlayer(const tagTableDelEvent& event) {
+    if (const auto card = NameCard::Instance)
+        card->UpdateCardsInfoDel(event.dwUserID);
 }
 
 void RefreshPlayer(const tagTableChangeEvent& event) {

@@ -9,6 +9,7 @@
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/bag/ui_give_wnd.h"
 #include "social/chat/room_send_msg_wnd_ui.h"
+#include "social/friends/name_card.h"
 #include "social/info/ui_information_wnd.h"
 
 namespace {
@@ -25,9 +26,7 @@ const Wiring Connect([] {
         WindowsManager::Instance().Open<UIInformationWnd>(
             Forever(), [player](UIInformationWnd& window) { window.SetInfo(player); });
     };
-    RoleQuery::ShowNameCard = [](const tagQueryDetailRoleInfo&) {
-        NotBuiltYet("NameCard::ShowNameCardsUI", Tell::Player);  // Open the window; hand it a copy when it is ready.
-    };
+    RoleQuery::ShowNameCard = [](const tagQueryDetailRoleInfo& player) { NameCard::OpenFor(player); };
 
     RoleChar::TableMessageReceived = [](const tagRoleCharInfo& message) { RoomSendMsgWndUI::AddNewMsg(message); };
     RoleMessage::HornMessageSent = [] {

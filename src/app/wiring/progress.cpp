@@ -19,6 +19,7 @@
 #include "scene_hud/bars/skill_bar.h"
 #include "shop/bag/ui_give_wnd.h"
 #include "social/chat/room_send_msg_wnd_ui.h"
+#include "social/friends/name_card.h"
 #include "social/friends/ui_friend_rank_wnd.h"
 #include "social/info/ui_information_wnd.h"
 
@@ -64,7 +65,9 @@ void DeliverHeader(HeaderOptType target, u32 id, const TexturePtr& texture, cons
                 contest->SetHeader(id, texture);
             return;
         case HEADER_CARDS:
-            return NotBuiltYet("NameCard::SetHeader");  // id, texture
+            if (const auto card = NameCard::Instance)
+                card->SetHeader(id, texture ? Picture(texture) : Picture());
+            return;
         case HEADER_OHTERHEAD:
             if (const auto information = UIInformationWnd::Instance)
                 information->SetHeader(texture ? Picture(texture) : Picture());

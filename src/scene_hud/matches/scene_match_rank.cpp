@@ -10,6 +10,7 @@
 #include "player/roles/role_me.h"
 #include "player_data/friends/role_query.h"
 #include "player_data/matches/role_month.h"
+#include "social/friends/name_card.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
@@ -82,7 +83,7 @@ void SceneMatchRankItem::SetHeader(const TexturePtr& texture) {
 
 void SceneMatchRankItem::OnClickNameCards() {
     if (m_bMySelf)
-        return NotBuiltYet("NameCard::ShowNameCardsUI", Tell::Player);  // Scene_Head, own id, this row's picture.
+        return NameCard::OpenFor(CardsParentUIType::Scene_Head, Me().GetUserID(), true);
     PlayerRole::Instance().QueryManager().QueryUserByGameID(m_UserID, RoleQuery::ForInformation, true);
 }
 
