@@ -78,7 +78,7 @@ TEST(GameConfig, DerivesChainsTotalsAndRanges) {
     EXPECT_EQ(tables.m_VipConfig.GetVipLevelBuLauncherType(11), 3);
     EXPECT_EQ(tables.m_MatchInfo.m_MonthMap.at(1).m_ConvertMap.at(4).ConvertSum, 5);
     EXPECT_EQ(tables.m_TableInfo.m_TableConfig.at(0).MinGlobelSum, TableInfo::NoLimit);
-    EXPECT_EQ(tables.mExtemsFishConfig.ShoruUrl, "https://morvane.example/i");
+    EXPECT_EQ(tables.mExtemsFishConfig.ShoruUrl, "http://127.0.0.1:28600/short?long=");
     EXPECT_THAT(tables.m_ErrorString.StrList, ElementsAre("bad", "worse"));
     EXPECT_TRUE(ReadTables(ReplaceAll(GameDocument(), "DoubleWheel", "Other")).DoubleFallDown.icon.empty());
 }

@@ -1,8 +1,12 @@
+#include "core/windows/windows_manager.h"
 #include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
+#include "player/player_role.h"
 #include "player/roles/role_me.h"
+#include "player_data/delivery/role_entity.h"
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/online/ui_online_reward_wnd.h"
+#include "rewards/promotion/extension_wnd.h"
 #include "rewards/vip/ui_effect_play_wnd.h"
 #include "rewards/vip/vip_detail_wnd.h"
 #include "sandbox/sandbox.h"
@@ -62,5 +66,25 @@ const GalleryEntry vipLevelUp("vip_level_up", UIEffectPlayWnd::WindowPath, [](Ga
     game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
     game.RunFor(1);
 });
+
+GalleryEntry::Script PromotionOn(std::vector<const char*> taps) {
+    return [taps](Game& game) {
+        ReachMainPage(game);
+        WindowsManager::Instance().Open<ExtensionWnd>();
+        game.RunUntilOpen(ExtensionWnd::WindowPath);
+        if (tagRoleAddressInfo* details = PlayerRole::Instance().EntityManager().GetRoleEntityInfo())
+            details->Phone = 13800000000;  // A phone is bound, so the card can be made.
+        for (const char* tap : taps) {
+            game.RunFor(0.5f);
+            game.Tap(tap);
+        }
+        game.RunFor(1.5f);
+    };
+}
+
+const GalleryEntry promotion("promotion_card", ExtensionWnd::WindowPath, PromotionOn({"Wnd/bg0/Init/0"}));
+const GalleryEntry promotionIntro("promotion_intro", ExtensionWnd::WindowPath, PromotionOn({}));
+const GalleryEntry promotionEarnings("promotion_earnings", ExtensionWnd::WindowPath, PromotionOn({"Btns/wallet"}));
+const GalleryEntry promotionService("promotion_service", ExtensionWnd::WindowPath, PromotionOn({"Btns/service"}));
 
 }  // namespace
