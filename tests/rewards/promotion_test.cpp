@@ -119,3 +119,14 @@ TEST(Promotion, FeedbackIsSentOnceWrittenAndEmptied) {
     EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_SendFeedBack), 1u);
     EXPECT_TRUE(game.ShowsText("Thank you! Your message has been sent."));
 }
+
+TEST(Promotion, TheHallsFloatingButtonOpensIt) {
+    Game game;
+    ReachMainPage(game);
+    game.Tap("WebView/SuspensionButton");
+    game.RunUntilOpen(ExtensionWnd::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.IsShown("Wnd/bg0/Init/0"));
+    game.Tap("bg/Close");
+    game.RunUntilClosed(ExtensionWnd::WindowPath);
+}

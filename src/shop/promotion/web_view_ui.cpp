@@ -1,14 +1,15 @@
 #include "shop/promotion/web_view_ui.h"
 
-#include "base/not_built_yet.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
+#include "core/windows/windows_manager.h"
 #include "engine/os/display.h"
 #include "engine/scene/bindings.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "player/roles/role_me.h"
+#include "rewards/promotion/extension_wnd.h"
 #include "ui/tweens/tween.h"
 
 REGISTER_SCRIPT(WebViewUI);
@@ -87,5 +88,5 @@ void WebViewUI::OnDragEnd(Node& node) {
 void WebViewUI::OnShowWebView() {
     if (PlayerRole::Instance().RoleInfo().RoleMe().GetUserID() == 0)
         return GlobalHallUIMgr::Instance().ShowSystemTipsUI(KeyText("kzv_system06"), TipSeconds);
-    NotBuiltYet("ExtensionWnd::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<ExtensionWnd>();
 }
