@@ -1,5 +1,6 @@
 #include "sandbox/features/mail.h"
 
+#include "base/format.h"
 #include "net/protocol/make_command.h"
 #include "sandbox/features/badges.h"
 #include "sandbox/features/friends.h"
@@ -9,6 +10,8 @@ namespace sandbox {
 namespace {
 
 constexpr u16 WelcomeRewardID = 5;
+// A day's present, and the thanks for taking part in a match: 1000 gold each.
+constexpr u16 PresentRewardID = 2;
 constexpr u8 SystemKind = 0;
 constexpr u8 NormalKind = 1;
 
@@ -46,6 +49,13 @@ void Mail::OnNewDay(Account& account) {
     const auto age = [](auto& mail) { mail.bDiffTime = std::min<u8>(mail.bDiffTime + 1, 250); };
     std::ranges::for_each(account.State<Mailbox>().system, age);
     std::ranges::for_each(account.State<Mailbox>().normal, age);
+    if (!account.isBot)
+        Post(account, "A new day at sea! Here is your daily present.", PresentRewardID);
+}
+
+void Mail::ThankForMatch(Account& player, u8 matchId) {
+    Post(player, "Well played in {MonthName:MonthID=" + ToText(matchId) + "}! Here is a little extra for taking part.",
+         PresentRewardID);
 }
 
 void Mail::Post(Account& receiver, const std::string& text, u16 rewardId, u32 times) {

@@ -15,6 +15,8 @@ public:
 
     // System mail that holds a reward of the configuration, `times` over.
     void Post(Account& receiver, const std::string& text, u16 rewardId, u32 times = 1);
+    // The mail that every player of a match finds once it has ended.
+    void ThankForMatch(Account& player, u8 matchId);
     // Mail from a player, with `count` of an item or with none.
     void PostFrom(const Account& sender, Account& receiver, const std::string& text, u16 itemId = 0, u32 count = 0);
 

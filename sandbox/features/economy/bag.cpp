@@ -4,6 +4,7 @@
 #include "net/protocol/commands/package.h"
 #include "net/protocol/make_command.h"
 #include "sandbox/features/account_security.h"
+#include "sandbox/features/economy/give_records.h"
 #include "sandbox/features/economy/payments.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/table/tables.h"
@@ -17,12 +18,6 @@ enum class GiveError : u8 { None = 0, WrongPassword = 1, Other = 2 };
 constexpr u32 MostPackagesAtOnce = 99;
 constexpr std::size_t GiveRecordsKept = 50;
 constexpr i64 CannonCheckMs = 200;
-
-struct GiveRecords {
-    static constexpr const char* Key = "giveRecords";
-    std::vector<tagRoleSendItem> newestFirst;
-    SAVED_FIELDS(newestFirst)
-};
 
 class Bag final : public Feature {
 public:

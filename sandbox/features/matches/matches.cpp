@@ -7,6 +7,7 @@
 #include "net/protocol/make_command.h"
 #include "sandbox/features/bots.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/features/mail.h"
 #include "sandbox/features/matches/contest.h"
 #include "sandbox/table/tables.h"
 
@@ -254,6 +255,8 @@ private:
             if (ContestAtTableOf(player) == &contest)
                 m_Tables.Leave(player);
             m_Inventory.GrantReward(player, RewardForPlace(contest.Rules().child("Rewards"), place));
+            if (entrant.HasPlayed)
+                m_Sandbox.Get<Mail>().ThankForMatch(player, contest.Id());
         }
         contest.Field.clear();
         m_Sandbox.SendToAll(FieldSizes());
