@@ -25,6 +25,7 @@
 #include "rewards/ranks/hall_login_ui_rank.h"
 #include "rewards/tasks/logic_ren_wu.h"
 #include "social/friends/friend_wnd_ui.h"
+#include "social/mail/ui_email_wnd.h"
 #include "ui/tweens/tween.h"
 
 namespace {
@@ -125,7 +126,7 @@ void HallLogicUI::ChangeWind(Hall_State statue, Callback<void()> callback) {
         case Hall_State::Hall_SmallGames:
             return WindowsManager::Instance().Open<GameLogicMgr>();
         case Hall_State::Hall_Email:
-            return NotBuiltYet("UIEmailWnd::WindowPath", Tell::Player);  // Open it.
+            return WindowsManager::Instance().Open<UIEmailWnd>();
         case Hall_State::Hall_Task:
             return WindowsManager::Instance().Open<Logic_RenWu>();
         default:

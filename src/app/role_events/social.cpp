@@ -6,13 +6,15 @@
 #include "player/events/social_events.h"
 #include "social/friends/name_card.h"
 #include "social/friends/ui_friend_rank_wnd.h"
+#include "social/mail/ui_email_wnd.h"
 
 using namespace UIEvent;
 
 namespace {
 
 void RefreshMailbox() {
-    NotBuiltYet("UIEmailWnd::Updatemaill");
+    if (const auto mailbox = UIEmailWnd::Instance)
+        mailbox->Updatemaill();
 }
 
 void RefreshFriendLists() {

@@ -11,12 +11,19 @@
 #include "social/chat/room_send_msg_wnd_ui.h"
 #include "social/friends/name_card.h"
 #include "social/info/ui_information_wnd.h"
+#include "social/mail/ui_email_wnd.h"
 
 namespace {
 
 const Wiring Connect([] {
-    RoleMail::SystemMailLoaded = [] { NotBuiltYet("UIEmailWnd::ShowSystemMaill"); };
-    RoleMail::MailboxChanged = [] { NotBuiltYet("UIEmailWnd::Updatemaill"); };
+    RoleMail::SystemMailLoaded = [] {
+        if (const auto mailbox = UIEmailWnd::Instance)
+            mailbox->ShowSystemMaill();
+    };
+    RoleMail::MailboxChanged = [] {
+        if (const auto mailbox = UIEmailWnd::Instance)
+            mailbox->Updatemaill();
+    };
 
     RoleQuery::FoundBySearch = [](const tagQueryDetailRoleInfo& player) {
         if (const auto give = UIGiveWnd::Instance)

@@ -26,6 +26,7 @@
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
 #include "shop/pay/pay_logic_ui.h"
+#include "social/mail/ui_email_record_wnd.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ const Wiring ConnectBag([] {
         if (const auto bag = UIBagWnd::Instance)
             bag->UpdateOneData(itemOnlyId);
     };
-    RoleItem::GiveRecordsReceived = [](auto) { NotBuiltYet("UIEmailRecordWnd::UpdateEmailRecordData"); };
+    RoleItem::GiveRecordsReceived = [](std::span<const tagRoleSendItem> page) {
+        if (const auto records = UIEmailRecordWnd::Instance())
+            records->UpdateEmailRecordData(page);
+    };
     RoleForge::Forged = [](bool success, u8 rateIndex, u8 returnedStones) {
         if (const auto forge = UIForgeWnd::Instance)
             forge->HandleForgeResult(success, rateIndex, returnedStones);

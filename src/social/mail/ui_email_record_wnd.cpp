@@ -1,0 +1,141 @@
+#include "social/mail/ui_email_record_wnd.h"
+
+#include "base/containers.h"
+#include "base/text.h"
+#include "config/fish_config.h"
+#include "core/string_table.h"
+#include "core/system_time.h"
+#include "core/windows/windows_manager.h"
+#include "player/managers/requests.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "player_data/items/role_item.h"
+#include "social/mail/ui_email_wnd.h"
+#include "ui/scrolling/grid.h"
+#include "ui/widgets/label.h"
+
+REGISTER_WINDOW(UIEmailRecordWnd);
+
+namespace {
+
+constexpr int TimeFontSize = 24;
+
+}  // namespace
+
+void UIEmailRecordElement::Init(Ref<Node> row) {
+    m_BaseWndObject = row;
+    ContextLabel = row->Find<Label>("Context");
+    TimeLaebl = row->Find<Label>("Time");
+}
+
+void UIEmailRecordElement::SetInfo(const tagRoleSendItem& record) {
+    const DateTime time = SystemTime::Instance().GetDateTimeByTotalSec(record.SendTimeLog);
+    if (TimeLaebl) {
+        TimeLaebl->SetFontSize(TimeFontSize);
+        TimeLaebl->SetText(StringTable::Fill("kzv_Send", time.Year(), time.Month(), time.Day(), time.Hour(),
+                                             (time.Minute() < 10 ? "0" : "") + ToText(time.Minute())));
+    }
+    const tagItemConfig* item = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, u32{record.RewardID});
+    const std::string name = item ? item->ItemName : std::string();
+    const u32 me = Me().GetUserID();
+    if (!ContextLabel)
+        return;
+    if (record.SrcUserID == me)
+        ContextLabel->SetText(
+            StringTable::Fill("VD_EmailRecord", std::string(record.DestNickName), record.RewardSum, name));
+    else if (record.dwDestRoleID == me)
+        ContextLabel->SetText(
+            StringTable::Fill("VD_EmailRecord1", std::string(record.SrcNickName), record.RewardSum, name));
+}
+
+void UIEmailRecordWnd::OnCreate() {
+    mInstance = this;
+    m_NoneItem = GetNode().Find("Bg/NoneItem");
+    m_Grid = GetNode().Find("Grid");
+    m_Item = GetNode().Find("Item");
+    m_Flip = GetNode().Find("Flip");
+    m_FlipIndex = GetNode().Find<Label>("Flip/Flipindex");
+    OnClick("Flip/left", [this] { Previous(); });
+    OnClick("Flip/right", [this] { Next(); });
+    OnClick("Close", [] { WindowsManager::Instance().Close<UIEmailRecordWnd>(); });
+}
+
+void UIEmailRecordWnd::OnShow() {
+    FlipIndex = 1;
+    Flipcount = 4;
+    // The list starts again from its first page, so a request left from the last showing must not turn it.
+    IsSeng = false;
+    UpdateEmailRecordData();
+}
+
+void UIEmailRecordWnd::OnHide() {
+    PlayerRole::Instance().ItemManager().m_EmailRecordListClear();
+    if (const auto mailbox = UIEmailWnd::Instance)
+        mailbox->GetNode().SetActive(true);
+}
+
+void UIEmailRecordWnd::UpdateEmailRecordData() {
+    recordList = &PlayerRole::Instance().ItemManager().EmailRecordList();
+    ShowInfo(FlipIndex);
+}
+
+void UIEmailRecordWnd::UpdateEmailRecordData(std::span<const tagRoleSendItem>) {
+    if (IsSeng)
+        ++FlipIndex;
+    recordList = &PlayerRole::Instance().ItemManager().EmailRecordList();
+    ShowInfo(FlipIndex);
+}
+
+void UIEmailRecordWnd::ShowInfo(u8 page) {
+    const bool empty = !recordList || recordList->empty();
+    if (m_NoneItem)
+        m_NoneItem->SetActive(empty);
+    if (m_Flip)
+        m_Flip->SetActive(!empty);
+    if (m_FlipIndex)
+        m_FlipIndex->SetText(ToText(page));
+    if (!m_Grid || !m_Item)
+        return;
+    while (tmpObj.size() < Flipcount) {
+        const Ref<Node> copy = m_Item->Clone(m_Grid);
+        copy->SetPosition({0, 0, 0});
+        copy->SetScale(1);
+        auto row = std::make_shared<UIEmailRecordElement>();
+        row->Init(copy);
+        tmpObj.push_back(std::move(row));
+    }
+    for (std::size_t i = 0; i < tmpObj.size(); ++i) {
+        const std::size_t index = (page - 1u) * Flipcount + i;
+        const bool held = !empty && page > 0 && index < recordList->size();
+        tmpObj[i]->m_BaseWndObject->SetActive(held);
+        if (held)
+            tmpObj[i]->SetInfo((*recordList)[index]);
+    }
+    m_Grid->SetActive(true);
+    if (const auto grid = m_Grid->Get<Grid>())
+        grid->Arrange();
+}
+
+void UIEmailRecordWnd::Previous() {
+    if (FlipIndex > 1)
+        ShowInfo(--FlipIndex);
+}
+
+void UIEmailRecordWnd::Next() {
+    if (!recordList || recordList->empty())
+        return;
+    if (FlipIndex < LastPage) {
+        const std::size_t pages = (recordList->size() + Flipcount - 1) / Flipcount;
+        if (FlipIndex < pages) {
+            IsSeng = false;
+            ShowInfo(++FlipIndex);
+            return;
+        }
+        if (!IsSeng) {
+            PlayerRole::Instance().ItemManager().RequestEmailRecord(1);
+            IsSeng = true;
+            return;
+        }
+    }
+    ShowKeyTip("ohtertext144", 2);
+}
