@@ -160,7 +160,7 @@ TEST(Friends, TheNearbyTabListsEachPlayerOnceAndAsksForMoreAtTheEnd) {
     EXPECT_EQ(game.Text(Flip), "20/20");
     game.Tap("UIFriendWnd/Flip/right");
     EXPECT_EQ(window.NearPage(), 20);
-    EXPECT_TRUE(game.ShowsText("That is the last page of players nearby."));
+    EXPECT_TRUE(game.ShowsText("That is the last page."));
 }
 
 TEST(Friends, ARequestReceivedIsAcceptedFromItsRow) {

@@ -172,7 +172,7 @@ TEST(MailRecords, PagesByFourAndAsksTheServerOnceForMore) {
     EXPECT_TRUE(records.IsSeng);
     game.RunFor(1);
     game.Tap("Flip/right");
-    EXPECT_TRUE(game.ShowsText("No more records to show"));
+    EXPECT_TRUE(game.ShowsText("That is the last page."));
     EXPECT_EQ(records.FlipIndex, 3);
 
     // Closing brings the mailbox back, and the next opening starts again from the first page.
