@@ -3,6 +3,7 @@
 #include "sandbox/sandbox.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/pay/three_pay.h"
+#include "shop/safe/ui_safe_deposit_wnd.h"
 #include "shop/vip/month_card_logic_ui.h"
 #include "shop/vip/vip_logic_ui.h"
 #include "tests/gallery/gallery.h"
@@ -45,6 +46,23 @@ const GalleryEntry monthCard("shop_month_card", MonthCardLogicUI::WindowPath, []
     ReachMainPage(game);
     WindowsManager::Instance().Open<MonthCardLogicUI>();
     game.RunUntilOpen(MonthCardLogicUI::WindowPath);
+    game.RunFor(1);
+});
+
+const GalleryEntry safe("shop_safe_deposit", UISafeDepositWnd::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    WindowsManager::Instance().Open<UISafeDepositWnd>();
+    game.RunUntilOpen(UISafeDepositWnd::WindowPath);
+    game.Tap("OptionTab/DrawTab");
+    game.Tap("DepositPanel/MaxBtn");
+    game.RunFor(1);
+});
+const GalleryEntry safeCode("shop_safe_password", ChangeCodeWnd::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    WindowsManager::Instance().Open<UISafeDepositWnd>();
+    game.RunUntilOpen(UISafeDepositWnd::WindowPath);
+    game.Tap("ChangePassword");
+    game.RunUntilOpen(ChangeCodeWnd::WindowPath);
     game.RunFor(1);
 });
 

@@ -26,6 +26,7 @@
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
 #include "shop/notices/ui_notice_wnd.h"
+#include "shop/safe/ui_safe_deposit_wnd.h"
 #include "shop/trade/ui_tarvo_fish_coin_trade_wnd.h"
 #include "shop/vip/month_card_logic_ui.h"
 #include "shop/vip/vip_logic_ui.h"
@@ -203,7 +204,7 @@ void HallLoginUI_Btns::OpenFriendRankList() {
 
 void HallLoginUI_Btns::OpenSafeDepositWnd() {
     PlayMenu(false);
-    NotBuiltYet("UISafeDepositWnd::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<UISafeDepositWnd>();
 }
 
 void HallLoginUI_Btns::OnVip() {

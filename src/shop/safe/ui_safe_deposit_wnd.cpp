@@ -1,0 +1,78 @@
+#include "shop/safe/ui_safe_deposit_wnd.h"
+
+#include "core/game_tools.h"
+#include "core/windows/windows_manager.h"
+#include "player/roles/role_me.h"
+#include "ui/controls/text_input.h"
+#include "ui/controls/toggle.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+REGISTER_WINDOW(UISafeDepositWnd);
+
+void UISafeDepositWnd::OnCreate() {
+    init();
+}
+
+void UISafeDepositWnd::OnShow() {
+    if (const Ref<AlphaTween> tween = GetNode().Get<AlphaTween>()) {
+        tween->Restart();
+        tween->PlayForward();
+    }
+}
+
+void UISafeDepositWnd::init() {
+    Node& root = GetNode();
+    mDepositToggle = root.Find<Toggle>("OptionTab/DepositTab");
+    mDrawToggle = root.Find<Toggle>("OptionTab/DrawTab");
+    mArrowSprite = root.Find<Sprite>("Arrow");
+    mhandleAmount = root.Find<Label>("DepositPanel/Value");
+    mPassWordPanel = root.Find("DrawPassWord");
+    InputHandleValue = root.Find<Label>("DepositPanel/InputPanel/Label");
+    // Before the pages listen, so the deposit page shows as the layout has it.
+    mDepositToggle->SetOn(true);
+    GameTools::SetLabelText(&root, "AccountCoin/Value", std::to_string(Me().GetGlobel()));
+    mDrawToggle->Changed.Add(this, [this](bool on) {
+        if (on)
+            showDrawView();
+    });
+    mDepositToggle->Changed.Add(this, [this](bool on) {
+        if (on)
+            showDepositView();
+    });
+    OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UISafeDepositWnd>(); });
+    OnClick("DepositPanel/MaxBtn", [this] { InputHandleValue->SetText(std::to_string(Me().GetGlobel())); });
+    OnClick("DepositPanel/ClearBtn", [this] { InputHandleValue->SetText(""); });
+    OnClick("ChangePassword", [] { WindowsManager::Instance().Open<ChangeCodeWnd>(); });
+}
+
+void UISafeDepositWnd::showDepositView() {
+    mArrowSprite->FlipX = mArrowSprite->FlipY = true;
+    mhandleAmount->SetText("存入金额:");
+    mPassWordPanel->Find<TextInput>("Input")->SetText("");  // A typed password does not wait hidden.
+    mPassWordPanel->SetActive(false);
+}
+
+void UISafeDepositWnd::showDrawView() {
+    mArrowSprite->FlipX = mArrowSprite->FlipY = false;
+    mhandleAmount->SetText("取出金额:");
+    mPassWordPanel->SetActive(true);
+}
+
+REGISTER_WINDOW(ChangeCodeWnd);
+
+void ChangeCodeWnd::OnCreate() {
+    init();
+}
+
+void ChangeCodeWnd::OnShow() {
+    if (const Ref<ScaleTween> tween = GetNode().Get<ScaleTween>()) {
+        tween->Restart();
+        tween->PlayForward();
+    }
+}
+
+void ChangeCodeWnd::init() {
+    OnClick("CloseWnd", [] { WindowsManager::Instance().Close<ChangeCodeWnd>(); });
+}

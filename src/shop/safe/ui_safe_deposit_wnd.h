@@ -1,0 +1,40 @@
+// The gold safe: a deposit page and a draw page with an amount, and a second window for the safe's password. The safe
+// holds nothing yet: its pages only show, and no gold moves.
+#pragma once
+
+#include "core/windows/view.h"
+
+class Label;
+class Sprite;
+class Toggle;
+
+class UISafeDepositWnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "SafeDeposit/prefab/ui/SafeDepositPage";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
+
+    void init();
+    void showDepositView();
+    void showDrawView();
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+
+    Ref<Toggle> mDepositToggle, mDrawToggle;
+    Ref<Sprite> mArrowSprite;
+    Ref<Label> mhandleAmount, InputHandleValue;
+    Ref<Node> mPassWordPanel;
+};
+
+class ChangeCodeWnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "SafeDeposit/prefab/ui/ChangeDepositCode";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
+
+    void init();
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+};
