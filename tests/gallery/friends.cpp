@@ -10,6 +10,7 @@
 #include "sandbox/testing/peer.h"
 #include "social/friends/friend_wnd_ui.h"
 #include "social/friends/name_card.h"
+#include "social/friends/ui_new_user_info_show_wnd.h"
 #include "social/friends/view_wnd_ui.h"
 #include "tests/gallery/gallery.h"
 #include "tests/rig/logon.h"
@@ -115,6 +116,20 @@ const GalleryEntry nameCard("name_card", NameCard::WindowPath, [](Game& game) {
     PlayerRole::Instance().QueryManager().QueryUserByGameID(stranger[0]->Me().Id(), RoleQuery::ForNameCard, true);
     game.RunUntilOpen(NameCard::WindowPath);
     game.RunFor(0.5f);
+});
+
+}  // namespace
+
+namespace {
+
+const GalleryEntry webUser("web_user_card", UINewUserInfoShowWnd::WindowPath, [](Game& game) {
+    auto& player = Strangers(game, {"Marlin"});
+    player[0]->Me().role.Signature = "Big fish only. See you in the Abyss!";
+    player[0]->Me().role.VipLevel = 4;
+    LogOnAsGuest(game);
+    UINewUserInfoShowWnd::OpenFor(ToText(player[0]->Me().Id()));
+    game.RunUntilOpen(UINewUserInfoShowWnd::WindowPath);
+    game.RunFor(1);
 });
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include "base/clock.h"
 #include "base/format.h"
-#include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/windows_manager.h"
 #include "platform/web/web_parameters.h"
+#include "social/friends/ui_new_user_info_show_wnd.h"
 #include "ui/scrolling/grid.h"
 #include "ui/scrolling/scroll_view.h"
 #include "ui/widgets/label.h"
@@ -146,10 +146,7 @@ void HallLoginUI_NewRank::UpdateNewRankList() {
         row->SetName(std::to_string(i));
         row->SetActive(true);
         const std::string userId = newRankList[i].id;
-        GameTools::RegisterButton(row, "", this, [userId] {
-            // Open it; once it is ready, set its userid to this row's.
-            NotBuiltYet("UINewUserInfoShowWnd::WindowPath", Tell::Player);
-        });
+        GameTools::RegisterButton(row, "", this, [userId] { UINewUserInfoShowWnd::OpenFor(userId); });
         UIRankItemNewElement& element = row->GetOrAdd<UIRankItemNewElement>();
         element.isEarningType = isEarningType;
         element.itemNum = static_cast<i32>(i);

@@ -1,0 +1,64 @@
+#include "social/friends/ui_new_user_info_show_wnd.h"
+
+#include "base/format.h"
+#include "base/json.h"
+#include "base/numbers.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/windows/windows_manager.h"
+#include "platform/web/web_parameters.h"
+#include "platform/web/web_service.h"
+#include "ui/widgets/sprite.h"
+
+REGISTER_WINDOW(UINewUserInfoShowWnd);
+
+void UINewUserInfoShowWnd::OpenFor(std::string userId) {
+    WindowsManager::Instance().Open<UINewUserInfoShowWnd>(
+        Forever(), [userId = std::move(userId)](UINewUserInfoShowWnd& card) { card.userid = userId; });
+}
+
+void UINewUserInfoShowWnd::OnCreate() {
+    OnClick("CloseWnd", [this] { CloseCurrentWindow(); });
+}
+
+void UINewUserInfoShowWnd::OnFirstFrame() {
+    Instance = this;
+    GetUserInfoHttpRequest();
+}
+
+void UINewUserInfoShowWnd::OnDestroy() {
+    if (Instance == this)
+        Instance = {};
+}
+
+void UINewUserInfoShowWnd::GetUserInfoHttpRequest() {
+    GetUserInfoInputParameter request;
+    request.userid = userid;
+    // Failures and refusals are told as tips by the web service's client.
+    WebService::Post(this, Code, request, [this](const Json& data) { ShowUser(data); });
+}
+
+void UINewUserInfoShowWnd::ShowUser(const Json& data) {
+    if (!data.Has("main"))
+        return;
+    const Json main = data["main"];
+    const Ref<Node> root = &GetNode();
+    if (const std::optional<u32> head = Parse<u32>(main["headid"].Text());
+        head && *head < GlobalHallUIMgr::BuiltInHeads) {
+        if (const Ref<Sprite> texture = root->Find<Sprite>("ButtonHead/TextureHead"))
+            texture->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(*head, 0));
+    }
+    if (main.Has("viplevel"))
+        GameTools::SetSpriteName(root, "ButtonHead", Format("vip_{0}", main["viplevel"].Text()));
+    GameTools::SetLabelText(root, "NickNameLabel", main["nickname"].Text());
+    GameTools::SetLabelText(root, "IDLabel", main.Has("id") ? Format("ID:{0}", main["id"].Text()) : std::string());
+    const bool female = main["xb"].Text() == "2";
+    GameTools::SetActive(root, "Sex/NvIcon", female);
+    GameTools::SetActive(root, "Sex/NanIcon", !female);
+    const std::string sign = main["signtext"].Text();
+    GameTools::SetLabelText(root, "SignBgSprite/Label", sign.empty() ? std::string("No Sign Text") : sign);
+}
+
+void UINewUserInfoShowWnd::CloseCurrentWindow() {
+    WindowsManager::Instance().DestroyWindow(WindowPath);
+}

@@ -1,0 +1,31 @@
+// A small card of another player as the web service knows them: head, VIP level, nickname, id, gender and signature.
+#pragma once
+
+#include <string>
+
+#include "core/windows/view.h"
+
+class Json;
+
+class UINewUserInfoShowWnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UINewUserInfoShowWnd";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
+    static constexpr std::string_view Code = "V1_E_007A";
+    static inline Ref<UINewUserInfoShowWnd> Instance;
+
+    // Opens the card of that web user.
+    static void OpenFor(std::string userId);
+
+    void GetUserInfoHttpRequest();
+    void CloseCurrentWindow();
+    // Fills the card from the reply's data; what is missing or not a number leaves its part as it was.
+    void ShowUser(const Json& data);
+
+    std::string userid;
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+};
