@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/logic/logic_manager.h"
+#include "core/windows/windows_manager.h"
 #include "hall/rooms/hall_logic_ui_main.h"
 #include "platform/appliction_callback.h"
 #include "player/roles/role_me.h"
@@ -12,6 +13,7 @@
 #include "tests/rig/start_up.h"
 #include "tests/support/temp_dir.h"
 #include "ui/controls/slider.h"
+#include "ui/pointer/hit_area.h"
 
 using sandbox::HttpReply;
 
@@ -100,12 +102,18 @@ TEST(Profile, ANewHeadNameAndGenderStayAfterARestart) {
         EXPECT_EQ(game.Server().Tap().WebRequests("V1_E_007B").size(), 0u);
         game.Type("ChangeHead/Name", "Nemo");
         game.Tap("Sex/woman");
-        game.Tap("OnOKBtn");
+        // Sent, and another head chosen before the answer: the answer keeps what was sent.
+        const Ref<Node> window = WindowsManager::Instance().GetWindow(ChangeHead::WindowPath);
+        window->Get<ChangeHead>()->CommitUserInfo();
+        window->Get<ChangeHead>()->CommitUserInfo();  // One commit at a time.
+        window->Find("Scroll View/Grid/2")->Get<HitArea>()->Clicked(*window->Find("Scroll View/Grid/2"));
+        EXPECT_EQ(window->Get<ChangeHead>()->Selected(), 2u);
         game.RunUntil([&] { return game.ShowsText("Personal info modified successfully"); }, "the commit");
         const auto commits = game.Server().Tap().WebRequests("V1_E_007B");
         ASSERT_EQ(commits.size(), 1u);
         EXPECT_EQ(commits[0].Dump(), Json(ChangeUserHttpParams{.xb = 2, .nickname = "Nemo", .headid = 5}).Dump());
         EXPECT_EQ(game.Text("UserInfo/Tween/nickname"), "Nemo");
+        EXPECT_EQ(ApplictionCallback::GetInstance().currentLoginAccountPersonalInfoModel.headid, 5);
         game.RunFor(1);
         EXPECT_EQ(game.Text("PlayerInfo/NickName/value"), "Nemo");
         game.RunFor(6);
