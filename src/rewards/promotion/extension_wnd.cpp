@@ -161,50 +161,69 @@ void ExtensionWnd::OnCreate() {
     mItem->SetActive(false);
     mGrid = root.Find("Wnd/bg1/1/Scroll View/Grid");
     OnClick("bg/Close", [] { WindowsManager::Instance().Close<ExtensionWnd>(); });
-    OnClick("Btns/money", [this] {
-        Hide(0);
-        mCard->SetActive(false);
-    });
-    OnClick("Btns/wallet", [this] {
-        Hide(1);
-        GameTools::SetActive(mbg[1], "1", true);
-        GameTools::SetActive(mbg[1], "2", false);
-        m_Earnings.Stop();
-        m_Earnings = StartRoutine(GetParamrter("charge_list", 1));
-    });
-    OnClick("Btns/service", [this] { Hide(2); });
+    OnClick("Btns/money", [this] { OnchangMoney(); });
+    OnClick("Btns/wallet", [this] { OnchangWallet(); });
+    OnClick("Btns/service", [this] { OnchangService(); });
+    bg0Init(mbg[0]);
+    bg1Init(mbg[1]);
+    bg2Init(mbg[2]);
+    Hide(0);
+}
 
+void ExtensionWnd::bg0Init(Ref<Node> page) {
     const ExtensionsystemInfo& promotion = Promotion();
-    Ref<Node> page0 = mbg[0], page1 = mbg[1], page2 = mbg[2];
     GameTools::SetLabelText(
-        page0, "Init/Levels",
+        page, "Init/Levels",
         StringTable::Fill("kzv_system09", promotion.levelAgent1, promotion.levelAgent2, promotion.levelAgent3));
-    GameTools::SetLabelText(page0, "Code/GameID", StringTable::Fill("kzv_system14", Me().GetGameID()));
+    GameTools::SetLabelText(page, "Code/GameID", StringTable::Fill("kzv_system14", Me().GetGameID()));
     OnClick("Wnd/bg0/Code/Close", [this] { mCard->SetActive(false); });
     OnClick("Wnd/bg0/Init/0", [this] { OnClickGenrer(); });
     OnClick("Wnd/bg0/Code/1", [this] { OnClickBaoCun(); });
     OnClick("Wnd/bg0/Code/2", [this] { OnClickShare(); });
     mCard->SetActive(false);
+}
 
-    GameTools::SetLabelText(page1, "2/Commd", StringTable::Fill("kzv_system10", promotion.PublicNumber));
+void ExtensionWnd::bg1Init(Ref<Node> page) {
+    const ExtensionsystemInfo& promotion = Promotion();
+    GameTools::SetLabelText(page, "2/Commd", StringTable::Fill("kzv_system10", promotion.PublicNumber));
     mGold[1]->SetText(StringTable::Fill("kzv_system04", promotion.minMoney, promotion.MaxMoney));
-    OnClick("Wnd/bg1/1/DuiHuan", [this] {
-        GameTools::SetActive(mbg[1], "1", false);
-        GameTools::SetActive(mbg[1], "2", true);
-    });
+    OnClick("Wnd/bg1/1/DuiHuan", [this] { OnClickDuiHuan(); });
     OnClick("Wnd/bg1/Left", [this] { OnClickLeft(); });
     OnClick("Wnd/bg1/Right", [this] { OnClickFight(); });
     OnClick("Wnd/bg1/2/GetD",
             [] { GameAppliction::GetInstance().OpenWXQQApp(GameAppliction::LogonType::WX, Promotion().PublicNumber); });
-    GameTools::SetActive(page1, "1/Null", true);
-    GameTools::SetActive(page1, "Pager", false);
+    GameTools::SetActive(page, "1/Null", true);
+    GameTools::SetActive(page, "Pager", false);
+}
 
-    GameTools::SetLabelText(page2, "0", promotion.serviceTime);
-    GameTools::SetLabelText(page2, "1", FishConfig::Instance().m_SystemConfig.Telephone);
+void ExtensionWnd::bg2Init(Ref<Node> page) {
+    GameTools::SetLabelText(page, "0", Promotion().serviceTime);
+    GameTools::SetLabelText(page, "1", FishConfig::Instance().m_SystemConfig.Telephone);
     OnClick("Wnd/bg2/Subi", [this] { SendFeedback(); });
     OnClick("Wnd/bg2/KeFu",
             [] { GameAppliction::GetInstance().OpenWXQQApp(GameAppliction::LogonType::QQ, Promotion().QQ); });
+}
+
+void ExtensionWnd::OnchangMoney() {
     Hide(0);
+    mCard->SetActive(false);
+}
+
+void ExtensionWnd::OnchangWallet() {
+    Hide(1);
+    GameTools::SetActive(mbg[1], "1", true);
+    GameTools::SetActive(mbg[1], "2", false);
+    m_Earnings.Stop();
+    m_Earnings = StartRoutine(GetParamrter("charge_list?userid=", 1));
+}
+
+void ExtensionWnd::OnchangService() {
+    Hide(2);
+}
+
+void ExtensionWnd::OnClickDuiHuan() {
+    GameTools::SetActive(mbg[1], "1", false);
+    GameTools::SetActive(mbg[1], "2", true);
 }
 
 void ExtensionWnd::Hide(u8 page) {
@@ -222,13 +241,13 @@ void ExtensionWnd::OnClickGenrer() {
     if (details->Phone == 1)
         return WindowsManager::Instance().Open<Logic_BDXY>();
     m_Link.Stop();
-    m_Link = StartRoutine(GetParamrter("agent_data", 0));
+    m_Link = StartRoutine(GetParamrter("agent_data?userid=", 0));
     mCard->SetActive(true);
 }
 
 Routine ExtensionWnd::GetParamrter(std::string path, u8 type) {
     const ExtensionsystemInfo& promotion = Promotion();
-    auto request = Http::Get(promotion.url + path + "?userid=" + UserId());
+    auto request = Http::Get(promotion.url + path + UserId());
     const HttpResponse reply = co_await request;
     if (!reply.Ok()) {
         LogError("promotion: {}", reply.Error);

@@ -68,6 +68,13 @@ public:
 private:
     void OnCreate() override;
 
+    void bg0Init(Ref<Node> page);
+    void bg1Init(Ref<Node> page);
+    void bg2Init(Ref<Node> page);
+    void OnchangMoney();
+    void OnchangWallet();
+    void OnchangService();
+    void OnClickDuiHuan();
     void Hide(u8 page);
     void OnClickGenrer();
     Routine GetParamrter(std::string path, u8 type);
