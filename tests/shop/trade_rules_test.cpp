@@ -82,10 +82,10 @@ TEST(TradeRules, SubmitChecksRunInOrder) {
 }
 
 TEST(TradeRules, RecordStatesHaveTheirColours) {
-    EXPECT_EQ(StateColour("01"), 0x00C0BEu);
-    EXPECT_EQ(StateColour("02"), 0xFF0000u);
+    EXPECT_EQ(StateColour("01"), "00C0BE");
+    EXPECT_EQ(StateColour("02"), "FF0000");
     for (const char* other : {"", "03", "1", "001"})
-        EXPECT_EQ(StateColour(other), 0xFF8100u) << other;
+        EXPECT_EQ(StateColour(other), "FF8100") << other;
 }
 
 TEST(TradeRules, ANoticeIsCurrentStrictlyBetweenItsTimes) {

@@ -46,7 +46,7 @@ TEST(FishCoinTrade, TransfersToAnotherPlayerAndKeepsARecord) {
     sandbox::Account& bot = *game.Server().Accounts().Bots().front();
     const i64 mine = Gold(me), theirs = Gold(bot);
     EXPECT_EQ(game.Text("RightBgSprite/CoinNumLabel"), std::to_string(mine));
-    EXPECT_EQ(game.Text(std::string(Transfer) + "LeftCoinNumLabel"), "Balance\uFF1A" + std::to_string(mine));
+    EXPECT_EQ(game.Text(std::string(Transfer) + "LeftCoinNumLabel"), "Balance：" + std::to_string(mine));
     const i64 spendable = UITarvoFishCoinTradeWnd::Instance->Spendable();
     ASSERT_GT(spendable, 2000);
 
@@ -80,6 +80,14 @@ TEST(FishCoinTrade, TransfersToAnotherPlayerAndKeepsARecord) {
     game.RunUntil([&] { return game.IsShown("NoDataSprite"); }, "no exchanges");
     EXPECT_EQ(Rows(game, "RecordScrollView/RecordGrid"), 0);
     EXPECT_TRUE(game.IsShown("ExchangeTitleView"));
+    // Asked again before the toggle's reply is in: only the last reply fills the list.
+    game.Tap("ButtonType/TransactionToggle");
+    WindowsManager::Instance()
+        .GetWindowConponent<TradeRecordListWnd>(TradeRecordListWnd::WindowPath)
+        ->GetRecordsListHttpRequest();
+    game.RunFor(1);
+    EXPECT_EQ(Rows(game, "RecordScrollView/RecordGrid"), 1);
+    EXPECT_TRUE(game.IsShown("TransactionTitleView"));
 }
 
 TEST(FishCoinTrade, ExchangesIntoDiamondsAtTheBandsRatio) {

@@ -39,7 +39,7 @@ void UITradeRecordItemElement::ShowRecordInfo() {
     AccountTwoLabel->SetText(model.ato);
     StateLabel->SetText(model.statusvalue);
     AccountOneLabel->SetText(isExchange ? model.diamond : model.afrom);
-    StateLabel->SetColor(Color::FromRgb(TradeRules::StateColour(model.status)));
+    StateLabel->SetColor(Color::FromHex(TradeRules::StateColour(model.status)).value_or(Color::White));
 }
 
 void TradeRecordListWnd::OnCreate() {

@@ -9,9 +9,9 @@ namespace {
 // Longer than any amount of fish coins: a 64-bit number has 19 digits, and a sign.
 constexpr std::size_t LongestAmount = 20;
 
-constexpr u32 PaidColour = 0x00C0BE;
-constexpr u32 RefusedColour = 0xFF0000;
-constexpr u32 PendingColour = 0xFF8100;
+constexpr std::string_view PaidColour = "00C0BE";
+constexpr std::string_view RefusedColour = "FF0000";
+constexpr std::string_view PendingColour = "FF8100";
 
 }  // namespace
 
@@ -63,7 +63,7 @@ std::optional<std::string> SubmitRefusal(const Entries& entries) {
     return std::nullopt;
 }
 
-u32 StateColour(std::string_view status) {
+std::string_view StateColour(std::string_view status) {
     if (status == "01")
         return PaidColour;
     if (status == "02")

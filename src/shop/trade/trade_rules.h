@@ -42,8 +42,8 @@ struct Entries {
 // The tip of the first check that fails, or nothing when the entries may go to the confirmation.
 std::optional<std::string> SubmitRefusal(const Entries& entries);
 
-// The colour of a record's state.
-u32 StateColour(std::string_view status);
+// The colour of a record's state, as RGB hex.
+std::string_view StateColour(std::string_view status);
 
 // Listed only strictly between its start and its end; a time that cannot be read lists nothing.
 bool IsNoticeCurrent(const std::optional<DateTime>& begin, const std::optional<DateTime>& end, const DateTime& now);

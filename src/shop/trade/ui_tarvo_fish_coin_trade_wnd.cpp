@@ -40,7 +40,7 @@ void UITarvoFishCoinTradeWnd::OnCreate() {
     OnClick("InfoView", [] { WindowsManager::Instance().Open<TradeTipInfoWnd>(); });
     OnClick("RecordListSprite", [] { WindowsManager::Instance().Open<TradeRecordListWnd>(); });
     OnClick("RightBgSprite/CommitSprite", [this] { Submit(); });
-    m_Exchange.amount->Changed.Add(this, [this] { ShowExchangeZanshiNum(); });
+    ExchangeNumInputSprite->Changed.Add(this, [this] { ShowExchangeZanshiNum(); });
 }
 
 void UITarvoFishCoinTradeWnd::FindWidgets() {
@@ -55,19 +55,34 @@ void UITarvoFishCoinTradeWnd::FindWidgets() {
     NickNameLabel = root.Find<Label>("RightBgSprite/NickNameLabel");
     IDLabel = root.Find<Label>("RightBgSprite/IDLabel");
     CoinNumLabel = root.Find<Label>("RightBgSprite/CoinNumLabel");
-    const auto find = [&](std::string_view view, std::string_view first, std::string_view second,
-                          std::string_view amount) {
-        const std::string at = Format("RightBgSprite/{0}/", view);
-        return DirectionWidgets{root.Find<Label>(at + "CoinNumLabel"), root.Find<Label>(at + "LeftCoinNumLabel"),
-                                root.Find<TextInput>(at + std::string(first)),
-                                root.Find<TextInput>(at + std::string(second)),
-                                root.Find<TextInput>(at + std::string(amount))};
+    constexpr std::string_view Transfer = "RightBgSprite/TransactionInfoView/";
+    constexpr std::string_view Exchange = "RightBgSprite/ExchangeInfoView/";
+    const auto label = [&](std::string_view view, std::string_view name) {
+        return root.Find<Label>(std::string(view) + std::string(name));
     };
-    m_Transfer =
-        find("TransactionInfoView", "GameIDOneInputSprite", "GameIDTwoInputSprite", "TransactionNumInputSprite");
-    m_Exchange = find("ExchangeInfoView", "TarvoIDOneInputSprite", "TarvoIDTwoInputSprite", "ExchangeNumInputSprite");
+    const auto input = [&](std::string_view view, std::string_view name) {
+        return root.Find<TextInput>(std::string(view) + std::string(name));
+    };
+    TransactionCoinNumLabel = label(Transfer, "CoinNumLabel");
+    TransactionLeftCoinNumLabel = label(Transfer, "LeftCoinNumLabel");
+    TransactionGameIDOneINputSpite = input(Transfer, "GameIDOneInputSprite");
+    TransactionGameIDTwoINputSpite = input(Transfer, "GameIDTwoInputSprite");
+    TransactionNumINputSpite = input(Transfer, "TransactionNumInputSprite");
+    ExchangeCoinNumLabel = label(Exchange, "CoinNumLabel");
+    ExchangeLeftCoinNumLabel = label(Exchange, "LeftCoinNumLabel");
+    ExchangeTarvoIDOneInputSprite = input(Exchange, "TarvoIDOneInputSprite");
+    ExchangeTarvoIDTwoInputSprite = input(Exchange, "TarvoIDTwoInputSprite");
+    ExchangeNumInputSprite = input(Exchange, "ExchangeNumInputSprite");
     ExchangeRotioLabel = root.Find<Label>("RightBgSprite/ExchangeInfoView/ExchangeRotioLabel");
     ExchangeZanshiNumLabel = root.Find<Label>("RightBgSprite/ExchangeInfoView/ExchangeZanshiNumNumLabel");
+}
+
+UITarvoFishCoinTradeWnd::DirectionWidgets UITarvoFishCoinTradeWnd::Widgets(bool exchange) {
+    if (exchange)
+        return {ExchangeCoinNumLabel, ExchangeLeftCoinNumLabel, ExchangeTarvoIDOneInputSprite,
+                ExchangeTarvoIDTwoInputSprite, ExchangeNumInputSprite};
+    return {TransactionCoinNumLabel, TransactionLeftCoinNumLabel, TransactionGameIDOneINputSpite,
+            TransactionGameIDTwoINputSpite, TransactionNumINputSpite};
 }
 
 // The opener's switches are in by now.
@@ -101,17 +116,17 @@ void UITarvoFishCoinTradeWnd::UpdateViewInfo() {
 }
 
 void UITarvoFishCoinTradeWnd::ResetSomeViewsShow() {
-    for (const Ref<Label>& label : {CoinNumLabel, m_Exchange.spendable, m_Exchange.balance, ExchangeRotioLabel,
-                                    ExchangeZanshiNumLabel, m_Transfer.spendable, m_Transfer.balance})
+    for (const Ref<Label>& label : {CoinNumLabel, ExchangeCoinNumLabel, ExchangeLeftCoinNumLabel, ExchangeRotioLabel,
+                                    ExchangeZanshiNumLabel, TransactionCoinNumLabel, TransactionLeftCoinNumLabel})
         SetText(label, "");
     HeadImageTexture->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(0, 0));
     VipSpite->SetSprite("vip_0");
     SetText(NickNameLabel, "");
     SetText(IDLabel, "ID:");
-    for (const DirectionWidgets* direction : {&m_Transfer, &m_Exchange}) {
-        for (const Ref<TextInput>& input : {direction->firstId, direction->secondId, direction->amount})
-            SetText(input, "");
-    }
+    for (const Ref<TextInput>& input :
+         {TransactionGameIDOneINputSpite, TransactionGameIDTwoINputSpite, TransactionNumINputSpite,
+          ExchangeTarvoIDOneInputSprite, ExchangeTarvoIDTwoInputSprite, ExchangeNumInputSprite})
+        SetText(input, "");
 }
 
 void UITarvoFishCoinTradeWnd::ShowTab(bool exchange) {
@@ -156,11 +171,11 @@ UITarvoFishCoinTradeWnd::LaunchData UITarvoFishCoinTradeWnd::ReadLaunch(const Js
 }
 
 void UITarvoFishCoinTradeWnd::ApplyLaunch(bool exchange, const std::optional<Json>& data) {
-    DirectionWidgets& widgets = Widgets(exchange);
+    const DirectionWidgets widgets = Widgets(exchange);
     const LaunchData read = data ? ReadLaunch(*data) : LaunchData{};
     SetText(CoinNumLabel, read.current);
     SetText(widgets.spendable, read.spendableText);
-    SetText(widgets.balance, read.hasFina ? "Balance\uFF1A" + read.current : "");
+    SetText(widgets.balance, read.hasFina ? "Balance：" + read.current : "");
     if (data)
         canUseCoinsNum = read.spendable;
     if (read.hasMain) {
@@ -217,7 +232,7 @@ void UITarvoFishCoinTradeWnd::ShowRatio(i32 ratio) {
 }
 
 void UITarvoFishCoinTradeWnd::ShowExchangeZanshiNum() {
-    const std::string text = m_Exchange.amount->Text();
+    const std::string text = ExchangeNumInputSprite->Text();
     if (text.empty())
         return;
     const std::optional<i64> amount = TradeRules::ParseAmount(text);
@@ -237,7 +252,7 @@ void UITarvoFishCoinTradeWnd::Submit() {
     // The confirmation shows one trade; another waits until it has closed.
     if (windows.GetWindow(TradeExchangeComfirmInfoWnd::WindowPath))
         return;
-    const DirectionWidgets& widgets = Widgets(isExchange);
+    const DirectionWidgets widgets = Widgets(isExchange);
     const TradeRules::Entries entries{isExchange,
                                       ApplictionCallback::GetInstance().isBindThirdPartyAccound,
                                       widgets.firstId->Text(),

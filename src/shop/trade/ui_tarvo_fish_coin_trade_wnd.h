@@ -46,9 +46,13 @@ public:
     static std::optional<std::vector<ExchangeRatioInfoModel>> ReadBands(const Json& data);
 
 private:
+    // One direction's spendable amount, balance and three entries.
     struct DirectionWidgets {
-        Ref<Label> spendable, balance;
-        Ref<TextInput> firstId, secondId, amount;
+        Ref<Label>& spendable;
+        Ref<Label>& balance;
+        Ref<TextInput>& firstId;
+        Ref<TextInput>& secondId;
+        Ref<TextInput>& amount;
     };
 
     void OnCreate() override;
@@ -58,7 +62,7 @@ private:
     void ResetSomeViewsShow();
     void ShowTab(bool exchange);
     void ShowHead(std::optional<u32> head);
-    DirectionWidgets& Widgets(bool exchange) { return exchange ? m_Exchange : m_Transfer; }
+    DirectionWidgets Widgets(bool exchange);
     Routine Launch(bool exchange);
     Routine LoadRatios();
     void ApplyLaunch(bool exchange, const std::optional<Json>& data);
@@ -71,7 +75,9 @@ private:
     i32 rotioNum = 0;
     i64 canUseCoinsNum = 0;
 
-    DirectionWidgets m_Transfer, m_Exchange;
+    Ref<Label> TransactionCoinNumLabel, TransactionLeftCoinNumLabel, ExchangeCoinNumLabel, ExchangeLeftCoinNumLabel;
+    Ref<TextInput> TransactionGameIDOneINputSpite, TransactionGameIDTwoINputSpite, TransactionNumINputSpite;
+    Ref<TextInput> ExchangeTarvoIDOneInputSprite, ExchangeTarvoIDTwoInputSprite, ExchangeNumInputSprite;
     Ref<Node> TransactionInfoViewTransform, ExchangeInfoViewTransform, m_Tabs;
     Ref<Sprite> UserSprite, ZanshiSprite, HeadImageTexture, VipSpite;
     Ref<Label> NickNameLabel, IDLabel, CoinNumLabel, ExchangeRotioLabel, ExchangeZanshiNumLabel;
