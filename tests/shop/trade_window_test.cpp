@@ -4,6 +4,7 @@
 
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/windows_manager.h"
+#include "rewards/promotion/extension_wnd.h"
 #include "sandbox/features/inventory.h"
 #include "shop/promotion/web_view_ui.h"
 #include "tests/shop/trade_test.h"
@@ -208,4 +209,6 @@ TEST(FloatingButton, RestsAtTheEdgeAfterADrag) {
     EXPECT_EQ(button->Position().x, -640) << "back to the left edge";
     const Vec3 facing = button->Rotation() * Vec3(1, 0, 0);
     EXPECT_NEAR(facing.x, -1, 1e-4) << "turned to face inward";
+    game.Tap("WebView/SuspensionButton");
+    game.RunUntilOpen(ExtensionWnd::WindowPath);
 }
