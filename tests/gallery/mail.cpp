@@ -6,6 +6,7 @@
 #include "sandbox/features/friends.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/testing/peer.h"
+#include "social/mail/ui_email_new_wnd.h"
 #include "social/mail/ui_email_record_wnd.h"
 #include "social/mail/ui_email_wnd.h"
 #include "tests/gallery/gallery.h"
@@ -63,6 +64,35 @@ const GalleryEntry records("mail_records", UIEmailRecordWnd::WindowPath, [](Game
     game.Tap("TogsTop/YuYouMaill");
     game.Tap("TogsTop/YuYouMaill/mask/GiveBtn");
     game.RunUntilOpen(UIEmailRecordWnd::WindowPath);
+    game.RunFor(1);
+});
+
+}  // namespace
+
+namespace {
+
+void OpenWebMail(Game& game) {
+    LogOnAsGuest(game);
+    game.Tap("ButtonMaill");
+    game.RunUntilOpen(UIEmailNewWnd::WindowPath);
+    game.RunUntil([] { return !UIEmailNewWnd::Instance->Rows().empty(); }, "the mails");
+}
+
+const GalleryEntry webList("mail_web", UIEmailNewWnd::WindowPath, [](Game& game) {
+    OpenWebMail(game);
+    game.RunFor(1);
+});
+
+const GalleryEntry webDetail("mail_web_detail", UIEmailNewWnd::WindowPath, [](Game& game) {
+    OpenWebMail(game);
+    game.Tap(UIEmailNewWnd::Instance->Rows()[1]->m_BaseWndObject);
+    game.RunFor(1);
+});
+
+const GalleryEntry webDelete("mail_web_delete", UIEmailNewWnd::WindowPath, [](Game& game) {
+    OpenWebMail(game);
+    game.Tap("MailListPanel/MailManagementButton");
+    game.Tap(UIEmailNewWnd::Instance->Rows()[0]->m_BaseWndObject->Find("IsSelectButton"));
     game.RunFor(1);
 });
 

@@ -31,6 +31,7 @@
 #include "shop/vip/month_card_logic_ui.h"
 #include "shop/vip/vip_logic_ui.h"
 #include "social/friends/ui_friend_rank_wnd.h"
+#include "social/mail/ui_email_new_wnd.h"
 #include "ui/scrolling/grid.h"
 
 namespace {
@@ -81,7 +82,7 @@ void OpenAddGlod() { HallLoginUI_Btns::OpenShop(PayType::Gold); }
 void OpenAddDiamond() { HallLoginUI_Btns::OpenShop(PayType::Diamond); }
 void OpenAddCoupons() { HallLoginUI_Btns::OpenShop(PayType::Reward); }
 void OpenSign() { WindowsManager::Instance().Open<UISignWnd>(); }
-void OpenEmail() { NotBuiltYet("UIEmailNewWnd::WindowPath", Tell::Player); }
+void OpenEmail() { WindowsManager::Instance().Open<UIEmailNewWnd>(); }
 void OpenRank() { WindowsManager::Instance().Open<HallLoginUI_NewRank>(); }
 void OnchangerVIP() { WindowsManager::Instance().Open<VipDetailWnd>(); }
 void OpenUINoticeWnd() { WindowsManager::Instance().Open<UINoticeWnd>(); }

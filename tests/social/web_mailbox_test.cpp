@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "player/roles/role_me.h"
+#include "rewards/pop_ups/get_reward_wnd.h"
+#include "social/mail/ui_email_new_wnd.h"
+#include "tests/rig/game.h"
+#include "tests/rig/logon.h"
+#include "ui/controls/toggle.h"
+
+namespace {
+
+TEST(WebMailText, GoldAndDatesReadAsTheyShould) {
+    struct Case {
+        std::string gold;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"999", "X999"}, {"1000", "X1K"}, {"1999", "X1K"}, {"lots", "X0"}, {"", "X0"}}) {
+        SCOPED_TRACE(c.gold);
+        EXPECT_EQ(MailInfoModel{.gold = c.gold}.GoldText(), c.shown);
+    }
+    EXPECT_EQ(MailInfoModel{.createtime = "2026-01-05 10:20:00"}.Date(), "2026-01-05");
+    EXPECT_EQ(MailInfoModel{.createtime = "yesterday"}.Date(), "");
+    EXPECT_FALSE(MailInfoModel{.id = "7a"}.Id());
+    EXPECT_EQ(MailInfoModel{.id = "12"}.Id(), 12);
+}
+
+void OpenWebMail(Game& game) {
+    game.Tap("ButtonMaill");
+    game.RunUntilOpen(UIEmailNewWnd::WindowPath);
+    game.RunUntil([] { return !UIEmailNewWnd::Instance->Rows().empty(); }, "the mails");
+}
+
+TEST(WebMailbox, ReadsAMailAndReceivesItsGoldOnce) {
+    Game game;
+    LogOnAsGuest(game);
+    OpenWebMail(game);
+    UIEmailNewWnd& mailbox = *UIEmailNewWnd::Instance;
+    ASSERT_EQ(mailbox.Rows().size(), 4u);
+    const auto gift = mailbox.Mails()[1];
+    ASSERT_TRUE(gift->HasGold());
+    game.Tap(mailbox.Rows()[1]->m_BaseWndObject);
+    EXPECT_EQ(game.Text("MailInfoPanel/MaillInfo/Reward/RewardObj/NumLabel"), "X5K");
+    game.RunUntil([&] { return gift->IsRead(); }, "the mail to be marked read");
+
+    const i64 gold = Me().GetGlobel();
+    game.Tap("MailInfoPanel/MailRewardButton");
+    game.RunUntil([&] { return gift->IsReceived(); }, "the gold");
+    game.RunUntil([&] { return Me().GetGlobel() == gold + 5000; }, "the gold to arrive");
+    game.RunUntilOpen(GetRewardWnd::WindowPath);
+    EXPECT_EQ(GetRewardWnd::Instance->gold, "5000");
+    game.Tap("OkButton");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(mailbox.GetNode().Find("MailInfoPanel/MailRewardButton")->IsActive());
+    EXPECT_TRUE(mailbox.GetNode().Find("MailInfoPanel/MaillInfo/Reward/RewardObj/Sprite")->IsActive());
+
+    // Back in the list the mail shows that it has been read.
+    game.Tap("MailInfoPanel/MailBackNoRewardButton");
+    EXPECT_TRUE(mailbox.Rows()[1]->m_BaseWndObject->Find("MailRead")->IsActive());
+}
+
+TEST(WebMailbox, DeletesOnlyWhatHoldsNoGoldStillWaiting) {
+    Game game;
+    LogOnAsGuest(game);
+    OpenWebMail(game);
+    UIEmailNewWnd& mailbox = *UIEmailNewWnd::Instance;
+    game.Tap("MailListPanel/MailManagementButton");
+    game.Tap("MailListPanel/MailAllSelectButton");
+    game.Tap("MailListPanel/MailDeleteButton");
+    EXPECT_TRUE(game.ShowsText("The reward has not recevied in the mail which will be deleted"));
+    game.RunFor(1);
+    EXPECT_EQ(mailbox.Mails().size(), 4u);
+
+    // The two plain mails alone go; the delete view stays on.
+    game.Tap("MailListPanel/MailBackButton");
+    game.Tap("MailListPanel/MailManagementButton");
+    game.Tap(mailbox.Rows()[0]->m_BaseWndObject->Find("IsSelectButton"));
+    game.Tap(mailbox.Rows()[2]->m_BaseWndObject->Find("IsSelectButton"));
+    game.Tap("MailListPanel/MailDeleteButton");
+    game.RunUntil([&] { return mailbox.Mails().size() == 2; }, "the list without them");
+    EXPECT_TRUE(mailbox.isInDeleteView);
+    for (const auto& mail : mailbox.Mails())
+        EXPECT_TRUE(mail->HasGold());
+    EXPECT_EQ(mailbox.Rows().size(), 2u);
+}
+
+TEST(WebMailbox, DeletingNothingSaysSo) {
+    Game game;
+    LogOnAsGuest(game);
+    OpenWebMail(game);
+    game.Tap("MailListPanel/MailManagementButton");
+    game.Tap("MailListPanel/MailDeleteButton");
+    EXPECT_TRUE(game.ShowsText("Please select mails"));
+}
+
+}  // namespace
