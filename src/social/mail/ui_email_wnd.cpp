@@ -84,10 +84,12 @@ void UIEmaillItemInfo::CreateEmail(Ref<Node> row, const tagNormalMail& mail) {
     Caption(mail.SrcNickName, mail.bDiffTime);
     GameTools::SetActive(row, "Read", mail.bIsRead);
     // A player's mail has captions of its own.
-    if (const auto caption = row->TryFind<Sprite>("Kind"))
-        caption->SetSprite("atlas_font_yyyj2");
-    if (const auto caption = row->TryFind<Sprite>("On/Kind"))
-        caption->SetSprite("atlas_font_yyyj1");
+    m_YoujianSprite = row->TryFind<Sprite>("Kind");
+    m_YoujianSpriteOn = row->TryFind<Sprite>("On/Kind");
+    if (m_YoujianSprite)
+        m_YoujianSprite->SetSprite("atlas_font_yyyj2");
+    if (m_YoujianSpriteOn)
+        m_YoujianSpriteOn->SetSprite("atlas_font_yyyj1");
 }
 
 void UIEmaillItemInfo::CreateEmail(Ref<Node> row, const tagGiffClientInfo& gift) {
@@ -463,15 +465,23 @@ void UIEmailWnd::ShowGiftDetails(const tagGiffClientInfo& gift) {
     SetText(m_Context, StringTable::Fill("VD_Gift", std::string(gift.NickName)));
 }
 
+void UIEmailWnd::SendGetMailItem() {
+    SendRequest(MakeCommand<CL_Cmd_GetMailItem>(MailID));
+}
+
+void UIEmailWnd::GetAllMailItem() {
+    SendRequest(MakeCommand<CL_Cmd_GetAllMailItem>(IsMaill ? RoleMail::SystemKind : RoleMail::NormalKind));
+}
+
 void UIEmailWnd::FunBtnGet() {
     if (IsGiff)
         PlayerRole::Instance().GiffManager().AcceptGiff(GiffID);
     else
-        SendRequest(MakeCommand<CL_Cmd_GetMailItem>(MailID));
+        SendGetMailItem();
 }
 
 void UIEmailWnd::FunBtnOneKeyGet() {
-    SendRequest(MakeCommand<CL_Cmd_GetAllMailItem>(IsMaill ? RoleMail::SystemKind : RoleMail::NormalKind));
+    GetAllMailItem();
     PlayerRole::Instance().GiffManager().AcceptAllGiff();
     ShowRed();
 }

@@ -30,6 +30,9 @@ public:
     std::optional<tagGiffClientInfo> m_Gift;
     bool isGift = false;
     u32 GiffID = 0;
+    // The row's two captions of its kind, dull and chosen.
+    Ref<Sprite> m_YoujianSprite;
+    Ref<Sprite> m_YoujianSpriteOn;
 
 private:
     void Caption(const std::string& title, u8 age);
@@ -91,6 +94,8 @@ private:
 
     void OnDestroy() override;
 
+    void SendGetMailItem();
+    void GetAllMailItem();
     void FunBtnGet();
     void FunBtnOneKeyGet();
     void FunBtnOneKeyDel();
