@@ -15,10 +15,12 @@
 #include "hall/rooms/hall_login_ui_room.h"
 #include "logon/logon_logic.h"
 #include "logon/logon_runtime.h"
+#include "scene_hud/kb_ui.h"
 #include "tests/minigames/slot_test.h"
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
+#include "tests/support/expected_errors.h"
 
 namespace {
 
@@ -202,4 +204,13 @@ TEST(WindowLifetimes, ANewPageClosesThePageWindows) {
         else
             EXPECT_FALSE(windows.GetWindow(window->Path));
     }
+}
+
+// A window opened on a stage that it does not declare would outlive that stage, so its declaration is wrong.
+TEST(WindowLifetimes, AWindowOpenedOnAStageThatItDoesNotLiveWithIsReported) {
+    Game game;
+    LogOnAsGuest(game);
+    const ExpectedErrors errors{"KB_UI is opened on a stage that it does not declare that it lives with"};
+    WindowsManager::Instance().Open<KB_UI>();
+    game.RunFor(1);
 }

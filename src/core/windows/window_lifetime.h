@@ -6,7 +6,8 @@
 //
 // A window that several screens open lives with each of them: `LivesWith::Hall | LivesWith::Table`. The stages end
 // what lives with them through `WindowsManager::EndStage`, and a hall page closes its windows through
-// `WindowsManager::CloseLivingWith`; a window that lives with nothing that ends is declared `LivesWith::Run`.
+// `WindowsManager::CloseLivingWith`; a window that lives with nothing that ends is declared `LivesWith::Run`. Opening a
+// window on a stage that it does not name is logged as an error, since that stage would leave it open.
 #pragma once
 
 #include <span>

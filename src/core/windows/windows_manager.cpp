@@ -2,8 +2,39 @@
 
 #include "base/containers.h"
 #include "base/log.h"
+#include "core/logic/logic_manager.h"
 #include "core/resources/resources_manager.h"
 #include "core/scene_obj_mgr.h"
+
+namespace {
+
+// A window opened on a stage that it does not live with would outlive that stage: its declaration is wrong.
+void CheckLifetime(std::string_view path) {
+    const WindowClass* window = WindowClasses::Find(path);
+    if (!window || window->Lifetime.With & (LivesWith::Run | LivesWith::Player))
+        return;
+    LivesWith stage{};
+    switch (LogicManager::Instance().ActiveLogicType()) {
+        case LogicType::LOGIC_LOGON:
+            stage = LivesWith::Logon;
+            break;
+        case LogicType::LOGIC_HALL:
+            stage = LivesWith::Hall | LivesWith::HallPage;
+            break;
+        case LogicType::LOGIC_SCENE:
+            stage = LivesWith::Table;
+            break;
+        case LogicType::LOGIC_SHZ:
+            stage = LivesWith::MiniGame;
+            break;
+        default:  // Starting up, or between two stages.
+            return;
+    }
+    if (!(window->Lifetime.With & stage))
+        LogError("{} is opened on a stage that it does not declare that it lives with", window->Name);
+}
+
+}  // namespace
 
 // A window that has destroyed its own node counts as closed, so that it can be opened again.
 const WindowsManager::WindowInfo* WindowsManager::FindLive(std::string_view path) const {
@@ -25,6 +56,7 @@ void WindowsManager::OpenWindow(std::string_view path, OpenWindowCallback callba
     WindowInfo& info = mNowOpenWindows[key];
     info.SCallback.push_back(std::move(callback));
     if (!loading) {
+        CheckLifetime(path);
         ResourcesManager::Instance().AddDownload(
             path, {info.Loading, [this, key](std::shared_ptr<Prefab> layout) { MakeWindow(key, layout.get()); }});
     }

@@ -6,7 +6,7 @@
 class Logic_QiHang final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/AccountBindReward";
-    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<Logic_QiHang> Instance;
 
     // Opening the window shows the offer. This opens it with its other face, which hands the reward out and goes.
