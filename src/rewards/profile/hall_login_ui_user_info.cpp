@@ -1,5 +1,6 @@
 #include "rewards/profile/hall_login_ui_user_info.h"
 
+#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
@@ -21,7 +22,6 @@
 #include "rewards/profile/change_head.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
-#include "shop/vip/month_card_logic_ui.h"
 #include "ui/controls/slider.h"
 #include "ui/controls/text_input.h"
 #include "ui/widgets/label.h"
@@ -95,8 +95,8 @@ void HallLoginUI_UserInfo::OnCreate() {
             [] { PlayerRole::Instance().RoleInfo().SendIsShowIpAddress(!Me().IsShowIpAddress()); });
     OnClick("Information/PlayerInfo/Sing/XGSing", [this] { OnChangerInput(); });
     OnClick("Information/PlayerInfo/MonthCard/opencard", [] {
+        NotBuiltYet("MonthCardLogicUI::WindowPath", Tell::Player);  // Open it.
         WindowsManager::Instance().DestroyWindow(WindowPath);
-        WindowsManager::Instance().Open<MonthCardLogicUI>();
     });
     const auto toShop = [](PayType page) {
         return [page] {
