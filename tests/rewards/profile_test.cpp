@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/logic/logic_manager.h"
+#include "core/windows/events_manager.h"
 #include "core/windows/windows_manager.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "hall/rooms/hall_logic_ui_main.h"
 #include "platform/appliction_callback.h"
+#include "player/avatars/header_manager.h"
 #include "player/roles/role_me.h"
 #include "rewards/profile/change_head.h"
 #include "rewards/profile/hall_login_ui_user_info.h"
@@ -14,6 +18,7 @@
 #include "tests/support/temp_dir.h"
 #include "ui/controls/slider.h"
 #include "ui/pointer/hit_area.h"
+#include "ui/widgets/sprite.h"
 
 using sandbox::HttpReply;
 
@@ -124,4 +129,40 @@ TEST(Profile, ANewHeadNameAndGenderStayAfterARestart) {
     EXPECT_EQ(game.Text("UserInfo/Tween/nickname"), "Nemo");
     EXPECT_EQ(Me().GetFaceID(), 5u);
     EXPECT_TRUE(Me().GetGender());
+}
+
+TEST(Profile, OnlyThePlayersOwnPictureLandsOnTheHeads) {
+    Game game;
+    ReachMainPage(game);
+    OpenProfile(game);
+    game.Tap("Information/Head");
+    game.RunUntilOpen(ChangeHead::WindowPath);
+    game.RunFor(0.5f);
+    const Ref<Sprite> heads[]{
+        HallLoginUI_UserInfo::Instance->GetNode().Find<Sprite>("Information/Head/Texture"),
+        WindowsManager::Instance().GetWindow(ChangeHead::WindowPath)->Find<Sprite>("Head/Texture")};
+    const Picture before[]{heads[0]->GetPicture(), heads[1]->GetPicture()};
+    const TexturePtr picture = Texture::FromImage(Image(8, 8, Color::White));
+    // A ranked player's picture, which the rank page asked for.
+    EventsManager::UINotificationEvents(UIEvent::UpdateInformationHead, RankHeader{Me().GetUserID() + 1, picture});
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(heads[k]->GetPicture(), before[k]) << k;
+    EventsManager::UINotificationEvents(UIEvent::UpdateInformationHead, RankHeader{Me().GetUserID(), picture});
+    for (const Ref<Sprite>& head : heads)
+        EXPECT_EQ(head->GetPicture().texture, picture);
+}
+
+TEST(Profile, AYesWithoutDataStillSavesTheNewName) {
+    Game game;
+    ReachMainPage(game);
+    game.Server().Tap().httpOverrides["V1_E_007B"] = HttpReply::Text(R"({"code":"0000","msg":"ok"})");
+    OpenProfile(game);
+    game.Tap("Information/Head");
+    game.RunUntilOpen(ChangeHead::WindowPath);
+    game.RunFor(0.5f);
+    game.Type("ChangeHead/Name", "Nemo");
+    game.Tap("OnOKBtn");
+    game.RunUntil([&] { return game.ShowsText("Personal info modified successfully"); }, "the commit");
+    EXPECT_EQ(Me().GetNickName(), "Nemo");
+    EXPECT_EQ(game.Text("UserInfo/Tween/nickname"), "Nemo");
 }

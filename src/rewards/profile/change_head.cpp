@@ -8,6 +8,7 @@
 #include "global_ui/global_windows.h"
 #include "net/protocol/fish_data_info.h"
 #include "platform/appliction_callback.h"
+#include "platform/web/web_service.h"
 #include "player/avatars/header_manager.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
@@ -42,17 +43,8 @@ void UIChangeHeadElement::Bind(Bindings& bindings) {
 }
 
 void ChangeHead::OnCreate() {
-    UIRegistrationEvent(UIEvent::UpdateInformationHead, [this](const RankHeader& header) {
-        m_HeadTex->SetPicture(header.tex ? Picture(header.tex) : Head(0));
-    });
-    UIRegistrationEvent(UIEvent::UpdateTesture, [this] {
-        const u32 face = Me().GetFaceID();
-        if (face < GlobalHallUIMgr::BuiltInHeads)
-            return m_HeadTex->SetPicture(Head(face));
-        if (const TexturePtr held =
-                HeaderManager::Instance().GetPlayerHeader(Me().GetUserID(), face, HeaderOptType::HEADER_UPLOAD))
-            m_HeadTex->SetPicture(Picture(held));
-    });
+    UIRegistrationEvent(UIEvent::UpdateInformationHead, [this](const RankHeader& header) { SetHeader(header); });
+    UIRegistrationEvent(UIEvent::UpdateTesture, [this] { ShowTextyre(); });
     PlayerRole::Instance().ItemManager().GetAllItemMap();
     m_Grid = GetNode().Find("Scroll View/Grid");
     BaseChild = GetNode().Find("BaseHead");
@@ -62,6 +54,23 @@ void ChangeHead::OnCreate() {
     OnClick("Sex/woman", [this] { ShowSex(PersonInfo::Woman); });
     OnClick("Sex/man", [this] { ShowSex(PersonInfo::Man); });
     OnClick("CloseBtn", [] { WindowsManager::Instance().DestroyWindow(WindowPath); });
+}
+
+void ChangeHead::SetHeader(const RankHeader& header) {
+    // The event carries the pictures of every ranked player; only the player's own belongs on this head.
+    const u32* userId = std::get_if<u32>(&header.extra);
+    if (!userId || *userId != Me().GetUserID())
+        return;
+    m_HeadTex->SetPicture(header.tex ? Picture(header.tex) : Head(0));
+}
+
+void ChangeHead::ShowTextyre() {
+    const u32 face = Me().GetFaceID();
+    if (face < GlobalHallUIMgr::BuiltInHeads)
+        return m_HeadTex->SetPicture(Head(face));
+    if (const TexturePtr held =
+            HeaderManager::Instance().GetPlayerHeader(Me().GetUserID(), face, HeaderOptType::HEADER_UPLOAD))
+        m_HeadTex->SetPicture(Picture(held));
 }
 
 void ChangeHead::ShowSex(i32 value) {
@@ -121,11 +130,18 @@ void ChangeHead::CommitUserInfo() {
                           std::cmp_greater(length, FishDataInfo::NickNameLength)))
         return ShowTip(
             StringTable::Fill("profile_name_length", FishDataInfo::NickNameMinLength, FishDataInfo::NickNameLength), 3);
-    if (m_Commit.IsBusy())
+    if (m_Commit.IsRunning())
         return;
     PlayerRole::Instance().RoleInfo().ChangeSystemFaceID(*face);
-    const ChangeUserHttpParams sent{.xb = sex, .nickname = name, .headid = static_cast<i32>(*face)};
-    m_Commit.Post(this, "V1_E_007B", sent, [this, sent](const Json&) { ApplyCommit(sent); });
+    m_Commit = StartRoutine(Commit({.xb = sex, .nickname = name, .headid = static_cast<i32>(*face)}));
+}
+
+Routine ChangeHead::Commit(ChangeUserHttpParams sent) {
+    auto request = WebService::Post("V1_E_007B", sent);
+    co_await request;
+    // The service's yes may come without data; it is a yes all the same.
+    if (request.Succeeded())
+        ApplyCommit(sent);
 }
 
 void ChangeHead::ApplyCommit(const ChangeUserHttpParams& sent) {

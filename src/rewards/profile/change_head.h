@@ -9,6 +9,7 @@
 #include "platform/web/web_parameters.h"
 #include "rewards/profile/person_info.h"
 
+struct RankHeader;
 class Sprite;
 
 class UIChangeHeadElement final : public Component {
@@ -29,6 +30,8 @@ public:
     void fillUserInfo(const PersonInfo& info);
     void CommitUserInfo();
     void UpdateUserInfo() {}
+    void SetHeader(const RankHeader& header);
+    void ShowTextyre();
 
     // The head that the OK button sends; none before a cell is chosen.
     std::optional<u32> Selected() const;
@@ -38,6 +41,7 @@ private:
     void OnCreate() override;
     void Select(UIChangeHeadElement& cell);
     void ShowSex(i32 value);
+    Routine Commit(ChangeUserHttpParams sent);
     void ApplyCommit(const ChangeUserHttpParams& sent);
 
     i32 sex = PersonInfo::Man;
@@ -45,5 +49,6 @@ private:
     Ref<Node> m_Grid;
     Ref<Node> BaseChild;
     Ref<UIChangeHeadElement> mNowSelectObj;
-    WebRequestSlot m_Commit{WebRequestSlot::Policy::OneInFlight};
+    // One commit at a time: a second press waits for the first one's answer.
+    RoutineHandle m_Commit;
 };

@@ -58,19 +58,7 @@ PersonInfo HallLoginUI_UserInfo::LogonProfile() {
 
 void HallLoginUI_UserInfo::OnCreate() {
     Instance = this;
-    UIRegistrationEvent(UIEvent::UpdateInformationHead, [this](const RankHeader& header) {
-        m_HeadTex->SetPicture(header.tex ? Picture(header.tex) : Head(0));
-    });
-    UIRegistrationEvent(UIEvent::UpdateInformationGender, [this] { ShowGender(Me().GetGender()); });
-    UIRegistrationEvent(UIEvent::UpdateInformatSignature, [this](bool changed) {
-        if (changed)
-            ShowSignature(Me().GetSignature());
-    });
-    UIRegistrationEvent(UIEvent::UpdateTesture, [this] { ShowOwnHead(); });
-    UIRegistrationEvent(UIEvent::UpdateName, [this] {
-        GetNode().Find<Label>("Information/PlayerInfo/NickName/value")->SetText(Me().GetNickName());
-    });
-
+    RegisterEvents();
     const Node& root = GetNode();
     m_HeadTex = root.Find<Sprite>("Information/Head/Texture");
     m_HeadBorad = root.Find<Sprite>("Information/Head");
@@ -82,42 +70,44 @@ void HallLoginUI_UserInfo::OnCreate() {
     SignContextLabel = root.Find<Label>("Information/PlayerInfo/Sing/SignContext");
     thirdPartyType = root.Find<Label>("BottomThirtPart/ShowThirdPartyView/thirdPartyId");
     mInput->SetLimit(SignatureLimit);
+    RegisterButtons();
 
+    ShowSignature(Me().GetSignature());
+    personInfo = LogonProfile();
+    UpdateUserInfo(personInfo);
+    ShowTextyre();
+    GetBindInfoHttpRequest();
+    getPersonInfo();
+
+    OnClick("BottomThirtPart/Facebook", [this] { BindFacebookAccount(); });
+    OnClick("BottomThirtPart/Google", [this] { BindGoogleAccount(); });
+    OnClick("BottomThirtPart/Apple", [this] { BindAppleAccount(); });
+    OnClick("BottomThirtPart/ShowThirdPartyView/LoginOutBtn", [this] { loginOut(); });
+}
+
+void HallLoginUI_UserInfo::RegisterEvents() {
+    UIRegistrationEvent(UIEvent::UpdateInformationHead, [this](const RankHeader& header) { SetHeader(header); });
+    UIRegistrationEvent(UIEvent::UpdateInformationGender, [this] { UpdateGender(); });
+    UIRegistrationEvent(UIEvent::UpdateInformatSignature, [this](bool changed) { UpdateSignature(changed); });
+    UIRegistrationEvent(UIEvent::UpdateTesture, [this] { ShowTextyre(); });
+    UIRegistrationEvent(UIEvent::UpdateName, [this] { UpdateName(); });
+}
+
+void HallLoginUI_UserInfo::RegisterButtons() {
     OnClick("CloseWnd", [] {
         Web().isInBindThirdPartyWnd = false;
         WindowsManager::Instance().DestroyWindow(WindowPath);
     });
     OnClick("Information/Head", [this] { OnChangeHeader(); });
-    OnClick("Information/PlayerInfo/NickName/modify", [] { WindowsManager::Instance().Open<Logic_Name>(); });
+    OnClick("Information/PlayerInfo/NickName/modify", [this] { OnSetName(); });
     OnClick("Information/PlayerInfo/ID/Paste",
             [this] { GameAppliction::GetInstance().PasteText(m_labelgameid->Text()); });
     OnClick("Information/PlayerInfo/GPS/state",
             [] { PlayerRole::Instance().RoleInfo().SendIsShowIpAddress(!Me().IsShowIpAddress()); });
     OnClick("Information/PlayerInfo/Sing/XGSing", [this] { OnChangerInput(); });
-    OnClick("Information/PlayerInfo/MonthCard/opencard", [] {
-        NotBuiltYet("MonthCardLogicUI::WindowPath", Tell::Player);  // Open it.
-        WindowsManager::Instance().DestroyWindow(WindowPath);
-    });
-    const auto toShop = [](PayType page) {
-        return [page] {
-            HallLoginUI_Btns::OpenShop(page);
-            WindowsManager::Instance().DestroyWindow(WindowPath);
-        };
-    };
-    OnClick("Information/PlayerInfo/Gold/btn", toShop(PayType::Gold));
-    OnClick("Information/PlayerInfo/Diamond/btn", toShop(PayType::Diamond));
-
-    ShowSignature(Me().GetSignature());
-    personInfo = LogonProfile();
-    UpdateUserInfo(personInfo);
-    ShowOwnHead();
-    GetBindInfoHttpRequest();
-    getPersonInfo();
-
-    OnClick("BottomThirtPart/Facebook", [] { StartBinding(&GameAppliction::faceBookLogin); });
-    OnClick("BottomThirtPart/Google", [] { StartBinding(&GameAppliction::googleLogin); });
-    OnClick("BottomThirtPart/Apple", [] { StartBinding(nullptr); });
-    OnClick("BottomThirtPart/ShowThirdPartyView/LoginOutBtn", [this] { loginOut(); });
+    OnClick("Information/PlayerInfo/MonthCard/opencard", [this] { OpenCard(); });
+    OnClick("Information/PlayerInfo/Gold/btn", [this] { OnRechargeGold(); });
+    OnClick("Information/PlayerInfo/Diamond/btn", [this] { OnRechargeDiamond(); });
 }
 
 void HallLoginUI_UserInfo::getPersonInfo() {
@@ -168,6 +158,38 @@ void HallLoginUI_UserInfo::UpdateBindThirdPartyAccountButton(const std::string& 
     thirdPartyType->SetText(prefix + WebService::AccountId());
 }
 
+void HallLoginUI_UserInfo::OnSetName() {
+    WindowsManager::Instance().Open<Logic_Name>();
+}
+
+void HallLoginUI_UserInfo::OpenCard() {
+    NotBuiltYet("MonthCardLogicUI::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().DestroyWindow(WindowPath);
+}
+
+void HallLoginUI_UserInfo::OnRechargeGold() {
+    HallLoginUI_Btns::OpenShop(PayType::Gold);
+    WindowsManager::Instance().DestroyWindow(WindowPath);
+}
+
+void HallLoginUI_UserInfo::OnRechargeDiamond() {
+    HallLoginUI_Btns::OpenShop(PayType::Diamond);
+    WindowsManager::Instance().DestroyWindow(WindowPath);
+}
+
+void HallLoginUI_UserInfo::BindFacebookAccount() {
+    StartBinding(&GameAppliction::faceBookLogin);
+}
+
+void HallLoginUI_UserInfo::BindGoogleAccount() {
+    StartBinding(&GameAppliction::googleLogin);
+}
+
+// No Apple login on Android: the mark is set, and nothing starts.
+void HallLoginUI_UserInfo::BindAppleAccount() {
+    StartBinding(nullptr);
+}
+
 void HallLoginUI_UserInfo::OnChangeHeader() {
     WindowsManager::Instance().Open<ChangeHead>(this, [this](ChangeHead& window) { window.fillUserInfo(personInfo); });
 }
@@ -198,7 +220,28 @@ void HallLoginUI_UserInfo::ShowSignature(const std::string& text) {
     SignContextLabel->SetText(text);
 }
 
-void HallLoginUI_UserInfo::ShowOwnHead() {
+void HallLoginUI_UserInfo::SetHeader(const RankHeader& header) {
+    // The event carries the pictures of every ranked player; only the player's own belongs on this head.
+    const u32* userId = std::get_if<u32>(&header.extra);
+    if (!userId || *userId != Me().GetUserID())
+        return;
+    m_HeadTex->SetPicture(header.tex ? Picture(header.tex) : Head(0));
+}
+
+void HallLoginUI_UserInfo::UpdateGender() {
+    ShowGender(Me().GetGender());
+}
+
+void HallLoginUI_UserInfo::UpdateSignature(bool changed) {
+    if (changed)
+        ShowSignature(Me().GetSignature());
+}
+
+void HallLoginUI_UserInfo::UpdateName() {
+    GetNode().Find<Label>("Information/PlayerInfo/NickName/value")->SetText(Me().GetNickName());
+}
+
+void HallLoginUI_UserInfo::ShowTextyre() {
     const u32 face = Me().GetFaceID();
     if (face < GlobalHallUIMgr::BuiltInHeads)
         return m_HeadTex->SetPicture(Head(face));

@@ -7,6 +7,7 @@
 #include "platform/web/web_service.h"
 #include "rewards/profile/person_info.h"
 
+struct RankHeader;
 class Label;
 class Slider;
 class Sprite;
@@ -32,12 +33,30 @@ public:
 
 private:
     void OnCreate() override;
+    void RegisterEvents();
+    void RegisterButtons();
+
+    // The buttons.
     void OnChangeHeader();
+    void OnSetName();
     void OnChangerInput();
+    void OpenCard();
+    void OnRechargeGold();
+    void OnRechargeDiamond();
+    void BindFacebookAccount();
+    void BindGoogleAccount();
+    void BindAppleAccount();
     void loginOut();
+
+    // The UI events.
+    void SetHeader(const RankHeader& header);
+    void UpdateGender();
+    void UpdateSignature(bool changed);
+    void ShowTextyre();
+    void UpdateName();
+
     void ShowGender(bool woman);
     void ShowSignature(const std::string& text);
-    void ShowOwnHead();
 
     PersonInfo personInfo;
     WebRequestSlot m_Profile{WebRequestSlot::Policy::LatestOnly};
