@@ -2,6 +2,8 @@
 
 #include "base/clock.h"
 #include "base/containers.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
 #include "rewards/ranks/hall_login_ui_rank.h"
 #include "sandbox/features/bots.h"
@@ -55,6 +57,7 @@ TEST(WebRanks, TheRichestComeFirstWithCrownsAndTheWinnersBoardCountsDown) {
     const auto& rows = HallLoginUI_NewRank::Instance->Rows();
     EXPECT_FALSE(HallLoginUI_NewRank::Instance->IsEarningType());
     EXPECT_FALSE(game.IsShown("Bg/Label"));
+    EXPECT_FALSE(game.IsShown("NewPanelRanking/Bg")) << "no empty plate under the richest";
     EXPECT_EQ(game.Server().Accounts().All().size() >= 4, rows.size() >= 4);
     for (std::size_t i = 1; i < rows.size(); ++i)
         EXPECT_GE(std::stoll(rows[i - 1].gold), std::stoll(rows[i].gold));
@@ -70,6 +73,7 @@ TEST(WebRanks, TheRichestComeFirstWithCrownsAndTheWinnersBoardCountsDown) {
 
     game.Tap("YingQianToggle");
     EXPECT_EQ(game.Text("Bg/Label"), "Refresh Time:0 Days 0 Hours 0 Minutes 0 Seconds");
+    EXPECT_TRUE(game.IsShown("NewPanelRanking/Bg"));
     game.RunUntil([] { return !HallLoginUI_NewRank::Instance->Rows().empty(); }, "the winners");
     game.RunFor(0.2f);
     EXPECT_THAT(game.Text("Bg/Label"),
@@ -190,4 +194,23 @@ TEST(ServerRanks, ALatePictureGoesOnlyToTheRowThatStillShowsItsPlayer) {
     EXPECT_EQ(head->GetPicture(), before);
     HallLoginUI_Rank::Instance->SetHeader(other.dwUserID, nullptr);
     EXPECT_EQ(head->GetPicture(), before) << "a row that it never listed";
+}
+
+TEST(ServerRanks, APictureFindsItsPlayerOnTheRowThatNowShowsHim) {
+    Game game;
+    OpenHallOfFame(game);
+    HallLoginUI_Rank& window = *HallLoginUI_Rank::Instance;
+    const Ref<Node> first = window.GetNode().Find("Panel/Scroll View/Grid/0");
+    const Ref<Node> second = window.GetNode().Find("Panel/Scroll View/Grid/1");
+    const u32 leader = first->Get<UIRankItemElement>()->RankInfo().dwUserID;
+    // The rows swap places as the list scrolls: the first now shows the second place, the second the leader.
+    first->SetName("1");
+    window.SetRankItemInfo(*first);
+    second->SetName("0");
+    window.SetRankItemInfo(*second);
+    ASSERT_EQ(second->Get<UIRankItemElement>()->RankInfo().dwUserID, leader);
+    const TexturePtr picture = Texture::FromImage(Image(8, 8, Color::White));
+    window.SetHeader(leader, picture);
+    EXPECT_EQ(second->Find<Sprite>("Head/HeadImage")->GetPicture().texture, picture);
+    EXPECT_NE(first->Find<Sprite>("Head/HeadImage")->GetPicture().texture, picture);
 }

@@ -97,6 +97,9 @@ void HallLoginUI_NewRank::ResetCountdown() {
     nexttime.reset();
     leftTotalTimeLabel->SetText("Refresh Time:0 Days 0 Hours 0 Minutes 0 Seconds");
     leftTotalTimeLabel->GetNode().SetActive(isEarningType);
+    // Its plate goes with it: an empty plate under the richest would read as a missing text.
+    if (Node* plate = leftTotalTimeLabel->GetNode().Parent())
+        plate->SetActive(isEarningType);
 }
 
 void HallLoginUI_NewRank::ShowList(bool earnings) {

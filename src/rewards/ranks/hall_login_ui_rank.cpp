@@ -190,7 +190,10 @@ void HallLoginUI_Rank::SetRankItemInfo(Node& item) {
     if (!info || !row)
         return;
     row->SetRankInfo(m_RankType, *info);
-    mRankInfo.try_emplace(info->dwUserID, row);
+    // A row that has scrolled on to another player no longer counts as this player's.
+    const auto [kept, added] = mRankInfo.try_emplace(info->dwUserID, row);
+    if (!added && (!kept->second || kept->second->RankInfo().dwUserID != info->dwUserID))
+        kept->second = row;
 }
 
 void HallLoginUI_Rank::ShowList(RankType type) {
