@@ -42,7 +42,7 @@ const GalleryEntry records("trade_records", TradeRecordListWnd::WindowPath, [](G
     }
     game.Tap("RecordListSprite");
     game.RunUntilOpen(TradeRecordListWnd::WindowPath);
-    game.RunFor(1);
+    game.RunFor(3);  // Until the tip of the last trade has gone.
 });
 const GalleryEntry noRecords("trade_records_empty", TradeRecordListWnd::WindowPath, [](Game& game) {
     ReachTrade(game);

@@ -212,3 +212,16 @@ TEST(FloatingButton, RestsAtTheEdgeAfterADrag) {
     game.Tap("WebView/SuspensionButton");
     game.RunUntilOpen(ExtensionWnd::WindowPath);
 }
+
+TEST(FishCoinTrade, ARecordThatIsNotAnObjectIsNoRow) {
+    Game game;
+    ReachTrade(game);
+    game.Server().Tap().httpOverrides["V1_E_001F"] = sandbox::HttpReply::Text(
+        R"({"code":"0000","data":{"detail":[7,"x",{"gold":"5","ato":"42","status":"02","statusvalue":"Refused"}]}})");
+    game.Tap("RecordListSprite");
+    game.RunUntilOpen(TradeRecordListWnd::WindowPath);
+    game.RunFor(1);
+    EXPECT_EQ(Rows(game, "RecordScrollView/RecordGrid"), 1);
+    EXPECT_EQ(game.Text("RecordGrid/RecordItem/StateLabel"), "Refused");
+    EXPECT_EQ(game.Find("RecordGrid/RecordItem/StateLabel")->Get<Label>()->GetColor(), *Color::FromHex("FF0000"));
+}

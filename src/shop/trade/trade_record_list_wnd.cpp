@@ -78,8 +78,11 @@ Routine TradeRecordListWnd::LoadRecords(u32 generation, bool exchange) {
     if (!data || generation != m_Generation)
         co_return;
     recordsList.clear();
-    for (const Json& record : (*data)["detail"].Items())
-        recordsList.push_back(TradeRecordInfoModel::Read(record));
+    // A record that is not an object has nothing to show: it would be a blank row.
+    for (const Json& record : (*data)["detail"].Items()) {
+        if (record.IsObject())
+            recordsList.push_back(TradeRecordInfoModel::Read(record));
+    }
     NoDataSprite->SetActive(recordsList.empty());
     UpdateRecordList();
 }
