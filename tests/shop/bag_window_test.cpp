@@ -294,6 +294,32 @@ TEST_F(Giving, GivesToAFriendAndTheRecordShowsIt) {
     }
 }
 
+// The server tells the bag of a gift stack by stack; the chosen item must not go on showing what has left.
+TEST_F(Giving, TheBagShowsWhatIsLeftOfTheChosenItem) {
+    const auto give = [&](const std::string& amount) {
+        game.Tap("Grid/Item/GiveBtn");
+        game.RunUntilShown("UIGiveWnd/ChoosePanel");
+        game.Type("UIGiveWnd/ChoosePanel/NumInput", amount);
+        game.Type("PassInput", "123456");
+        game.Tap("UIGiveWnd/ChoosePanel/BtnConfirm");
+        game.RunUntilClosed(UIGiveWnd::WindowPath);
+        game.RunFor(1);
+    };
+    give("4");
+    EXPECT_EQ(game.Text("Scroll View/Grid/808/Count"), "2");
+    EXPECT_EQ(game.Text("Have/NumLabel"), "2");
+    EXPECT_EQ(UIBagWnd::Instance->Selected()->itemNum, 2u);
+    game.Tap("Give");
+    game.RunUntilOpen(UIGiveWnd::WindowPath);
+    game.RunFor(0.5f);
+    give("2");
+    ASSERT_EQ(Held(Sapphire), 0u);
+    EXPECT_FALSE(game.IsShown("Scroll View/Grid/808"));
+    EXPECT_NE(game.Text("Bg/NameLabel"), "Sapphire");
+    ASSERT_TRUE(UIBagWnd::Instance->Selected());
+    EXPECT_NE(UIBagWnd::Instance->Selected()->itemInfo.ItemID, Sapphire);
+}
+
 TEST_F(Giving, ASearchNeitherChangesTheReceiverNorAsksForAFriend) {
     game.Tap("Grid/Item/GiveBtn");
     game.RunUntilShown("UIGiveWnd/ChoosePanel");
@@ -437,7 +463,7 @@ TEST_F(Address, ARefusedFormChangesNothing) {
     RunUntilKeyShown(game, "ohtertext162");
     Fill("99999999999999999999");
     game.Tap("BtnConfirm");
-    RunUntilKeyShown(game, "address_not_saved");
+    RunUntilKeyShown(game, "ohtertext166");
     EXPECT_EQ(Received(game).Count(CMD_CL_ChangeEntityInfo), 0u);
     EXPECT_EQ(std::string(PlayerRole::Instance().EntityManager().GetRoleEntityInfo()->EntityItemUseName), "");
     EXPECT_TRUE(game.IsOpen(UIAddressWnd::WindowPath));

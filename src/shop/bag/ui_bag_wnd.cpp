@@ -263,6 +263,9 @@ void UIBagWnd::UpdateOneData(u32 ItemOnlyID) {
         return;
     cell->SetItemConfig(*item, stack->ItemSum);
     cell->SetFragmentIcon();
+    // A gift changes the count without a refill, and the chosen item must not go on showing what has left.
+    if (SelectedItem && SelectedItem->itemInfo.ItemID == stack->ItemID)
+        OnClickBagItem(cell->ItemConfig());
 }
 
 void UIBagWnd::DelOneDate(u32 ItemOnlyID) {
@@ -275,8 +278,24 @@ void UIBagWnd::DelOneDate(u32 ItemOnlyID) {
         if (const Ref<UIBagItemElement> cell = CellAt(*index))
             cell->GetNode().SetActive(false);
         AllIndex.erase(itemId);
+        if (SelectedItem && SelectedItem->itemInfo.ItemID == itemId)
+            ChooseAnotherAfterRemoval();
     }
     Repositeion();
+}
+
+// The last of the chosen item has gone without a refill: the choice moves to the first cell still shown.
+void UIBagWnd::ChooseAnotherAfterRemoval() {
+    SellBtn->SetActive(false);
+    SellPanel->SetActive(false);
+    for (const Ref<UIBagItemElement>& cell : ItemList) {
+        if (cell->GetNode().IsActive() && cell->ItemConfig()) {
+            cell->GetNode().Get<Toggle>()->SetOn(true);
+            return OnClickBagItem(cell->ItemConfig());
+        }
+    }
+    OnClickBagItem(std::nullopt);
+    BagHide(true);
 }
 
 void UIBagWnd::AddOneData(const tagItemInfo& varInfo) {
