@@ -161,7 +161,7 @@ void UIAddressWnd::SetInformation() {
     tagRoleAddressInfo* record = PlayerRole::Instance().EntityManager().GetRoleEntityInfo();
     const auto number = Parse<u64>(phone);
     if (!record || !number)
-        return ShowKeyTip("address_not_saved", TipSeconds);  // The room picker shows ohtertext166 already.
+        return ShowKeyTip("ohtertext166", TipSeconds);
     record->EntityItemUseName = Fitted(name, record->EntityItemUseName);
     record->EntityItemUsePhone = *number;
     record->EntityItemUseAddres = Fitted(address, record->EntityItemUseAddres);
