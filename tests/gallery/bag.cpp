@@ -2,6 +2,7 @@
 #include "shop/bag/ui_address_wnd.h"
 #include "shop/bag/ui_give_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
+#include "shop/items/ui_item_information_wnd.h"
 #include "tests/gallery/gallery.h"
 #include "tests/shop/bag_test.h"
 
@@ -25,6 +26,13 @@ void FillBag(Game& game) {
 const GalleryEntry items("bag_items", UIBagWnd::WindowPath, [](Game& game) {
     FillBag(game);
     Choose(game, BronzeTorpedo);
+});
+const GalleryEntry itemTip("bag_item_tip", UIItemInformationWnd::WindowPath, [](Game& game) {
+    FillBag(game);
+    Choose(game, Sapphire);
+    game.Tap("Bg/Icon/Sprite");
+    game.RunUntilOpen(UIItemInformationWnd::WindowPath);
+    game.RunFor(0.5f);
 });
 const GalleryEntry fragment("bag_fragment", UIBagWnd::WindowPath, [](Game& game) {
     FillBag(game);
