@@ -164,6 +164,25 @@ TEST_F(TableChat, AnotherAccountOnTheDeviceKeepsItsOwnHistoryUnmixed) {
     Me().SetUserID(first);
 }
 
+TEST_F(TableChat, AnAccountWithoutAHistoryOpensTheChatWithNoneOfAnothersLines) {
+    SitAtTable(game);
+    const u32 first = Me().GetUserID();
+    RoomSendMsgWndUI::AddNewMsg(tagRoleCharInfo{first, 0, std::string("the first's"), 0});
+    ASSERT_EQ(RoomSendMsgWndUI::TotalLog().size(), 1u);
+    // Another account, which has never chatted on this device, opens the chat.
+    Me().SetUserID(first + 1);
+    OpenChat(game);
+    EXPECT_TRUE(RoomSendMsgWndUI::TotalLog().empty());
+    EXPECT_TRUE(ShownTexts().empty());
+    RoomSendMsgWndUI::AddNewMsg(tagRoleCharInfo{first + 1, 0, std::string("the second's"), 0});
+    const auto bytes =
+        RuntimeInfo::GetLocalChatFile(RuntimeInfo::GetChatLogFileName(first + 1, ChatLog::TableOtherSide)).value();
+    const DecodedChatLog log = ChatLog::Decode(ChatLogKind::Table, bytes);
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_EQ(log.Lines[0]->m_ChatStr, "the second's");
+    Me().SetUserID(first);
+}
+
 // The shown pieces of a line, in the order laid: text runs and pictures.
 std::vector<Node*> Pieces(const ChatLine& line, std::string_view name) {
     std::vector<Node*> pieces;

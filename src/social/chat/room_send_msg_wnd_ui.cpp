@@ -127,12 +127,17 @@ void RoomSendMsgWndUI::SaveChatLogInfo() {
 }
 
 void RoomSendMsgWndUI::LoadChatLogInfo() {
+    const bool samePlayer = ms_HistoryRead && userID == MyId();
     userID = MyId();
     ms_HistoryRead = true;
     std::vector<ChatLine> lines =
         ChatLog::Read(ChatLogKind::Table, userID, ChatLog::TableOtherSide, ChatLog::TableLines);
-    if (lines.empty())
+    if (lines.empty()) {
+        // A player with no history of their own starts without that of whoever was logged on before.
+        if (!samePlayer)
+            TotalLogList.clear();
         return;
+    }
     TotalLogList = lines;
     m_NOChatLogList = std::move(lines);
 }
