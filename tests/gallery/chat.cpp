@@ -1,5 +1,8 @@
 #include "net/protocol/commands/chat.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "base/format.h"
 #include "net/protocol/make_command.h"
 #include "player/player_role.h"
@@ -51,6 +54,32 @@ const GalleryEntry tableChat("chat_table", RoomSendMsgWndUI::WindowPath, [](Game
     game.Type("Friends/Button/spack", "I'll get it/-q9-//-q14-/");
     game.Tap("Friends/Button/quick");
     game.RunFor(1.5f);
+});
+
+// Every seat speaks at once: each bubble points at its speaker and keeps clear of the others.
+const GalleryEntry seatBubbles("chat_seat_bubbles", [](Game& game) {
+    SitAtTable(game, {.Bots = true});
+    const auto empty = [] {
+        return std::ranges::count_if(SceneRuntime::PlayerMgr().GetAllPlayer(), std::logical_not());
+    };
+    game.RunUntil([&] { return empty() <= 1; }, "bots", 55);
+    static std::unique_ptr<sandbox::Peer> fourth;
+    if (empty() == 1) {
+        fourth = std::make_unique<sandbox::Peer>(game.Server());
+        JoinTheTable(game, fourth->Me());
+    }
+    const char* lines[] = {
+        "Hi!/-q1-/",
+        "Did you see the size of that shark? Next one is mine, I have been saving my freezes all morning/-q11-/",
+        "Anyone else heading to the reef after this round? The boss there drops a chest every time/-q19-//-q20-/",
+        "gg",
+    };
+    int k = 0;
+    for (const auto& player : SceneRuntime::PlayerMgr().GetAllPlayer()) {
+        if (player)
+            player->Launcher.ShowChats(lines[k++ % 4]);
+    }
+    game.RunFor(0.5f);
 });
 
 const GalleryEntry expressions("chat_table_expressions", RoomSendMsgWndUI::WindowPath, [](Game& game) {

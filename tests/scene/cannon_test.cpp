@@ -1,3 +1,5 @@
+#include <set>
+
 #include "config/settings/battle_settings.h"
 #include "core/string_table.h"
 #include "engine/render/camera.h"
@@ -7,8 +9,11 @@
 #include "player/roles/role_me.h"
 #include "player_data/chat/chat_markers.h"
 #include "sandbox/features/inventory.h"
+#include "sandbox/testing/peer.h"
+#include "scene/cannon/chat_bubble.h"
 #include "scene/fish/fish.h"
 #include "scene/fish/path_manager.h"
+#include "tests/rig/catches.h"
 #include "tests/rig/logon.h"
 #include "tests/scene/scene_test.h"
 #include "ui/widgets/label.h"
@@ -108,10 +113,11 @@ TEST_F(Cannon, AChatBubbleWrapsAndShowsOneLineAtATime) {
     for (const Node* line : lines->Children())
         shown.emplace_back(Trim(line->Get<Label>()->Text()));
     EXPECT_EQ(shown[0] + " " + shown[1], "What a catch, that shark was the size of a house");
-    // Each line is 40 lower than the last; text stands 46 below the line's top, a picture 51.
-    const Vec3 corner = game.Find("BulletLauncher0/Chats/bg")->Position();
-    EXPECT_EQ(lines->Child(0)->Position() - corner, Vec3(21, -46, 0));
-    EXPECT_EQ(lines->Child(1)->Position() - corner, Vec3(21, -86, 0));
+    // Each line is 40 lower than the last; text stands 46 below the line's top, a picture 51. The lines stand at the
+    // bubble's top left corner.
+    EXPECT_EQ(lines->Position(), game.Find("BulletLauncher0/Chats/bg")->Position());
+    EXPECT_EQ(lines->Child(0)->Position(), Vec3(21, -46, 0));
+    EXPECT_EQ(lines->Child(1)->Position(), Vec3(21, -86, 0));
     game.RunFor(5.1f);
     EXPECT_FALSE(game.IsShown("BulletLauncher0/Chats"));
 
@@ -119,12 +125,71 @@ TEST_F(Cannon, AChatBubbleWrapsAndShowsOneLineAtATime) {
     Mine().ShowChats("Hi/-q1-/");
     ASSERT_EQ(lines->ChildCount(), 2);
     const f32 textWidth = lines->Child(0)->Get<Label>()->Width();
-    EXPECT_EQ(lines->Child(1)->Position() - corner, Vec3(21 + textWidth, -51, 0));
+    EXPECT_EQ(lines->Child(1)->Position(), Vec3(21 + textWidth, -51, 0));
+    game.RunFor(5.1f);
+
+    // The longest line that another player may send fills four lines, and the last says that there was more.
+    Mine().ShowChats(std::string(40, 'x') + " " + std::string(200, 'y'));
+    std::set<f32> rows;
+    for (const Node* piece : lines->Children())
+        rows.insert(piece->Position().y);
+    EXPECT_EQ(rows.size(), std::size_t{ChatBubble::MaxLines});
+    EXPECT_THAT(lines->Children().back()->Get<Label>()->Text(), testing::EndsWith("y\u2026"));
+    const Ref<Widget> bubble = game.Find("BulletLauncher0/Chats/bg")->Get<Widget>();
+    for (const Node* piece : lines->Children())
+        EXPECT_TRUE(bubble->WorldRect().Contains(piece->Get<Widget>()->WorldRect()));
     game.RunFor(5.1f);
 
     using ChatMarkers::Piece;
     EXPECT_THAT(ChatMarkers::RegexGroup("a/--//-q1-/b"),
                 testing::ElementsAre(Piece{"a/--/"}, Piece{"q1", true}, Piece{"b"}));
+}
+
+// Four players speak at once: each bubble has its tail's tip between it and its speaker's cannon, and covers neither
+// another bubble nor another seat's plate.
+TEST_F(Cannon, EverySeatsChatBubblePointsAtItsSpeakerAndKeepsClearOfTheOthers) {
+    SitAtTable(game, {.Bots = true});
+    const auto seated = [] {
+        return std::ranges::count_if(Seats().GetAllPlayer(), [](const auto& player) { return player != nullptr; });
+    };
+    game.RunUntil([&] { return seated() >= 3; }, "bots", 55);
+    sandbox::Peer fourth(game.Server());
+    if (seated() < 4)
+        JoinTheTable(game, fourth.Me());
+    ASSERT_EQ(seated(), 4);
+    const std::string longest(256, 'w');
+    for (const auto& player : Seats().GetAllPlayer())
+        player->Launcher.ShowChats(longest);
+
+    struct Shown {
+        Rect bubble;
+        Rect plate;
+    };
+    std::vector<Shown> seats;
+    for (const auto& player : Seats().GetAllPlayer()) {
+        SCOPED_TRACE(static_cast<int>(player->ClientSeat));
+        const Ref<Node> seat = player->Launcher.Root();
+        const Rect bubble = seat->Find<Widget>("Chats/bg")->WorldRect();
+        const Rect tail = seat->Find<Widget>("Chats/Tail")->WorldRect();
+        const Vec2 tip = Vec2(seat->Find("Chats")->WorldPosition());
+        const Vec2 cannon = Vec2(seat->WorldPosition());
+        const bool top = IsTopRow(player->ClientSeat);
+        EXPECT_EQ(tip.y > cannon.y, !top);
+        EXPECT_TRUE(tail.Contains(tip));
+        // The tail leaves the bubble on the cannon's side, under the tip's x.
+        EXPECT_GT(tail.Intersection(bubble).height, 0);
+        EXPECT_EQ(bubble.Center().y > tip.y, !top);
+        EXPECT_TRUE(bubble.x < tip.x && tip.x < bubble.Max().x);
+        seats.push_back({bubble, seat->Find<Widget>("user_info_bg/Plate")->WorldRect()});
+    }
+    for (std::size_t a = 0; a < seats.size(); ++a) {
+        for (std::size_t b = 0; b < seats.size(); ++b) {
+            if (a == b)
+                continue;
+            EXPECT_FALSE(seats[a].bubble.Overlaps(seats[b].bubble)) << a << " over " << b;
+            EXPECT_FALSE(seats[a].bubble.Overlaps(seats[b].plate)) << a << " over the plate of " << b;
+        }
+    }
 }
 
 TEST_F(Cannon, AtAFishCoinTableThePlayerIsOutOfFishCoinsNotOfGold) {

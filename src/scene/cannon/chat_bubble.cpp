@@ -1,5 +1,8 @@
 #include "scene/cannon/chat_bubble.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/const_value.h"
 #include "base/countdown.h"
 #include "base/text.h"
@@ -16,19 +19,42 @@ constexpr f32 WrappedWidth = 366;
 constexpr Vec2 Margin{21, 6};
 constexpr f32 TextDrop = 40;
 constexpr f32 PictureDrop = 45;
+// The tail's top lies this far over the bubble's rim.
+constexpr f32 TailOverlap = 3;
+constexpr std::u32string_view Ellipsis = U"\u2026";
 
-// Writes from the top left corner of "bg". The layout turns the bubble of a top seat upright, so there is one way.
-// Lines break between words; a word longer than a line breaks after the character that passes its end.
+// Writes from the top left corner of "bg", which is the origin of "Lines". The layout turns the bubble of a top seat
+// upright, so there is one way. Lines break between words; a word longer than a line breaks after the character that
+// passes its end.
 class Writer {
 public:
-    explicit Writer(Node& bubble)
-        : m_Bubble(bubble), m_Lines(*bubble.Find("Lines")), m_Corner(bubble.Find("bg")->Position()) {}
+    explicit Writer(Node& bubble) : m_Bubble(bubble), m_Lines(*bubble.Find("Lines")) {}
+
+    // Past the last line the rest of the text is left out, and the last line says so.
+    void Finish() {
+        if (!m_Cut)
+            return;
+        if (!m_Run) {
+            m_Run = Place("Label", TextDrop)->Get<Label>();
+            m_RunStart = m_Pen.x;
+            m_RunText.clear();
+        }
+        while (!m_RunText.empty() && m_RunText.back() == U' ')
+            m_RunText.pop_back();
+        m_RunText += Ellipsis;
+        m_Run->SetText(ToUtf8(m_RunText));
+        m_Pen.x = m_RunStart + m_Run->Width();
+    }
 
     void Write(char32_t character) {
+        if (m_Cut)
+            return;
         const bool space = character == U' ';
         if (space && m_Pen.x == 0 && m_Pen.y > 0)
             return;  // Nothing starts a wrapped line with a gap.
         WrapIfFull();
+        if (m_Cut)
+            return;
         if (!m_Run) {
             m_Run = Place("Label", TextDrop)->Get<Label>();
             m_RunStart = m_Pen.x;
@@ -47,16 +73,22 @@ public:
     // The name is another player's, so it may be one that we have no picture for.
     void Draw(std::string_view name) {
         const Picture* picture = ChatMarkers::IsExpression(name) ? Pictures::TryFind(name) : nullptr;
-        if (!picture)
+        if (!picture || m_Cut)
             return;
         WrapIfFull();
+        if (m_Cut)
+            return;
         const Ref<Sprite> sprite = Place("Expriession", PictureDrop)->Get<Sprite>();
         sprite->SetPicture(*picture);
         m_Pen.x += sprite->Width();
         m_Run = nullptr;
     }
 
-    Vec2 Size() const { return {m_Pen.y > 0 ? WrappedWidth : m_Pen.x + 46, m_Pen.y + 80}; }
+    // A line may end a character past its width, so no line leaves the bubble.
+    Vec2 Size() const {
+        const f32 widest = std::max(m_Widest, m_Pen.x) + 46;
+        return {m_Pen.y > 0 ? std::max(WrappedWidth, widest) : widest, m_Pen.y + 80};
+    }
 
 private:
     void WrapIfFull() {
@@ -65,6 +97,11 @@ private:
     }
 
     void NewLine() {
+        if (m_Pen.y + LineHeight >= ChatBubble::MaxLines * LineHeight) {
+            m_Cut = true;
+            return;
+        }
+        m_Widest = std::max(m_Widest, m_Pen.x);
         m_Pen = {0, m_Pen.y + LineHeight};
         m_Run = nullptr;
     }
@@ -75,6 +112,11 @@ private:
         m_RunText.resize(m_WordStart);
         const Ref<Label> run = m_Run;
         NewLine();
+        if (m_Cut) {  // The word would start a line too many.
+            run->SetText(ToUtf8(m_RunText));
+            m_Pen.x = m_RunStart + run->Width();
+            return;
+        }
         if (m_RunText.empty()) {  // Nothing of the run stays behind, so its label goes down too.
             m_Run = run;
             m_Run->GetNode().SetPosition(PenPosition(TextDrop));
@@ -88,7 +130,7 @@ private:
             Write(character);
     }
 
-    Vec3 PenPosition(f32 drop) const { return m_Corner + Vec3(Margin.x + m_Pen.x, -Margin.y - m_Pen.y - drop, 0); }
+    Vec3 PenPosition(f32 drop) const { return Vec3(Margin.x + m_Pen.x, -Margin.y - m_Pen.y - drop, 0); }
 
     Ref<Node> Place(std::string_view pattern, f32 drop) {
         const Ref<Node> piece = m_Bubble.Find(pattern)->Clone(m_Lines);
@@ -99,7 +141,8 @@ private:
 
     Node& m_Bubble;
     Node& m_Lines;
-    Vec3 m_Corner;  // Of "bg".
+    bool m_Cut = false;  // The text ran past the last line.
+    f32 m_Widest = 0;    // Of the lines before this one.
     Ref<Label> m_Run;
     std::u32string m_RunText;
     size_t m_WordStart = 0;  // In m_RunText: where the word that is being written began.
@@ -108,6 +151,11 @@ private:
 };
 
 }  // namespace
+
+void ChatBubble::Init(Ref<Node> bubble, Grows grows) {
+    mChatsObject = bubble;
+    m_Grows = grows;
+}
 
 void ChatBubble::ShowChats(std::string_view text) {
     if (!mChatsObject || mShowTime > 0)
@@ -121,7 +169,19 @@ void ChatBubble::ShowChats(std::string_view text) {
         for (const char32_t character : ToCodePoints(piece.Text))
             writer.Write(character);
     }
-    mChatsObject->Find<Sprite>("bg")->SetSize(writer.Size());
+    writer.Finish();
+    const Vec2 size = writer.Size();
+    const Ref<Sprite> bubble = mChatsObject->Find<Sprite>("bg");
+    bubble->SetSize(size);
+
+    // The tail's tip is the origin. The bubble stands on the tail's other end, over the tip, and grows away from it.
+    const Ref<Sprite> tail = mChatsObject->Find<Sprite>("Tail");
+    const bool up = m_Grows == Grows::Up;
+    tail->GetNode().SetAngle(up ? 0 : 180);
+    const f32 near = tail->Height() - TailOverlap;
+    const Vec3 corner{-std::trunc(size.x / 2), up ? near + size.y : -near, 0};
+    bubble->GetNode().SetPosition(corner);
+    mChatsObject->Find("Lines")->SetPosition(corner);
     mChatsObject->SetActive(true);
     mShowTime = ConstValue::PlyaerSpackShowTime;
 }

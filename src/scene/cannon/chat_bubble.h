@@ -1,4 +1,6 @@
 // The bubble that shows a seat's line of the table chat for five seconds: runs of text and small pictures, wrapped.
+// Its tail points at the speaker's cannon, and it grows away from the cannon, so that the bubbles of the two rows
+// never reach each other.
 #pragma once
 
 #include <string_view>
@@ -7,7 +9,13 @@
 
 class ChatBubble {
 public:
-    void Init(Ref<Node> bubble) { mChatsObject = bubble; }
+    // Where the bubble grows from its tail: up over a cannon at the bottom of the screen, down under one at the top.
+    enum class Grows { Up, Down };
+
+    // A bubble holds at most this many lines; a longer text ends the last one with an ellipsis.
+    static constexpr int MaxLines = 4;
+
+    void Init(Ref<Node> bubble, Grows grows);
 
     // Dropped while another line is showing.
     void ShowChats(std::string_view text);
@@ -16,5 +24,6 @@ public:
 
 private:
     Ref<Node> mChatsObject;
+    Grows m_Grows = Grows::Up;
     f32 mShowTime = 0;
 };

@@ -53,7 +53,7 @@ void SeatPanel::BuildPanel() {
         return;
     m_ObjectHandle = layout->Instantiate(SceneObjMgr::Instance().UIPanelLauncherPoint());
     m_Bankruptcy = m_ObjectHandle->TryFind("Bankruptcy");  // Not on torpedo tables.
-    m_Bubble.Init(m_ObjectHandle->Find("Chats"));
+    m_Bubble.Init(m_ObjectHandle->Find("Chats"), IsTopRow(m_Seat) ? ChatBubble::Grows::Down : ChatBubble::Grows::Up);
 
     // Every player of such a table has the same anchor, where only one panel can be read.
     m_ObjectHandle->SetActive(m_bMyself || !mToIsBulletScene);
