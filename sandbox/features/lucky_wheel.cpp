@@ -1,5 +1,6 @@
 // The hall's lucky wheel and its record of winners.
 #include "net/protocol/commands/lucky.h"
+#include "sandbox/features/bots.h"
 #include "sandbox/features/inventory.h"
 
 namespace sandbox {
@@ -8,6 +9,7 @@ namespace {
 constexpr u32 CouponItem = 2300;
 constexpr u32 PaidWithCoupons = 1;
 constexpr std::size_t WinnersKept = 20;
+constexpr i64 SecondsBetweenBotWins = 7 * 60;
 
 struct Winners {
     static constexpr const char* Key = "luckyWheel";
@@ -55,7 +57,28 @@ private:
     }
 
     void SendWinners(Account& account, const CL_Cmd_LoadLuckyDailRecord&) {
+        if (Record().empty())
+            RecallBotWins();
         m_Sandbox.SendList<LC_Cmd_LoadLuckyDailRecord>(account, Record());
+    }
+
+    // A wheel that nobody has spun yet shows what the bots won in the last hours, so that its list has something to
+    // scroll before the player's own first win.
+    void RecallBotWins() {
+        const auto rows = m_Sandbox.Docs().Game().child("LuckyRoullete").children("Reward");
+        const std::vector<pugi::xml_node> slots(rows.begin(), rows.end());
+        if (slots.empty())
+            return;
+        const i64 now = (m_Sandbox.Time().UtcNow() - DateTime::UnixEpoch()).WholeSeconds();
+        i64 when = now;
+        for (const Account* bot : Get<Bots>().All()) {
+            if (Record().size() >= WinnersKept)
+                break;
+            const pugi::xml_node slot = *m_Sandbox.Dice().Pick(slots);
+            when -= SecondsBetweenBotWins;
+            Record().push_back(
+                {bot->Id(), bot->role.NickName, when, Saturate<u16>(slot.attribute("RewardID").as_uint()), 1});
+        }
     }
 };
 

@@ -1,12 +1,12 @@
 #include "app/role_events/msg_event_handle.h"
 #include "app/wiring/wiring.h"
-#include "base/not_built_yet.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "net/protocol/commands/lucky.h"
 #include "player/events/role_event.h"
 #include "player/role_info.h"
 #include "player/running_table.h"
+#include "rewards/lucky/hall_lucky.h"
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/online/ui_online_reward_wnd.h"
 #include "rewards/share/hall_share.h"
@@ -41,6 +41,12 @@ const Wiring Connect([] {
     };
     RoleInfo::VipTableTimeChanged = SceneLogic::SetVIPFishTime;
     RoleInfo::GuideStepReceived = GUID::HandleGUID;
-    RoleInfo::LuckyWheelStopped = [](u16) { NotBuiltYet("HallLucky::EndStartLuacky"); };
-    RoleInfo::LuckyRecordsReceived = [](std::span<const tagLuckyDail>) { NotBuiltYet("HallLucky::UpdateRecords"); };
+    RoleInfo::LuckyWheelStopped = [](u16 result) {
+        if (const Ref<HallLucky> wheel = HallLucky::Instance)
+            wheel->EndStartLuacky(result);
+    };
+    RoleInfo::LuckyRecordsReceived = [](std::span<const tagLuckyDail> winners) {
+        if (const Ref<HallLucky> wheel = HallLucky::Instance)
+            wheel->UpdateRecords(winners);
+    };
 });

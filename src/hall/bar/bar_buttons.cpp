@@ -17,6 +17,7 @@
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "rewards/binding/bind_third_party_reward_wnds.h"
+#include "rewards/lucky/hall_lucky.h"
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
 #include "rewards/share/hall_share.h"
@@ -191,7 +192,7 @@ void HallLoginUI_Btns::ButtonBag() {
 }
 
 void HallLoginUI_Btns::ButtonLuacky() {
-    NotBuiltYet("HallLucky::WindowPath", Tell::Player);  // Open it.
+    WindowsManager::Instance().Open<HallLucky>();
 }
 
 void HallLoginUI_Btns::OpenShare() {

@@ -4,7 +4,6 @@
 #include "base/containers.h"
 #include "base/json.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
@@ -19,6 +18,7 @@
 #include "player/roles/role_me.h"
 #include "player_data/bonuses/role_online_reward.h"
 #include "player_data/items/role_item.h"
+#include "rewards/lucky/hall_lucky.h"
 #include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/sprite.h"
@@ -26,8 +26,6 @@
 REGISTER_WINDOW(HallLoginUI_Btns);
 
 namespace {
-
-constexpr u32 WheelTicketItem = 2300;
 
 constexpr std::string_view BackButton = "ContainerTop/Tween/BackButton";
 constexpr std::string_view SettingsButton = "ContainerTop/Tween/ButtonSettings";
@@ -149,9 +147,8 @@ void HallLoginUI_Btns::PlayMenu(bool open) {
 
 void HallLoginUI_Btns::RefreshAllWarningState() {
     Show("ContainerBottom/ButtonItem/ButtonShare/RedDot", !Me().GetShareStates());
-    NotBuiltYet("HallLucky::mLuackyID");  // In place of WheelTicketItem.
     Show("ContainerBottom/Luacky/ButtonLuacky/RedDot",
-         PlayerRole::Instance().ItemManager().GetItemSum(WheelTicketItem, true) != 0);
+         PlayerRole::Instance().ItemManager().GetItemSum(HallLucky::LuackyID(), true) != 0);
     using enum RoleMessageType;
     for (const auto type : {RMT_Task, RMT_Action, RMT_Check, RMT_Char, RMT_Relation, RMT_QianPao, RMT_MonthCard})
         UpdateWarningState(type);

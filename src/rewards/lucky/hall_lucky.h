@@ -1,0 +1,96 @@
+// The hall's lucky wheel. A spin costs coupons or medals, as the configuration says; the server picks one of eight
+// slots, and the wheel turns there in two phases, speeding up and then slowing down, before it shows the prize. A win
+// of goods can be shared as a picture of the screen. Beside the wheel other players' wins scroll upward without end.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/ordered_map.h"
+#include "core/windows/view.h"
+#include "net/protocol/commands/lucky.h"
+
+class RotationTween;
+class Tween;
+
+class HallLucky final : public View {
+public:
+    static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/LuckyRoullete";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
+    static inline Ref<HallLucky> Instance;
+
+    enum class LuackyType : u8 { None = 0, Reward = 1, Entity = 2 };
+
+    static constexpr std::size_t SlotCount = 8;
+    // The angle at which the wheel stops for each result from 1. The slots lie 45 degrees apart in this order.
+    static constexpr std::array<i32, SlotCount> rataion{-360, -315, -90, -180, -270, -225, -135, -45};
+    // The ticker's rows are made once, from the first batch; more stored records only lengthen the cycle.
+    static constexpr std::size_t RecordsKept = 100;
+    static constexpr f32 TickerTop = 480;
+    static constexpr f32 TickerStep = 0.2f;  // Units a frame, whatever the frame's length.
+
+    // The item whose count the hall's button bar shows as the wheel's red dot. 0 until it is first asked for.
+    static inline u16 mLuackyID = 0;
+    // Sets mLuackyID from the configuration if nothing has yet, and gives it.
+    static u16 LuackyID();
+    static u16 CouponItemOf(u16 consumeType);
+    // "X9999", and from 10000 up whole tens of thousands: "X2W".
+    static std::string RecordAmount(u32 amount);
+
+    // The server's answer to a spin: the slot from 1, or 0 when it refused.
+    void EndStartLuacky(u16 relust);
+    void UpdateRecords(std::span<const tagLuckyDail> batch);
+
+    bool IsSpinning() const { return toStart; }
+    std::size_t RowCount() const { return Records.size(); }
+    std::size_t StoredCount() const { return Info.size(); }
+
+private:
+    struct RecordInfo {
+        tagLuckyDail info;
+        Ref<Node> clone;
+    };
+
+    void OnCreate() override;
+    void OnShow() override;
+    void OnUpdate(f32 delta) override;
+
+    static bool IsRedbagCoupons();
+    static u32 Balance();
+    void ShowLabel();
+    void DrawSlot(std::size_t position);
+    void StartLuacky();
+    void callback();
+    void ResetLuacky();
+    Routine WaitDelay(u16 relust);
+    void Relust(u16 relust);
+    Routine RelustSet(u16 relust);
+    void ShowResult(u16 relust);
+    void PlayRelustEF(u16 relust, u16 rewardId, bool isReward);
+    void EndSpin();
+    bool FillRow(Node& row, const tagLuckyDail& record) const;
+    void UpdateRecordInfo(RecordInfo& row);
+
+    void OnShare();
+    void OnShared();
+    void OnCancel();
+    void OnResultTapped();
+    void OnClose();
+
+    std::vector<u16> m_Keys;
+    OrderedMap<u16, Ref<Node>> luck;
+    std::array<Ref<Node>, SlotCount> m_Slots;  // By position round the wheel, whatever the slots' ids.
+    bool toStart = false;
+    std::vector<tagLuckyDail> Info;
+    std::vector<RecordInfo> Records;
+    std::size_t mRecordIndex = 0;
+    Ref<Node> item;
+    Ref<Node> clone;
+    Ref<Node> m_Wheel;
+    Ref<RotationTween> mTweenRotation;
+    Ref<Tween> mResultScale;
+    Ref<Tween> mResultAlpha;
+    Ref<Tween> mTween;
+};
