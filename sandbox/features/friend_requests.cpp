@@ -1,12 +1,31 @@
-// Friend requests. A bot accepts at once.
+// Friend requests. A bot thinks a few seconds before it accepts, and now and then asks a player itself, so that a
+// player alone sees both sides of a request.
 
 #include "net/protocol/commands/relation_request.h"
 #include "net/protocol/make_command.h"
+#include <array>
+
 #include "sandbox/features/badges.h"
+#include "sandbox/features/bots.h"
 #include "sandbox/features/friends.h"
 
 namespace sandbox {
 namespace {
+
+// Long enough that the player sees the request leave before the friend arrives.
+constexpr i64 BotThinksSeconds = 3;
+// The first bot asks once the player has settled in, and the next ones much later: now and then, never a flood.
+constexpr f32 FirstBotAsksAfter = 150;
+constexpr f32 NextBotAsksAfter = 420;
+// A player who leaves requests unanswered is not asked again until they have dealt with some.
+constexpr std::size_t MostBotRequestsWaiting = 2;
+
+constexpr std::array BotGreetings{
+    "Let's fish together!",
+    "Saw your catch at the reef, add me?",
+    "Always room for one more at my table.",
+    "Friends share the big ones. Deal?",
+};
 
 enum class Refusal : u8 { None, NoSuchPlayer, AlreadyFriends, AlreadyAsked, OwnListFull, TheirListFull, NotWanted };
 
@@ -17,12 +36,37 @@ struct Pending {
     SAVED_FIELDS(requests, lastId)
 };
 
+// The bots that have asked the player once, each of whom never asks again.
+struct AskedByBots {
+    static constexpr const char* Key = "askedByBots";
+    std::vector<u32> botIds;
+    SAVED_FIELDS(botIds)
+};
+
 class FriendRequests final : public Feature {
 public:
     explicit FriendRequests(Sandbox& sandbox) : Feature(sandbox) {
         On(&FriendRequests::SendPending);
         On(&FriendRequests::Ask);
         On(&FriendRequests::Answer);
+    }
+
+    void OnLogon(Account& account) override {
+        if (!account.isBot)
+            m_UntilBotAsks[account.Id()] = FirstBotAsksAfter;
+    }
+    void OnLogoff(Account& account) override { m_UntilBotAsks.erase(account.Id()); }
+
+    void Step() override {
+        for (Account* bot : Get<Bots>().All())
+            AcceptWhatWasThoughtOver(*bot);
+        for (auto& [userId, secondsLeft] : m_UntilBotAsks) {
+            if (!StepRunsOut(secondsLeft))
+                continue;
+            secondsLeft = NextBotAsksAfter;
+            if (Account* player = m_Sandbox.Accounts().Find(userId))
+                LetABotAsk(*player);
+        }
     }
 
 private:
@@ -64,19 +108,57 @@ private:
              MakeCommand<LC_Cmd_SendRelationRequest>(refusal == Refusal::None, ToUnderlying(refusal), request));
         if (refusal != Refusal::None)
             return;
-        if (receiver->isBot)
-            return Get<Friends>().Befriend(account, *receiver);
+        Deliver(*receiver, request);
+    }
 
-        Pending& pending = receiver->State<Pending>();
+    void Deliver(Account& receiver, tagRelationRequest request) {
+        Pending& pending = receiver.State<Pending>();
         request.ID = ++pending.lastId;
         pending.requests.push_back(request);
-        Send(*receiver, MakeCommand<LC_Cmd_BeAddRelationRequest>(request));
-        Get<Badges>().Set(*receiver, Badge::FriendRequest, true);
+        Send(receiver, MakeCommand<LC_Cmd_BeAddRelationRequest>(request));
+        if (!receiver.isBot)
+            Get<Badges>().Set(receiver, Badge::FriendRequest, true);
+    }
+
+    void AcceptWhatWasThoughtOver(Account& bot) {
+        const i64 now = (m_Sandbox.Time().UtcNow() - DateTime::UnixEpoch()).WholeSeconds();
+        const auto& requests = bot.State<Pending>().requests;
+        while (!requests.empty() && requests.front().SendTime + BotThinksSeconds <= now)
+            Settle(bot, requests.front().ID, true);
+    }
+
+    // The first bot in the roster, counted from a place of the player's own, that may still ask them.
+    void LetABotAsk(Account& player) {
+        const auto& waiting = player.State<Pending>().requests;
+        const auto fromBots = std::ranges::count_if(waiting, [&](const tagRelationRequest& request) {
+            const Account* sender = m_Sandbox.Accounts().Find(request.SrcUserID);
+            return sender && sender->isBot;
+        });
+        if (static_cast<std::size_t>(fromBots) >= MostBotRequestsWaiting)
+            return;
+        std::vector<u32>& asked = player.State<AskedByBots>().botIds;
+        const std::vector<Account*> bots = Get<Bots>().All();
+        for (std::size_t i = 0; i < bots.size(); ++i) {
+            Account& bot = *bots[(player.Id() + i) % bots.size()];
+            if (std::ranges::find(asked, bot.Id()) != asked.end() || Judge(bot, &player) != Refusal::None)
+                continue;
+            asked.push_back(bot.Id());
+            tagRelationRequest request;
+            request.DestUserID = player.Id();
+            request.RelationType = ToUnderlying(Relation::Friend);
+            request.MessageInfo = BotGreetings[asked.size() % BotGreetings.size()];
+            Send(bot, MakeCommand<LC_Cmd_SendRelationRequest>(true, ToUnderlying(Refusal::None), request));
+            return Deliver(player, Signed(request, bot.role));
+        }
     }
 
     void Answer(Account& account, const CL_Cmd_HandleRelationRequest& answer) {
+        Settle(account, answer.ID, answer.Result);
+    }
+
+    void Settle(Account& account, u32 requestId, bool accept) {
         auto& requests = account.State<Pending>().requests;
-        const auto held = std::ranges::find(requests, answer.ID, &tagRelationRequest::ID);
+        const auto held = std::ranges::find(requests, requestId, &tagRelationRequest::ID);
         if (held == requests.end())
             return Send(account, LC_Cmd_HandleRelationRequest());
         const tagRelationRequest request = *held;
@@ -84,13 +166,17 @@ private:
 
         Friends& friends = Get<Friends>();
         Account* sender = m_Sandbox.Accounts().Find(request.SrcUserID);
-        const bool accepted = answer.Result && sender && !friends.IsFull(account) && !friends.IsFull(*sender);
+        const bool accepted = accept && sender && !friends.IsFull(account) && !friends.IsFull(*sender);
         Send(account, MakeCommand<LC_Cmd_HandleRelationRequest>(request, accepted));
         Send(account, MakeCommand<LC_Cmd_DelRelationRequest>(request.ID));
-        Get<Badges>().Set(account, Badge::FriendRequest, !requests.empty());
+        if (!account.isBot)
+            Get<Badges>().Set(account, Badge::FriendRequest, !requests.empty());
         if (accepted)
             friends.Befriend(account, *sender);
     }
+
+    // Seconds until a bot next asks each player online.
+    std::map<u32, f32> m_UntilBotAsks;
 };
 
 SANDBOX_FEATURE(FriendRequests);
