@@ -1,10 +1,10 @@
 // Friend requests. A bot thinks a few seconds before it accepts, and now and then asks a player itself, so that a
 // player alone sees both sides of a request.
 
-#include "net/protocol/commands/relation_request.h"
-#include "net/protocol/make_command.h"
 #include <array>
 
+#include "net/protocol/commands/relation_request.h"
+#include "net/protocol/make_command.h"
 #include "sandbox/features/badges.h"
 #include "sandbox/features/bots.h"
 #include "sandbox/features/friends.h"

@@ -6,14 +6,18 @@
 #include "player/player_role.h"
 #include "player_data/friends/role_query.h"
 #include "player_data/friends/role_relation.h"
+#include "player_data/friends/role_relation_request.h"
+#include "player_data/gifts/role_giff.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/testing/peer.h"
+#include "social/friends/friend_item_ui.h"
 #include "social/friends/friend_wnd_ui.h"
 #include "social/friends/name_card.h"
 #include "social/friends/ui_new_user_info_show_wnd.h"
 #include "social/friends/view_wnd_ui.h"
 #include "tests/gallery/gallery.h"
 #include "tests/rig/logon.h"
+#include "tests/social/plain_rows.h"
 
 namespace {
 
@@ -130,6 +134,58 @@ const GalleryEntry webUser("web_user_card", UINewUserInfoShowWnd::WindowPath, []
     UINewUserInfoShowWnd::OpenFor(ToText(player[0]->Me().Id()));
     game.RunUntilOpen(UINewUserInfoShowWnd::WindowPath);
     game.RunFor(1);
+});
+
+}  // namespace
+
+namespace {
+
+const GalleryEntry plainRows("friends_plain_rows", [](Game& game) {
+    auto& people = Strangers(game, {"Wavecrest", "Dozer", "Coral", "Longfin"});
+    people[0]->Me().role.VipLevel = 4;
+    people[0]->Me().role.IPAddress = "Harbour Town";
+    people[1]->Me().role.IPAddress = "Saltmarsh";
+    people[2]->Me().role.IPAddress = "Reef Bay";
+    people[3]->Me().role.VipLevel = 2;
+    people[3]->Me().role.IPAddress = "Deepwater Docks";
+    LogOnAsGuest(game);
+    for (std::size_t i = 0; i < 2; ++i)
+        game.Server().Get<sandbox::Friends>().Befriend(game.Server().Player(), people[i]->Me());
+    people[1]->Disconnect();
+    const char* lines[] = {"Let's fish together!", "Saw your big win. Teach me?"};
+    for (std::size_t i = 2; i < 4; ++i) {
+        CL_Cmd_SendRelationRequest request;
+        request.Info.DestUserID = game.Server().Player().Id();
+        request.Info.RelationType = 1;
+        request.Info.MessageInfo = lines[i - 2];
+        people[i]->Send(request);
+    }
+    RoleRelation& relations = PlayerRole::Instance().RelationManager();
+    const auto requests = [] { return PlayerRole::Instance().RoleRelationRequest().GetAllInfo(); };
+    game.RunUntil(
+        [&] {
+            return relations.QueryRelationRole(people[1]->Me().Id()) && requests() && requests()->size() == 2 &&
+                   PlayerRole::Instance().GiffManager().GetNowDaySendGiffInfo();
+        },
+        "the friends and the requests");
+    PlayerRole::Instance().GiffManager().SendGiffToTargetUser(people[0]->Me().Id());
+    game.RunFor(4);  // The tip of the gift has gone.
+
+    PlainRowStage stage;
+    f32 y = 190;
+    for (std::size_t i = 0; i < 2; ++i, y -= 120) {
+        FriendItemUI row(0, people[i]->Me().Id(), *relations.QueryRelationRole(people[i]->Me().Id()));
+        row.Init(stage.FriendTemplate);
+        row.m_BaseWndObject->SetPosition({0, y, 0});
+    }
+    for (const auto& [id, request] : *requests()) {
+        ApplyItemUI row;
+        row.Init(stage.ApplyTemplate);
+        row.ShowApplayInfo(request);
+        row.m_BaseWndObject->SetPosition({0, y, 0});
+        y -= 120;
+    }
+    game.RunFor(0.5f);
 });
 
 }  // namespace

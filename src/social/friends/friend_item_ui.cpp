@@ -1,0 +1,206 @@
+#include "social/friends/friend_item_ui.h"
+
+#include "base/format.h"
+#include "base/text.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/overlay/ui_common_hint_wnd.h"
+#include "core/string_table.h"
+#include "player/avatars/header_manager.h"
+#include "player/player_role.h"
+#include "player_data/chat/role_char.h"
+#include "player_data/friends/role_relation.h"
+#include "player_data/friends/role_relation_request.h"
+#include "player_data/gifts/role_giff.h"
+#include "social/chat/send_msg_wnd_ui.h"
+#include "social/friends/name_card.h"
+#include "ui/controls/button.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+constexpr std::string_view GivenToday = "Send_Gift_Btn1";
+
+Picture BuiltInHead(u32 faceId) {
+    return GlobalHallUIMgr::Instance().GetFaceTexture(faceId < GlobalHallUIMgr::BuiltInHeads ? faceId : 0, 0);
+}
+
+void ShowHead(const Ref<Sprite>& head, u32 playerId, u32 faceId) {
+    if (!head)
+        return;
+    if (faceId < GlobalHallUIMgr::BuiltInHeads)
+        return head->SetPicture(BuiltInHead(faceId));
+    head->SetPicture(BuiltInHead(0));
+    if (const TexturePtr held =
+            HeaderManager::Instance().GetPlayerHeader(playerId, faceId, HeaderOptType::HEADER_FRIEND, u32{0}))
+        head->SetPicture(Picture(held));
+}
+
+template <class T>
+Ref<T> ChildWidget(const Ref<Node>& row, int index) {
+    const Ref<Node> child = row->Child(index);
+    return child ? child->Get<T>() : Ref<T>();
+}
+
+Ref<Sprite> FaceOf(const Ref<Node>& row, int headIndex) {
+    const Ref<Node> head = row->Child(headIndex);
+    return head ? ChildWidget<Sprite>(head, 0) : Ref<Sprite>();
+}
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (label)
+        label->SetText(text);
+}
+
+Ref<Node> CopyBeside(const Ref<Node>& templateRow) {
+    const Ref<Node> copy = templateRow->Clone(Ref<Node>(templateRow->Parent()));
+    copy->SetActive(true);
+    return copy;
+}
+
+}  // namespace
+
+FriendItemUI::FriendItemUI(u8 /*mode*/, u32 playerId, RelationRole role)
+    : m_FriendItemInfo(std::move(role)), m_PlayerID(playerId) {}
+
+void FriendItemUI::Init(const Ref<Node>& templateRow) {
+    if (!templateRow)
+        return;
+    m_BaseWndObject = CopyBeside(templateRow);
+    const Ref<Node>& row = m_BaseWndObject;
+    m_NickName = ChildWidget<Label>(row, NickNameChild);
+    m_Level = ChildWidget<Label>(row, LevelChild);
+    m_OnLineLast = ChildWidget<Label>(row, OnLineChild);
+    m_IPAddress = ChildWidget<Label>(row, IPAddressChild);
+    m_GenderSprite = ChildWidget<Sprite>(row, GenderChild);
+    m_FaceTexture = FaceOf(row, HeadChild);
+    m_NewMsgObj = row->Child(NewMsgChild);
+    m_VipIcon = ChildWidget<Sprite>(row, VipChild);
+    m_UIPresentBtn = row->Child(GiftChild);
+    GameTools::RegisterButton(row->Child(HeadChild), "", this,
+                              [this] { NameCard::OpenFor(CardsParentUIType::Friend_Head, m_PlayerID, false); });
+    GameTools::RegisterButton(row->Child(ChatChild), "", this, [this] { OnChat(); });
+    GameTools::RegisterButton(m_UIPresentBtn, "", this, [this] { OnGift(); });
+    GameTools::RegisterButton(row->Child(DeleteChild), "", this, [this] { OnDelete(); });
+    ShowFriend();
+}
+
+void FriendItemUI::ShowFriend() {
+    const RelationRole& role = m_FriendItemInfo;
+    ShowHead(m_FaceTexture, role.GetUserID(), role.GetFaceID());
+    SetText(m_NickName, role.GetNickName());
+    SetText(m_Level, ToText(role.GetLevel()));
+    SetText(m_OnLineLast, StringTable::GetString(role.IsOnline() ? "publictext33" : "publictext34"));
+    if (m_GenderSprite)
+        m_GenderSprite->SetSprite(!role.IsOnline() ? "offline" : role.GetGender() ? "female" : "male");
+    SetText(m_IPAddress, role.GetIPAddress());
+    if (m_VipIcon) {
+        m_VipIcon->GetNode().SetActive(role.GetVipLevel() > 0);
+        if (role.GetVipLevel() > 0)
+            m_VipIcon->SetSprite(Format("Vip_Icon_0{0}", role.GetVipLevel()));
+    }
+    const RoleGiff::SentCounts* sent = PlayerRole::Instance().GiffManager().GetNowDaySendGiffInfo();
+    if (sent && sent->contains(role.GetUserID()) && m_UIPresentBtn) {
+        if (const Ref<Button> gift = m_UIPresentBtn->Get<Button>()) {
+            gift->SetSprites({std::string(GivenToday), {}, {}, std::string(GivenToday)});
+            gift->SetAvailable(false);
+        }
+    }
+    const RoleChar::LatestMessages* waiting = PlayerRole::Instance().RoleChar().GetCharList();
+    if (waiting && waiting->contains(role.GetUserID())) {
+        m_bNewMsg = true;
+        if (m_NewMsgObj)
+            m_NewMsgObj->SetActive(true);
+    }
+}
+
+// The chat opens with this friend chosen, so that the button does something when the chat is not open yet.
+void FriendItemUI::OnChat() {
+    SendMsgWndUI::OpenFor(m_PlayerID);
+    m_bNewMsg = false;
+    if (m_NewMsgObj)
+        m_NewMsgObj->SetActive(false);
+}
+
+void FriendItemUI::OnGift() {
+    PlayerRole::Instance().GiffManager().SendGiffToTargetUser(m_PlayerID);
+}
+
+void FriendItemUI::OnDelete() {
+    GlobalHallUIMgr::Instance().GetHintWnd().SetHint(
+        "", StringTable::Fill("Del_Friend_Tips", m_FriendItemInfo.GetNickName()),
+        {.Clicked = {Forever(), [id = m_PlayerID] { PlayerRole::Instance().RelationManager().DelRelation(id); }}}, {});
+}
+
+void FriendItemUI::SetMyHeader(const Picture& tex) {
+    if (m_FaceTexture)
+        m_FaceTexture->SetPicture(tex ? tex : BuiltInHead(0));
+}
+
+void FriendItemUI::RestLocalScale() {
+    if (m_BaseWndObject)
+        m_BaseWndObject->SetScale(1);
+}
+
+void FriendItemUI::ShutDown() {
+    if (m_BaseWndObject)
+        m_BaseWndObject->Destroy();
+    m_BaseWndObject = {};
+}
+
+void ApplyItemUI::Init(const Ref<Node>& templateRow) {
+    if (!templateRow)
+        return;
+    m_BaseWndObject = CopyBeside(templateRow);
+    const Ref<Node>& row = m_BaseWndObject;
+    m_NickName = ChildWidget<Label>(row, NickNameChild);
+    m_Level = ChildWidget<Label>(row, LevelChild);
+    m_Message = ChildWidget<Label>(row, MessageChild);
+    m_IPAddress = ChildWidget<Label>(row, IPAddressChild);
+    m_GenderSprite = ChildWidget<Sprite>(row, GenderChild);
+    m_FaceTexture = FaceOf(row, HeadChild);
+    m_VipIcon = ChildWidget<Sprite>(row, VipChild);
+    GameTools::RegisterButton(row->Child(HeadChild), "", this,
+                              [this] { NameCard::OpenFor(CardsParentUIType::Other_Head, m_UserID, false); });
+    GameTools::RegisterButton(row->Child(AcceptChild), "", this, [this] { Answer(true); });
+    GameTools::RegisterButton(row->Child(RefuseChild), "", this, [this] { Answer(false); });
+}
+
+void ApplyItemUI::ShowApplayInfo(const tagRelationRequest& info) {
+    m_ID = info.ID;
+    m_UserID = info.SrcUserID;
+    ShowHead(m_FaceTexture, info.SrcUserID, info.SrcFaceID);
+    SetText(m_NickName, info.SrcNickName);
+    SetText(m_IPAddress, info.SrcIPAddress);
+    SetText(m_Level, ToText(info.SrcLevel));
+    if (m_GenderSprite)
+        m_GenderSprite->SetSprite(info.SrcGender ? "female" : "male");
+    SetText(m_Message, std::string(MessagePrefix) + std::string(info.MessageInfo));
+    // The request carries the sender's VIP level, which the badge shows as on a friend's row.
+    if (m_VipIcon) {
+        m_VipIcon->GetNode().SetActive(info.SrcVipLevel > 0);
+        if (info.SrcVipLevel > 0)
+            m_VipIcon->SetSprite(Format("Vip_Icon_0{0}", info.SrcVipLevel));
+    }
+}
+
+void ApplyItemUI::Answer(bool accept) const {
+    PlayerRole::Instance().RoleRelationRequest().HandleRelationRequest(m_ID, accept);
+}
+
+void ApplyItemUI::SetMyHeader(const Picture& tex) {
+    if (m_FaceTexture)
+        m_FaceTexture->SetPicture(tex ? tex : BuiltInHead(0));
+}
+
+void ApplyItemUI::ResetScale() {
+    if (m_BaseWndObject)
+        m_BaseWndObject->SetScale(1);
+}
+
+void ApplyItemUI::ShutDown() {
+    if (m_BaseWndObject)
+        m_BaseWndObject->Destroy();
+    m_BaseWndObject = {};
+}
