@@ -199,9 +199,10 @@ TEST_F(TableChat, LinesOfOneRowAreAlignedToTheirSideAndLongerOnesKeepTheirFlow) 
     JoinTheTable(game, neighbour.Me());
     OpenChat(game);
     const std::string longText(90, 'w');
-    for (const std::string& text : {std::string("hi"), longText, std::string("/-q1-//-q2-/"), std::string("/-zz9-/")})
+    for (const std::string& text :
+         {std::string("hi"), longText, std::string("/-q1-//-q2-/"), std::string("/-zz9-/"), longText + "/-q3-/w/-q4-/"})
         neighbour.Send(TableLine(neighbour.Me(), text));
-    game.RunUntil([] { return RoomSendMsgWndUI::Instance->ShownLines().size() == 4; }, "the lines");
+    game.RunUntil([] { return RoomSendMsgWndUI::Instance->ShownLines().size() == 5; }, "the lines");
     const std::vector<ChatLine>& lines = RoomSendMsgWndUI::Instance->ShownLines();
     const ChatLayoutStyle& style = RoomSendMsgWndUI::Layout;
     const Ref<Widget> area = RoomSendMsgWndUI::Instance->GetNode().Find<Widget>("Friends/ChatsView/widget");
@@ -231,6 +232,19 @@ TEST_F(TableChat, LinesOfOneRowAreAlignedToTheirSideAndLongerOnesKeepTheirFlow) 
     ASSERT_EQ(unknown.size(), 1u);
     EXPECT_FALSE(unknown[0]->Get<Sprite>()->GetPicture());
     EXPECT_FLOAT_EQ(unknown[0]->Get<Widget>()->Width(), 40);
+
+    // On a wrapped row a picture stands beside the text before and after it, never over it.
+    std::vector<Node*> row = Pieces(lines[4], "context");
+    const std::vector<Node*> drawn = Pieces(lines[4], "expression");
+    row.insert(row.end(), drawn.begin(), drawn.end());
+    for (const Node* one : row) {
+        for (const Node* other : row) {
+            const Rect overlap = one->Get<Widget>()->WorldRect().Intersection(other->Get<Widget>()->WorldRect());
+            constexpr f32 unit = 1.0f / 360;
+            EXPECT_TRUE(one == other || overlap.width < unit || overlap.height < unit)
+                << one->Name() << " " << other->Name();
+        }
+    }
 }
 
 TEST(TableChatHistory, SurvivesARestartAndADamagedOneIsSetAsideWithALine) {

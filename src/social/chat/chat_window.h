@@ -30,8 +30,9 @@ struct ChatLayoutStyle {
     std::optional<Vec2> OtherBubble;  // Else (X0 - W/2 + HW, Y0 + HH/2).
     Vec2 OwnLabel;                    // Added to (X0 - W/2 - r - lw, y).
     Vec2 OtherLabel;                  // Added to (X0 - W/2 + r, y).
-    Vec2 OwnPicture;                  // Added to (X0 - W/2 - r, y).
-    Vec2 OtherPicture;                // Added to (X0 - W/2 + r, y).
+    // A picture starts where a text label would, so that on a wrapped row neither covers the other.
+    Vec2 OwnPicture;    // Added to (X0 - W/2 - r, y).
+    Vec2 OtherPicture;  // Added to (X0 - W/2 + r, y).
     f32 RowHeight;
     f32 BubbleMargin;       // The bubble is the row's run less this.
     f32 BubbleReduction;    // Off the bubble's height.
