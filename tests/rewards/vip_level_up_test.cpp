@@ -3,6 +3,7 @@
 
 #include "config/fish_config.h"
 #include "core/windows/windows_manager.h"
+#include "engine/render/image.h"
 #include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
 #include "rewards/vip/ui_effect_play_wnd.h"
@@ -55,4 +56,36 @@ TEST(VipLevelUp, ALevelAboveTheHighestShowsNothing) {
     ReachLevel(game, static_cast<u8>(FishConfig::Instance().m_VipConfig.MaxVipLevel + 1));
     game.RunFor(1);
     EXPECT_FALSE(game.IsOpen(UIEffectPlayWnd::WindowPath));
+}
+
+TEST(VipLevelUp, TheHeadBarsBadgeFollowsTheNewLevel) {
+    Game game;
+    ReachMainPage(game);
+    EXPECT_EQ(game.Text("UserInfo/Tween/Label"), "VIP 0");
+    game.Server().Player().role.VipLevel = 4;
+    ReachLevel(game, 4);
+    game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
+    EXPECT_EQ(game.Text("UserInfo/Tween/Label"), "VIP 4");
+    EXPECT_EQ(game.Find("UserInfo/Tween/ButtonHead")->Get<Sprite>()->SpriteName(), "vip_4");
+    game.RunFor(1);
+    EXPECT_EQ(game.Text("UserInfo/Tween/Label"), "VIP 4") << "the web's profile agrees";
+}
+
+TEST(VipLevelUp, ItsShadeDarkensTheHallBehindIt) {
+    Game game;
+    ReachMainPage(game);
+    const auto brightness = [](const Image& screen) {
+        // The left edge of the hall, away from the rays and the number.
+        f32 sum = 0;
+        for (int y = screen.Height() / 4; y < screen.Height() * 3 / 4; y += 8) {
+            const Color pixel = screen.Pixel(screen.Width() / 16, y);
+            sum += pixel.r + pixel.g + pixel.b;
+        }
+        return sum;
+    };
+    const f32 before = brightness(game.Screenshot());
+    ReachLevel(game, 2);
+    game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_LT(brightness(game.Screenshot()), before * 0.4f);
 }

@@ -8,6 +8,7 @@
 #include "core/windows/windows_manager.h"
 #include "global_ui/global_windows.h"
 #include "hall/bar/hall_login_ui_btns.h"
+#include "platform/appliction_callback.h"
 #include "player/conditions/role_action.h"
 #include "player/events/player_events.h"
 #include "player/player_role.h"
@@ -104,7 +105,13 @@ void ShowUnlockedRate(const tagRoleRateValueChangeEvent& event) {
 void RefreshVip() {
     if (const auto vip = VIPLogicUI::Instance)
         vip->UpdateVipPayProgressInfo();
+    // The head bar's badge is drawn from the web profile, which knows nothing yet of the level that the game server
+    // has just given: take the level at once, and the recharge towards the next one from the web.
+    ApplictionCallback& account = ApplictionCallback::GetInstance();
+    account.currentLoginAccountPersonalInfoModel.viplevel = Me().GetVipLevel();
     GlobalHallUIMgr::Instance().UpdateExperienceDate();
+    if (!account.currentAccountLoginkey.empty())
+        account.getPersonInfo();
 }
 
 void RefreshDeliveryDetails() {
