@@ -16,6 +16,7 @@
 #include "player/roles/role_me.h"
 #include "player_data/items/role_item.h"
 #include "rewards/profile/hall_login_ui_user_info.h"
+#include "rewards/profile/own_head.h"
 #include "ui/controls/text_input.h"
 #include "ui/scrolling/grid.h"
 #include "ui/widgets/label.h"
@@ -57,20 +58,13 @@ void ChangeHead::OnCreate() {
 }
 
 void ChangeHead::SetHeader(const RankHeader& header) {
-    // The event carries the pictures of every ranked player; only the player's own belongs on this head.
-    const u32* userId = std::get_if<u32>(&header.extra);
-    if (!userId || *userId != Me().GetUserID())
-        return;
-    m_HeadTex->SetPicture(header.tex ? Picture(header.tex) : Head(0));
+    if (const auto picture = OwnHead::From(header))
+        m_HeadTex->SetPicture(*picture);
 }
 
 void ChangeHead::ShowTextyre() {
-    const u32 face = Me().GetFaceID();
-    if (face < GlobalHallUIMgr::BuiltInHeads)
-        return m_HeadTex->SetPicture(Head(face));
-    if (const TexturePtr held =
-            HeaderManager::Instance().GetPlayerHeader(Me().GetUserID(), face, HeaderOptType::HEADER_UPLOAD))
-        m_HeadTex->SetPicture(Picture(held));
+    if (const auto picture = OwnHead::Current())
+        m_HeadTex->SetPicture(*picture);
 }
 
 void ChangeHead::ShowSex(i32 value) {

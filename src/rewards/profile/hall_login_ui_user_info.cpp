@@ -20,6 +20,7 @@
 #include "player/roles/role_me.h"
 #include "rewards/binding/social_binding.h"
 #include "rewards/profile/change_head.h"
+#include "rewards/profile/own_head.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "ui/controls/slider.h"
@@ -221,11 +222,8 @@ void HallLoginUI_UserInfo::ShowSignature(const std::string& text) {
 }
 
 void HallLoginUI_UserInfo::SetHeader(const RankHeader& header) {
-    // The event carries the pictures of every ranked player; only the player's own belongs on this head.
-    const u32* userId = std::get_if<u32>(&header.extra);
-    if (!userId || *userId != Me().GetUserID())
-        return;
-    m_HeadTex->SetPicture(header.tex ? Picture(header.tex) : Head(0));
+    if (const auto picture = OwnHead::From(header))
+        m_HeadTex->SetPicture(*picture);
 }
 
 void HallLoginUI_UserInfo::UpdateGender() {
@@ -242,10 +240,6 @@ void HallLoginUI_UserInfo::UpdateName() {
 }
 
 void HallLoginUI_UserInfo::ShowTextyre() {
-    const u32 face = Me().GetFaceID();
-    if (face < GlobalHallUIMgr::BuiltInHeads)
-        return m_HeadTex->SetPicture(Head(face));
-    if (const TexturePtr held =
-            HeaderManager::Instance().GetPlayerHeader(Me().GetUserID(), face, HeaderOptType::HEADER_UPLOAD))
-        m_HeadTex->SetPicture(Picture(held));
+    if (const auto picture = OwnHead::Current())
+        m_HeadTex->SetPicture(*picture);
 }
