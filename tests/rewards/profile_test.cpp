@@ -166,3 +166,16 @@ TEST(Profile, AYesWithoutDataStillSavesTheNewName) {
     EXPECT_EQ(Me().GetNickName(), "Nemo");
     EXPECT_EQ(game.Text("UserInfo/Tween/nickname"), "Nemo");
 }
+
+TEST(Profile, ABindingFromTheProfileShowsTheLinkedAccount) {
+    Game game;
+    ReachMainPage(game);
+    OpenProfile(game);
+    EXPECT_EQ(game.Text("BottomThirtPart/Caption"), "Link an account");
+    game.Tap("BottomThirtPart/Google");
+    game.RunUntil([&] { return game.TryTapText("Great"); }, "the binding's reward");
+    game.RunUntil([&] { return game.IsShown("BottomThirtPart/ShowThirdPartyView"); }, "the bound account");
+    EXPECT_EQ(game.Text("ShowThirdPartyView/thirdPartyId"), "Google:" + WebService::AccountId());
+    EXPECT_FALSE(game.IsShown("BottomThirtPart/Google"));
+    EXPECT_EQ(game.Text("BottomThirtPart/Caption"), "Linked to");
+}

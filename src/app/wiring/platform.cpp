@@ -17,6 +17,7 @@
 #include "player/role_info.h"
 #include "player_data/ranks/role_rank.h"
 #include "rewards/pop_ups/get_reward_wnd.h"
+#include "rewards/profile/hall_login_ui_user_info.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ void ConnectHost() {
     ApplictionCallback::SocialAccountBound = [] {
         if (const auto bar = HallLoginUI_Btns::Instance)
             bar->UpdateBindThirdPartyAccountButton(true);
+        // A binding started from the profile: its strip should name the account now bound.
+        if (const auto profile = HallLoginUI_UserInfo::Instance)
+            profile->GetBindInfoHttpRequest();
     };
     ApplictionCallback::BindRewardGiven = [](const std::string& gold) {
         WindowsManager::Instance().Open<GetRewardWnd>(Forever(), [gold](GetRewardWnd& pop) { pop.gold = gold; });

@@ -153,6 +153,8 @@ void HallLoginUI_UserInfo::UpdateBindThirdPartyAccountButton(const std::string& 
     if (bound)
         GameTools::SetActive(GetNode(), "BottomThirtPart/Apple", false);
     GameTools::SetActive(GetNode(), "BottomThirtPart/ShowThirdPartyView", bound);
+    GameTools::SetLabelText(GetNode(), "BottomThirtPart/Caption",
+                            StringTable::GetString(bound ? "profile_linked" : "profile_link"));
     if (!bound)
         return;
     const char* prefix = !google.empty() ? "Google:" : !facebook.empty() ? "FaceBook:" : "Apple:";
