@@ -237,6 +237,24 @@ TEST(BagWindow, CannonsAndUnknownItemsLeaveNoCellAndNoChoice) {
     EXPECT_FALSE(UIBagWnd::Instance->Selected());
 }
 
+// After a reconnection the bag is asked for again; a bag window opened meanwhile fills once it has arrived.
+TEST(BagWindow, FillsWhenTheBagArrivesAfterItOpened) {
+    Game game;
+    ReachMainPage(game);
+    game.Server().Tap().muted.insert(CMD_LC_GetUserItem);
+    PlayerRole::Instance().ItemManager().ResetInfo();
+    game.Tap("OwnBag");
+    game.RunUntilOpen(UIBagWnd::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_EQ(ShownCells(game), 0);
+    game.Server().Tap().muted.clear();
+    game.Server().SendList<LC_Cmd_GetUserItem>(game.Server().Player(), game.Server().Player().items);
+    game.RunUntil([] { return PlayerRole::Instance().ItemManager().GetAllItemMap() != nullptr; }, "the bag");
+    game.RunFor(0.5f);
+    EXPECT_GT(ShownCells(game), 0);
+    EXPECT_NE(game.Text("Bg/NameLabel"), "");
+}
+
 TEST(BagWindow, AnItemTheSellBackShopCannotNameIsNotSold) {
     Game game;
     ReachMainPage(game);

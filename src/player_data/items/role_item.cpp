@@ -208,8 +208,11 @@ void RoleItem::ReceiveGiveRecords(std::span<const tagRoleSendItem> page) {
 bool RoleItem::HandleCmd(const NetCmdBase& obj) {
     Bag& bag = m_Bag.Held();
     if (const auto* part = obj.TryAs<LC_Cmd_GetUserItem>()) {
-        if (m_Bag.Receive(*part, [&](const tagItemInfo& stack) { bag.OnAddItemMap(stack); }))
+        // A bag window opened before the bag arrived has nothing to show until now.
+        if (m_Bag.Receive(*part, [&](const tagItemInfo& stack) { bag.OnAddItemMap(stack); })) {
+            BagChanged();
             Raise<tagItemChangeEvent>();
+        }
     } else if (const auto* added = obj.TryAs<LC_Cmd_AddUserItem>()) {
         bag.OnAddItemMap(added->ItemInfo);
         BagChanged();

@@ -17,7 +17,7 @@ public:
     static inline Hook<void(u32 itemOnlyId)> RemovingStack;
     static inline Hook<void(u32 itemOnlyId)> StackChanged;
     static inline Hook<void(std::span<const tagRoleSendItem> page)> GiveRecordsReceived;
-    // An item arrived, was used, broken up or sold back: the bag's windows fill again.
+    // The bag arrived, or an item arrived, was used, broken up or sold back: the bag's windows fill again.
     static inline Hook<void()> BagChanged;
 
     // Null until the whole bag has arrived; the first call asks for it.
