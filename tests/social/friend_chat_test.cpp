@@ -77,9 +77,12 @@ TEST(FriendChat, ChoosesAFriendSendsAndHearsTheAnswerAndKeepsItAcrossARestart) {
     });
     Game game({.Folder = folder.Path()});
     ReachHall(game);
+    game.RunUntil([] { return PlayerRole::Instance().RoleChar().GetCharList() != nullptr; }, "the unread messages");
     OpenChat(game);  // The same friend is chosen again.
+    game.RunFor(1);
     const u32 chosen = SendMsgWndUI::Instance->FriendID();
-    ASSERT_GE(SendMsgWndUI::Instance->ShownLines().size(), 2u);
+    // The server still keeps the answer, which was shown as it came: it is not shown a second time.
+    ASSERT_EQ(SendMsgWndUI::Instance->ShownLines().size(), 2u);
     EXPECT_EQ(Shown().front(), "Fancy a game?/-q3-/");
     EXPECT_EQ(SendMsgWndUI::Instance->ShownLines()[1]->m_UserID, chosen);
 }
@@ -104,13 +107,14 @@ TEST(FriendChat, AMessageFromAnotherFriendLightsTheirHeadUntilTheyAreChosen) {
     line.MessageInfo.DestUserID = game.Server().Player().Id();
     line.MessageInfo.MessageInfo = std::string("psst");
     writer.Send(line);
+    writer.Send(line);  // The same again, in the same second: it is said twice, so it is shown twice.
     game.RunFor(0.5f);
     EXPECT_TRUE(game.IsShown(head + "/red"));
     EXPECT_TRUE(Shown().empty());
     game.Tap(head);
     game.RunFor(0.5f);
     EXPECT_EQ(SendMsgWndUI::Instance->FriendID(), other->Id());
-    EXPECT_THAT(Shown(), ElementsAre("psst"));
+    EXPECT_THAT(Shown(), ElementsAre("psst", "psst"));
     EXPECT_FALSE(game.IsShown(head + "/red"));
     EXPECT_FALSE(PlayerRole::Instance().RoleChar().m_CharArrayList.contains(other->Id()));
 }

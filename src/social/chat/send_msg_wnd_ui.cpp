@@ -267,9 +267,24 @@ void SendMsgWndUI::UpdateChateInfo() {
     const tagRoleCharArray* waiting = Find(Chat().m_CharArrayList, m_FriendID);
     if (!waiting)
         return;
+    // The server keeps a message until it is fetched, even one that was shown as it came and so is in the history
+    // already. Each of the friend's lines held here stands for one such copy, which is not shown again.
+    std::vector<ChatLine> held;
+    for (const std::vector<ChatLine>* lines : {&m_ChatLogList, &m_NOChatLogList}) {
+        std::ranges::copy_if(*lines, std::back_inserter(held),
+                             [&](const ChatLine& line) { return !line->m_IsMySelf && line->m_UserID == m_FriendID; });
+    }
     const std::vector<tagRoleCharInfo> messages = waiting->Array;
-    for (const tagRoleCharInfo& message : messages)
-        AddMsg(message);
+    for (const tagRoleCharInfo& message : messages) {
+        const std::string time = ChatMessage::LogTimeText(message.LogTime);
+        const auto copy = std::ranges::find_if(held, [&](const ChatLine& line) {
+            return line->m_ChatStr == std::string_view(message.MessageInfo) && line->m_DataTime == time;
+        });
+        if (copy != held.end())
+            held.erase(copy);
+        else
+            AddMsg(message);
+    }
     Chat().ClearCharInfo(m_FriendID);
 }
 
