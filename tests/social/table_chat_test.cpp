@@ -17,6 +17,7 @@
 #include "tests/rig/table.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/temp_dir.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -70,6 +71,14 @@ TEST_F(TableChat, AnotherPlayersLineShowsOverTheirSeatAndInTheWindowAndAVoiceLin
     EXPECT_TRUE(voice->m_ChatsObject->TryFind("q255"));
     EXPECT_TRUE(voice->m_ChatsObject->TryFind("abc123"));  // The bubble, named by the recording.
     EXPECT_EQ(voice->m_Name, std::string(neighbour.Me().role.NickName));
+    // The length reads as seconds, though the text carries the mark first.
+    std::vector<std::string> shown;
+    for (Node* piece : voice->m_ChatsObject->Children()) {
+        if (piece->Name() == "context" && piece->IsActive())
+            shown.push_back(piece->Get<Label>()->Text());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("4\""));
+    EXPECT_EQ(voice->m_ChatStr, "\"4/-q255:abc123-/");
 }
 
 TEST_F(TableChat, TheOwnLineComesBackFromTheServerAndTheNextWaitsFourSeconds) {
@@ -244,6 +253,75 @@ TEST_F(TableChat, LinesOfOneRowAreAlignedToTheirSideAndLongerOnesKeepTheirFlow) 
             EXPECT_TRUE(one == other || overlap.width < unit || overlap.height < unit)
                 << one->Name() << " " << other->Name();
         }
+    }
+}
+
+// A long line of words, the player's own or another's, breaks its rows between words, and each row lies in the bubble
+// side by side with its pictures.
+TEST_F(TableChat, ALongLineBreaksBetweenWordsAndStaysInsideItsBubble) {
+    SitAtTable(game);
+    sandbox::Peer neighbour(game.Server());
+    JoinTheTable(game, neighbour.Me());
+    OpenChat(game);
+    const std::string text =
+        "That golden shark has been swimming round the reef for ages and nobody has caught it "
+        "yet/-q11-/ so who brings the freezes tonight";
+    game.Type("Friends/Button/spack", text);
+    game.Tap("Friends/Button/quick");
+    game.RunUntil([] { return RoomSendMsgWndUI::Instance->ShownLines().size() == 1; }, "the own line");
+    neighbour.Send(TableLine(neighbour.Me(), text));
+    game.RunUntil([] { return RoomSendMsgWndUI::Instance->ShownLines().size() == 2; }, "the other line");
+
+    for (const ChatLine& line : RoomSendMsgWndUI::Instance->ShownLines()) {
+        SCOPED_TRACE(line->m_IsMySelf ? "own" : "other");
+        const ChatLayoutStyle& style = RoomSendMsgWndUI::Layout;
+        const Widget& bubble = *line->m_ChatsObject->Find<Widget>("Bg");
+        const f32 bubbleLeft = bubble.GetNode().Position().x - (line->m_IsMySelf ? bubble.Width() : 0);
+        struct Piece {
+            f32 start;
+            f32 end;
+            std::string text;  // "~" for a picture.
+        };
+        std::map<f32, std::vector<Piece>> rows;  // By the row's base.
+        for (Node* piece : line->m_ChatsObject->Children()) {
+            if (!piece->IsActive() || (piece->Name() != "context" && piece->Name() != "expression"))
+                continue;
+            const f32 x = piece->Position().x;
+            const f32 width = piece->Get<Widget>()->Width();
+            EXPECT_GE(x, bubbleLeft);
+            EXPECT_LE(x + width, bubbleLeft + bubble.Width());
+            const Ref<Label> run = piece->Get<Label>();
+            const Vec2 shift = run ? (line->m_IsMySelf ? style.OwnLabel : style.OtherLabel)
+                                   : (line->m_IsMySelf ? style.OwnPicture : style.OtherPicture);
+            rows[piece->Position().y - shift.y].push_back({x, x + width, run ? run->Text() : "~"});
+        }
+        EXPECT_GE(rows.size(), 2u);
+        // Every word is whole: the rows put together with a space at each break give the text back.
+        std::string words;
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            std::ranges::sort(row->second, {}, &Piece::start);
+            EXPECT_FALSE(row->second.front().text.starts_with(' '));
+            for (std::size_t i = 0; i < row->second.size(); ++i) {
+                if (i > 0) {
+                    EXPECT_FLOAT_EQ(row->second[i].start, row->second[i - 1].end) << "pieces side by side";
+                }
+                words += row->second[i].text;
+            }
+            words += ' ';
+        }
+        std::string expected = line->m_ChatStr;
+        expected.replace(expected.find("/-q11-/"), 7, "~");
+        const auto squeeze = [](std::string value) {
+            std::string single;
+            for (const char c : value) {
+                if (c != ' ' || (!single.empty() && single.back() != ' '))
+                    single += c;
+            }
+            while (single.ends_with(' '))
+                single.pop_back();
+            return single;
+        };
+        EXPECT_EQ(squeeze(words), squeeze(expected));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -48,6 +49,19 @@ void ShowMarker(Sprite& sprite, const std::string& name) {
     }
     sprite.SetPicture(*picture);
     sprite.UseNaturalSize();
+}
+
+// Where a row that is full at `full` should end instead: at the last space of the run that began at `runStart`, when
+// `full` is inside a word that goes on. None when the word fills the run from its start, or the row ends between words.
+std::optional<std::size_t> WordBreak(const std::u32string& chars, std::size_t runStart, std::size_t full) {
+    const auto inWord = [](char32_t c) { return c != U' ' && c != ChatMessage::expression; };
+    if (full + 1 >= chars.size() || !inWord(chars[full]) || !inWord(chars[full + 1]))
+        return std::nullopt;
+    for (std::size_t at = full; at > runStart; --at) {
+        if (chars[at] == U' ')
+            return at;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -144,7 +158,9 @@ void ChatWindow::LayOut(ChatInfo& info) {
     f32 L = 0;
     bool F = true;
     Ref<Label> run;
+    std::size_t runStart = 0;
     std::vector<Ref<Node>> firstRow;
+    std::vector<std::vector<Ref<Node>>> rows(1);
     std::string firstName;
     Ref<Sprite> firstPicture;
     std::size_t marker = 0;
@@ -155,6 +171,7 @@ void ChatWindow::LayOut(ChatInfo& info) {
         F = false;
         L += style.RowHeight;
         run = nullptr;
+        rows.emplace_back();
     };
     for (std::size_t i = 0; i < chars.size() || marker < cut.Markers.size(); ++i) {
         const f32 y = Y0 - L;
@@ -169,6 +186,8 @@ void ChatWindow::LayOut(ChatInfo& info) {
                 copy->SetActive(true);
                 if (F)
                     firstRow.push_back(copy);
+                rows.back().push_back(copy);
+                runStart = i;
                 run->SetPivot(Pivot::BottomLeft);
                 const f32 lw = run->Width();
                 copy->SetPosition(
@@ -197,6 +216,7 @@ void ChatWindow::LayOut(ChatInfo& info) {
             r += own ? -picture->Width() : picture->Width();
             if (F)
                 firstRow.push_back(copy);
+            rows.back().push_back(copy);
             run = nullptr;
         }
         if (i + 1 >= chars.size() && -D <= r && r <= D) {
@@ -205,8 +225,20 @@ void ChatWindow::LayOut(ChatInfo& info) {
             L += style.RowHeight;
             break;
         }
-        if ((!own && r >= D) || (own && r <= -D))
+        if ((!own && r >= D) || (own && r <= -D)) {
+            // A word that the row cannot finish starts the next one, unless nothing but that word is on the row.
+            if (const std::optional<std::size_t> space = WordBreak(chars, runStart, i); space && run) {
+                const f32 before = run->Width();
+                run->SetText(ToUtf8(std::u32string_view(&chars[runStart], *space - runStart)));
+                const f32 shrink = before - run->Width();
+                r += own ? shrink : -shrink;
+                i = *space;
+            }
             endRow();
+            // Nor does a row begin with the space between two words.
+            if (i + 2 < chars.size() && chars[i + 1] == U' ')
+                ++i;
+        }
         // Markers beyond the characters have no placeholder left to stand on.
         if (i + 1 >= chars.size())
             break;
@@ -225,12 +257,42 @@ void ChatWindow::LayOut(ChatInfo& info) {
             for (const Ref<Node>& object : firstRow)
                 SetFirstLine(*object, accumulated, own, *headFarm, style.AlignOffset);
         }
+    } else if (!F && !voice) {
+        FitRows(rows, *bubble, own);
     }
 
     line->SetActive(true);
     TotalHeight -= static_cast<int>(style.LineGap);
     line->SetPosition({0, static_cast<f32>(TotalHeight) - FirstLineDrop, 0});
     TotalHeight -= static_cast<int>(L);
+}
+
+// A line of several rows: each row's runs and pictures side by side from one left edge, and the bubble round the widest
+// row with the same room on both sides. Another player's rows start where the flow began them; one's own are set in
+// the bubble, which keeps its edge by the head.
+void ChatWindow::FitRows(const std::vector<std::vector<Ref<Node>>>& rows, Sprite& bubble, bool own) const {
+    f32 widest = 0;
+    for (const auto& row : rows) {
+        f32 width = 0;
+        for (const Ref<Node>& object : row)
+            width += WidthOf(*object);
+        widest = std::max(widest, width);
+    }
+    const f32 edge = bubble.GetNode().Position().x;
+    f32 start = edge + RowPadding;
+    if (!own && !rows.front().empty() && rows.front().front()->Position().x - edge >= RowPadding / 2)
+        start = rows.front().front()->Position().x;
+    const f32 padding = own ? RowPadding : start - edge;
+    if (own)
+        start = edge - padding - widest;
+    bubble.SetWidth(widest + 2 * padding);
+    for (const auto& row : rows) {
+        f32 x = start;
+        for (const Ref<Node>& object : row) {
+            object->SetPosition({x, object->Position().y, object->Position().z});
+            x += WidthOf(*object);
+        }
+    }
 }
 
 void ChatWindow::SetFirstLine(Node& obj, f32& tmpwid, bool IsMySelf, const Widget& headFarm, f32 frame) const {
@@ -281,6 +343,9 @@ bool ChatWindow::CheckVoice(const std::string& icon, Sprite& bgObj, Ref<Sprite> 
         const Ref<Label> length = (*object)->Get<Label>();
         if (!length)
             continue;
+        // The text carries the mark of seconds before the number; it reads after it, as 6".
+        if (const std::string written = length->Text(); written.starts_with('"'))
+            length->SetText(written.substr(1) + '"');
         length->SetColor(VoiceLengthColor);  // Beside the bubble, on the dark chat area.
         accumulated += WidthOf(**object);
         const f32 x = isMySelf ? at.x - bgObj.Width() - accumulated : at.x + bgObj.Width() + accumulated;

@@ -51,6 +51,8 @@ public:
     static constexpr int PictureDepth = 59;
     // Where the first line stands below the top of the list.
     static constexpr f32 FirstLineDrop = 300;
+    // Room between the text of a line of several rows and its bubble's edge.
+    static constexpr f32 RowPadding = 16;
 
     // Lays out the waiting lines, moves them to the shown ones, and scrolls.
     void SwitchPlayerMessages();
@@ -101,6 +103,7 @@ private:
     bool CheckVoice(const std::string& icon, Sprite& bgObj, Ref<Sprite> sprite, bool isMySelf,
                     const std::vector<Ref<Node>>& obj);
     void SetFirstLine(Node& obj, f32& tmpwid, bool IsMySelf, const Widget& headFarm, f32 frame) const;
+    void FitRows(const std::vector<std::vector<Ref<Node>>>& rows, Sprite& bubble, bool own) const;
 
     const ChatLayoutStyle& m_Style;
     Ref<Widget> widget;
