@@ -90,7 +90,7 @@ inline void LogWarning(const FormatArg&) {}
 inline void LogText(const FormatArg&) {}
 
 // Saves a screenshot under that name in the data folder, and calls back once the file is written.
-void Capture(std::string fileName, Owner owner, std::function<void()> written);
+void SaveScreenImage(std::string fileName, Owner owner, std::function<void()> written);
 // Writes the part of a rectangle of screen pixels, from the bottom left, that lies on the screen as a PNG of 24-bit
 // colour, as the scene stands: a routine calls it once the frame has ended. False, and a line in the error log, when
 // nothing of the rectangle is on the screen or the file cannot be written.

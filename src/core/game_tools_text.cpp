@@ -85,7 +85,7 @@ std::string DeCodingFile(const std::string& filePath, std::string_view key) {
     return DeCodingContext(ReadTextFile(filePath).value_or(""), key);
 }
 
-void Capture(std::string fileName, Owner owner, std::function<void()> written) {
+void SaveScreenImage(std::string fileName, Owner owner, std::function<void()> written) {
     Routines::Start(Forever(), SaveScreenshot(std::move(fileName), {owner, std::move(written)}));
 }
 

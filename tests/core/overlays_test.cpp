@@ -107,7 +107,8 @@ TEST_F(Overlays, TheLevelUpPanelClosesByItselfUnlessATipTakesItsCountdown) {
 TEST(Capture, CallsBackOnceThePictureIsThere) {
     Game game({.Draw = true});
     std::optional<bool> wasThere;
-    GameTools::Capture("shot.png", Forever(), [&] { wasThere = FileExists(Device::DataFolder() / "shot.png"); });
+    GameTools::SaveScreenImage("shot.png", Forever(),
+                               [&] { wasThere = FileExists(Device::DataFolder() / "shot.png"); });
     game.RunUntil([&] { return wasThere.has_value(); });
     EXPECT_EQ(wasThere, true);
 }

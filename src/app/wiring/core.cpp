@@ -41,7 +41,7 @@ bool IsExItem(u16 rewardId) {
 }
 
 void ShareScreen() {
-    GameTools::Capture(GameAppliction::ShareImageName, Forever(), [] {
+    GameTools::SaveScreenImage(GameAppliction::ShareImageName, Forever(), [] {
         GameAppliction::GetInstance().Share(
             {.shareType = ShareInfoDate::Picture, .localimageurl = GameAppliction::FullShareImagePathName()});
     });

@@ -372,7 +372,7 @@ void HallLucky::EndSpin() {
 void HallLucky::OnShare() {
     for (const char* path : {"Result/Share", "Result/Cancel", "0", "1"})
         GameTools::SetActive(GetNode(), path, false);
-    GameTools::Capture(GameAppliction::ShareImageName, this, [this] {
+    GameTools::SaveScreenImage(GameAppliction::ShareImageName, this, [this] {
         ShareInfoDate share;
         share.OpenAllPlatform = false;
         share.platform = 0;

@@ -43,7 +43,7 @@ void UIEffectPlayWnd::OnClickBreak() {
 }
 
 void UIEffectPlayWnd::OnClickShare() {
-    GameTools::Capture(GameAppliction::ShareImageName, this, [] {
+    GameTools::SaveScreenImage(GameAppliction::ShareImageName, this, [] {
         ShareInfoDate share;
         share.OpenAllPlatform = false;
         share.platform = 0;
