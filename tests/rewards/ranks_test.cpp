@@ -214,3 +214,12 @@ TEST(ServerRanks, APictureFindsItsPlayerOnTheRowThatNowShowsHim) {
     EXPECT_EQ(second->Find<Sprite>("Head/HeadImage")->GetPicture().texture, picture);
     EXPECT_NE(first->Find<Sprite>("Head/HeadImage")->GetPicture().texture, picture);
 }
+
+TEST(ServerRanks, ClosingTheBoardsTakesTheHallBackToItsMainPage) {
+    Game game;
+    OpenHallOfFame(game);
+    EXPECT_FALSE(game.IsShown("ButtonRanking"));
+    game.Tap("PanelRanking/Close");
+    game.RunUntil([&] { return game.IsShown("ButtonRanking"); }, "the main page's bar");
+    EXPECT_FALSE(game.IsShown("PanelRanking/Panel"));
+}

@@ -6,6 +6,7 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/lists/x_loop_scroll_view.h"
 #include "core/windows/windows_manager.h"
+#include "hall/bar/hall_login_ui_btns.h"
 #include "player/avatars/header_manager.h"
 #include "player/player_role.h"
 #include "player_data/friends/role_query.h"
@@ -210,6 +211,9 @@ void HallLoginUI_Rank::SetHeader(u32 userId, const TexturePtr& texture) {
         found->second->SetHeader(texture);
 }
 
+// As the hall's back button: the page goes with its window, rather than leaving an empty hall behind.
 void HallLoginUI_Rank::CloseCurrentWindow() {
+    if (const Ref<HallLoginUI_Btns> bar = HallLoginUI_Btns::Instance)
+        return bar->OnClickBack();
     WindowsManager::Instance().DestroyWindow(WindowPath);
 }
