@@ -4,6 +4,7 @@
 
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/windows_manager.h"
+#include "player/roles/role_me.h"
 #include "rewards/promotion/extension_wnd.h"
 #include "sandbox/features/inventory.h"
 #include "shop/promotion/web_view_ui.h"
@@ -211,6 +212,17 @@ TEST(FloatingButton, RestsAtTheEdgeAfterADrag) {
     EXPECT_NEAR(facing.x, -1, 1e-4) << "turned to face inward";
     game.Tap("WebView/SuspensionButton");
     game.RunUntilOpen(ExtensionWnd::WindowPath);
+}
+
+TEST(FloatingButton, WaitsForThePlayersRecord) {
+    Game game;
+    ReachMainPage(game);
+    const u32 userId = Me().GetUserID();
+    Me().SetUserID(0);
+    game.Tap("WebView/SuspensionButton");
+    RunUntilTextShown(game, "Please wait until you are logged on.");
+    EXPECT_FALSE(game.IsOpen(ExtensionWnd::WindowPath));
+    Me().SetUserID(userId);
 }
 
 TEST(FishCoinTrade, ARecordThatIsNotAnObjectIsNoRow) {
