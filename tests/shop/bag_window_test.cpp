@@ -255,6 +255,27 @@ TEST(BagWindow, FillsWhenTheBagArrivesAfterItOpened) {
     EXPECT_NE(game.Text("Bg/NameLabel"), "");
 }
 
+// A stack can go without a sale, when it runs out or is given from another device.
+TEST(BagWindow, ASellPanelClosesWhenItsItemGoes) {
+    Game game;
+    ReachMainPage(game);
+    Grant(game, BronzeTorpedo, 1);
+    OpenBag(game);
+    Choose(game, BronzeTorpedo);
+    game.Tap("SellBtn");
+    game.RunUntilShown("UIBagWnd/ChoosePanel");
+    for (const tagItemInfo stack : std::vector(game.Server().Player().items)) {
+        if (stack.ItemID == BronzeTorpedo)
+            (void)game.Server().Get<sandbox::Inventory>().TakeFromStack(game.Server().Player(), stack.ItemOnlyID,
+                                                                        stack.ItemSum);
+    }
+    game.RunUntil([] { return Held(BronzeTorpedo) == 0; }, "the torpedoes gone");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsShown("UIBagWnd/ChoosePanel"));
+    EXPECT_NE(UIBagWnd::Instance->Selected()->itemInfo.ItemID, BronzeTorpedo);
+    EXPECT_EQ(Received(game).Count(CMD_CL_ShopItem), 0u);
+}
+
 TEST(BagWindow, AnItemTheSellBackShopCannotNameIsNotSold) {
     Game game;
     ReachMainPage(game);

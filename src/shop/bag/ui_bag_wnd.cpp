@@ -284,10 +284,12 @@ void UIBagWnd::DelOneDate(u32 ItemOnlyID) {
     Repositeion();
 }
 
-// The last of the chosen item has gone without a refill: the choice moves to the first cell still shown.
+// The last of the chosen item has gone without a refill: the choice moves to the first cell still shown, and a sell
+// panel open for the item that went closes, so that its Sell cannot sell the next one.
 void UIBagWnd::ChooseAnotherAfterRemoval() {
     SellBtn->SetActive(false);
     SellPanel->SetActive(false);
+    ChoosePanel->GetNode().SetActive(false);
     for (const Ref<UIBagItemElement>& cell : ItemList) {
         if (cell->GetNode().IsActive() && cell->ItemConfig()) {
             cell->GetNode().Get<Toggle>()->SetOn(true);
