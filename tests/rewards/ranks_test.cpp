@@ -223,3 +223,17 @@ TEST(ServerRanks, ClosingTheBoardsTakesTheHallBackToItsMainPage) {
     game.RunUntil([&] { return game.IsShown("ButtonRanking"); }, "the main page's bar");
     EXPECT_FALSE(game.IsShown("PanelRanking/Panel"));
 }
+
+TEST(ServerRanks, ListsThatHaveNotComeShowAnEmptyBoardRatherThanBlankRows) {
+    Game game({.Prepare = [](Game& game) {
+        game.Server().Tap().httpOverrides["/getfish/api/getfish/getxmlname"] = HttpReply::NoAnswer();
+    }});
+    ReachMainPage(game);
+    game.Tap("ButtonAnchor");
+    game.Tap("ButtonServerRanks");
+    game.RunUntilOpen(HallLoginUI_Rank::WindowPath);
+    game.RunFor(1);
+    EXPECT_FALSE(HallLoginUI_Rank::Instance->ShownList());
+    EXPECT_FALSE(game.IsShown("PanelRanking/Panel/Scroll View"));
+    EXPECT_TRUE(game.IsShown("PanelRanking/Panel/NoneRank"));
+}

@@ -150,6 +150,9 @@ void HallLoginUI_Rank::OnCreate() {
     OnClick("ButtonType/YingQianToggle", [this] { RichList(); });
     OnClick("ButtonType/FuHaoToggle", [this] { WarheadlList(); });
     OnClick("Close", [this] { CloseCurrentWindow(); });
+    // Until a list has been shown the window reads as an empty board, not as rows of nobody.
+    m_UIScrollView->SetActive(false);
+    m_NoneRank->SetActive(true);
     m_XLoop = GetNode().Find("Panel/Scroll View/Grid")->Get<XLoopScrollView>();
     m_XLoop->SetDelegate({this, [this](Node& item) { SetRankItemInfo(item); }});
     m_XLoop->Init(ListLength);
