@@ -3,11 +3,11 @@
 #include "base/format.h"
 #include "base/json.h"
 #include "base/numbers.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/windows_manager.h"
 #include "platform/web/web_parameters.h"
 #include "platform/web/web_service.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 REGISTER_WINDOW(UINewUserInfoShowWnd);
@@ -23,6 +23,14 @@ void UINewUserInfoShowWnd::OnCreate() {
 
 void UINewUserInfoShowWnd::OnFirstFrame() {
     Instance = this;
+    Node& root = GetNode();
+    TextureHead = root.Find<Sprite>("ButtonHead/TextureHead");
+    VIPLevelSprite = root.Find<Sprite>("ButtonHead");
+    NickNameLabel = root.Find<Label>("NickNameLabel");
+    IDLabel = root.Find<Label>("IDLabel");
+    SexNanImage = root.Find("Sex/NanIcon");
+    SexNvImage = root.Find("Sex/NvIcon");
+    SignLabel = root.Find<Label>("SignBgSprite/Label");
     GetUserInfoHttpRequest();
 }
 
@@ -42,21 +50,23 @@ void UINewUserInfoShowWnd::ShowUser(const Json& data) {
     if (!data.Has("main"))
         return;
     const Json main = data["main"];
-    const Ref<Node> root = &GetNode();
     if (const std::optional<u32> head = Parse<u32>(main["headid"].Text());
-        head && *head < GlobalHallUIMgr::BuiltInHeads) {
-        if (const Ref<Sprite> texture = root->Find<Sprite>("ButtonHead/TextureHead"))
-            texture->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(*head, 0));
-    }
-    if (main.Has("viplevel"))
-        GameTools::SetSpriteName(root, "ButtonHead", Format("vip_{0}", main["viplevel"].Text()));
-    GameTools::SetLabelText(root, "NickNameLabel", main["nickname"].Text());
-    GameTools::SetLabelText(root, "IDLabel", main.Has("id") ? Format("ID:{0}", main["id"].Text()) : std::string());
+        head && *head < GlobalHallUIMgr::BuiltInHeads && TextureHead)
+        TextureHead->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(*head, 0));
+    if (main.Has("viplevel") && VIPLevelSprite)
+        VIPLevelSprite->SetSprite(Format("vip_{0}", main["viplevel"].Text()));
+    if (NickNameLabel)
+        NickNameLabel->SetText(main["nickname"].Text());
+    if (IDLabel)
+        IDLabel->SetText(main.Has("id") ? Format("ID:{0}", main["id"].Text()) : std::string());
     const bool female = main["xb"].Text() == "2";
-    GameTools::SetActive(root, "Sex/NvIcon", female);
-    GameTools::SetActive(root, "Sex/NanIcon", !female);
+    if (SexNvImage)
+        SexNvImage->SetActive(female);
+    if (SexNanImage)
+        SexNanImage->SetActive(!female);
     const std::string sign = main["signtext"].Text();
-    GameTools::SetLabelText(root, "SignBgSprite/Label", sign.empty() ? std::string("No Sign Text") : sign);
+    if (SignLabel)
+        SignLabel->SetText(sign.empty() ? std::string("No Sign Text") : sign);
 }
 
 void UINewUserInfoShowWnd::CloseCurrentWindow() {

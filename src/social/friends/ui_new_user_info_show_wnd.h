@@ -6,6 +6,8 @@
 #include "core/windows/view.h"
 
 class Json;
+class Label;
+class Sprite;
 
 class UINewUserInfoShowWnd final : public View {
 public:
@@ -23,6 +25,14 @@ public:
     void ShowUser(const Json& data);
 
     std::string userid;
+
+    Ref<Sprite> TextureHead;
+    Ref<Sprite> VIPLevelSprite;  // The frame round the head, by VIP level.
+    Ref<Label> NickNameLabel;
+    Ref<Label> IDLabel;
+    Ref<Node> SexNanImage;
+    Ref<Node> SexNvImage;
+    Ref<Label> SignLabel;
 
 private:
     void OnCreate() override;
