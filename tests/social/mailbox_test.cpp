@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "config/fish_config.h"
@@ -182,6 +184,23 @@ TEST(MailRecords, PagesByFourAndAsksTheServerOnceForMore) {
     game.Tap("TogsTop/YuYouMaill/mask/GiveBtn");
     game.RunFor(0.5f);
     EXPECT_EQ(records.FlipIndex, 1);
+}
+
+TEST(MailRecords, AGiveAtATimeNoCalendarHoldsShowsNoTimeAndTheRestOfItsRow) {
+    Game game;
+    LogOnAsGuest(game);
+    sandbox::Peer other(game.Server());
+    GiveNine(game, other);
+    auto& records = game.Server().Player().State<sandbox::GiveRecords>().newestFirst;
+    records[0].SendTimeLog = std::numeric_limits<i64>::max();
+    records[1].SendTimeLog = -1;
+    OpenRecords(game);
+    const auto& rows = UIEmailRecordWnd::Instance()->Rows();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->TimeLaebl->Text(), "");
+    EXPECT_EQ(rows[1]->TimeLaebl->Text(), "");
+    EXPECT_FALSE(rows[2]->TimeLaebl->Text().empty());
+    EXPECT_EQ(rows[0]->ContextLabel->Text(), "You gave " + std::string(other.Me().role.NickName) + " 100 × Gold");
 }
 
 TEST(MailRecords, NoRecordsShowTheEmptyViewWithoutAPager) {

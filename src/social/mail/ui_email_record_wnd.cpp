@@ -29,11 +29,17 @@ void UIEmailRecordElement::Init(Ref<Node> row) {
 }
 
 void UIEmailRecordElement::SetInfo(const tagRoleSendItem& record) {
-    const DateTime time = SystemTime::Instance().GetDateTimeByTotalSec(record.SendTimeLog);
     if (TimeLaebl) {
         TimeLaebl->SetFontSize(TimeFontSize);
-        TimeLaebl->SetText(StringTable::Fill("kzv_Send", time.Year(), time.Month(), time.Day(), time.Hour(),
-                                             (time.Minute() < 10 ? "0" : "") + ToText(time.Minute())));
+        // The server's number of seconds is checked before it becomes a date: one that no calendar holds shows none.
+        const i64 latest = (DateTime::Max() - DateTime::UnixEpoch()).WholeSeconds();
+        if (record.SendTimeLog < 0 || record.SendTimeLog > latest) {
+            TimeLaebl->SetText("");
+        } else {
+            const DateTime time = SystemTime::Instance().GetDateTimeByTotalSec(record.SendTimeLog);
+            TimeLaebl->SetText(StringTable::Fill("kzv_Send", time.Year(), time.Month(), time.Day(), time.Hour(),
+                                                 (time.Minute() < 10 ? "0" : "") + ToText(time.Minute())));
+        }
     }
     const tagItemConfig* item = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, u32{record.RewardID});
     const std::string name = item ? item->ItemName : std::string();
