@@ -70,6 +70,22 @@ TEST(Documents, EveryIdThatTheyNameExists) {
     EXPECT_EQ(SkillSetting::SkillDataList.size(), 16u);
 }
 
+// A player's activeness is a byte, and only tasks of the chest's period raise it, so a chest above either is never
+// ready.
+TEST(Documents, EveryChestCanBeReached) {
+    const GameTables tables = ReadTables(GameDocument());
+    const auto& kinds = tables.m_TaskInfo.m_TaskType;
+    for (const auto& [tasks, chests] :
+         {std::pair{TaskType::Daily, TaskType::DailyActive}, {TaskType::WeekDaily, TaskType::WeekDailyActive}}) {
+        i32 given = 0;
+        for (const tagTaskConfig& task : kinds.at(tasks))
+            given += tables.m_TaskInfo.m_TaskStr.at(task.TaskID).Activeness;
+        for (const tagTaskConfig& chest : kinds.at(chests)) {
+            EXPECT_LE(chest.TaskEventInfo.FinishValue, std::min(given, 255)) << "chest " << +chest.TaskID;
+        }
+    }
+}
+
 TEST(GameConfig, DerivesChainsTotalsAndRanges) {
     const GameTables tables = ReadTables(GameDocument());
     EXPECT_THAT(tables.m_TaskInfo.m_TaskType.at(TaskType::NewGUIDTask)[0].LowerTaskVec, ElementsAre(42));
