@@ -1,7 +1,10 @@
 // The activities window, played as a player does.
 #include <gtest/gtest.h>
 
+#include "config/fish_config.h"
 #include "net/protocol/commands/action.h"
+#include "net/protocol/commands/role.h"
+#include "net/protocol/make_command.h"
 #include "player/game_event.h"
 #include "player/player_role.h"
 #include "rewards/activities/activity_pages.h"
@@ -77,4 +80,34 @@ TEST(Activities, TheNinthStepIsClaimedByItsOwnBit) {
     game.Tap(LastStep);
     game.RunUntil([&] { return game.Text(LastStep) == "Claimed"; }, "the claimed step");
     EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_GetActionReward>().OnceID, 256);
+}
+
+// An activity that is over loses its button and page once the server drops it, from inside the page's own refresh,
+// and the window goes on with the first page left.
+TEST(Activities, AnEndedActivityLeavesTheWindow) {
+    Game game;
+    ReachMainPage(game);
+    game.Tap("activityBtn");
+    game.RunUntilOpen(HallLoginUI_Activitywnd::WindowPath);
+    game.RunFor(1);
+    game.Tap("Grid/2");
+    game.RunFor(1);
+    const Ref<HallLoginUI_Activitywnd> window = HallLoginUI_Activitywnd::Instance;
+    ASSERT_EQ(window->ShownActivity(), 2);
+
+    tagActionConfig& config = FishConfig::Instance().m_ActionInfo.m_ActionMap.at(2);
+    config.BeginTime = {};
+    config.LastHour = 1;  // Long over.
+    const sandbox::Account& player = game.Server().Player();
+    game.Server().Send(player, MakeCommand<LC_Cmd_ChangeRoleActionStates>(u8{2}, true));
+    game.Server().Send(player, MakeCommand<LC_Cmd_DelAction>(u8{2}));
+    game.RunFor(1);
+
+    EXPECT_EQ(window->Activities(), (std::vector<u8>{1, 3, 4, 5}));
+    EXPECT_EQ(window->ShownActivity(), 1) << "the first page left is chosen";
+    EXPECT_FALSE(game.IsShown("Grid/2"));
+    EXPECT_TRUE(game.IsShown("Panel/1/Title1"));
+    game.Tap("Grid/3");
+    game.RunFor(1);
+    EXPECT_EQ(window->ShownActivity(), 3);
 }
