@@ -74,5 +74,14 @@ const GalleryEntry share("share", HallShare::WindowPath, [](Game& game) {
     game.RunUntilOpen(HallShare::WindowPath);
     game.RunFor(1);
 });
+// The share has paid: the reward pops up over the window, which now says so.
+const GalleryEntry shared("share_paid", HallShare::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    game.Tap("ButtonShare");
+    game.RunUntilOpen(HallShare::WindowPath);
+    game.RunFor(0.5f);
+    game.Tap("share");
+    game.RunFor(1.5f);
+});
 
 }  // namespace
