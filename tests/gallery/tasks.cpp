@@ -32,6 +32,8 @@ constexpr std::string_view Panel = Logic_RenWu::WindowPath;
 
 const GalleryEntry daily("tasks_daily", Panel, TaskPanelOn({}));
 const GalleryEntry chest("tasks_chest_tip", Panel, TaskPanelOn({"ContentDaily/Progress/22/close"}));
+// A claim pays with the reward pop-up, and says so in a tip above it.
+const GalleryEntry claim("tasks_claim_paid", Panel, TaskPanelOn({"ContentDaily/Scroll View/UIGrid/Clone/Button"}));
 const GalleryEntry weekly("tasks_weekly", Panel, TaskPanelOn({"TabWeekly"}));
 const GalleryEntry achievements("tasks_achievements", Panel, TaskPanelOn({"TabAchivement"}));
 const GalleryEntry claimed("tasks_achievements_claimed", Panel, [](Game& game) {
