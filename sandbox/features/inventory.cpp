@@ -1,6 +1,7 @@
 #include "sandbox/features/inventory.h"
 
 #include "net/protocol/commands/role.h"
+#include "net/protocol/make_command.h"
 #include "sandbox/features/goals/goals.h"
 
 namespace sandbox {
@@ -69,6 +70,27 @@ void Inventory::OnAccountCreated(Account& account) {
         int256Function::SetBitStates(account.role.RateValue, rate, true);
 }
 
+// Others pass the player while the player is away, so the place is looked at again at each logon.
+void Inventory::OnLogon(Account& account) {
+    PushAchievementPlace(account);
+}
+
+u32 Inventory::AchievementPlace(const Account& account) const {
+    const u32 points = account.role.dwAchievementPoint;
+    if (points == 0)
+        return NotRanked;
+    const auto ahead = std::ranges::count_if(
+        m_Sandbox.Accounts().All(), [&](const Account& other) { return other.role.dwAchievementPoint > points; });
+    const u32 places = m_Sandbox.Docs().Game().child("FishSystem").attribute("MaxAchievementRankSum").as_uint();
+    return static_cast<u64>(ahead) < places ? static_cast<u32>(ahead) : NotRanked;
+}
+
+void Inventory::PushAchievementPlace(Account& account) {
+    const u32 place = AchievementPlace(account);
+    if (std::exchange(account.role.AchievementPointIndex, place) != place)
+        Send(account, MakeCommand<LC_Cmd_ChangeRoleAchievementIndex>(place));
+}
+
 void Inventory::SendBag(Account& account, const CL_Cmd_GetUserItem&) {
     std::erase_if(account.items, [this](const tagItemInfo& stack) { return !IsValid(stack); });
     m_Sandbox.SendList<LC_Cmd_GetUserItem>(account, account.items);
@@ -92,6 +114,8 @@ void Inventory::Add(Account& account, Money money, i64 amount) {
     if (change == 0)
         return;
     PushBalance(account, money, change);
+    if (money == Money::AchievementPoints)
+        PushAchievementPlace(account);
     if (money == Money::Gold)
         Get<Goals>().Count(account, Deed::WinGold, change);
     else if (money == Money::Diamonds)

@@ -32,6 +32,12 @@ public:
     explicit Inventory(Sandbox& sandbox);
 
     void OnAccountCreated(Account& account) override;
+    void OnLogon(Account& account) override;
+
+    // The player's place by achievement points among every account, from 0; NotRanked with no points or below the
+    // configured number of places.
+    static constexpr u32 NotRanked = 0xFFFFFFFF;
+    u32 AchievementPlace(const Account& account) const;
 
     static i64 Balance(const Account& account, Money money);
     // A negative amount takes away, but never below zero.
@@ -63,6 +69,7 @@ public:
 private:
     void SendBag(Account& account, const CL_Cmd_GetUserItem&);
     void PushBalance(const Account& account, Money money, i64 change);
+    void PushAchievementPlace(Account& account);
     bool IsValid(const tagItemInfo& stack) const;
 };
 

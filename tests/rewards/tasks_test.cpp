@@ -106,10 +106,13 @@ TEST(TaskPanel, AnAchievementIsClaimedAndThenListedWithItsStars) {
     EXPECT_EQ(game.Text(Format("{0}/Progress/Label", Achievements)), "100/100");
     EXPECT_TRUE(game.IsShown(Format("{0}/Star/0/0", Achievements)));
     EXPECT_FALSE(game.IsShown(Format("{0}/Star/1/1", Achievements)));
+    EXPECT_EQ(game.Text("ContenAchivement/AchivementRank"), "Not yet in the top 100") << "no points yet";
 
     game.Tap(Format("{0}/Button", Achievements));
     game.RunUntil([&] { return game.ShowsText("Achievement complete: Angler I"); }, "the tip");
     EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_GetAchievementReward>().AchievementID, 1);
+    EXPECT_EQ(game.Text("ContenAchivement/AchivementLabel"), "Points: 10");
+    EXPECT_EQ(game.Text("ContenAchivement/AchivementRank"), "Rank: 1") << "the bots have none";
 
     game.Tap("ContenAchivement/Finsh");
     game.RunFor(1);

@@ -32,6 +32,19 @@ TEST_F(InventoryTest, GoldIsPushedAsTheChangeAndDiamondsAsTheBalance) {
     EXPECT_EQ(me.role.dwCurrencyNum, 0xFFFFFFFF);
 }
 
+TEST_F(InventoryTest, TheAchievementPlaceFollowsThePoints) {
+    EXPECT_EQ(me.role.AchievementPointIndex, Inventory::NotRanked) << "no points, no place";
+    inventory.Add(me, Money::AchievementPoints, 10);
+    EXPECT_EQ(guest.Inbox().Last<LC_Cmd_ChangeRoleAchievementIndex>().AchievementIndex, 0u);
+
+    Peer rival(box);
+    inventory.Add(rival.Me(), Money::AchievementPoints, 30);
+    EXPECT_EQ(rival.Inbox().Last<LC_Cmd_ChangeRoleAchievementIndex>().AchievementIndex, 0u);
+    guest.Reconnect();
+    EXPECT_EQ(me.role.AchievementPointIndex, 1u) << "passed while away, and told at the next logon";
+    EXPECT_EQ(guest.Inbox().Last<LC_Cmd_ChangeRoleAchievementIndex>().AchievementIndex, 1u);
+}
+
 TEST_F(InventoryTest, ItemsStackRunOutAndAreTakenAcrossStacks) {
     inventory.Grant(me, PlainItem, 2);
     inventory.Grant(me, PlainItem, 3);
