@@ -5,7 +5,6 @@
 #include "base/numbers.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/windows_manager.h"
-#include "platform/web/web_parameters.h"
 #include "platform/web/web_service.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -42,8 +41,13 @@ void UINewUserInfoShowWnd::OnDestroy() {
 void UINewUserInfoShowWnd::GetUserInfoHttpRequest() {
     GetUserInfoInputParameter request;
     request.userid = userid;
-    // Failures and refusals are told as tips by the web service's client.
-    WebService::Post(this, Code, request, [this](const Json& data) { ShowUser(data); });
+    StartRoutine(SendGetUserInfoPost(std::move(request)));
+}
+
+Routine UINewUserInfoShowWnd::SendGetUserInfoPost(GetUserInfoInputParameter parameters) {
+    auto request = WebService::Post(Code, parameters);
+    if (auto data = co_await request)
+        ShowUser(*data);
 }
 
 void UINewUserInfoShowWnd::ShowUser(const Json& data) {

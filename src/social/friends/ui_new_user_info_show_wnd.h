@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/windows/view.h"
+#include "engine/routine.h"
+#include "platform/web/web_parameters.h"
 
 class Json;
 class Label;
@@ -20,6 +22,8 @@ public:
     static void OpenFor(std::string userId);
 
     void GetUserInfoHttpRequest();
+    // Posts the request and waits for the answer; failures and refusals are told as tips by the web service's client.
+    Routine SendGetUserInfoPost(GetUserInfoInputParameter parameters);
     void CloseCurrentWindow();
     // Fills the card from the reply's data; what is missing or not a number leaves its part as it was.
     void ShowUser(const Json& data);
