@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "core/windows/windows_manager.h"
+#include "net/protocol/commands/query.h"
 #include "net/protocol/commands/relation_request.h"
 #include "player/player_role.h"
 #include "player_data/friends/role_relation.h"
@@ -135,7 +136,9 @@ TEST(Friends, TheNearbyTabListsEachPlayerOnceAndAsksForMoreAtTheEnd) {
     for (int i = 0; i < 8; ++i)
         strangers.push_back(std::make_unique<sandbox::Peer>(game.Server()));
     FriendWndUI& window = OpenFriends(game);
+    game.Server().Tap().received.Clear();
     game.Tap("UIFriendWnd/Button/NearbyFishFriendToggle");
+    EXPECT_EQ(game.Server().Tap().received.Count(CL_Cmd_QueryUserByIP::UsualType), 1u) << "one page asked at first";
     game.RunUntil([&] { return !window.NearPlayers().empty(); }, "the players nearby");
     game.RunFor(1);
     const std::size_t known = window.NearPlayers().size();

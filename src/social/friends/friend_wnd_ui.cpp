@@ -318,7 +318,8 @@ void FriendWndUI::OnNearFriendMsg() {
     if (!PlayerRole::Instance().RelationManager().GetNearFriendMap().empty() && !isFirstInit)
         return UpdateNearListData(nullptr);
     isFirstInit = false;
-    ShowNearPage(index);
+    // One page is asked of the server: the empty page shown meanwhile does not ask for another.
+    ShowNearPage(index, false);
     AskForNearPlayers();
 }
 
@@ -493,7 +494,7 @@ void FriendWndUI::UpdateNearListData(const std::vector<tagQueryRoleInfoClient>* 
     ShowNearPage(index);
 }
 
-void FriendWndUI::ShowNearPage(u8 page) {
+void FriendWndUI::ShowNearPage(u8 page, bool askForMore) {
     index = page;
     if (m_PageLabel)
         m_PageLabel->SetText(Format("{0}/{1}", page, NearPages));
@@ -512,7 +513,7 @@ void FriendWndUI::ShowNearPage(u8 page) {
         if (at >= AllRoleInfo.size()) {
             tmpObj[slot]->SetActive(false);
             NearItemList[slot].reset();
-            if (!asked) {
+            if (askForMore && !asked) {
                 asked = true;
                 AskForNearPlayers();
             }

@@ -126,7 +126,8 @@ private:
     void OnDestroy() override;
     void ShowPanel(FriendListType type);
     void ShowFriendPage(u8 page);
-    void ShowNearPage(u8 page);
+    // A page with fewer players than rows asks the server for more, unless told not to.
+    void ShowNearPage(u8 page, bool askForMore = true);
     void AskForNearPlayers();
     void SetDeleteMode(bool on);
     void ShowNotice(std::string_view key);
