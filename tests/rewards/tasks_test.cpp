@@ -3,6 +3,7 @@
 
 #include "net/protocol/commands/achievement.h"
 #include "net/protocol/commands/task.h"
+#include "net/protocol/make_command.h"
 #include "player/game_event.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
@@ -13,6 +14,7 @@
 #include "tests/hall/rooms_test.h"
 #include "tests/rewards/rewards_test.h"
 #include "tests/rig/catches.h"
+#include "tests/support/expected_errors.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -93,6 +95,26 @@ TEST(TaskPanel, TheWeeklyPageKeepsItsOwnRowsAndChests) {
     CatchFish(game, 10);
     OpenPanel(game);
     EXPECT_EQ(game.Text(Format("{0}/Progress/Label", Daily)), "40/100") << "the hidden panel was kept up to date";
+}
+
+// A weekly refresh that fails is logged and ends there; the page goes on following its tasks.
+TEST(TaskPanel, AFailedWeeklyRefreshLeavesThePageWorking) {
+    Game game;
+    ReachMainPage(game);
+    OpenPanel(game);
+    game.Tap("TabWeekly");
+    game.RunFor(1);
+    const sandbox::Account& player = game.Server().Player();
+    game.Server().Send(player, MakeCommand<LC_Cmd_DelTask>(u8{104}));
+    game.RunFor(0.5f);
+    // A new row can no longer be made.
+    Logic_RenWu::Instance->GetNode().Find("Contents/ContentWeekly/Scroll View/Clone")->Destroy();
+
+    const ExpectedErrors errors{"Error: "};
+    game.Server().Send(player, MakeCommand<LC_Cmd_JoinTask>(u8{104}));
+    game.RunFor(0.5f);
+    CatchFish(game, 30);
+    EXPECT_EQ(game.Text("ContentWeekly/Scroll View/UIGrid/Clone/Progress/Label"), "30/2000");
 }
 
 TEST(TaskPanel, AnAchievementIsClaimedAndThenListedWithItsStars) {

@@ -1,6 +1,7 @@
 // The panel and its two task pages; logic_ren_wu_achievements.cpp has the achievement page.
 #include "rewards/tasks/logic_ren_wu.h"
 
+#include "base/callback.h"
 #include "base/containers.h"
 #include "base/numbers.h"
 #include "base/utility.h"
@@ -242,7 +243,16 @@ void Logic_RenWu::SelectGoods(Node& pressed) {
     }
 }
 
+// A fault while the weekly page refreshes ends that refresh only, and is logged: the event that asked for it still
+// reaches the other goals and the rest of the panel.
 void Logic_RenWu::UpdatePage(TaskPage& page) {
+    if (page.Kind == PanelType::WeekTask)
+        Guarded("Error", [&] { FillOrRefreshPage(page); });
+    else
+        FillOrRefreshPage(page);
+}
+
+void Logic_RenWu::FillOrRefreshPage(TaskPage& page) {
     if (mPanelType != page.Kind)
         return;
     const RoleTaskManager::Map* tasks = PlayerRole::Instance().TaskManager().GetTaskArray();

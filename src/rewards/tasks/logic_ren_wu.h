@@ -76,6 +76,7 @@ private:
     void HideTip();
 
     void UpdatePage(TaskPage& page);
+    void FillOrRefreshPage(TaskPage& page);
     void UpdatePageProgress(TaskPage& page, u8 taskID);
     void FillPage(TaskPage& page, const RoleTaskManager::Map& tasks);
     void RefreshPage(TaskPage& page, const RoleTaskManager::Map& tasks);
