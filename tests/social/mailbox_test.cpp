@@ -11,11 +11,13 @@
 #include "sandbox/features/mail.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/testing/peer.h"
+#include "shop/items/ui_item_information_wnd.h"
 #include "social/mail/ui_email_record_wnd.h"
 #include "social/mail/ui_email_wnd.h"
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
 #include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -74,6 +76,12 @@ TEST(MailboxWindow, TheWelcomeIsClaimedForItsGoldAndThenDeleted) {
     EXPECT_EQ(game.Text("pubilc/MaillInfo/time"), "Expires in 7 days");
     EXPECT_TRUE(At("pubilc/ButtonGroup/BtnGet")->IsActiveInTree());
     EXPECT_EQ(game.Text("pubilc/RedLeft/Label"), "1");
+    // The attachment's icon tells what it is, and a second tap puts the tip away.
+    const Ref<Node> attachment = &mailbox.Attachments().at(0)->m_IconSprite->GetNode();
+    game.Tap(attachment);
+    game.RunUntilOpen(UIItemInformationWnd::WindowPath);
+    game.Tap(attachment);
+    game.RunUntilClosed(UIItemInformationWnd::WindowPath);
     const i64 gold = Me().GetGlobel();
     game.Tap("pubilc/ButtonGroup/BtnGet");
     game.RunUntil([&] { return Me().GetGlobel() > gold; }, "the welcome's gold");

@@ -19,6 +19,7 @@
 #include "player_data/gifts/role_giff.h"
 #include "rewards/pop_ups/get_reward_wnd.h"
 #include "social/mail/ui_email_record_wnd.h"
+#include "social/mail/ui_item_tips_element.h"
 #include "ui/controls/toggle.h"
 #include "ui/scrolling/grid.h"
 #include "ui/scrolling/scroll_view.h"
@@ -386,6 +387,9 @@ bool UIEmailWnd::ShowAttachment(std::size_t index, u32 itemId, u32 count) {
     node.SetScale(1);
     node.SetName(item->ItemIcon);
     reward.Init(item->ItemIcon, count);
+    // A tap on the attachment says what it is.
+    if (reward.m_IconSprite)
+        reward.m_IconSprite->GetNode().GetOrAdd<UIItemTipsElement>().Init(reward.m_IconSprite, itemId);
     return true;
 }
 

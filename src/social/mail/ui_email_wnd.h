@@ -87,6 +87,7 @@ public:
     u32 GiffID = 0;
 
     const std::vector<std::shared_ptr<UIEmaillItemInfo>>& SystemRows() const { return AllSystem; }
+    const std::vector<std::shared_ptr<UImailRewardEvent>>& Attachments() const { return AllReward; }
     const std::vector<std::shared_ptr<UIEmaillItemInfo>>& FriendRows() const { return AllYuYou; }
 
 private:
