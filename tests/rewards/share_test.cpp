@@ -35,3 +35,16 @@ TEST(Share, ListsTheRewardAndSharingTheLinkPaysItOnce) {
     EXPECT_EQ(game.Text("BG/2"), "Thank you for sharing! You have had this reward.");
     EXPECT_TRUE(game.Server().Player().role.bShareStates);
 }
+
+TEST(Share, WithNoSuchRewardTheWindowStillSaysWhatSharingDoes) {
+    Game game;
+    ReachMainPage(game);
+    FishConfig::Instance().m_SystemConfig.ShareRewardID = 9999;
+    game.Tap("ButtonShare");
+    game.RunUntilOpen(HallShare::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("BG/2"), "Share the game with your friends once and this is yours:");
+    EXPECT_EQ(HallShare::Instance->GetNode().Find("Reward/Item/item")->ChildCount(), 0);
+    game.Tap("BG/Close");
+    game.RunUntilClosed(HallShare::WindowPath);
+}

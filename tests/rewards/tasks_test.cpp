@@ -1,6 +1,7 @@
 // The task and achievement panel, played as a player does.
 #include <gtest/gtest.h>
 
+#include "config/fish_config.h"
 #include "net/protocol/commands/achievement.h"
 #include "net/protocol/commands/task.h"
 #include "net/protocol/make_command.h"
@@ -115,6 +116,29 @@ TEST(TaskPanel, AFailedWeeklyRefreshLeavesThePageWorking) {
     game.RunFor(0.5f);
     CatchFish(game, 30);
     EXPECT_EQ(game.Text("ContentWeekly/Scroll View/UIGrid/Clone/Progress/Label"), "30/2000");
+}
+
+// A configuration that the panel's own layout does not expect: three daily chests, and more stars than a row has.
+TEST(TaskPanel, EachBarLightsItsOwnChestsAndARowAtMostThreeStars) {
+    Game game;
+    ReachMainPage(game);
+    tagTaskMap& tasks = FishConfig::Instance().m_TaskInfo;
+    tasks.m_TaskType.at(TaskType::DailyActive).pop_back();
+    FishConfig::Instance().m_AchievementInfo.m_AchievementStr.at(1).AchievementStar = 5;
+    Me().SetWeekDaily(60);
+    OpenPanel(game);
+    game.Tap("TabWeekly");
+    game.RunFor(1);
+    const auto weeklyBox = [&](int id) {
+        return std::string(game.Find(Format("ContentWeekly/Progress/{0}/close", id))->Get<Sprite>()->SpriteName());
+    };
+    EXPECT_EQ(weeklyBox(111), "atlas_bx-2") << "60 this week open the first weekly chest";
+    EXPECT_EQ(weeklyBox(112), "atlas_bx-1");
+
+    game.Tap("TabAchivement");
+    game.RunFor(1);
+    for (int star = 0; star < 3; ++star)
+        EXPECT_TRUE(game.IsShown(Format("{0}/Star/{1}/{1}", Achievements, star)));
 }
 
 TEST(TaskPanel, AnAchievementIsClaimedAndThenListedWithItsStars) {
