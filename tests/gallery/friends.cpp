@@ -74,7 +74,7 @@ const GalleryEntry nearby("friends_nearby", FriendWndUI::WindowPath, [](Game& ga
 const GalleryEntry requests("friends_requests", FriendWndUI::WindowPath, [](Game& game) {
     auto& askers = Strangers(game, {"Coral", "Wavecrest"});
     OpenFriends(game);
-    const char* lines[] = {"Let's fish together!", "Saw you win big at the reef, add me?"};
+    const char* lines[] = {"Let's fish together!", "Saw your big win. Add me?"};
     for (std::size_t i = 0; i < askers.size(); ++i) {
         CL_Cmd_SendRelationRequest request;
         request.Info.DestUserID = game.Server().Player().Id();
