@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "core/windows/events_manager.h"
 #include "core/windows/windows_manager.h"
 #include "net/protocol/commands/query.h"
 #include "net/protocol/commands/relation_request.h"
+#include "player/avatars/header_manager.h"
 #include "player/player_role.h"
 #include "player_data/friends/role_relation.h"
 #include "player_data/gifts/role_giff.h"
@@ -19,6 +21,7 @@
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
 #include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -186,6 +189,10 @@ TEST(Friends, ARequestReceivedIsAcceptedFromItsRow) {
     EXPECT_EQ(row->m_NameLabel->Text(), "Coral");
     EXPECT_EQ(row->m_MessageLabel->Text(), "Let's fish together");
     EXPECT_FALSE(game.IsShown("UIFriendWnd/NoneMail"));
+    // An avatar that could not be had leaves the request's head empty.
+    EXPECT_TRUE(row->m_HeadTexture->GetPicture());
+    EventsManager::UINotificationEvents(UIEvent::SetFriendHeader, FriendHeader{asker.Me().Id(), nullptr});
+    EXPECT_FALSE(row->m_HeadTexture->GetPicture());
     game.Tap(row->m_AddBtn);
     game.RunUntil([&] { return PlayerRole::Instance().RelationManager().IsExitesRelation(asker.Me().Id()); },
                   "the new friend");

@@ -190,7 +190,7 @@ void UIApplyItemElement::Init(Ref<Node> row, const tagRelationRequest& info) {
 }
 
 void UIApplyItemElement::SetHeader(const Picture& tex) {
-    if (m_HeadTexture && tex)
+    if (m_HeadTexture)
         m_HeadTexture->SetPicture(tex);
 }
 

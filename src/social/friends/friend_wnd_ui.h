@@ -62,7 +62,7 @@ private:
 class UIApplyItemElement final : public BaseWnd {
 public:
     void Init(Ref<Node> row, const tagRelationRequest& info);
-    // Null leaves the head as it is.
+    // Null, an avatar that could not be had, leaves the head empty.
     void SetHeader(const Picture& tex);
     void ShutDown();
 
