@@ -1,15 +1,21 @@
 // The promotion window: its card with the QR code, the earnings and the feedback, and the rules that make the agent
 // service's replies safe to show.
+#include "sandbox/features/promotion.h"
+
 #include <gtest/gtest.h>
 
+#include "base/files.h"
 #include "core/windows/windows_manager.h"
+#include "engine/scene/node.h"
 #include "logon/account/name_windows.h"
 #include "net/protocol/commands/chat.h"
+#include "platform/host/desktop_host.h"
 #include "player/player_role.h"
 #include "player_data/delivery/role_entity.h"
 #include "rewards/promotion/extension_wnd.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/rooms_test.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -20,6 +26,12 @@ void OpenPromotion(Game& game) {
     game.RunUntilOpen(ExtensionWnd::WindowPath);
     game.RunFor(0.5f);
 }
+
+void BindAPhone() {
+    PlayerRole::Instance().EntityManager().GetRoleEntityInfo()->Phone = 13800000000;
+}
+
+constexpr std::string_view Pager = "Wnd/bg1/1/File/Countbg/Label";
 
 MoneylistInfo Earning(const char* level, const char* time) {
     return {"sailor", time, level, 100};
@@ -75,34 +87,122 @@ TEST(Promotion, TheCardShowsAQrCodeOfTheShortLink) {
     game.RunUntilOpen(Logic_UpPrompt::WindowPath);
     EXPECT_FALSE(game.IsShown("Wnd/bg0/Code")) << "an account without a phone is asked to keep itself safe first";
     WindowsManager::Instance().Close<Logic_UpPrompt>();
-    PlayerRole::Instance().EntityManager().GetRoleEntityInfo()->Phone = 13800000000;
+    BindAPhone();
     game.RunFor(0.5f);
     game.Tap("Wnd/bg0/Init/0");
     game.RunUntil([&] { return game.IsShown("Wnd/bg0/Code"); }, "the card");
     game.RunFor(1);
-    const Ref<Node> qr = game.Find("Wnd/bg0/Code/QR");
-    EXPECT_FALSE(qr->Get<Sprite>()->SpriteName() == "kit_white") << "a code is drawn";
-    EXPECT_FALSE(game.IsShown("Wnd/bg0/Code/QR/Empty"));
+    const Ref<Sprite> qr = game.Find("Wnd/bg0/Code/QRcode")->Get<Sprite>();
+    ASSERT_TRUE(qr->GetPicture().texture) << "a code is drawn";
+    EXPECT_EQ(qr->GetPicture().texture->Width(), QRcodeDraw::ShownSide);
+    EXPECT_EQ(qr->Size(), Vec2(ExtensionWnd::QrSide));
+    EXPECT_FALSE(game.IsShown("Wnd/bg0/Code/NoCode"));
+    EXPECT_TRUE(Node::TryFindRoot(QRcodeDraw::NodeName));
+    game.Tap("bg/Close");
+    game.RunUntilClosed(ExtensionWnd::WindowPath);
+    EXPECT_FALSE(Node::TryFindRoot(QRcodeDraw::NodeName)) << "closing takes the drawing object";
+}
+
+TEST(Promotion, ALongCodeStaysInsideThePartThatIsShown) {
+    for (const std::size_t length : {20u, 300u, 600u, 900u}) {
+        const Image picture = QRcodeDraw::Encode("https://a.example/register?data=" + std::string(length, 'x'),
+                                                 QRcodeDraw::EncodedSide, QRcodeDraw::EncodedSide);
+        ASSERT_FALSE(picture.IsEmpty()) << length;
+        int darkInside = 0, darkOutside = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) {
+                const bool inside = x >= QRcodeDraw::ShownCorner && y >= QRcodeDraw::ShownCorner &&
+                                    x < QRcodeDraw::ShownCorner + QRcodeDraw::ShownSide &&
+                                    y < QRcodeDraw::ShownCorner + QRcodeDraw::ShownSide;
+                if (picture.Pixel(x, y).r < 0.5f)
+                    ++(inside ? darkInside : darkOutside);
+            }
+        EXPECT_GT(darkInside, 0) << length;
+        EXPECT_EQ(darkOutside, 0) << length;
+    }
+    EXPECT_TRUE(QRcodeDraw::Encode(std::string(5000, 'x'), 256, 256).IsEmpty()) << "too long for any code";
+    EXPECT_TRUE(dwUrl::Read(R"({"err":"busy"})")->url.empty());
+    EXPECT_FALSE(dwUrl::Read("<html>"));
+}
+
+TEST(Promotion, TheCardIsCutFromTheScreenWithTheNotchLeftOut) {
+    const Vec2 point{-66, -253};
+    for (const auto& [width, notched] : {std::pair{2160, true}, {2279, true}, {2159, false}, {2280, false}}) {
+        const Rect card = ExtensionWnd::CardPixels(width, 1080, point);
+        const int used = notched ? width - 240 : width;
+        EXPECT_NEAR(card.width, std::floor(used / 3.64f), 0.01f) << width;
+        EXPECT_NEAR(card.x, width * 0.5f - std::abs(point.x * used / 1280.0f), 0.01f) << width;
+    }
+    const Rect at720 = ExtensionWnd::CardPixels(1280, 720, point);
+    EXPECT_EQ(at720.Min(), Vec2(640 - 66, 360 - 253));
+    EXPECT_EQ(at720.Size(), Vec2(351, 507));
+    const Rect offScreen = ExtensionWnd::CardPixels(1280, 720, {-900, -500});
+    EXPECT_GE(offScreen.x, 0);
+    EXPECT_GE(offScreen.y, 0) << "the rectangle is cut to the screen";
+}
+
+TEST(Promotion, AShareBeforeASaveTakesThePictureFirst) {
+    Game game;
+    OpenPromotion(game);
+    BindAPhone();
+    game.Tap("Wnd/bg0/Init/0");
+    game.RunFor(1);
+    auto& shared = DesktopHost::Instance().Sharing()->Shared;
+    const std::size_t before = shared.size();
+    game.Tap("Wnd/bg0/Code/2");
+    game.RunFor(0.5f);
+    ASSERT_EQ(shared.size(), before + 1);
+    const Node* window = game.Find("Point")->Parent();
+    const std::string saved = window->Get<ExtensionWnd>()->SavedPicture();
+    EXPECT_EQ(shared.back().ImagePath, saved);
+    EXPECT_TRUE(saved.ends_with(Format("sdcard/Pictures/KPShare{0}.jpg", Me().GetGameID()))) << saved;
+    const std::optional<Image> card = Image::Decode(ReadFile(saved).value_or(Bytes()));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(Vec2(card->Width(), card->Height()), window->Get<ExtensionWnd>()->CapturedSize());
+    std::filesystem::remove(saved);
+    game.Tap("Wnd/bg0/Code/2");
+    game.RunFor(0.5f);
+    ASSERT_EQ(shared.size(), before + 2);
+    EXPECT_EQ(shared.back().ImagePath, saved) << "the saved picture is shared again, not taken anew";
+    EXPECT_FALSE(std::filesystem::exists(saved));
 }
 
 TEST(Promotion, TheEarningsPageThroughSevenAtATime) {
     Game game;
     OpenPromotion(game);
     game.Tap("Btns/wallet");
-    game.RunUntil([&] { return game.IsShown("Wnd/bg1/Pager/Label"); }, "the pager");
-    EXPECT_EQ(game.Text("Wnd/bg1/Pager/Label"), "1/2");
+    game.RunUntil([&] { return game.IsShown(Pager); }, "the pager");
+    EXPECT_EQ(game.Text(Pager), "1/2");
     EXPECT_TRUE(game.IsShown("Wnd/bg1/1/Scroll View/Grid/6"));
     game.RunUntil([&] { return game.Text("Wnd/bg1/1/Title/4") != ""; }, "the totals");
     EXPECT_EQ(game.Text("Wnd/bg1/1/Title/4"), "Friends invited: 9");
     EXPECT_EQ(game.Text("Wnd/bg1/1/Title/0"), "125");
-    game.Tap("Wnd/bg1/Right");
+    game.Tap("Wnd/bg1/1/File/Right");
     game.RunFor(0.5f);
-    EXPECT_EQ(game.Text("Wnd/bg1/Pager/Label"), "2/2");
+    EXPECT_EQ(game.Text(Pager), "2/2");
     EXPECT_TRUE(game.IsShown("Wnd/bg1/1/Scroll View/Grid/1"));
     EXPECT_FALSE(game.IsShown("Wnd/bg1/1/Scroll View/Grid/2"));
-    game.Tap("Wnd/bg1/Right");
+    game.Tap("Wnd/bg1/1/File/Right");
     game.RunFor(0.5f);
-    EXPECT_EQ(game.Text("Wnd/bg1/Pager/Label"), "2/2");
+    EXPECT_EQ(game.Text(Pager), "2/2");
+
+    // Fetched again, a shorter list brings the page back within it, and an empty one hides every row.
+    game.Server().Get<sandbox::Promotion>().Recruits = 3;
+    game.Tap("Btns/service");
+    game.RunFor(0.3f);
+    game.Tap("Btns/wallet");
+    game.RunFor(1);
+    EXPECT_EQ(game.Find("Point")->Parent()->Find<Label>(Pager)->Text(), "1/1");
+    EXPECT_FALSE(game.IsShown(Pager)) << "one page needs no pager";
+    EXPECT_TRUE(game.IsShown("Wnd/bg1/1/Scroll View/Grid/2"));
+    EXPECT_FALSE(game.IsShown("Wnd/bg1/1/Scroll View/Grid/3"));
+    game.Server().Get<sandbox::Promotion>().Recruits = 0;
+    game.Tap("Btns/service");
+    game.RunFor(0.3f);
+    game.Tap("Btns/wallet");
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsShown("Wnd/bg1/1/Null"));
+    EXPECT_FALSE(game.IsShown("Wnd/bg1/1/Scroll View/Grid/0"));
 }
 
 TEST(Promotion, FeedbackIsSentOnceWrittenAndEmptied) {

@@ -2,18 +2,23 @@
 
 #include <algorithm>
 
+#include "base/files.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
+#include "core/scene_main.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "engine/net/http.h"
+#include "engine/os/device.h"
 #include "engine/os/display.h"
 #include "engine/render/qr_code.h"
 #include "engine/render/rect.h"
+#include "engine/render/renderer.h"
+#include "global_ui/notices/global_notice.h"
 #include "logon/account/name_windows.h"
 #include "logon/account/phone_windows.h"
 #include "net/protocol/commands/chat.h"
@@ -23,26 +28,20 @@
 #include "player/roles/role_me.h"
 #include "player_data/delivery/role_entity.h"
 #include "ui/controls/text_input.h"
+#include "ui/controls/toggle.h"
 #include "ui/scrolling/grid.h"
+#include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 REGISTER_SCRIPT(ExtensionIteminfo);
+REGISTER_SCRIPT(QRcodeDraw);
 REGISTER_WINDOW(ExtensionWnd);
 
 namespace {
 
 constexpr std::size_t LongestFeedback = 256;
-constexpr f32 QrSide = 125;
 constexpr char HexDigits[] = "0123456789ABCDEF";
-
-const ExtensionsystemInfo& Promotion() {
-    return FishConfig::Instance().mExtemsFishConfig;
-}
-
-std::string UserId() {
-    return Format("{0}", Me().GetUserID());
-}
 
 bool IsHex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -102,6 +101,52 @@ void ExtensionIteminfo::Init(const std::string& varAccount, const std::string& v
     mMoney->SetText(StringTable::Fill("ohtertext234", static_cast<f32>(varMoney) * 0.01f));
 }
 
+QRcodeDraw& QRcodeDraw::GetSing() {
+    if (!Instence) {
+        go = Node::Create(std::string(NodeName));
+        go->SetPersistent();
+        Instence = &go->Add<QRcodeDraw>();
+    }
+    return *Instence;
+}
+
+void QRcodeDraw::OnDel() {
+    if (go)
+        go->Destroy();
+}
+
+Image QRcodeDraw::Encode(std::string_view text, int width, int height) {
+    // The code is drawn inside the part that is shown, so that cutting the frame away never cuts a module.
+    const int inner = std::min(width, height) - 2 * ShownCorner - 1;
+    const Image code = QrCode::Draw(text, std::min(inner, ShownSide));
+    if (code.IsEmpty())
+        return {};
+    Image picture(width, height, Color::White);
+    for (int y = 0; y < code.Height(); ++y)
+        for (int x = 0; x < code.Width(); ++x)
+            picture.SetPixel(ShownCorner + x, ShownCorner + y, code.Pixel(x, y));
+    return picture;
+}
+
+void QRcodeDraw::ShowCode(const Ref<Sprite>& widget, std::string_view text) {
+    if (text.empty())
+        return;
+    const Image picture = Encode(text, EncodedSide, EncodedSide);
+    if (picture.IsEmpty()) {
+        LogError("promotion: a link of {} bytes is too long for a QR code", text.size());
+        return;
+    }
+    widget->SetPicture(Picture(Texture::FromImage(picture.Cropped(ShownCorner, ShownCorner, ShownSide, ShownSide))));
+    widget->SetSize(Vec2(ShownSide, ShownSide));
+}
+
+std::optional<dwUrl> dwUrl::Read(std::string_view body) {
+    const std::optional<Json> json = Json::Parse(body);
+    if (!json || !json->IsObject())
+        return std::nullopt;
+    return dwUrl{(*json)["url"].Text(), (*json)["err"].Text()};
+}
+
 std::optional<std::string> ExtensionWnd::QueryValue(std::string_view text) {
     if (text.size() > LongestLinkData)
         return std::nullopt;
@@ -150,71 +195,130 @@ f32 ExtensionWnd::Hundredths(std::string_view text) {
     return static_cast<f32>(WholeOr0(text)) * 0.01f;
 }
 
+Rect ExtensionWnd::CardPixels(int width, int height, Vec2 point) {
+    // A screen 2160 to 2279 pixels wide keeps 120 pixels at either side for the notch.
+    const bool notched = width / 120 == 18;
+    const int usedWidth = notched ? width - 240 : width;
+    const auto size =
+        Vec2(std::floor(static_cast<f32>(usedWidth) / 3.64f), std::floor(static_cast<f32>(height) / 1.42f));
+    const f32 scaleX = static_cast<f32>(usedWidth) / 1280, scaleY = static_cast<f32>(height) / 720;
+    const Vec2 corner{width * 0.5f - std::abs(point.x * scaleX), height * 0.5f - std::abs(point.y * scaleY)};
+    return Rect{corner.x, corner.y, size.x, size.y}.Intersection(
+        {0, 0, static_cast<f32>(width), static_cast<f32>(height)});
+}
+
+std::filesystem::path ExtensionWnd::PicturesFolder() {
+    switch (SceneMain::Platform()) {
+        case RuntimePlatform::Android:
+            return Device::DataFolder() / std::filesystem::path(AndroidPictures).relative_path();
+        default:
+            return Device::DataFolder();
+    }
+}
+
 void ExtensionWnd::OnCreate() {
     Node& root = GetNode();
+    mUsid = Me().GetUserID();
     for (int page = 0; page < 3; ++page)
         mbg.push_back(root.Find(Format("Wnd/bg{0}", page)));
     for (int label = 0; label < 5; ++label)
         mGold.push_back(root.Find<Label>(Format("Wnd/bg1/1/Title/{0}", label)));
-    mCard = root.Find("Wnd/bg0/Code");
-    mItem = root.Find("Wnd/bg1/1/Scroll View/Grid/Item");
-    mItem->SetActive(false);
-    mGrid = root.Find("Wnd/bg1/1/Scroll View/Grid");
-    OnClick("bg/Close", [] { WindowsManager::Instance().Close<ExtensionWnd>(); });
-    OnClick("Btns/money", [this] { OnchangMoney(); });
-    OnClick("Btns/wallet", [this] { OnchangWallet(); });
-    OnClick("Btns/service", [this] { OnchangService(); });
+    for (const char* toggle : {"Btns/money", "Btns/wallet", "Btns/service"})
+        mTog.push_back(root.Find<Toggle>(toggle));
+    mPoint = Vec2(root.Find("Point")->Position());
+    mTog[0]->Changed.Add(this, [this](bool on) {
+        if (on)
+            OnchangMoney();
+    });
+    mTog[1]->Changed.Add(this, [this](bool on) {
+        if (on)
+            OnchangWallet();
+    });
+    mTog[2]->Changed.Add(this, [this](bool on) {
+        if (on)
+            OnchangService();
+    });
+    OnClick("bg/Close", [] {
+        WindowsManager::Instance().Close<ExtensionWnd>();
+        QRcodeDraw::OnDel();
+    });
+    mFishInfo = FishConfig::Instance().mExtemsFishConfig;
     bg0Init(mbg[0]);
     bg1Init(mbg[1]);
     bg2Init(mbg[2]);
-    Hide(0);
+}
+
+// Leaving the hall closes the window without its button, and takes the drawing object too.
+void ExtensionWnd::OnDestroy() {
+    View::OnDestroy();
+    QRcodeDraw::OnDel();
 }
 
 void ExtensionWnd::bg0Init(Ref<Node> page) {
-    const ExtensionsystemInfo& promotion = Promotion();
+    mCodeTran = page->Find("Code");
+    mDwTran = page->Find("Init");
+    mCodeTweenP = mCodeTran->Get<PositionTween>();
+    mQRcode = mCodeTran->Find<Sprite>("QRcode");
     GameTools::SetLabelText(
-        page, "Init/Levels",
-        StringTable::Fill("kzv_system09", promotion.levelAgent1, promotion.levelAgent2, promotion.levelAgent3));
+        page, "Init/Sprite (1)/Label (3)",
+        StringTable::Fill("kzv_system09", mFishInfo.levelAgent1, mFishInfo.levelAgent2, mFishInfo.levelAgent3));
     GameTools::SetLabelText(page, "Code/GameID", StringTable::Fill("kzv_system14", Me().GetGameID()));
-    OnClick("Wnd/bg0/Code/Close", [this] { mCard->SetActive(false); });
+    mBtns = {page->Find("Init/0"), mCodeTran->Find("1"), mCodeTran->Find("2")};
+    OnClick("Wnd/bg0/Code/Close", [this] { mCodeTran->SetActive(false); });
     OnClick("Wnd/bg0/Init/0", [this] { OnClickGenrer(); });
     OnClick("Wnd/bg0/Code/1", [this] { OnClickBaoCun(); });
     OnClick("Wnd/bg0/Code/2", [this] { OnClickShare(); });
-    mCard->SetActive(false);
+    mCodeTran->SetActive(false);
 }
 
 void ExtensionWnd::bg1Init(Ref<Node> page) {
-    const ExtensionsystemInfo& promotion = Promotion();
-    GameTools::SetLabelText(page, "2/Commd", StringTable::Fill("kzv_system10", promotion.PublicNumber));
-    mGold[1]->SetText(StringTable::Fill("kzv_system04", promotion.minMoney, promotion.MaxMoney));
+    mMoney1 = page->Find("1");
+    mMoney2 = page->Find("2");
+    mDuiHuan = page->Find("1/DuiHuan");
+    mItem = page->Find("1/Scroll View/Item");
+    mGrid = page->Find("1/Scroll View/Grid");
+    mNull = page->Find("1/Null");
+    mFile = page->Find("1/File");
+    mLeft = mFile->Find("Left");
+    mRight = mFile->Find("Right");
+    mFileLabel = mFile->Find<Label>("Countbg/Label");
+    mMoneyGetD = page->Find("2/GetD");
+    mMoneyLabel = page->Find<Label>("2/Commd");
+    mItem->SetActive(false);
+    mMoneyLabel->SetText(StringTable::Fill("kzv_system10", mFishInfo.PublicNumber));
+    mGold[1]->SetText(StringTable::Fill("kzv_system04", mFishInfo.minMoney, mFishInfo.MaxMoney));
     OnClick("Wnd/bg1/1/DuiHuan", [this] { OnClickDuiHuan(); });
-    OnClick("Wnd/bg1/Left", [this] { OnClickLeft(); });
-    OnClick("Wnd/bg1/Right", [this] { OnClickFight(); });
-    OnClick("Wnd/bg1/2/GetD",
-            [] { GameAppliction::GetInstance().OpenWXQQApp(GameAppliction::LogonType::WX, Promotion().PublicNumber); });
-    GameTools::SetActive(page, "1/Null", true);
-    GameTools::SetActive(page, "Pager", false);
+    OnClick("Wnd/bg1/1/File/Left", [this] { OnClickLeft(); });
+    OnClick("Wnd/bg1/1/File/Right", [this] { OnClickFight(); });
+    OnClick("Wnd/bg1/2/GetD", [this] {
+        GameAppliction::GetInstance().OpenWXQQApp(GameAppliction::LogonType::WX, mFishInfo.PublicNumber);
+    });
+    mNull->SetActive(true);
+    mFile->SetActive(false);
 }
 
 void ExtensionWnd::bg2Init(Ref<Node> page) {
-    GameTools::SetLabelText(page, "0", Promotion().serviceTime);
+    GameTools::SetLabelText(page, "0", mFishInfo.serviceTime);
     GameTools::SetLabelText(page, "1", FishConfig::Instance().m_SystemConfig.Telephone);
+    mbg2Input = page->Find<TextInput>("Input");
+    mSubti = page->Find("Subi");
+    mKeFu = page->Find("KeFu");
     OnClick("Wnd/bg2/Subi", [this] { SendFeedback(); });
     OnClick("Wnd/bg2/KeFu",
-            [] { GameAppliction::GetInstance().OpenWXQQApp(GameAppliction::LogonType::QQ, Promotion().QQ); });
+            [this] { GameAppliction::GetInstance().OpenWXQQApp(GameAppliction::LogonType::QQ, mFishInfo.QQ); });
 }
 
 void ExtensionWnd::OnchangMoney() {
     Hide(0);
-    mCard->SetActive(false);
+    mDwTran->SetActive(true);
+    mCodeTran->SetActive(false);
 }
 
 void ExtensionWnd::OnchangWallet() {
     Hide(1);
-    GameTools::SetActive(mbg[1], "1", true);
-    GameTools::SetActive(mbg[1], "2", false);
-    m_Earnings.Stop();
-    m_Earnings = StartRoutine(GetParamrter("charge_list?userid=", 1));
+    mMoney1->SetActive(true);
+    mMoney2->SetActive(false);
+    StartRoutine(GetParamrter(std::string(url3), 1));
 }
 
 void ExtensionWnd::OnchangService() {
@@ -222,8 +326,8 @@ void ExtensionWnd::OnchangService() {
 }
 
 void ExtensionWnd::OnClickDuiHuan() {
-    GameTools::SetActive(mbg[1], "1", false);
-    GameTools::SetActive(mbg[1], "2", true);
+    mMoney1->SetActive(false);
+    mMoney2->SetActive(true);
 }
 
 void ExtensionWnd::Hide(u8 page) {
@@ -231,23 +335,25 @@ void ExtensionWnd::Hide(u8 page) {
         mbg[i]->SetActive(i == page);
 }
 
-// The details are read at the tap, since they may arrive after the window opened.
+// The details are read at the tap, since they may arrive after the window opened; until they have, the tap does
+// nothing.
 void ExtensionWnd::OnClickGenrer() {
-    const tagRoleAddressInfo* details = PlayerRole::Instance().EntityManager().GetRoleEntityInfo();
-    if (!details)
+    const tagRoleAddressInfo* pEntity = PlayerRole::Instance().EntityManager().GetRoleEntityInfo();
+    if (!pEntity)
         return;
-    if (details->Phone == 0)
+    if (pEntity->Phone == 0)
         return WindowsManager::Instance().Open<Logic_UpPrompt>();
-    if (details->Phone == 1)
+    if (pEntity->Phone == 1)
         return WindowsManager::Instance().Open<Logic_BDXY>();
-    m_Link.Stop();
-    m_Link = StartRoutine(GetParamrter("agent_data?userid=", 0));
-    mCard->SetActive(true);
+    StartRoutine(GetParamrter(std::string(url1), 0));
+    mCodeTran->SetActive(true);
+    mCodeTweenP->Restart();
 }
 
 Routine ExtensionWnd::GetParamrter(std::string path, u8 type) {
-    const ExtensionsystemInfo& promotion = Promotion();
-    auto request = Http::Get(promotion.url + path + UserId());
+    const std::string base = mFishInfo.url;
+    const std::string user = Format("{0}", mUsid);
+    auto request = Http::Get(base + path + user);
     const HttpResponse reply = co_await request;
     if (!reply.Ok()) {
         LogError("promotion: {}", reply.Error);
@@ -260,27 +366,24 @@ Routine ExtensionWnd::GetParamrter(std::string path, u8 type) {
             dwCode("");
             co_return;
         }
-        const std::string link = promotion.url + "register?data=" + *data;
-        auto shortening = Http::Get(promotion.ShoruUrl + link);
+        const std::string link = base + std::string(url2) + *data;
+        auto shortening = Http::Get(mFishInfo.ShoruUrl + link);
         const HttpResponse shortened = co_await shortening;
-        const std::optional<Json> json = shortened.Ok() ? Json::Parse(shortened.Body) : std::nullopt;
-        if (!json || !json->IsObject())
-            dwCode(link);
-        else
-            dwCode((*json)["url"].Text());
+        const std::optional<dwUrl> answer = shortened.Ok() ? dwUrl::Read(shortened.Body) : std::nullopt;
+        dwCode(answer ? answer->url : link);
         co_return;
     }
-    std::vector<MoneylistInfo> list = ReadEarnings(Json::Parse(reply.Body).value_or(Json()));
-    listMoneyInfo = std::move(list);
-    const std::size_t pages = std::max<std::size_t>(PageCount(listMoneyInfo.size()), 1);
-    FileCount = std::clamp<std::size_t>(FileCount, 1, pages);
-    GameTools::SetActive(mbg[1], "1/Null", listMoneyInfo.empty());
-    GameTools::SetActive(mbg[1], "Pager", listMoneyInfo.size() > RowsPerPage);
-    GameTools::SetLabelText(mbg[1], "Pager/Label", Format("{0}/{1}", FileCount, pages));
+    listMoneyInfo = ReadEarnings(Json::Parse(reply.Body).value_or(Json()));
+    // A shorter list than before leaves no page past its end.
+    FileAllCount = static_cast<u16>(std::min<std::size_t>(PageCount(listMoneyInfo.size()), 0xFFFF));
+    FileCount = static_cast<i16>(std::clamp<int>(FileCount, 1, std::max<int>(FileAllCount, 1)));
+    mNull->SetActive(listMoneyInfo.empty());
+    mFile->SetActive(listMoneyInfo.size() > ItemCount);
+    ShowPager();
     SortEarnings(listMoneyInfo);
     SetMoneyItemInfo();
 
-    auto totals = Http::Get(promotion.url + "charge_info?userid=" + UserId());
+    auto totals = Http::Get(base + std::string(url4) + user);
     const HttpResponse answer = co_await totals;
     const std::optional<Json> json = answer.Ok() ? Json::Parse(answer.Body) : std::nullopt;
     if (json && json->IsObject())
@@ -289,27 +392,34 @@ Routine ExtensionWnd::GetParamrter(std::string path, u8 type) {
 }
 
 void ExtensionWnd::dwCode(const std::string& text) {
-    const Ref<Sprite> qr = GetNode().Find<Sprite>("Wnd/bg0/Code/QR");
-    const TexturePtr texture = IsWebLink(text) ? QrCode::ToTexture(text) : TexturePtr();
-    qr->SetPicture(texture ? Picture(texture) : Picture());
-    qr->SetSize(Vec2(QrSide * 2, QrSide * 2));
-    GameTools::SetActive(mCard, "QR/Empty", !texture);
+    mQRcode->SetPicture(Picture());
+    if (IsWebLink(text))
+        QRcodeDraw::GetSing().ShowCode(mQRcode, text);
+    else if (!text.empty())
+        LogError("promotion: the short link is no web address");
+    mQRcode->SetSize(Vec2(QrSide, QrSide));
+    GameTools::SetActive(mCodeTran, "NoCode", !mQRcode->GetPicture().texture);
+}
+
+void ExtensionWnd::ShowPager() {
+    mFileLabel->SetText(Format("{0}/{1}", FileCount, FileAllCount));
 }
 
 void ExtensionWnd::SetMoneyItemInfo() {
-    const std::size_t first = RowsPerPage * (FileCount - 1);
-    for (std::size_t slot = 0; slot < RowsPerPage; ++slot) {
+    const std::size_t first = std::size_t{ItemCount} * static_cast<std::size_t>(FileCount - 1);
+    for (std::size_t slot = 0; slot < ItemCount; ++slot) {
         const std::size_t position = first + slot;
         if (position >= listMoneyInfo.size()) {
-            for (std::size_t rest = slot; rest < mRows.size(); ++rest)
-                mRows[rest]->SetActive(false);
+            for (std::size_t rest = slot; rest < MoneyObjAll.size(); ++rest)
+                MoneyObjAll[rest]->SetActive(false);
             break;
         }
-        if (slot == mRows.size()) {
-            mRows.push_back(mItem->Clone(mGrid));
-            mRows.back()->SetName(Format("{0}", slot));
+        if (slot == MoneyObjAll.size()) {
+            MoneyObjAll.push_back(mItem->Clone(mGrid));
+            MoneyObjAll.back()->SetName(Format("{0}", slot));
+            MoneyObjAll.back()->SetPosition(Vec3(0));
         }
-        const Ref<Node>& row = mRows[slot];
+        const Ref<Node>& row = MoneyObjAll[slot];
         row->SetScale(1);
         row->SetActive(true);
         const MoneylistInfo& entry = listMoneyInfo[position];
@@ -324,34 +434,33 @@ void ExtensionWnd::OnClickLeft() {
         return;
     --FileCount;
     SetMoneyItemInfo();
-    GameTools::SetLabelText(mbg[1], "Pager/Label", Format("{0}/{1}", FileCount, PageCount(listMoneyInfo.size())));
+    ShowPager();
 }
 
 void ExtensionWnd::OnClickFight() {
-    if (RowsPerPage * FileCount >= listMoneyInfo.size())
+    if (std::size_t{ItemCount} * static_cast<std::size_t>(FileCount) >= listMoneyInfo.size())
         return;
     ++FileCount;
     SetMoneyItemInfo();
-    GameTools::SetLabelText(mbg[1], "Pager/Label", Format("{0}/{1}", FileCount, PageCount(listMoneyInfo.size())));
+    ShowPager();
 }
 
 void ExtensionWnd::SetMoney(const MoneyInfo& money) {
     mGold[0]->SetText(StringTable::Fill("ohtertext234", Hundredths(money.score)));
-    mGold[1]->SetText(StringTable::Fill("kzv_system04", Promotion().minMoney, Promotion().MaxMoney));
+    mGold[1]->SetText(StringTable::Fill("kzv_system04", mFishInfo.minMoney, mFishInfo.MaxMoney));
     mGold[2]->SetText(StringTable::Fill("ohtertext234", Hundredths(money.all_score)));
     mGold[3]->SetText(StringTable::Fill("ohtertext234", Hundredths(money.today_score)));
     mGold[4]->SetText(StringTable::Fill("publictext51", WholeOr0(money.all_subs)));
 }
 
 void ExtensionWnd::SendFeedback() {
-    const Ref<TextInput> input = GetNode().Find<TextInput>("Wnd/bg2/Input");
-    if (input->Text().empty())
+    if (mbg2Input->Text().empty())
         return ShowKeyTip("ohtertext123", 3);
     CL_Cmd_SendFeedBack feedback;
-    feedback.MessageInfo = Utf16Left(input->Text(), LongestFeedback);
+    feedback.MessageInfo = Utf16Left(mbg2Input->Text(), LongestFeedback);
     SendRequest(feedback);
     ShowKeyTip("ohtertext124", 3);
-    input->SetText("");
+    mbg2Input->SetText("");
 }
 
 void ExtensionWnd::OnClickBaoCun() {
@@ -367,12 +476,24 @@ void ExtensionWnd::OnClickShare() {
 
 void ExtensionWnd::ShareImage() {
     ShareInfoDate share;
+    share.OpenAllPlatform = false;
+    share.platform = 0;
     share.shareType = ShareInfoDate::Picture;
     share.localimageurl = mpath;
     GameAppliction::GetInstance().Share(share);
 }
 
 void ExtensionWnd::HideNotiy(bool show) {
+    if (const Ref<GlobalNotice_1> notice = GlobalNotice_1::Instance) {
+        if (!show)
+            bl1 = notice->GetNode().IsActive();
+        notice->GetNode().SetActive(show && bl1);
+    }
+    if (const Ref<GlobalNotice_2> notice = GlobalNotice_2::Instance) {
+        if (!show)
+            bl2 = notice->GetNode().IsActive();
+        notice->GetNode().SetActive(show && bl2);
+    }
     EventsManager::UINotificationEvents(UIEvent::HideNotiy, show);
 }
 
@@ -380,24 +501,36 @@ Routine ExtensionWnd::getScreenTexture(bool save) {
     GlobalHallUIMgr::Instance().CloseSystemTips();
     HideNotiy(false);
     co_await EndOfFrame();
-    const int width = Display::Width(), height = Display::Height();
-    const bool wide = width / 120 == 18;
-    const f32 captureWidth = static_cast<f32>(wide ? width - 240 : width) / 3.64f;
-    const f32 captureHeight = static_cast<f32>(height) / 1.42f;
-    const f32 scaleX = static_cast<f32>(wide ? width - 240 : width) / 1280, scaleY = static_cast<f32>(height) / 720;
-    const Vec3 card = mCard->WorldPosition();
-    const Vec2 centre{width * 0.5f + card.x * scaleX, height * 0.5f + card.y * scaleY};
-    const Rect pixels = Rect::Centered(centre, {std::floor(captureWidth), std::floor(captureHeight)});
-    const std::string name = Format("KPShare{0}.jpg", Me().GetGameID());
-    const std::filesystem::path file = GameAppliction::FullShareImagePathName().parent_path() / name;
+    GameTools::SaveScreenImage(std::string(WholeScreenPicture), this, [] {});
+    const Rect pixels = CardPixels(Display::Width(), Display::Height(), mPoint);
+    capwidth = static_cast<i32>(pixels.width);
+    capheight = static_cast<i32>(pixels.height);
+    const Image card = pixels.IsEmpty() ? Image() : Renderer::Screenshot(pixels);
     mpath.clear();
-    if (GameTools::SaveScreenPart(pixels, file)) {
-        mpath = file.string();
-        if (save)
-            GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("kzv_system05") + mpath, 2);
-        GameAppliction::GetInstance().Refresh(mpath);
-    }
+    if (card.IsEmpty())
+        LogError("promotion: the card lies off the screen");
+    else
+        WriteCard(card, save);
     HideNotiy(true);
-    if (!save && !mpath.empty())
+    if (!save)
         ShareImage();
+}
+
+// The path is kept only once the picture is written, so that a failed save is taken again at the next share.
+bool ExtensionWnd::WriteCard(const Image& card, bool save) {
+    const std::filesystem::path folder = PicturesFolder();
+    const std::filesystem::path file = folder / Format(CardPicture, Me().GetGameID());
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !WriteFileAtomic(file, card.EncodeRgbPng())) {
+        LogError("promotion: the card could not be saved in {}: {}", folder.string(), error.message());
+        return false;
+    }
+    mpath = file.string();
+    if (save) {
+        const bool iPhone = SceneMain::Platform() == RuntimePlatform::IPhone;
+        GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("kzv_system05") + (iPhone ? "" : mpath), 2);
+    }
+    GameAppliction::GetInstance().Refresh(mpath);
+    return true;
 }

@@ -2,15 +2,23 @@
 // commission earned on the recruits' recharges, and the way to customer service.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/json.h"
+#include "config/tables/social.h"
 #include "core/windows/view.h"
+#include "engine/render/image.h"
+#include "engine/render/rect.h"
 #include "engine/routine.h"
 
 class Label;
+class PositionTween;
+class Sprite;
+class TextInput;
+class Toggle;
 
 struct MoneylistInfo {
     std::string accountname;
@@ -43,12 +51,54 @@ private:
     Ref<Label> mMoney;
 };
 
+// Draws QR codes into texture widgets. It lives on a node of its own that outlasts the windows, made at the first use
+// and destroyed by the promotion window as it closes.
+class QRcodeDraw final : public Component {
+public:
+    static constexpr std::string_view NodeName = "QRcodeDraw";
+    // The part of an encoded picture that a widget shows: the frame round it is cut away.
+    static constexpr int EncodedSide = 256;
+    static constexpr int ShownCorner = 20;
+    static constexpr int ShownSide = 215;
+
+    static QRcodeDraw& GetSing();
+    static void OnDel();
+
+    // Nothing happens for an empty text; a text too long for a code leaves the widget empty.
+    void ShowCode(const Ref<Sprite>& widget, std::string_view text);
+    // A white picture with the code inside the frame that ShowCode cuts away; empty when the text has no code.
+    static Image Encode(std::string_view text, int width, int height);
+
+    std::string QRCodes;  // Not used.
+    static inline Ref<QRcodeDraw> Instence;
+    static inline Ref<Node> go;
+};
+
+// The short-link service's answer.
+struct dwUrl {
+    std::string url;
+    std::string err;  // Not used.
+
+    // None for what is not a JSON object.
+    static std::optional<dwUrl> Read(std::string_view body);
+};
+
 class ExtensionWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/ExtensionWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
-    static constexpr std::size_t RowsPerPage = 7;
+    static constexpr u8 ItemCount = 7;  // Rows on a page of earnings.
     static constexpr std::size_t LongestLinkData = 512;
+    static constexpr f32 QrSide = 125;
+    static constexpr std::string_view url1 = "agent_data?userid=";
+    static constexpr std::string_view url2 = "register?data=";
+    static constexpr std::string_view url3 = "charge_list?userid=";
+    static constexpr std::string_view url4 = "charge_info?userid=";
+    // The card picture's name, and the screenshot taken before it.
+    static constexpr std::string_view CardPicture = "KPShare{0}.jpg";
+    static constexpr std::string_view WholeScreenPicture = "KPShare.png";
+    // Where a phone keeps the pictures that the player may see in its gallery.
+    static constexpr std::string_view AndroidPictures = "/sdcard/Pictures";
 
     // What the agent service answers, made safe to stand in a query value: controls, blanks, '#', '&' and what is not
     // ASCII are percent-encoded, an existing %XX stays. None when it is too long.
@@ -58,15 +108,24 @@ public:
     static std::vector<MoneylistInfo> ReadEarnings(const Json& reply);
     // By level, lowest first; for equal levels the later time first.
     static void SortEarnings(std::vector<MoneylistInfo>& list);
-    static std::size_t PageCount(std::size_t rows) { return (rows + RowsPerPage - 1) / RowsPerPage; }
+    static std::size_t PageCount(std::size_t rows) { return (rows + ItemCount - 1) / ItemCount; }
     // A whole number of hundredths as an amount; 0 for what is not one.
     static f32 Hundredths(std::string_view text);
 
+    // The card's rectangle on a screen of that many pixels, whose lower left corner lies `point` units (of the 1280 by
+    // 720 layout) away from the centre, cut to the screen.
+    static Rect CardPixels(int width, int height, Vec2 point);
+    // The folder of saved cards: a phone's pictures, the app's own folder elsewhere. The desktop host, which poses as
+    // a phone, keeps the phone's folders inside its data folder.
+    static std::filesystem::path PicturesFolder();
+
     const std::vector<MoneylistInfo>& Earnings() const { return listMoneyInfo; }
     const std::string& SavedPicture() const { return mpath; }
+    Vec2 CapturedSize() const { return {capwidth, capheight}; }
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     void bg0Init(Ref<Node> page);
     void bg1Init(Ref<Node> page);
@@ -83,22 +142,48 @@ private:
     void OnClickShare();
     void ShareImage();
     Routine getScreenTexture(bool save);
+    bool WriteCard(const Image& card, bool save);
     void HideNotiy(bool show);
     void OnClickLeft();
     void OnClickFight();
+    void ShowPager();
     void SetMoneyItemInfo();
     void SetMoney(const MoneyInfo& money);
     void SendFeedback();
 
+    std::vector<Ref<Toggle>> mTog;
     std::vector<Ref<Node>> mbg;
+    std::vector<Ref<Node>> mBtns;
     std::vector<Ref<Label>> mGold;
-    Ref<Node> mCard;
+    Ref<Node> mKeFu;
+    Ref<Node> mDuiHuan;
     Ref<Node> mItem;
     Ref<Node> mGrid;
-    std::vector<Ref<Node>> mRows;
+    Ref<Sprite> mQRcode;
+    Ref<Node> mCodeTran;
+    Ref<Node> mDwTran;
+    Ref<Node> mFile;
+    Ref<Node> mLeft;
+    Ref<Node> mRight;
+    Ref<Label> mFileLabel;
+    Ref<Node> mMoney1;
+    Ref<Node> mMoney2;
+    Ref<Node> mMoneyGetD;
+    Ref<TextInput> mbg2Input;
+    Ref<Node> mSubti;
+    Ref<Label> mMoneyLabel;
+    Ref<Node> mNull;
+    Vec2 mPoint{};
+    Ref<PositionTween> mCodeTweenP;
+    i16 FileCount = 1;
+    u16 FileAllCount = 0;
+    i32 capwidth = 0;
+    i32 capheight = 0;
     std::vector<MoneylistInfo> listMoneyInfo;
-    std::size_t FileCount = 1;
+    std::vector<Ref<Node>> MoneyObjAll;
+    u32 mUsid = 0;
     std::string mpath;
-    RoutineHandle m_Link;
-    RoutineHandle m_Earnings;
+    ExtensionsystemInfo mFishInfo;
+    bool bl1 = false;
+    bool bl2 = false;
 };
