@@ -1,13 +1,15 @@
 #include "global_ui/global_windows.h"
 
-#include "base/not_built_yet.h"
+#include "engine/resources/prefab.h"
+#include "engine/resources/resources.h"
 #include "global_ui/notices/global_notice.h"
+#include "shop/pay/pay_logic_ui.h"
 
 void GlobalWindows::Load() {
     Head.Init();
     Service.InitObj();
     Rewards.InitObj();
-    NotBuiltYet("PayLogicUI::WindowPath");  // Load the shop's layout ahead.
+    m_ShopLayout = Resources::Load<Prefab>(PayLogicUI::WindowPath);
 }
 
 void GlobalWindows::Update(f32 delta) {

@@ -2,6 +2,8 @@
 // what it does not offer, such as GlobalWindows::Instance().Head.PlayHeadTween().
 #pragma once
 
+#include <memory>
+
 #include "base/singleton.h"
 #include "global_ui/global_contact_service.h"
 #include "global_ui/head/head_wind.h"
@@ -23,4 +25,8 @@ public:
     ActivityRewardWnd Rewards;
     PayBuyConfirmUI PayConfirm;
     GlobalContactService Service;
+
+private:
+    // The shop opens from many places, and its layout is large, so it is read once at log-on and kept.
+    std::shared_ptr<class Prefab> m_ShopLayout;
 };

@@ -132,3 +132,20 @@ TEST(GuestLogon, AnOldVersionAndAFrozenAccountAreTurnedAway) {
     game.RunUntil([&] { return game.ShowsText("9999-12-31"); }, "the end of the freeze");
     EXPECT_TRUE(KeepsPassword(*Accounts().AccountInfo()));
 }
+
+// The server made the guest's password up, so unticking "remember password" in the account window must not lose the
+// account: the next "Play as Guest" logs the same player on again.
+TEST(GuestLogon, TheAccountWindowCannotForgetAGuestsPassword) {
+    Game game;
+    LogOnAsGuest(game);
+    const u32 id = Me().GetUserID();
+    LogOff(game);
+    game.Tap("Right/accountlogon");
+    game.Tap("UserLogon/Logon/Sprite/CheckboxPassword");
+    EXPECT_TRUE(Accounts().AccountInfo()->IsPassword);
+    game.Tap("close");
+    game.RunFor(0.5f);
+    LogOff(game);  // The logon reads the accounts from the file again.
+    LogOnAsGuest(game);
+    EXPECT_EQ(Me().GetUserID(), id);
+}

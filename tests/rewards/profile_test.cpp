@@ -12,6 +12,7 @@
 #include "rewards/profile/change_head.h"
 #include "rewards/profile/hall_login_ui_user_info.h"
 #include "sandbox/sandbox.h"
+#include "shop/vip/month_card_logic_ui.h"
 #include "tests/hall/rooms_test.h"
 #include "tests/rig/game.h"
 #include "tests/rig/start_up.h"
@@ -77,6 +78,15 @@ TEST(Profile, ShowsTheWebProfileAndTheBoundAccount) {
 
     game.Tap("BottomThirtPart/ShowThirdPartyView/LoginOutBtn");
     RunUntilStage(game, LogicType::LOGIC_LOGON);
+}
+
+TEST(Profile, TheMonthCardButtonOpensTheMonthCardInPlaceOfTheProfile) {
+    Game game;
+    ReachMainPage(game);
+    OpenProfile(game);
+    game.Tap("PlayerInfo/MonthCard/opencard");
+    game.RunUntilOpen(MonthCardLogicUI::WindowPath);
+    EXPECT_FALSE(game.IsOpen(HallLoginUI_UserInfo::WindowPath));
 }
 
 TEST(Profile, ABindingThatNoLoginAnsweredEndsWithTheLogOff) {

@@ -55,8 +55,13 @@ void LogonNormalWnd::ClearPassword() {
     (byAccountName ? m_inputps : m_nickinputpassword)->SetText("");
 }
 
+// A guest never learnt its password, which the server made up: forgetting it would lose the account for good, as
+// "Play as Guest" logs that account on again with what the device kept.
 void LogonNormalWnd::SavaInfo() {
-    Accounts().AccountInfo()->IsPassword = m_accounttogg->IsOn();
+    NormalAccountInfo& account = *Accounts().AccountInfo();
+    if (account.LoginType == WebLogonKind::Guest && account.IsPassword)
+        return m_accounttogg->SetOn(true);
+    account.IsPassword = m_accounttogg->IsOn();
 }
 
 void LogonNormalWnd::LeaveFor(LogonWnd_Status next) {

@@ -1,6 +1,5 @@
 #include "rewards/profile/hall_login_ui_user_info.h"
 
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
@@ -23,6 +22,7 @@
 #include "rewards/profile/own_head.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
+#include "shop/vip/month_card_logic_ui.h"
 #include "ui/controls/slider.h"
 #include "ui/controls/text_input.h"
 #include "ui/widgets/label.h"
@@ -166,8 +166,8 @@ void HallLoginUI_UserInfo::OnSetName() {
 }
 
 void HallLoginUI_UserInfo::OpenCard() {
-    NotBuiltYet("MonthCardLogicUI::WindowPath", Tell::Player);  // Open it.
     WindowsManager::Instance().DestroyWindow(WindowPath);
+    WindowsManager::Instance().Open<MonthCardLogicUI>();
 }
 
 void HallLoginUI_UserInfo::OnRechargeGold() {
