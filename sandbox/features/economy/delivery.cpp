@@ -81,7 +81,8 @@ private:
     void ShowCard(Account& account, const CL_Cmd_ViewRoleExchange& request) {
         const PasswordDigests offered{request.SendPasswordCrc1, request.SendPasswordCrc2, request.SendPasswordCrc3};
         CardError error = CardError::None;
-        if (!account.role.HasSendPass || !AccountSecurity::IsSendPassword(account, offered))
+        // A player who never set a second password is asked for none, as everywhere else.
+        if (!AccountSecurity::IsSendPassword(account, offered))
             error = CardError::WrongPassword;
         else if (std::ranges::count(account.State<Delivery>().goods, request.DWID, &tagRoleExchangeInfo::ID) == 0)
             error = CardError::UnknownExchange;

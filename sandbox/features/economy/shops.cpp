@@ -1,4 +1,5 @@
-// Buying and selling back. Stock never runs out, and real prizes are only written into the record of exchanges.
+// Buying and selling back. Stock never runs out, though real prizes say that a few are left; they are only written
+// into the record of exchanges.
 
 #include "net/protocol/commands/role.h"
 #include "net/protocol/commands/shop.h"
@@ -11,6 +12,9 @@ namespace {
 
 constexpr u8 SellBackShop = 5;
 constexpr u32 MostAtOnce = 9999;
+// What the stock query answers: the count of a real prize, which the client shows; other articles are "in stock".
+constexpr i32 PrizesLeft = 20;
+constexpr i32 PlentyLeft = 9999;
 
 enum class ArticleKind : u32 { Ordinary, ByPost, PhoneCredit };
 
@@ -73,7 +77,10 @@ private:
     void SendStock(Account& account, const CL_Cmd_ExchangeShopItemStock& request) {
         LC_Cmd_ExchangeShopItemStock reply;
         if (const pugi::xml_node article = ArticleRow(request.ShopID, request.ItemIndex)) {
-            reply.Array = {{request.ShopID, request.ItemIndex, article.attribute("ItemID").as_uint(), true, 0}};
+            const ArticleKind kind{article.attribute("ShopType").as_uint()};
+            const bool prize = kind == ArticleKind::ByPost || kind == ArticleKind::PhoneCredit;
+            reply.Array = {{request.ShopID, request.ItemIndex, article.attribute("ItemID").as_uint(), prize,
+                            prize ? PrizesLeft : PlentyLeft}};
             reply.Sum = 1;
         }
         Send(account, reply);

@@ -1,6 +1,5 @@
 // The windows that the bag, the shop, the matches and the bonuses reach directly.
 #include "app/wiring/wiring.h"
-#include "base/not_built_yet.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/global_loading.h"
 #include "core/windows/events_manager.h"
@@ -24,8 +23,10 @@
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/scene_logic_ui.h"
 #include "shop/bag/ui_bag_wnd.h"
+#include "shop/exchange/ui_exchange.h"
 #include "shop/forge/ui_forge_wnd.h"
 #include "shop/pay/pay_logic_ui.h"
+#include "shop/records/ui_shop_record_wnd.h"
 #include "social/mail/ui_email_record_wnd.h"
 
 namespace {
@@ -50,11 +51,21 @@ const Wiring ConnectBag([] {
 });
 
 const Wiring ConnectShop([] {
-    RoleEntity::EntityRecordsReceived = [](auto) { NotBuiltYet("UIShopRecordWnd::UpdateExchangeEntityData"); };
-    RoleEntity::ItemRecordsReceived = [](auto) { NotBuiltYet("UIShopRecordWnd::UpdateExchangeItemData"); };
-    RoleEntity::CardReceived = [](const tagCardInfo&) { NotBuiltYet("UIShopRecordWnd::InfoSever"); };
-    RoleShop::StockReceived = [](const tagExStock&) {
-        NotBuiltYet("UIExchange::Datainfo");  // Open the window first, and pass a copy when it is ready.
+    RoleEntity::EntityRecordsReceived = [](std::span<const tagRoleExchangeInfo> added) {
+        if (const auto records = UIShopRecordWnd::Instance)
+            records->UpdateExchangeEntityData(added);
+    };
+    RoleEntity::ItemRecordsReceived = [](std::span<const tagRoleExchangeInfo> added) {
+        if (const auto records = UIShopRecordWnd::Instance)
+            records->UpdateExchangeItemData(added);
+    };
+    RoleEntity::CardReceived = [](const tagCardInfo& card) {
+        if (const auto records = UIShopRecordWnd::Instance)
+            records->InfoSever(card);
+    };
+    RoleShop::StockReceived = [](const tagExStock& stock) {
+        WindowsManager::Instance().Open<UIExchange>(Forever(),
+                                                    [stock](UIExchange& exchange) { exchange.Datainfo(stock); });
     };
     RoleRecharge::Paid = [] {
         const auto shop = PayLogicUI::Instance;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/containers.h"
+#include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/scene_main.h"
 #include "core/windows/windows_manager.h"
@@ -10,16 +12,19 @@
 #include "hall/hall_run_time_info.h"
 #include "platform/game_appliction.h"
 #include "platform/web/web_service.h"
+#include "player/roles/role_me.h"
 #include "shop/bag/ui_bag_wnd.h"
+#include "shop/exchange/ui_exchange.h"
+#include "shop/pay/pay_rows.h"
 #include "shop/pay/three_pay.h"
+#include "shop/records/ui_shop_record_wnd.h"
+#include "ui/controls/toggle.h"
 #include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
-
-constexpr std::string_view ExchangeWindowPath = "ExtraRes/UI/Predab/ShopSys/UIExchange";
 
 // V1_E_005 and V1_E_005B1.
 struct ChargeProductHttpParams {
@@ -107,7 +112,26 @@ void PayLogicUI::OnCreate() {
     m_GoldGrid = root.Find("GoldView/Scroll View/Grid");
     m_GoldItem = root.Find("GoldView/Scroll View/Item");
     m_GoldItem->SetActive(false);
+    m_DiamondPage = FindPage("DiamondView");
+    m_CashPointPage = FindPage("CashPointView");
+    m_RewardPage = FindPage("RewardView");
     OnClick("CloseBtn", [this] { DestroyWindow(); });
+    OnClick("RecordBtn", [this] { OpenRecords(); });
+    const std::pair<std::string_view, void (PayLogicUI::*)(bool)> tabs[]{
+        {"Tabs/Diamond", &PayLogicUI::ShowDiamondPayView},
+        {"Tabs/CashPoint", &PayLogicUI::ShowCashPointPayView},
+        {"Tabs/Reward", &PayLogicUI::ShowRewardPayView},
+    };
+    for (const auto& [path, show] : tabs) {
+        root.Find<Toggle>(path)->Changed.Add(this, [this, show](bool on) {
+            if (on)
+                (this->*show)(false);
+        });
+    }
+    root.Find<Toggle>("Tabs/Gold")->Changed.Add(this, [this](bool on) {
+        if (on && selectedPanel != m_GoldPanel)
+            GetProductChargeList();
+    });
     selectedPanel = {};
 }
 
@@ -119,7 +143,7 @@ void PayLogicUI::OnShow() {
 }
 
 void PayLogicUI::OnDestroy() {
-    WindowsManager::Instance().DestroyWindow(ExchangeWindowPath);
+    WindowsManager::Instance().DestroyWindow(UIExchange::WindowPath);
     View::OnDestroy();
 }
 
@@ -146,6 +170,7 @@ void PayLogicUI::ShowGoldPayView(const std::vector<ChargeProductDomain>& list, b
     ClearList();
     m_GoldPanel->SetActive(true);
     selectedPanel = m_GoldPanel;
+    GetNode().Find<Toggle>("Tabs/Gold")->SetOn(true);
     const bool android = OnAndroid();
     int row = 0;
     for (const ChargeProductDomain& package : list) {
@@ -176,4 +201,97 @@ void PayLogicUI::DestroyWindow() {
         WindowsManager::Instance().Close<UIBagWnd>();
     }
     WindowsManager::Instance().Close<PayLogicUI>();
+}
+
+// The other pages.
+
+PayLogicUI::Page PayLogicUI::FindPage(std::string_view name) {
+    const Ref<Node> panel = GetNode().Find(name);
+    Page page{panel, panel->Find("Scroll View/Grid"), panel->Find("Scroll View/Item"), {}};
+    page.Item->SetActive(false);
+    panel->SetActive(false);
+    return page;
+}
+
+bool PayLogicUI::TurnTo(Page& page, bool isRefresh) {
+    if (!isRefresh && selectedPanel == page.Panel)
+        return false;
+    if (selectedPanel)
+        selectedPanel->SetActive(false);
+    for (const Ref<Node>& row : page.Rows)
+        if (row)
+            row->Destroy();
+    page.Rows.clear();
+    page.Panel->SetActive(true);
+    selectedPanel = page.Panel;
+    return true;
+}
+
+// A row is named with the id that it shows.
+Ref<Node> PayLogicUI::AddRow(Page& page, u32 id) {
+    const Ref<Node> node = page.Item->Clone(page.Grid);
+    node->SetName(std::to_string(id));
+    node->SetScale(1);
+    node->SetActive(true);
+    page.Rows.push_back(node);
+    return node;
+}
+
+void PayLogicUI::ArrangePage(Page& page) {
+    page.Grid->Get<Grid>()->ArrangeLater();
+}
+
+// Diamonds and cash points are the recharge table's offers of their kind, each a product of the store.
+void PayLogicUI::ShowDiamondPayView(bool isRefresh) {
+    if (!TurnTo(m_DiamondPage, isRefresh))
+        return;
+    for (const auto& [id, offer] : FishConfig::Instance().m_FishRecharge.m_FishRechargeMap) {
+        if (!offer.IsDiamond())
+            continue;
+        AddRow(m_DiamondPage, id)
+            ->Get<UIDiamondPayElement>()
+            ->Init(id, offer.AddMoney, offer.dDisCountPrice, offer.Icon, false, ThreePay::RechargeProduct(id),
+                   PriceText(static_cast<f32>(offer.dDisCountPrice)));
+    }
+    ArrangePage(m_DiamondPage);
+}
+
+void PayLogicUI::ShowCashPointPayView(bool isRefresh) {
+    if (!TurnTo(m_CashPointPage, isRefresh))
+        return;
+    for (const auto& [id, offer] : FishConfig::Instance().m_FishRecharge.m_FishRechargeMap) {
+        if (offer.RechargeType != RechargeType::RT_Cashpoint)
+            continue;
+        AddRow(m_CashPointPage, id)
+            ->Get<UICashPointPayElement>()
+            ->Init(id, offer.AddMoney, offer.dDisCountPrice, offer.Icon, false);
+    }
+    ArrangePage(m_CashPointPage);
+}
+
+// The exchange shop's articles, for medals.
+void PayLogicUI::ShowRewardPayView(bool isRefresh) {
+    if (!TurnTo(m_RewardPage, isRefresh))
+        return;
+    RefreshMedal();
+    const tagShopConfig* shop = Find(FishConfig::Instance().m_ShopInfo.ShopMap, UIExchange::ExchangeShop);
+    if (shop) {
+        for (const auto& [index, article] : shop->ShopItemMap) {
+            const tagShopItemStr* texts = Find(shop->ShopItemStrMap, index);
+            if (!texts)
+                continue;
+            AddRow(m_RewardPage, index)
+                ->Get<UIShoppingPayElement>()
+                ->Init(index, texts->ItemName, article.PriceMabel, texts->ItemIcon);
+        }
+    }
+    ArrangePage(m_RewardPage);
+}
+
+void PayLogicUI::RefreshMedal() {
+    GameTools::SetLabelText(m_RewardPage.Panel, "Medals/Value", std::to_string(Me().GetMedal()));
+}
+
+void PayLogicUI::OpenRecords() {
+    WindowsManager::Instance().Open<UIShopRecordWnd>();
 }

@@ -1,5 +1,7 @@
-// The shop: the gold packages that the operator's web service offers, each bought through the phone's store. It knows
-// four pages, but only the gold page has anything to sell, so every caller sees that one.
+// The shop: the gold packages that the operator's web service offers, each bought through the phone's store, and its
+// other pages: diamonds and cash points from the recharge table, and the articles that medals buy. It always opens on
+// the gold page, whichever page its caller names; its tabs lead to the others, and a button to the records of
+// exchanges.
 #pragma once
 
 #include <string>
@@ -68,22 +70,36 @@ public:
     static PayType Pm_PayType() { return PayType::Gold; }
 
     void ShowGoldPayView(const std::vector<ChargeProductDomain>& list, bool isRefresh);
-    // The other pages have nothing to sell.
-    void ShowDiamondPayView(bool /*isRefresh*/) {}
-    void ShowRewardPayView(bool /*isRefresh*/) {}
-    void RefreshMedal() {}
+    void ShowDiamondPayView(bool isRefresh);
+    void ShowCashPointPayView(bool isRefresh);
+    void ShowRewardPayView(bool isRefresh);
+    // The medals that the exchange page shows, after a purchase.
+    void RefreshMedal();
     void InitView() { GetProductChargeList(); }
+    void OpenRecords();
     void ClearList();
     void DestroyWindow();
 
     const std::vector<Ref<UIGoldPayElement>>& Rows() const { return itemList; }
+    Ref<Node> ShownPage() const { return selectedPanel; }
 
 private:
+    struct Page {
+        Ref<Node> Panel, Grid, Item;
+        std::vector<Ref<Node>> Rows;
+    };
+
     void OnCreate() override;
     void OnShow() override;
     void OnDestroy() override;
+    Page FindPage(std::string_view name);
+    // Shows the page alone and empties it; false when it is already shown and need not be built again.
+    bool TurnTo(Page& page, bool isRefresh);
+    Ref<Node> AddRow(Page& page, u32 id);
+    void ArrangePage(Page& page);
 
     Ref<Node> m_GoldPanel, m_GoldGrid, m_GoldItem, selectedPanel;
     std::vector<Ref<UIGoldPayElement>> itemList;
+    Page m_DiamondPage, m_CashPointPage, m_RewardPage;
     bool isReturnToBag = false;
 };

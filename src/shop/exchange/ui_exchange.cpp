@@ -1,0 +1,104 @@
+#include "shop/exchange/ui_exchange.h"
+
+#include "base/containers.h"
+#include "config/fish_config.h"
+#include "core/string_table.h"
+#include "core/windows/windows_manager.h"
+#include "player/player_role.h"
+#include "player_data/shop/role_shop.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+const tagShopConfig* ExchangeShopConfig() {
+    return Find(FishConfig::Instance().m_ShopInfo.ShopMap, UIExchange::ExchangeShop);
+}
+
+}  // namespace
+
+Vec2 ExchangeIconSize(ShopItemType kind, u8 index) {
+    if (kind == ShopItemType::SIT_Normal)
+        return {70, 70};
+    if (index == 18)
+        return {40, 78};
+    if (index == 17)
+        return {72, 72};
+    return {55, 70};
+}
+
+// An index past what an article's index can hold would name another article once narrowed, so it names none.
+std::optional<u8> ExchangeArticle(u16 index) {
+    const tagShopConfig* shop = ExchangeShopConfig();
+    if (!shop || index > 255 || !shop->ShopItemMap.contains(static_cast<u8>(index)))
+        return std::nullopt;
+    return static_cast<u8>(index);
+}
+
+REGISTER_WINDOW(UIExchange);
+
+void UIExchange::OnCreate() {
+    Node& root = GetNode();
+    m_Icon = root.Find<Sprite>("Info/Icon");
+    m_ItemName = root.Find<Label>("Info/ItemName");
+    m_AllCount = root.Find<Label>("Info/AllCount");
+    m_HongCount = root.Find<Label>("Info/HongCount");
+    m_Isnui = root.Find<Label>("Info/Isnui");
+    m_Close = root.Find("Btns/Close");
+    m_Commd = root.Find("Btns/Commd");
+    OnClick("Btns/Close", [this] { Close(); });
+    OnClick("Btns/Commd", [this] { OK(); });
+}
+
+void UIExchange::OnShow() {
+    if (const Ref<PositionTween> tween = GetNode().Get<PositionTween>()) {
+        tween->Restart();
+        tween->PlayForward();
+    }
+}
+
+void UIExchange::Datainfo(tagExStock stock) {
+    stock.ExStock = std::max(stock.ExStock, 0);
+    AllCount = stock.ExStock;
+    id = stock.ID;
+    IsUnLimit = stock.IsUnLimit;
+    ShowInfo();
+}
+
+void UIExchange::ShowInfo() {
+    const tagShopConfig* shop = ExchangeShopConfig();
+    if (!shop)
+        return;
+    const std::optional<u8> article = ExchangeArticle(static_cast<u16>(std::min<u32>(id, 0xFFFF)));
+    if (const tagShopItemStr* texts = article ? Find(shop->ShopItemStrMap, *article) : nullptr) {
+        if (const tagShopItemConfig* config = Find(shop->ShopItemMap, texts->ItemIndex)) {
+            m_Icon->SetSprite(texts->ItemIcon);
+            m_Icon->SetSize(ExchangeIconSize(config->ShopType, texts->ItemIndex));
+        }
+        m_ItemName->SetText(texts->ItemName);
+    }
+    // An article that the shop does not hold has no price, and cannot be exchanged.
+    const tagShopItemConfig* config = article ? Find(shop->ShopItemMap, *article) : nullptr;
+    m_HongCount->SetText(config ? StringTable::Fill("kzv_Shop01", config->PriceMabel) : "");
+    if (IsUnLimit)
+        m_AllCount->SetText(StringTable::Fill("kzv_Shop02", AllCount));
+    else
+        m_AllCount->SetText("[007CB0FF]" + StringTable::GetString("NiuNiutext10") + "[-]");
+    const bool exchangeable = AllCount != 0 && config;
+    m_Commd->SetActive(exchangeable);
+    m_Isnui->SetText(StringTable::GetString(exchangeable ? "publictext13" : "kzv_Shop03"));
+}
+
+void UIExchange::OK() {
+    if (const std::optional<u8> article = ExchangeArticle(static_cast<u16>(std::min<u32>(id, 0xFFFF))))
+        PlayerRole::Instance().ShopManager().ShopItem(ExchangeShop, *article, 1);
+}
+
+void UIExchange::Close() {
+    WindowsManager::Instance().Close<UIExchange>();
+}
+
+void UIExchange::ShutDown() {
+    GetNode().Destroy();
+}

@@ -1,0 +1,57 @@
+// The rows of the shop's other pages: diamonds and cash points bought through the store, and the articles that medals
+// buy in the exchange shop. Each is a script on its page's row template.
+#pragma once
+
+#include <string>
+
+#include "core/windows/view.h"
+
+class Label;
+class Sprite;
+
+class UIDiamondPayElement final : public Component {
+public:
+    void Init(u32 id, u32 num, u32 price, const std::string& iconID, bool flag, const std::string& productId,
+              const std::string& dollarPrice);
+    void OnClickOk();
+    const std::string& ProductId() const { return m_productId; }
+
+    void Bind(Bindings& bindings) override;
+
+private:
+    u32 m_id = 0;
+    std::string m_productId;
+    Ref<Label> m_DesItemSumLabel, m_ItemPriceLabel;
+    Ref<Sprite> m_ItemIconSprite;
+};
+
+class UICashPointPayElement final : public Component {
+public:
+    void Init(u32 id, u32 num, u32 price, const std::string& iconID, bool isFirstCharge);
+    void OnClickOk();
+
+    void Bind(Bindings& bindings) override;
+
+private:
+    u32 m_id = 0;
+    u32 m_ItemNum = 0;
+    u32 m_Price = 0;
+    Ref<Label> m_DesItemSumLabel, m_ItemPriceLabel;
+    Ref<Sprite> m_ItemIconSprite;
+};
+
+class UIShoppingPayElement final : public Component {
+public:
+    void Init(u32 id, const std::string& name, u32 price, const std::string& iconID);
+    void SetIconSnap();
+    // Asks the exchange shop how many of the article are left; the answer opens the exchange window.
+    void OnClickOk();
+    u32 Id() const { return m_id; }
+
+    void Bind(Bindings& bindings) override;
+
+private:
+    u32 m_id = 0;
+    Ref<Label> m_NameLabel, m_PriceLabel;
+    Ref<Sprite> m_IconSprite;
+};

@@ -1,0 +1,242 @@
+#include "shop/records/ui_shop_record_wnd.h"
+
+#include "base/containers.h"
+#include "base/numbers.h"
+#include "config/channel/platfrom_channel.h"
+#include "config/fish_config.h"
+#include "core/game_tools.h"
+#include "core/native_interface.h"
+#include "core/string_table.h"
+#include "core/system_time.h"
+#include "core/windows/windows_manager.h"
+#include "engine/scene/bindings.h"
+#include "net/net_services.h"
+#include "player/player_role.h"
+#include "player_data/delivery/role_entity.h"
+#include "shop/bag/ui_address_wnd.h"
+#include "ui/controls/text_input.h"
+#include "ui/scrolling/grid.h"
+#include "ui/scrolling/scroll_view.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+RoleEntity& Entities() {
+    return PlayerRole::Instance().EntityManager();
+}
+
+// The list has been dragged to its end when its last row is in view, or less than a unit below it.
+bool IsAtEnd(const ScrollView& view) {
+    return view.Offset().y >= view.Limits().Max().y - 1;
+}
+
+}  // namespace
+
+// A row.
+
+REGISTER_SCRIPT(UIShopRecordElement);
+
+void UIShopRecordElement::Bind(Bindings& bindings) {
+    BIND_FIELD(NameLabel);
+    BIND_FIELD(TimeLabel);
+    BIND_FIELD(StatusLabel);
+    BIND_FIELD(NumLabel);
+    BIND_FIELD(IconSprite);
+    BIND_FIELD(IconSpriteSW);
+    BIND_FIELD(Btn);
+}
+
+void UIShopRecordElement::SetInfo(const tagRoleExchangeInfo& record, bool itemTab) {
+    const DateTime time = SystemTime::Instance().GetDateTimeByTotalSec(record.ShopTime);
+    TimeLabel->SetText(StringTable::Fill("VD_Record3", time.Year(), time.Month(), time.Day(), time.Hour(),
+                                         time.Minute(), time.Second()));
+    NumLabel->SetText(std::to_string(record.ItemSum));
+    std::string name;
+    if (const tagItemConfig* item = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, record.ItemID)) {
+        name = item->ItemName;
+        const bool real = item->ItemTypeID == EItemType::IT_Entity;
+        IconSpriteSW->GetNode().SetActive(real);
+        IconSprite->GetNode().SetActive(!real);
+        (real ? IconSpriteSW : IconSprite)->SetSprite(item->ItemIcon);
+    } else {
+        IconSprite->GetNode().SetActive(false);
+        IconSpriteSW->GetNode().SetActive(false);
+    }
+    NameLabel->SetText(name);
+    if (itemTab) {
+        StatusLabel->SetText(StringTable::GetString("VD_Record4"));
+        Btn->SetActive(false);
+        return;
+    }
+    StatusLabel->SetText(StringTable::GetString(record.bCheck ? "VD_Record1" : "VD_Record2"));
+    Btn->SetActive(record.bCheck);
+    if (record.bCheck) {
+        const u32 id = record.ID;
+        GameTools::RegisterButton(Btn, "", this, [id, name] {
+            if (const Ref<UIShopRecordWnd> window = UIShopRecordWnd::Instance)
+                window->HideSeeInfo(id, name);
+        });
+    }
+}
+
+// The window.
+
+REGISTER_WINDOW(UIShopRecordWnd);
+
+void UIShopRecordWnd::OnCreate() {
+    Instance = this;
+    Node& root = GetNode();
+    NoneItem = root.Find("Bg/NoneItem");
+    EnitiyItemToggle = root.Find("Button/EnitiyItemToggle");
+    GoldItemToggle = root.Find("Button/GoldItemToggle");
+    m_ScrollView = root.Find<ScrollView>("Scroll View");
+    m_Gird = root.Find("Scroll View/Grid");
+    m_Item = root.Find("Scroll View/Item");
+    m_Item->SetActive(false);
+    BtnAddress = root.Find("Button/BtnAddress");
+    SeeInfo = root.Find("SeeInfo");
+    m_Confirm = root.Find("SeeInfo/Btn");
+    InfoSendPass = root.Find<TextInput>("SeeInfo/Send/Pass");
+    InfoSendPass->SetMasked(true);
+    Number = root.Find<Label>("SeeInfo/Info/Number");
+    Cami = root.Find<Label>("SeeInfo/Info/Cami");
+    mianzhi = root.Find<Label>("SeeInfo/Info/mianzhi");
+    HideCardPanel();
+
+    View::OnClick("Button/GoldItemToggle", [this] { OnClickGoldItemToggle(); });
+    View::OnClick("Button/EnitiyItemToggle", [this] { OnClickEnitiyItemToggle(); });
+    mFilp = 0;
+    mIndex = 0;
+    // The channel decides whether prizes are sent by post from here.
+    const bool address = PlatfromChannel::Is_ON_OFF(PlatfromSwitch_ON_OFF::ShopAddressBtn);
+    BtnAddress->SetActive(address);
+    if (address)
+        View::OnClick("Button/BtnAddress", [] { WindowsManager::Instance().Open<UIAddressWnd>(); });
+    View::OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UIShopRecordWnd>(); });
+    View::OnClick("SeeInfo/Btn", [this] { OnClick(); });
+    View::OnClick("SeeInfo/Close", [this] { HideCardPanel(); });
+    m_ScrollView->DragEnded.Add(this, [this] { OnScrollViewDragEnd(); });
+    isInEntity = false;
+    OnClickEnitiyItemToggle();
+}
+
+// What was loaded is dropped with the window, so that the next opening starts from the first page. Nothing is asked
+// of the server here: the window may go with the hall.
+void UIShopRecordWnd::OnDestroy() {
+    HideCardPanel();
+    Entities().ExchangeItemList.clear();
+    Entities().ExchangeEntityList.clear();
+    View::OnDestroy();
+}
+
+void UIShopRecordWnd::OnClickEnitiyItemToggle() {
+    if (m_Shown && isInEntity)
+        return;
+    ClearGrid();
+    const RoleEntity::Records records = Entities().ExchangeEntity();
+    AddRows(records, false);
+    isInEntity = true;
+    m_Shown = true;
+    NoneItem->SetActive(records.empty());
+}
+
+void UIShopRecordWnd::OnClickGoldItemToggle() {
+    if (m_Shown && !isInEntity)
+        return;
+    ClearGrid();
+    const RoleEntity::Records records = Entities().ExchangeItem();
+    AddRows(records, true);
+    isInEntity = false;
+    m_Shown = true;
+    NoneItem->SetActive(records.empty());
+}
+
+void UIShopRecordWnd::ClearGrid() {
+    m_Gird->DestroyChildren();
+}
+
+void UIShopRecordWnd::AddRows(std::span<const tagRoleExchangeInfo> records, bool itemTab) {
+    for (const tagRoleExchangeInfo& record : records) {
+        const Ref<Node> row = m_Item->Clone(m_Gird);
+        row->SetName(std::to_string(record.ID));
+        row->SetScale(1);
+        row->SetActive(true);
+        row->Get<UIShopRecordElement>()->SetInfo(record, itemTab);
+    }
+    m_Gird->Get<Grid>()->ArrangeLater();
+}
+
+void UIShopRecordWnd::UpdateExchangeEntityData(std::span<const tagRoleExchangeInfo> records) {
+    if (!isInEntity)
+        return;
+    AddRows(records, false);
+    if (!records.empty())
+        NoneItem->SetActive(false);
+}
+
+void UIShopRecordWnd::UpdateExchangeItemData(std::span<const tagRoleExchangeInfo> records) {
+    if (isInEntity)
+        return;
+    AddRows(records, true);
+    if (!records.empty())
+        NoneItem->SetActive(false);
+}
+
+// The page counters wrap as the protocol's byte does, and a tab keeps its own.
+void UIShopRecordWnd::OnScrollViewDragEnd() {
+    if (!IsAtEnd(*m_ScrollView))
+        return;
+    if (isInEntity)
+        Entities().RequestExchangeEntityList(++mFilp);
+    else
+        Entities().RequestExchangeItemList(++mIndex);
+}
+
+void UIShopRecordWnd::HideSeeInfo(u32 id, const std::string& name) {
+    SeeInfo->SetActive(true);
+    SeeInfo->Find("Send")->SetActive(true);
+    SeeInfo->Find("Info")->SetActive(false);
+    InfoSendPass->SetText("");
+    SendName = name;
+    IsSend = true;
+    m_Confirm->SetName(std::to_string(id));
+}
+
+// The confirm button carries the record's id in its name.
+void UIShopRecordWnd::OnClick() {
+    const u32 id = Parse<u32>(m_Confirm->Name()).value_or(0);
+    if (IsSend)
+        SendSever(id);
+    else
+        HideCardPanel();
+}
+
+void UIShopRecordWnd::SendSever(u32 id) {
+    const PasswordDigests digests = NativeInterface::ComputeCrc(InfoSendPass->Text());
+    CL_Cmd_ViewRoleExchange request;
+    request.DWID = id;
+    request.SendPasswordCrc1 = digests[0];
+    request.SendPasswordCrc2 = digests[1];
+    request.SendPasswordCrc3 = digests[2];
+    NetServices::Instance().Send(request);
+}
+
+void UIShopRecordWnd::InfoSever(const tagCardInfo& card) {
+    IsSend = false;
+    InfoSendPass->SetText("");
+    SeeInfo->Find("Send")->SetActive(false);
+    SeeInfo->Find("Info")->SetActive(true);
+    Number->SetText(StringTable::Fill("kzv_Shop05", card.Card));
+    Cami->SetText(StringTable::Fill("kzv_Shop06", card.CardPasswd));
+    mianzhi->SetText(StringTable::Fill("kzv_Shop07", SendName));
+}
+
+// The typed password never stays behind in a hidden panel, nor do the card's secrets.
+void UIShopRecordWnd::HideCardPanel() {
+    InfoSendPass->SetText("");
+    Number->SetText("");
+    Cami->SetText("");
+    IsSend = false;
+    SeeInfo->SetActive(false);
+}

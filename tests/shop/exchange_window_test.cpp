@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "core/windows/windows_manager.h"
+#include "net/protocol/commands/entity.h"
+#include "net/protocol/commands/shop.h"
+#include "sandbox/features/economy/delivery.h"
+#include "shop/bag/ui_address_wnd.h"
+#include "shop/exchange/ui_exchange.h"
+#include "shop/pay/pay_logic_ui.h"
+#include "shop/records/ui_shop_record_wnd.h"
+#include "tests/shop/bag_test.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+namespace {
+
+using namespace bag_test;
+
+constexpr u32 TenThousandGold = 1, PlushClownfish = 6;
+
+void OpenExchangePage(Game& game, i64 medals) {
+    ReachMainPage(game);
+    game.Server().Get<sandbox::Inventory>().Add(game.Server().Player(), sandbox::Money::Medals, medals);
+    game.RunFor(0.5f);
+    game.Tap("ContainerBottom/ButtonShop");
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    game.Tap("Tabs/Reward");
+    game.RunFor(0.5f);
+}
+
+void AskForStock(Game& game, u32 article) {
+    game.Tap("RewardView/Scroll View/Grid/" + std::to_string(article));
+    game.RunUntilOpen(UIExchange::WindowPath);
+    game.RunFor(0.5f);
+}
+
+TEST(ExchangeRules, IconsAreSquareForGoodsAndShapedForPrizes) {
+    EXPECT_EQ(ExchangeIconSize(ShopItemType::SIT_Normal, 18), Vec2(70, 70));
+    EXPECT_EQ(ExchangeIconSize(ShopItemType::SIT_Entity, 18), Vec2(40, 78));
+    EXPECT_EQ(ExchangeIconSize(ShopItemType::SIT_PhonePay, 17), Vec2(72, 72));
+    EXPECT_EQ(ExchangeIconSize(ShopItemType::SIT_GlobelBag, 3), Vec2(55, 70));
+}
+
+TEST(ExchangeWindow, MedalsBuyAnArticleAndTheRecordsShowIt) {
+    Game game;
+    OpenExchangePage(game, 25);
+    EXPECT_EQ(game.Text("RewardView/Medals/Value"), "25");
+    AskForStock(game, TenThousandGold);
+    EXPECT_EQ(game.Text("Info/ItemName"), "10,000 Gold");
+    EXPECT_EQ(game.Text("Info/HongCount"), "Price: 10 medals");
+    EXPECT_EQ(game.Text("Info/AllCount"), "Always in stock");
+    EXPECT_EQ(game.Text("Info/Isnui"), "OK");
+
+    const i64 gold = Me().GetGlobel();
+    game.Tap("Btns/Commd");
+    game.RunUntil([&] { return Me().GetGlobel() == gold + 10000; }, "the gold");
+    EXPECT_EQ(Me().GetMedal(), 15u);
+    game.RunUntil([&] { return game.Text("RewardView/Medals/Value") == "15"; }, "the medals left");
+    game.Tap("Btns/Close");
+    game.RunUntil([&] { return !game.IsShown("UIExchange"); }, "the exchange to hide");
+
+    game.Tap("ShopSysWndUI0/RecordBtn");
+    game.RunUntilOpen(UIShopRecordWnd::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.IsShown("Bg/NoneItem"));  // No prize yet.
+    game.Tap("Button/GoldItemToggle");
+    game.RunUntil([&] { return !game.IsShown("Bg/NoneItem"); }, "the item record");
+    EXPECT_EQ(game.Text("Scroll View/Grid/1/NameLabel"), "Gold");
+    EXPECT_EQ(game.Text("Scroll View/Grid/1/NumLabel"), "10000");
+    EXPECT_EQ(game.Text("Scroll View/Grid/1/StatusLabel"), "Delivered");
+    EXPECT_FALSE(game.IsShown("Scroll View/Grid/1/Btn"));
+}
+
+TEST(ExchangeWindow, APrizeShowsItsStockAndAnIndexPastAByteBuysNothing) {
+    Game game;
+    OpenExchangePage(game, 5);
+    AskForStock(game, PlushClownfish);
+    EXPECT_EQ(game.Text("Info/AllCount"), "In stock: 20");
+    const auto exchange = WindowsManager::Instance().GetWindowConponent<UIExchange>(UIExchange::WindowPath);
+    ASSERT_TRUE(exchange);
+    EXPECT_EQ(exchange->GetNode().Find<Sprite>("Info/Icon")->Size(), Vec2(55, 70));
+    exchange->Datainfo({UIExchange::ExchangeShop, 259, 100, true, 5});  // 259 would narrow to article 3.
+    EXPECT_EQ(game.Text("Info/HongCount"), "");
+    EXPECT_FALSE(game.IsShown("Btns/Commd"));
+    EXPECT_EQ(game.Text("Info/Isnui"), "Sold out for now");
+    exchange->OK();
+    EXPECT_TRUE(game.Server().Tap().received.All<CL_Cmd_ShopItem>().empty());
+
+    exchange->Datainfo({UIExchange::ExchangeShop, TenThousandGold, 100, false, -3});
+    EXPECT_EQ(exchange->Stock(), 0);
+    EXPECT_FALSE(game.IsShown("Btns/Commd"));
+    EXPECT_EQ(game.Text("Info/Isnui"), "Sold out for now");
+}
+
+TEST(ExchangeRecords, APrizeCardIsShownForThePasswordAndTheAddressCanBeSetFromThere) {
+    Game game;
+    ReachMainPage(game);
+    auto& delivery = game.Server().Player().State<sandbox::Delivery>();
+    delivery.goods = {{1501, 1, 1'700'000'000, 500, true, 70000}, {1500, 1, 1'700'000'000, 1000, false, 2}};
+    game.Tap("ContainerBottom/ButtonShop");
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    game.Tap("ShopSysWndUI0/RecordBtn");
+    game.RunUntilOpen(UIShopRecordWnd::WindowPath);
+    game.RunUntil([&] { return !game.IsShown("Bg/NoneItem"); }, "the prizes");
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("Scroll View/Grid/70000/StatusLabel"), "Ready");
+    EXPECT_EQ(game.Text("Scroll View/Grid/2/StatusLabel"), "On its way");
+    EXPECT_FALSE(game.IsShown("Scroll View/Grid/2/Btn"));
+
+    game.Tap("Scroll View/Grid/70000/Btn");
+    ASSERT_TRUE(game.IsShown("SeeInfo/Send/Pass"));  // No second password is set, so none is needed.
+    game.Tap("SeeInfo/70000");
+    game.RunUntil([&] { return game.IsShown("SeeInfo/Info"); }, "the card");
+    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_ViewRoleExchange>().DWID, 70000u);
+    EXPECT_EQ(game.Text("SeeInfo/Info/Number"), "Card number: SANDBOX-70000");
+    EXPECT_EQ(game.Text("SeeInfo/Info/mianzhi"), "Value: Phone Credit");
+    game.Tap("SeeInfo/70000");
+    EXPECT_FALSE(game.IsShown("SeeInfo"));
+
+    game.Tap("Button/BtnAddress");
+    game.RunUntilOpen(UIAddressWnd::WindowPath);
+}
+
+}  // namespace
