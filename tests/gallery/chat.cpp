@@ -82,6 +82,13 @@ const GalleryEntry seatBubbles("chat_seat_bubbles", [](Game& game) {
     game.RunFor(0.5f);
 });
 
+// A table where nothing has been said yet.
+const GalleryEntry quietTable("chat_table_empty", RoomSendMsgWndUI::WindowPath, [](Game& game) {
+    SitAtTable(game);
+    OpenTableChat(game);
+    game.RunFor(0.5f);
+});
+
 const GalleryEntry expressions("chat_table_expressions", RoomSendMsgWndUI::WindowPath, [](Game& game) {
     SitAtTable(game);
     OpenTableChat(game);

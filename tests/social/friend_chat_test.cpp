@@ -154,6 +154,7 @@ TEST(FriendChat, WithoutFriendsItSaysSoAndOffersNoInput) {
     OpenChat(game);
     EXPECT_TRUE(game.ShowsText("You have no friends to chat with yet. Find some under Add Friend!"));
     EXPECT_FALSE(game.IsShown("Friends/Button/spack"));
+    EXPECT_FALSE(game.IsShown("Friends/NoLines"));  // That the friends are missing is the news.
 }
 
 }  // namespace

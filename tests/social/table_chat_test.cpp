@@ -84,6 +84,7 @@ TEST_F(TableChat, AnotherPlayersLineShowsOverTheirSeatAndInTheWindowAndAVoiceLin
 TEST_F(TableChat, TheOwnLineComesBackFromTheServerAndTheNextWaitsFourSeconds) {
     SitAtTable(game);
     OpenChat(game);
+    EXPECT_TRUE(game.ShowsText("Nothing has been said yet. Say hello!"));
     game.Type("Friends/Button/spack", "Nice shot");
     game.Tap("Friends/Button/expression");
     // A copy is named by its marker, which holds slashes, so it is found among the grid's children.
@@ -102,6 +103,7 @@ TEST_F(TableChat, TheOwnLineComesBackFromTheServerAndTheNextWaitsFourSeconds) {
     const ChatLine own = RoomSendMsgWndUI::Instance->ShownLines().front();
     EXPECT_TRUE(own->m_IsMySelf);
     EXPECT_FALSE(own->m_DataTime.empty());
+    EXPECT_FALSE(game.IsShown("Friends/NoLines"));
 
     game.Type("Friends/Button/spack", "again");
     const f32 waiting = RoomSendMsgWndUI::Instance->CoolDownLeft();

@@ -80,6 +80,7 @@ void ChatWindow::FindChatParts() {
     mChatBar = root.Find<Slider>("Friends/chatbar");
     m_InputContent = root.Find<TextInput>("Friends/Button/spack");
     mButtonExpression = root.Find("Friends/Expression");
+    m_NoLines = root.Find("Friends/NoLines");
     if (mChatPanel)
         mChatPanel->GetOrAdd<Spring>().SetEnabled(false);
     OnClick("Friends/Button/expression", [this] { OnExpression(); });
@@ -96,7 +97,13 @@ void ChatWindow::ResetChatArea() {
     mExpressionInit = true;
 }
 
+void ChatWindow::ShowWhetherEmpty() {
+    if (m_NoLines)
+        m_NoLines->SetActive(HasSomeoneToHear() && m_ChatLogList.empty() && m_NOChatLogList.empty());
+}
+
 void ChatWindow::SwitchPlayerMessages() {
+    ShowWhetherEmpty();
     if (m_NOChatLogList.empty())
         return;
     for (const ChatLine& line : m_NOChatLogList) {
@@ -105,6 +112,7 @@ void ChatWindow::SwitchPlayerMessages() {
         m_ChatLogList.push_back(line);
     }
     m_NOChatLogList.clear();
+    ShowWhetherEmpty();
     UpdateBar();
 }
 
@@ -381,7 +389,7 @@ void ChatWindow::ClearMessages(const ChatLine& varInfo) {
         if (varInfo->m_ChatsObject)
             varInfo->m_ChatsObject->Destroy();
         varInfo->m_ChatsObject = nullptr;
-        return;
+        return ShowWhetherEmpty();
     }
     for (const ChatLine& line : m_ChatLogList) {
         if (line->m_ChatsObject)
@@ -390,6 +398,7 @@ void ChatWindow::ClearMessages(const ChatLine& varInfo) {
     }
     m_ChatLogList.clear();
     m_NOChatLogList.clear();
+    ShowWhetherEmpty();
 }
 
 void ChatWindow::SetFirstHeadOf(u32 userId, const Picture& picture) {

@@ -74,6 +74,9 @@ protected:
 
     // The name and the avatar of a line, which the two windows choose differently.
     virtual void ShowSender(const ChatInfo& line, Label& name, Sprite& avatar) = 0;
+    // Whether an empty chat area says that nothing has been said yet.
+    virtual bool HasSomeoneToHear() const { return true; }
+    void ShowWhetherEmpty();
 
     // The picture of a head: a built-in one, or an uploaded one asked of the avatar service.
     static Picture BuiltInHead(u32 faceId);
@@ -110,4 +113,5 @@ private:
     Ref<Node> mChatsClone;
     Ref<Node> mChatsGrid;
     Ref<Slider> mChatBar;
+    Ref<Node> m_NoLines;
 };

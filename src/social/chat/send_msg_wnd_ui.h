@@ -60,6 +60,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void ShowSender(const ChatInfo& line, Label& name, Sprite& avatar) override;
+    // Without friends the window says so instead.
+    bool HasSomeoneToHear() const override { return !mFriendStateInfo.empty(); }
 
     void DropOldestIfFull();
     void ShowOnlineCount();
