@@ -1,5 +1,8 @@
 #include "core/global_hall_ui_mgr.h"
 
+#include <algorithm>
+
+#include "base/numbers.h"
 #include "core/logic/init_logic.h"
 #include "core/resources/res_manager.h"
 #include "core/windows/windows_manager.h"
@@ -34,6 +37,14 @@ void GlobalHallUIMgr::ShutDown() {
     ShutDownFriendSysWnd();
     WindowsManager::Instance().EndStage(LivesWith::Player);
     CloseWindows();
+}
+
+std::string GlobalHallUIMgr::VipFrame(i64 level) {
+    return "vip_" + std::to_string(std::clamp<i64>(level, 0, HighestVipFrame));
+}
+
+std::string GlobalHallUIMgr::VipFrame(std::string_view level) {
+    return VipFrame(Parse<i64>(level).value_or(0));
 }
 
 Picture GlobalHallUIMgr::GetFaceTexture(u32 faceId, u32 userId) const {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "base/singleton.h"
 #include "core/overlay/global_system_tips_ui.h"
@@ -34,6 +36,13 @@ struct RewardElement {
 class GlobalHallUIMgr final : public Singleton<GlobalHallUIMgr> {
 public:
     static constexpr u32 BuiltInHeads = 9;
+    // The VIP levels that have a frame of their own: "vip_0" to "vip_10".
+    static constexpr i64 HighestVipFrame = 10;
+
+    // The frame of a VIP level; a level above the highest frame takes that one, and one that is not a number the
+    // first, so that a level from outside never names a picture that does not exist.
+    static std::string VipFrame(i64 level);
+    static std::string VipFrame(std::string_view level);
 
     // Loads over a few frames, as one counted step of the start-up.
     bool Init();

@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/containers.h"
+#include "core/global_hall_ui_mgr.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
@@ -49,6 +50,18 @@ TEST(WebRanks, OnlyTheNineBuiltInHeadsAreShown) {
     for (const auto& [text, head] : std::vector<std::pair<const char*, std::optional<u32>>>{
              {"0", 0}, {"8", 8}, {"9", std::nullopt}, {"-1", std::nullopt}, {"x", std::nullopt}, {"", std::nullopt}})
         EXPECT_EQ(BuiltInHeadOf(text), head) << text;
+}
+
+TEST(WebRanks, AVipLevelFromOutsideNamesOnlyADrawnFrame) {
+    for (const auto& [level, frame] : std::vector<std::pair<const char*, const char*>>{{"0", "vip_0"},
+                                                                                       {"7", "vip_7"},
+                                                                                       {"10", "vip_10"},
+                                                                                       {"99", "vip_10"},
+                                                                                       {"-2", "vip_0"},
+                                                                                       {"x", "vip_0"},
+                                                                                       {"", "vip_0"}})
+        EXPECT_EQ(GlobalHallUIMgr::VipFrame(std::string_view(level)), frame) << level;
+    EXPECT_EQ(GlobalHallUIMgr::VipFrame(i64{1} << 40), "vip_10");
 }
 
 TEST(WebRanks, TheRichestComeFirstWithCrownsAndTheWinnersBoardCountsDown) {
@@ -117,7 +130,7 @@ TEST(WebRanks, ABrokenReplyShowsItsTipAndAnUnreadableTimeStartsNoCountdown) {
         EXPECT_TRUE(HallLoginUI_NewRank::Instance->Rows().empty()) << reply.body;
     }
     game.Server().Tap().httpOverrides["V1_E_008B"] = HttpReply::Text(
-        R"({"code":"0000","data":{"bank":{"detail":[{"id":"1","headid":"-3","gold":"5"},7,{"nickname":{"a":1}}]},"timeconfig":{"nexttime":"never"}}})");
+        R"({"code":"0000","data":{"bank":{"detail":[{"id":"1","headid":"-3","viplevel":"99","gold":"5"},7,{"nickname":{"a":1}}]},"timeconfig":{"nexttime":"never"}}})");
     game.Server().Tap().httpOverrides.erase("V1_E_008A");
     if (earnings)
         game.Tap("FuHaoToggle");

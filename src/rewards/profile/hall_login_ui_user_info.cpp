@@ -133,7 +133,7 @@ void HallLoginUI_UserInfo::UpdateUserInfo(const PersonInfo& info) {
     mExperienceLabel->SetText(StringTable::Fill("VD_InfoLevel", info.Recharged(), info.chargenum));
     mProgress->SetValue(info.Progress());
     mLevelLabel->SetText(std::to_string(info.viplevel));
-    m_HeadBorad->SetSprite(Format("vip_{0}", std::clamp(info.viplevel, 0, 10)));
+    m_HeadBorad->SetSprite(GlobalHallUIMgr::VipFrame(info.viplevel));
     ShowGender(info.xb == PersonInfo::Woman);
     ShowSignature(info.signtext);
 }

@@ -68,10 +68,7 @@ void UIRankItemNewElement::ShowNewRankInfo() {
         m_RankLabel->SetText(std::to_string(itemNum + 1));
     // A head that is not one of the built-in ones shows the first.
     m_HeadImage->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(BuiltInHeadOf(model.headid).value_or(0), 0));
-    const std::optional<u8> vip = Parse<u8>(model.viplevel);
-    m_VipSprite->GetNode().SetActive(vip.has_value());
-    if (vip)
-        m_VipSprite->SetSprite(Format("vip_{0}", *vip));
+    m_VipSprite->SetSprite(GlobalHallUIMgr::VipFrame(model.viplevel));
     m_NameLabel->SetText(model.nickname);
     m_InfoLabel->SetText(model.signtext);
     m_CoinLabel->SetText(model.gold);

@@ -180,7 +180,7 @@ void UITarvoFishCoinTradeWnd::ApplyLaunch(bool exchange, const std::optional<Jso
         canUseCoinsNum = read.spendable;
     if (read.hasMain) {
         ShowHead(read.head);
-        VipSpite->SetSprite("vip_" + (Parse<u32>(read.vipLevel) ? read.vipLevel : std::string("0")));
+        VipSpite->SetSprite(GlobalHallUIMgr::VipFrame(read.vipLevel));
         SetText(NickNameLabel, read.nickname);
         SetText(IDLabel, "ID:" + read.id);
     } else {
