@@ -237,3 +237,36 @@ TEST(FishCoinTrade, ARecordThatIsNotAnObjectIsNoRow) {
     EXPECT_EQ(game.Text("RecordGrid/RecordItem/StateLabel"), "Refused");
     EXPECT_EQ(game.Find("RecordGrid/RecordItem/StateLabel")->Get<Label>()->GetColor(), *Color::FromHex("FF0000"));
 }
+
+TEST(FishCoinTrade, ACommitBeforeTheTermsHaveComeSendsTheDiamondsOfTheAmount) {
+    Game game;
+    ReachTrade(game);
+    ShowExchange(game);
+    game.Server().Tap().httpOverrides["V1_E_001B"] = sandbox::HttpReply::NoAnswer();
+    Enter(game, Exchange, PlatformMember, PlatformMember, "1550");
+    game.Tap("RightBgSprite/CommitSprite");
+    game.RunUntilOpen(TradeExchangeComfirmInfoWnd::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("DiamondView/ContentLabel"), "") << "the terms have not come";
+    game.Tap("CommitBtn");
+    RunUntilTextShown(game, "Submitted successfully");
+    const auto commits = game.Server().Tap().WebRequests("V1_E_001C");
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(commits[0]["tarvousername"].Text(), PlatformMember);
+    EXPECT_EQ(commits[0]["gold"].Text(), "1550");
+    EXPECT_EQ(commits[0]["diamond"].Text(), "15");
+    EXPECT_EQ(commits[0]["radio"].Text(), "100");
+}
+
+TEST(FishCoinTrade, AReceiversPictureIsFetchedFromTheWebOnly) {
+    Game game;
+    ReachTrade(game);
+    ShowExchange(game);
+    game.Server().Tap().httpOverrides["V1_E_001B"] = sandbox::HttpReply::Text(
+        R"({"code":"0000","data":{"fina":{"tip":"Soon"},"tarvo":{"nickname":"Nemo","profile_path":"file:///etc/passwd"}}})");
+    Enter(game, Exchange, PlatformMember, PlatformMember, "1550");
+    OpenConfirmation(game);
+    EXPECT_EQ(game.Text("NicknameLabel"), "Nemo");
+    EXPECT_EQ(TradeExchangeComfirmInfoWnd::Instance->GetNode().Find<Sprite>("Head/HeadImage")->GetPicture().texture,
+              GlobalHallUIMgr::Instance().GetFaceTexture(0, 0).texture);
+}
