@@ -1,8 +1,5 @@
 #include "net/protocol/commands/chat.h"
 
-#include <algorithm>
-#include <functional>
-
 #include "base/format.h"
 #include "net/protocol/make_command.h"
 #include "player/player_role.h"
@@ -58,16 +55,9 @@ const GalleryEntry tableChat("chat_table", RoomSendMsgWndUI::WindowPath, [](Game
 
 // Every seat speaks at once: each bubble points at its speaker and keeps clear of the others.
 const GalleryEntry seatBubbles("chat_seat_bubbles", [](Game& game) {
-    SitAtTable(game, {.Bots = true});
-    const auto empty = [] {
-        return std::ranges::count_if(SceneRuntime::PlayerMgr().GetAllPlayer(), std::logical_not());
-    };
-    game.RunUntil([&] { return empty() <= 1; }, "bots", 55);
     static std::unique_ptr<sandbox::Peer> fourth;
-    if (empty() == 1) {
-        fourth = std::make_unique<sandbox::Peer>(game.Server());
-        JoinTheTable(game, fourth->Me());
-    }
+    fourth = std::make_unique<sandbox::Peer>(game.Server());
+    FillTheTable(game, *fourth);
     const char* lines[] = {
         "Hi!/-q1-/",
         "Did you see the size of that shark? Next one is mine, I have been saving my freezes all morning/-q11-/",

@@ -4,6 +4,7 @@
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "sandbox/features/prizes/chests.h"
+#include "sandbox/testing/peer.h"
 #include "scene/fish/fish_opts.h"
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_runtime.h"
@@ -55,6 +56,16 @@ void OpenTheLottery(Game& game) {
     Me().SetLotteryFishSum(role.LotteryFishSum = 5);
     SceneLogicUI::Instance->ShowLotteryDraw();
     game.RunFor(1);
+}
+
+void FillTheTable(Game& game, sandbox::Peer& fourth) {
+    SitAtTable(game, {.Bots = true});
+    const auto empty = [] {
+        return std::ranges::count_if(SceneRuntime::PlayerMgr().GetAllPlayer(), [](const auto& seat) { return !seat; });
+    };
+    game.RunUntil([&] { return empty() <= 1; }, "bots", 55);
+    if (empty() == 1)
+        JoinTheTable(game, fourth.Me());
 }
 
 void JoinTheTable(Game& game, sandbox::Account& player) {

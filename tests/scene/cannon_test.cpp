@@ -148,15 +148,9 @@ TEST_F(Cannon, AChatBubbleWrapsAndShowsOneLineAtATime) {
 // Four players speak at once: each bubble has its tail's tip between it and its speaker's cannon, and covers neither
 // another bubble nor another seat's plate.
 TEST_F(Cannon, EverySeatsChatBubblePointsAtItsSpeakerAndKeepsClearOfTheOthers) {
-    SitAtTable(game, {.Bots = true});
-    const auto seated = [] {
-        return std::ranges::count_if(Seats().GetAllPlayer(), [](const auto& player) { return player != nullptr; });
-    };
-    game.RunUntil([&] { return seated() >= 3; }, "bots", 55);
     sandbox::Peer fourth(game.Server());
-    if (seated() < 4)
-        JoinTheTable(game, fourth.Me());
-    ASSERT_EQ(seated(), 4);
+    FillTheTable(game, fourth);
+    ASSERT_EQ(std::ranges::count_if(Seats().GetAllPlayer(), [](const auto& player) { return player != nullptr; }), 4);
     const std::string longest(256, 'w');
     for (const auto& player : Seats().GetAllPlayer())
         player->Launcher.ShowChats(longest);
