@@ -6,12 +6,14 @@
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "hall/rooms/hall_logic_ui_main.h"
+#include "logon/account/name_windows.h"
 #include "platform/appliction_callback.h"
 #include "player/avatars/header_manager.h"
 #include "player/roles/role_me.h"
 #include "rewards/profile/change_head.h"
 #include "rewards/profile/hall_login_ui_user_info.h"
 #include "sandbox/sandbox.h"
+#include "shop/pay/pay_logic_ui.h"
 #include "shop/vip/month_card_logic_ui.h"
 #include "tests/hall/rooms_test.h"
 #include "tests/rig/game.h"
@@ -188,4 +190,20 @@ TEST(Profile, ABindingFromTheProfileShowsTheLinkedAccount) {
     EXPECT_EQ(game.Text("ShowThirdPartyView/thirdPartyId"), "Google:" + WebService::AccountId());
     EXPECT_FALSE(game.IsShown("BottomThirtPart/Google"));
     EXPECT_EQ(game.Text("BottomThirtPart/Caption"), "Linked to");
+}
+
+TEST(Profile, AMottoWaitsForItsVipLevelAndTheGoldButtonLeadsToTheShop) {
+    Game game;
+    ReachMainPage(game);
+    OpenProfile(game);
+    ASSERT_EQ(Me().GetVipLevel(), 0u);
+    game.Type("PlayerInfo/Sing/input", "Ahoy");
+    game.Tap("Information/PlayerInfo/Sing/XGSing");
+    RunUntilTextShown(game, "A motto needs VIP 1.");
+    EXPECT_FALSE(game.IsOpen(Logic_XGSing::WindowPath));
+    EXPECT_EQ(game.Text("PlayerInfo/Sing/input"), "");
+
+    game.Tap("Information/PlayerInfo/Gold/btn");
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    EXPECT_FALSE(game.IsOpen(HallLoginUI_UserInfo::WindowPath));
 }
