@@ -270,3 +270,21 @@ TEST(FishCoinTrade, AReceiversPictureIsFetchedFromTheWebOnly) {
     EXPECT_EQ(TradeExchangeComfirmInfoWnd::Instance->GetNode().Find<Sprite>("Head/HeadImage")->GetPicture().texture,
               GlobalHallUIMgr::Instance().GetFaceTexture(0, 0).texture);
 }
+
+TEST(NoticeWindow, ListsOnlyNoticesOfNowAndItsEmptySignCountsWhatCame) {
+    Game game;
+    ReachMainPage(game);
+    game.Server().Tap().httpOverrides["V1_E_003"] = sandbox::HttpReply::Text(
+        R"({"code":"0000","data":{"detail":[{"title":"Ended","starttime":"2000-01-01 00:00:00","endtime":"2000-01-02 00:00:00"},)"
+        R"({"title":"Unreadable","starttime":"soon","endtime":"2999-01-01 00:00:00"}]}})");
+    game.Tap("GameNotice/GameNoticeBtn");
+    game.RunUntilOpen(UINoticeWnd::WindowPath);
+    game.RunFor(1);
+    EXPECT_EQ(Rows(game, "Context/Scroll View/Grid"), 0);
+    EXPECT_FALSE(game.IsShown("Context/NoDataSprite")) << "two notices came";
+    EXPECT_EQ(game.Text("Context/Title"), "");
+
+    game.Server().Tap().httpOverrides["V1_E_003"] = sandbox::HttpReply::Text(R"({"code":"0000","data":{}})");
+    game.Tap("ButtonType/GameActivityToggle");
+    game.RunUntil([&] { return game.IsShown("Context/NoDataSprite"); }, "the empty sign");
+}
