@@ -20,8 +20,15 @@ SkillData SettingsOf(SkillType type) {
     return AtOr(SkillSetting::SkillDataList, static_cast<u8>(type));
 }
 
-void ShowBlizzard() {
-    ShowEffectAt(MakeEffect(SkillEffect::Blizzard), BlizzardPosition, 0, ScreenEffectLife);
+// Both cold skills share the effect; a deep freeze shows the rime of a sea that stands still instead of driving snow,
+// so that a player can tell them apart.
+void ShowBlizzard(bool stillSea = false) {
+    Ref<Node> effect = MakeEffect(SkillEffect::Blizzard);
+    if (effect && stillSea) {
+        effect->Find("Sky/Snow")->SetActive(false);
+        effect->Find("Sky/Rime")->SetActive(true);
+    }
+    ShowEffectAt(effect, BlizzardPosition, 0, ScreenEffectLife);
     SceneObjMgr::Instance().PlayBack(BackAnimType::BACK_ANIM_BD);
 }
 
@@ -117,7 +124,7 @@ void SceneSkillMgr::UseSkillFrozen(const NetCmdPack& pack) {
     if (!seat || IsLate(pack))
         return;
     StartSkill(std::make_unique<SKILL_FROZEN>(), seat);
-    ShowBlizzard();
+    ShowBlizzard(true);
     ReductionData stop = SettingsOf(SkillType::SKILL_FROZEN).Reduction;
     stop.Speed = 0;
     const auto frost = FrostTint(1, stop);
