@@ -1,23 +1,21 @@
 // The heaviest table, measured: the real client with the real assets plays a table of 300 fish, 100 bullets, 455
 // coins and 91 labels against the sandbox's rules, drawn at 1280 x 720 by whatever GL the offscreen display gives
-// (Mesa's software driver on a machine with no GPU). It prints one "name value" line per figure; docs/performance.md
-// says what each means. Counts and noise go to stderr.
+// (Mesa's software driver on a machine with no GPU). It prints one "name value" line per
+// figure; docs/performance.md says what each means. Counts and noise go to stderr.
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <new>
 #include <span>
 
-#include <execinfo.h>
 #include <sys/resource.h>
 
 #include "base/random.h"
+#include "bench/allocations.h"
 #include "bench/bare_gl_loop.h"
+#include "bench/measure.h"
 #include "core/scene_obj_mgr.h"
 #include "engine/engine.h"
 #include "engine/os/display.h"
@@ -37,81 +35,9 @@
 #include "tests/rig/catches.h"
 #include "tests/rig/logon.h"
 
-// Heap allocations made through new on the main thread while `counting` is set. The GL driver is C and allocates
-// with malloc, and its threads are not the main one, so what is counted is ours and the standard library's.
 namespace {
 
-std::atomic<bool> counting = false;
-std::atomic<long> allocations = 0;
-thread_local bool isMainThread = false;
-int tracesLeft = 0;  // BENCH_TRACE=N prints where the first N counted allocations come from.
-
-void Count() {
-    if (!counting.load(std::memory_order_relaxed) || !isMainThread)
-        return;
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (tracesLeft > 0) {
-        --tracesLeft;
-        isMainThread = false;  // backtrace allocates once, on its first call.
-        void* frames[24];
-        const int depth = backtrace(frames, 24);
-        std::fputs("-- allocation\n", stderr);
-        backtrace_symbols_fd(frames, depth, 2);
-        isMainThread = true;
-    }
-}
-
-void* Allocate(std::size_t size, std::size_t alignment = 0) {
-    Count();
-    void* memory = alignment ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                             : std::malloc(size ? size : 1);
-    if (!memory)
-        throw std::bad_alloc();
-    return memory;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return Allocate(size, static_cast<std::size_t>(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return Allocate(size, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
+using Clock = BenchClock;
 
 // What a table shows, or is to show.
 struct Shown {
@@ -123,17 +49,6 @@ struct Shown {
 using Load = Shown;
 constexpr Load Heaviest{.fish = 300, .bullets = 100, .coins = 455, .labels = 91};
 constexpr int GrownFish = 1200;
-
-f64 MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<f64, std::milli>(Clock::now() - start).count();
-}
-
-f64 Quantile(std::vector<f64> values, f64 share) {
-    if (values.empty())
-        return 0;
-    std::ranges::sort(values);
-    return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<f64>(values.size())))];
-}
 
 // Counted as a player would see them: coins and amounts are the shown children of the gold layer.
 
@@ -172,114 +87,6 @@ Shown CountShown() {
     Shown shown;
     ForEachShownObject([&](Node&, int Shown::*kind) { ++(shown.*kind); });
     return shown;
-}
-
-// The part of a triangle, in pixels, that lies within `area`.
-f32 ClippedArea(std::span<const Vec2, 3> corners, const Rect& area) {
-    std::vector<Vec2> polygon(corners.begin(), corners.end());
-    const auto clip = [&](int axis, f32 limit, bool keepAbove) {
-        std::vector<Vec2> kept;
-        for (size_t i = 0; i < polygon.size(); ++i) {
-            const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-            const bool aIn = keepAbove ? a[axis] >= limit : a[axis] <= limit;
-            const bool bIn = keepAbove ? b[axis] >= limit : b[axis] <= limit;
-            if (aIn)
-                kept.push_back(a);
-            if (aIn != bIn)
-                kept.push_back(a + (b - a) * ((limit - a[axis]) / (b[axis] - a[axis])));
-        }
-        polygon = std::move(kept);
-    };
-    clip(0, area.x, true);
-    clip(0, area.Max().x, false);
-    clip(1, area.y, true);
-    clip(1, area.Max().y, false);
-    f32 twice = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(twice) / 2;
-}
-
-// The pixels of the 4 x 4 blocks that a triangle touches within `area`: a software driver shades whole blocks.
-f32 BlockPixels(std::span<const Vec2, 3> corners, const Rect& area) {
-    constexpr f32 Block = 4;
-    Vec2 min = glm::max(glm::min(glm::min(corners[0], corners[1]), corners[2]), area.Min());
-    Vec2 max = glm::min(glm::max(glm::max(corners[0], corners[1]), corners[2]), area.Max());
-    if (min.x >= max.x || min.y >= max.y)
-        return 0;
-    min = glm::floor(min / Block) * Block;
-    const f32 turn = (corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
-                     (corners[1].y - corners[0].y) * (corners[2].x - corners[0].x);
-    f32 blocks = 0;
-    for (f32 y = min.y; y < max.y; y += Block) {
-        for (f32 x = min.x; x < max.x; x += Block) {
-            bool outside = false;
-            for (int edge = 0; edge < 3 && !outside; ++edge) {
-                const Vec2 a = corners[size_t(edge)], b = corners[size_t(edge + 1) % 3];
-                outside = true;
-                for (const Vec2& corner :
-                     {Vec2(x, y), Vec2(x + Block, y), Vec2(x, y + Block), Vec2(x + Block, y + Block)})
-                    outside &= ((b.x - a.x) * (corner.y - a.y) - (b.y - a.y) * (corner.x - a.x)) * turn < 0;
-            }
-            blocks += outside ? 0 : 1;
-        }
-    }
-    return blocks * Block * Block;
-}
-
-// What a branch covers, drawn alone into a list of its own: one rectangle per item, and the pixels that its
-// triangles fill, counted once for each triangle that fills them.
-struct Coverage {
-    std::vector<Rect> rects;
-    f32 pixels = 0;
-    f32 blockPixels = 0;
-    int triangles = 0;
-};
-
-Coverage Cover(Node& branch, bool wholeRectangles = false) {
-    static GlyphCache glyphs;
-    static DrawList list(glyphs);
-    list.WholeRectangles = wholeRectangles;
-    const Camera* camera = nullptr;
-    for (const Camera* shown : Camera::Shown()) {
-        if (!shown->Target && shown->Sees(branch.GetLayer()))
-            camera = shown;
-    }
-    Coverage coverage;
-    if (!camera)
-        return coverage;
-    const Rect viewport = camera->PixelRect();
-    list.Begin(camera->CameraToWorld(), camera->WorldToClip(), viewport);
-    VisitDrawn(branch, [&](Node& node, const DrawState& state) {
-        for (const auto& component : node.Components()) {
-            if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable && drawable->IsShown()) {
-                list.SetTransform(node.WorldMatrix());
-                list.SetState(state);
-                drawable->Draw(list);
-            }
-        }
-    });
-    const auto pixel = [&](u32 index) {
-        const Vec4& clip = list.Vertices()[index].position;
-        return viewport.At(Vec2(clip.x, clip.y) / clip.w * 0.5f + 0.5f);
-    };
-    for (const DrawItem& item : list.Items()) {
-        const Rect shown = item.bounds.Intersection(item.scissor.value_or(viewport));
-        coverage.rects.push_back(shown);
-        const std::span<const u32> indices = list.Indices().subspan(item.firstIndex, item.indexCount);
-        coverage.triangles += int(indices.size() / 3);
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            if (std::ranges::any_of(indices.subspan(i, 3),
-                                    [&](u32 index) { return !(list.Vertices()[index].position.w > 0); }))
-                continue;
-            const std::array corners{pixel(indices[i]), pixel(indices[i + 1]), pixel(indices[i + 2])};
-            coverage.pixels += ClippedArea(corners, shown);
-            coverage.blockPixels += BlockPixels(corners, shown);
-        }
-    }
-    return coverage;
 }
 
 void ExplainFill(Node& node, int depth) {
@@ -586,14 +393,10 @@ f64 MeasureAllocations(Bench& bench) {
     for (int i = 0; i < 10; ++i)
         bench.Step(false);
     Report("steady frames", CountShown());
-    if (const char* trace = std::getenv("BENCH_TRACE"))
-        tracesLeft = std::atoi(trace);
-    allocations = 0;
-    counting = true;
+    allocations::BeginCounting();
     for (int i = 0; i < Frames; ++i)
         bench.Step(false);
-    counting = false;
-    return static_cast<f64>(allocations) / Frames;
+    return static_cast<f64>(allocations::EndCounting()) / Frames;
 }
 
 void MeasureFrames(Bench& bench, Figures& figures) {
@@ -674,12 +477,12 @@ int Run() {
     MeasureFrames(bench, figures);
     // After ten seconds at the heaviest, the pools have grown to what the table needs.
     figures.allocationsPerFrame = MeasureAllocations(bench);
-    figures.peakRssMb = PeakRssMb();
 
     Display::SetDrawing(false);
     const f64 at300 = MedianUpdateMs(bench, {.fish = Heaviest.fish, .bullets = Heaviest.bullets});
     const f64 at1200 = MedianUpdateMs(bench, {.fish = GrownFish, .bullets = Heaviest.bullets});
     figures.updateGrowth = at1200 / at300;
+    figures.peakRssMb = PeakRssMb();
 
     std::printf("frame_vs_floor %.2f\n", figures.frameVsFloor);
     std::printf("frame_p99_vs_median %.2f\n", figures.p99VsMedian);
@@ -694,7 +497,7 @@ int Run() {
 }  // namespace
 
 int main() {
-    isMainThread = true;
+    allocations::MarkMainThread();
     Random::Shared().Seed(1);
     try {
         return Run();

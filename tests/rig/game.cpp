@@ -102,6 +102,11 @@ void Game::RunFrames(int count) {
         Server().Tick();
         Jobs::RunStepped();
         Engine::Step();
+        // As the game's own loop does: drawn frames that are never presented pile up in the driver.
+        if (Display::IsDrawing()) {
+            Display::Present();
+            Renderer::Finish();
+        }
     }
 }
 

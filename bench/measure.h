@@ -1,0 +1,31 @@
+// What the benchmarks share: timing, quantiles, and what a branch of the scene covers on the screen.
+#pragma once
+
+#include <chrono>
+#include <span>
+#include <vector>
+
+#include "engine/render/rect.h"
+
+class Node;
+
+using BenchClock = std::chrono::steady_clock;
+
+f64 MillisecondsSince(BenchClock::time_point start);
+f64 Quantile(std::vector<f64> values, f64 share);
+
+// The part of a triangle, in pixels, that lies within `area`.
+f32 ClippedArea(std::span<const Vec2, 3> corners, const Rect& area);
+// The pixels of the 4 x 4 blocks that a triangle touches within `area`: a software driver shades whole blocks.
+f32 BlockPixels(std::span<const Vec2, 3> corners, const Rect& area);
+
+// What a branch covers, drawn alone into a list of its own: one rectangle per item, and the pixels that its
+// triangles fill, counted once for each triangle that fills them.
+struct Coverage {
+    std::vector<Rect> rects;
+    f32 pixels = 0;
+    f32 blockPixels = 0;
+    int triangles = 0;
+};
+
+Coverage Cover(Node& branch, bool wholeRectangles = false);
