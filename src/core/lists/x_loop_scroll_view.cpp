@@ -36,6 +36,11 @@ void XLoopScrollView::UpdateListItem(int count) {
     if (m_scrollView) {
         m_scrollView->SpringsBack = true;
         m_scrollView->ResetPosition();
+        // The rows that are not there yet, for the indicator.
+        const int missing = count - static_cast<int>(m_itemList.size());
+        m_scrollView->ListLength = 0;
+        if (missing > 0 && m_Step.y != 0)
+            m_scrollView->ListLength = m_scrollView->ContentBounds().height + f32(missing) * std::abs(m_Step.y);
     }
     for (Node* row : GetNode().Children())
         OnItemChangeMsg(*row);

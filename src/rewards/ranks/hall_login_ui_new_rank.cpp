@@ -5,11 +5,10 @@
 #include "base/numbers.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
+#include "core/lists/x_loop_scroll_view.h"
 #include "core/windows/windows_manager.h"
 #include "platform/web/web_parameters.h"
 #include "social/friends/ui_new_user_info_show_wnd.h"
-#include "ui/scrolling/grid.h"
-#include "ui/scrolling/scroll_view.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
@@ -78,12 +77,18 @@ void HallLoginUI_NewRank::OnCreate() {
     Instance = this;
     leftTotalTimeLabel = GetNode().Find<Label>("Bg/Label");
     NoDataSprite = GetNode().Find("Panel/NoDataSprite");
-    m_Grid = GetNode().Find("Panel/Scroll View/Grid");
-    m_Item = GetNode().Find("Panel/Scroll View/Item1");
     OnClick("Close", [this] { CloseCurrentWindow(); });
     OnClick("ButtonType/FuHaoToggle", [this] { WarheadlList(); });
     OnClick("ButtonType/YingQianToggle", [this] { RichList(); });
-    m_Grid->DestroyChildren();
+    m_XLoop = GetNode().Find("Panel/Scroll View/Grid")->Get<XLoopScrollView>();
+    m_XLoop->SetDelegate({this, [this](Node& row) { ShowRow(row); }});
+    m_XLoop->Init(0);
+    for (const Ref<Widget>& row : m_XLoop->GetItemList()) {
+        // A row is filled again as it scrolls, so the head that it opens is that of whoever it shows now.
+        const Ref<UIRankItemNewElement> element = row->GetNode().Get<UIRankItemNewElement>();
+        GameTools::RegisterButton(row->GetNode(), "", this,
+                                  [element] { UINewUserInfoShowWnd::OpenFor(element->model.id); });
+    }
     NoDataSprite->SetActive(false);
     ResetCountdown();
     GetNewRankListHttpRequest();
@@ -104,8 +109,8 @@ void HallLoginUI_NewRank::ShowList(bool earnings) {
         return;
     isEarningType = earnings;
     ResetCountdown();
-    m_Grid->DestroyChildren();
     newRankList.clear();
+    m_XLoop->UpdateListItem(0);
     NoDataSprite->SetActive(false);
     GetNewRankListHttpRequest();
 }
@@ -127,7 +132,6 @@ void HallLoginUI_NewRank::ApplyReply(bool earnings, const Json& data) {
                 newRankList.push_back(std::move(*model));
         }
         NoDataSprite->SetActive(newRankList.empty());
-        m_Grid->DestroyChildren();
         UpdateNewRankList();
     }
     if (data.Has("timeconfig")) {
@@ -139,24 +143,18 @@ void HallLoginUI_NewRank::ApplyReply(bool earnings, const Json& data) {
 }
 
 void HallLoginUI_NewRank::UpdateNewRankList() {
-    for (std::size_t i = 0; i < newRankList.size(); ++i) {
-        const Ref<Node> row = m_Item->Clone(m_Grid);
-        row->SetPosition(Vec3(0));
-        row->SetScale(1);
-        row->SetName(std::to_string(i));
-        row->SetActive(true);
-        const std::string userId = newRankList[i].id;
-        GameTools::RegisterButton(row, "", this, [userId] { UINewUserInfoShowWnd::OpenFor(userId); });
-        UIRankItemNewElement& element = row->GetOrAdd<UIRankItemNewElement>();
-        element.isEarningType = isEarningType;
-        element.itemNum = static_cast<i32>(i);
-        element.model = newRankList[i];
-        element.ShowNewRankInfo();
-    }
-    if (const auto grid = m_Grid->Get<Grid>())
-        grid->Arrange();
-    if (const auto scroll = GetNode().Find<ScrollView>("Panel/Scroll View"))
-        scroll->ResetPosition();
+    m_XLoop->UpdateListItem(static_cast<int>(newRankList.size()));
+}
+
+void HallLoginUI_NewRank::ShowRow(Node& row) {
+    const int index = XLoopScrollView::IndexOf(row);
+    if (index < 0 || index >= static_cast<int>(newRankList.size()))
+        return;
+    UIRankItemNewElement& element = *row.Get<UIRankItemNewElement>();
+    element.isEarningType = isEarningType;
+    element.itemNum = index;
+    element.model = newRankList[size_t(index)];
+    element.ShowNewRankInfo();
 }
 
 std::string HallLoginUI_NewRank::RefreshText(i64 milliseconds) {

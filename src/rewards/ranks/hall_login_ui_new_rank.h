@@ -14,6 +14,7 @@
 
 class Label;
 class Sprite;
+class XLoopScrollView;
 
 struct NewRankInfoModel {
     std::string id;
@@ -75,6 +76,8 @@ private:
     void ShowList(bool earnings);
     void ResetCountdown();
     void ApplyReply(bool earnings, const Json& data);
+    // Fills a row with the entry of the index that it is named by.
+    void ShowRow(Node& row);
 
     bool isEarningType = false;
     std::vector<NewRankInfoModel> newRankList;
@@ -83,6 +86,5 @@ private:
     WebRequestSlot m_Request{WebRequestSlot::Policy::LatestOnly};
     Ref<Label> leftTotalTimeLabel;
     Ref<Node> NoDataSprite;
-    Ref<Node> m_Grid;
-    Ref<Node> m_Item;
+    Ref<XLoopScrollView> m_XLoop;
 };

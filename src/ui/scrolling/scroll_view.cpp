@@ -127,12 +127,13 @@ Rect ScrollView::LocalRect() const {
 void ScrollView::Draw(DrawList& list) {
     if (!Indicator || !Vertical || Bar)
         return;
-    const f32 range = Limits().height;
+    const Rect frame = LocalRect();
+    const f32 range = ListLength > 0 ? std::max(ListLength - frame.height, 0.0f) + Padding : Limits().height;
     if (range < 1)
         return;
-    const Rect frame = LocalRect();
+    const f32 progress = ListLength > 0 ? Clamp01(m_Offset.y / range) : Progress();
     const f32 length = std::max(ShortestIndicator, frame.height * frame.height / (frame.height + range));
-    const f32 bottom = frame.y + (frame.height - length) * (1 - Progress());
+    const f32 bottom = frame.y + (frame.height - length) * (1 - progress);
     Brush brush;
     brush.texture = Indicator.texture.get();
     DrawSliced(list, brush, Indicator, {frame.Max().x - IndicatorWidth, bottom, IndicatorWidth, length},

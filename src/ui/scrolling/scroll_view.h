@@ -47,6 +47,9 @@ public:
     f32 Padding = 0;          // Room beyond the content's ends.
     Ref<Slider> Bar;
     Picture Indicator;  // A thin mark along the edge that shows how far the content is scrolled.
+    // The whole length of a list that holds only the rows in view and moves them along, for the indicator; 0 for the
+    // content as it is. Such a list starts at offset zero, so the offset is also how far it has been scrolled.
+    f32 ListLength = 0;
 
     // The player has let go, or has turned the wheel.
     Listeners<> DragEnded;
