@@ -5,8 +5,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "base/random.h"
-#include "bench/allocations.h"
 #include "bench/hall_figures.h"
 #include "bench/measure.h"
 #include "engine/engine.h"
@@ -48,12 +46,5 @@ int Run() {
 }  // namespace
 
 int main() {
-    allocations::MarkMainThread();
-    Random::Shared().Seed(1);
-    try {
-        return Run();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "hall_bench: %s\n", error.what());
-        return 1;
-    }
+    return RunBenchmark("hall_bench", Run);
 }

@@ -2,12 +2,27 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <exception>
 
+#include "base/random.h"
+#include "bench/allocations.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/glyph_cache.h"
 #include "engine/scene/node.h"
+
+int RunBenchmark(const char* name, const std::function<int()>& run) {
+    allocations::MarkMainThread();
+    Random::Shared().Seed(1);
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", name, error.what());
+        return 1;
+    }
+}
 
 f64 MillisecondsSince(BenchClock::time_point start) {
     return std::chrono::duration<f64, std::milli>(BenchClock::now() - start).count();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -10,6 +11,10 @@
 class Node;
 
 using BenchClock = std::chrono::steady_clock;
+
+// What a benchmark's main does around its run: the main thread is marked for counting allocations, the shared dice
+// seeded, and an error ends the run with its message.
+int RunBenchmark(const char* name, const std::function<int()>& run);
 
 f64 MillisecondsSince(BenchClock::time_point start);
 f64 Quantile(std::vector<f64> values, f64 share);

@@ -497,12 +497,5 @@ int Run() {
 }  // namespace
 
 int main() {
-    allocations::MarkMainThread();
-    Random::Shared().Seed(1);
-    try {
-        return Run();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "table_bench: %s\n", error.what());
-        return 1;
-    }
+    return RunBenchmark("table_bench", Run);
 }

@@ -141,6 +141,8 @@ TEST(LoopScrollView, EightRowsServeAHundredAndComeBack) {
     const auto firstRow = [&] { return XLoopScrollView::IndexOf(list.GetItemList().front()->GetNode()); };
 
     list.Init(100);
+    // The scroll mark measures the hundred rows, not the eight that serve them.
+    EXPECT_FLOAT_EQ(view.ListLength, 100 * 50.0f);
     scrollBy(25, 220);
     EXPECT_EQ(firstRow(), 92);
     EXPECT_EQ(filled, 100);
@@ -154,6 +156,7 @@ TEST(LoopScrollView, EightRowsServeAHundredAndComeBack) {
 
     scrollBy(25, 60);
     list.UpdateListItem(3);
+    EXPECT_EQ(view.ListLength, 0);
     EXPECT_TRUE(rows->Find("2")->Get<Widget>()->IsVisible());
     EXPECT_FALSE(rows->Find("3")->IsActive());
 }
