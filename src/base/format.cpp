@@ -14,6 +14,7 @@ struct NumberStyle {
     std::size_t minDigits = 1;
     std::size_t minDecimals = 0;
     std::size_t maxDecimals = 0;
+    bool grouped = false;  // "N0": thousands separated by commas, as in "128,450".
 };
 
 std::optional<NumberStyle> ReadStyle(std::string_view style) {
@@ -24,6 +25,8 @@ std::optional<NumberStyle> ReadStyle(std::string_view style) {
         return NumberStyle{.minDigits = style.size() == 1 ? 1 : count};
     if (style[0] == 'F' || style[0] == 'f')
         return NumberStyle{.minDecimals = count, .maxDecimals = count};
+    if (style[0] == 'N' || style[0] == 'n')
+        return NumberStyle{.minDecimals = count, .maxDecimals = count, .grouped = true};
     if (style.find_first_not_of("0#.") != std::string_view::npos || style.size() > 32)
         return std::nullopt;
 
@@ -39,8 +42,11 @@ std::string Styled(std::string_view number, const NumberStyle& style) {
     const std::string_view whole = number.substr(0, number.find('.'));
     std::string decimals(number.substr(std::min(whole.size() + 1, number.size())));
     decimals.resize(std::max(decimals.find_last_not_of('0') + 1, style.minDecimals), '0');
-    return fmt::format("{}{:0>{}}{}{}", negative ? "-" : "", whole, style.minDigits, decimals.empty() ? "" : ".",
-                       decimals);
+    std::string digits = fmt::format("{:0>{}}", whole, style.minDigits);
+    if (style.grouped)
+        for (std::size_t at = digits.size(); at > 3; at -= 3)
+            digits.insert(at - 3, 1, ',');
+    return fmt::format("{}{}{}{}", negative ? "-" : "", digits, decimals.empty() ? "" : ".", decimals);
 }
 
 template <class T>

@@ -56,9 +56,11 @@ void ExitGameTips::OnFirstFrame() {
 }
 
 void ExitGameTips::CountDown() {
-    if (count_down > 0)
+    if (count_down > 0) {
         GameTools::SetLabelText(GetNode(), "Time", --count_down);
-    else
+        GameTools::SetLabelText(GetNode(), "Unit",
+                                StringTable::GetString(count_down == 1 ? "idle_second" : "idle_seconds"));
+    } else
         Exit();
 }
 

@@ -1,6 +1,7 @@
 // The bar's life, its currencies and its table read-outs.
 #include "global_ui/head/head_wind.h"
 
+#include "base/format.h"
 #include "core/game_tools.h"
 #include "core/scene_main.h"
 #include "core/windows/windows_manager.h"
@@ -121,9 +122,9 @@ void HeadWind::PlayTweenTopBtns() {
 }
 
 void HeadWind::UpdateTopBtnsInfo() {
-    SetLabelText(WindObj, "PlayerInfo/Tween/ButtonGems/Label", Me().GetCurrency());
-    SetLabelText(WindObj, "PlayerInfo/Tween/ButtonGold/Label", Me().GetGlobel());
-    SetLabelText(WindObj, "PlayerInfo/Tween/ButtonRedPacket/Label", Me().GetMedal());
+    SetLabelText(WindObj, "PlayerInfo/Tween/ButtonGems/Label", Format("{0:N0}", Me().GetCurrency()));
+    SetLabelText(WindObj, "PlayerInfo/Tween/ButtonGold/Label", Format("{0:N0}", Me().GetGlobel()));
+    SetLabelText(WindObj, "PlayerInfo/Tween/ButtonRedPacket/Label", Format("{0:N0}", Me().GetMedal()));
 }
 
 void HeadWind::UpdateWarningSate() {

@@ -2,6 +2,7 @@
 #include "hall/bar/hall_login_ui_btns.h"
 
 #include "base/containers.h"
+#include "base/format.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "config/fish_config.h"
@@ -183,9 +184,9 @@ void HallLoginUI_Btns::UpdateWarningState(RoleMessageType type) {
 }
 
 void HallLoginUI_Btns::UpdateUserGold() {
-    GameTools::SetLabelText(GetNode(), "ContainerTop/Tween/ButtonGold/Label", Me().GetGlobel());
-    GameTools::SetLabelText(GetNode(), "ContainerTop/Tween/ButtonGems/Label", Me().GetCurrency());
-    GameTools::SetLabelText(GetNode(), "ContainerTop/Tween/ButtonRedPacket/Label", Me().GetMedal());
+    GameTools::SetLabelText(GetNode(), "ContainerTop/Tween/ButtonGold/Label", Format("{0:N0}", Me().GetGlobel()));
+    GameTools::SetLabelText(GetNode(), "ContainerTop/Tween/ButtonGems/Label", Format("{0:N0}", Me().GetCurrency()));
+    GameTools::SetLabelText(GetNode(), "ContainerTop/Tween/ButtonRedPacket/Label", Format("{0:N0}", Me().GetMedal()));
 }
 
 void HallLoginUI_Btns::UpdateFirstRechargeState() {

@@ -94,7 +94,7 @@ void Logic_ZSPass::OnCreate() {
     SwapCodeCaption(false);
     ReadIdentity();
     TakeInputs({{"GeRenInfo10", "kzv_Info09"},
-                {"GeRenInfo44", "kzvInfo11"},
+                {"GeRenInfo44", "second_password_hint"},
                 {"GeRenInfo45", "kzvInfo12"},
                 {"ForgetPass4", "kzv_Info10"}});
     Input(Password).Changed.Add(this, [this] { FilterPassword(); });
