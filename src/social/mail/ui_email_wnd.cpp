@@ -501,7 +501,10 @@ void UIEmailWnd::OpenRecords() {
     WindowsManager::Instance().Open<UIEmailRecordWnd>();
 }
 
+// As the hall's back button: the mailbox is a hall page, which goes with its window rather than leaving an empty hall.
 void UIEmailWnd::CloseCurrentWindow() {
+    if (const Ref<HallLoginUI_Btns> bar = HallLoginUI_Btns::Instance)
+        return bar->OnClickBack();
     WindowsManager::Instance().Close<UIEmailWnd>();
 }
 
