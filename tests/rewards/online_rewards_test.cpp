@@ -5,6 +5,7 @@
 #include "player/roles/role_me.h"
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/online/ui_online_reward_wnd.h"
+#include "shop/pay/pay_logic_ui.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/rooms_test.h"
 
@@ -119,4 +120,14 @@ TEST(OnlineRewards, TheListReportsAFinishedCountdownAndClaimsEverythingDue) {
     EXPECT_EQ(game.Server().Player().role.dwGlobeNum, gold + 500);
     EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetAllOnlineReward), 1u);
     EXPECT_FALSE(game.CanTap("OnkeyGetBtn"));
+}
+
+TEST(OnlineRewards, TheVipNoteMakesWayForTheShop) {
+    Game game;
+    OpenPopUp(game);
+    game.Tap("Comm/VipLabel");
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    game.RunUntilClosed(OnlineRewardWnd::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.CanTap("Tabs/Gold")) << "nothing lies over the shop";
 }

@@ -3,6 +3,7 @@
 
 #include "player/roles/role_me.h"
 #include "rewards/pop_ups/get_reward_wnd.h"
+#include "shop/pay/pay_logic_ui.h"
 #include "rewards/vip/vip_detail_wnd.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/rooms_test.h"
@@ -106,4 +107,14 @@ TEST(VipClub, TheArrowsStopAtTheFirstAndLastLevels) {
     EXPECT_NE(game.Text("VipDescribeWnd/Detail"), "");
     game.Tap("VipDescribeWnd/CloseWnd");
     game.RunUntilClosed(VipDescriptWnd::WindowPath);
+}
+
+TEST(VipClub, TopUpMakesWayForTheShop) {
+    Game game;
+    OpenVipClub(game, 0);
+    game.Tap("CurVipInfo/BuyBtn");
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    game.RunUntilClosed(VipDetailWnd::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.CanTap("Tabs/Gold")) << "nothing lies over the shop";
 }

@@ -163,8 +163,10 @@ void OnlineRewardWnd::OnClickLB() {
     SendRequest(MakeCommand<CL_Cmd_GetOnlineReward>(mID));
 }
 
-// The hall bar's shop is not there at a table, so this goes to the shop itself.
+// The hall bar's shop is not there at a table, so this goes to the shop itself. The shop is a page below the dialogs,
+// so this window makes way for it.
 void OnlineRewardWnd::OpenShop() {
+    OnClickClose();
     GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
 }
 

@@ -108,7 +108,11 @@ void VipDetailWnd::initView() {
             window.setVipDetail(text.empty() ? StringTable::GetString("vip_no_privileges") : text);
         });
     });
-    OnClick("CurVipInfo/BuyBtn", [] { GlobalHallUIMgr::ShowPayWnd(PayType::Gold); });
+    // The shop is a page below the dialogs: this window makes way for it, or the player would see nothing happen.
+    OnClick("CurVipInfo/BuyBtn", [] {
+        WindowsManager::Instance().Close<VipDetailWnd>();
+        GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
+    });
 }
 
 void VipDetailWnd::Page(i32 step) {
