@@ -102,6 +102,9 @@ TEST(PublishedDocuments, TheServerListLeadsToDocumentsThatDecipherAndVersionsTha
     EXPECT_TRUE(decipher("ConfigURL").child("Cannon"));
     EXPECT_TRUE(decipher("FishConfigURL").child("FishItems"));
     EXPECT_TRUE(fetched.document_element().child("FishTables")) << "from another file of the folder";
+    EXPECT_EQ(UrlDecode(fetched.document_element().child("Extensionsystem").attribute("url").value()),
+              "http://127.0.0.1:4000/agent/")
+        << "the promotion window asks this sandbox, whatever its port";
 
     const auto before = Split(fetch("GameVersionURL"), ',');
     box.Docs().Replace(Documents::SettingsName, "<Config/>");
