@@ -40,7 +40,8 @@ HttpReply Promotion::Shorten(const HttpRequest& request) {
     const std::string link = request.Field("long");
     if (link.empty())
         return HttpReply::Of(Json::Object({{"url", ""}, {"err", "Nothing to shorten."}}));
-    return HttpReply::Of(Json::Object({{"url", m_Sandbox.Setup().HttpBase() + "/i/" + Md5Hex(link).substr(0, 8)}, {"err", ""}}));
+    return HttpReply::Of(
+        Json::Object({{"url", m_Sandbox.Setup().HttpBase() + "/i/" + Md5Hex(link).substr(0, 8)}, {"err", ""}}));
 }
 
 HttpReply Promotion::Invitation(const HttpRequest&) {

@@ -5,8 +5,8 @@
 #include "player/roles/role_me.h"
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/online/ui_online_reward_wnd.h"
-#include "shop/pay/pay_logic_ui.h"
 #include "sandbox/sandbox.h"
+#include "shop/pay/pay_logic_ui.h"
 #include "tests/hall/rooms_test.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "player/roles/role_me.h"
 #include "rewards/pop_ups/get_reward_wnd.h"
-#include "shop/pay/pay_logic_ui.h"
 #include "rewards/vip/vip_detail_wnd.h"
 #include "sandbox/sandbox.h"
+#include "shop/pay/pay_logic_ui.h"
 #include "tests/hall/rooms_test.h"
 
 namespace {
