@@ -1,9 +1,12 @@
 #include "core/windows/windows_manager.h"
 #include "net/protocol/commands/entity.h"
+#include "player/conditions/role_action.h"
+#include "player/player_role.h"
 #include "sandbox/features/economy/delivery.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/sandbox.h"
 #include "shop/exchange/ui_exchange.h"
+#include "shop/offers/offer_windows.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/records/ui_shop_record_wnd.h"
 #include "tests/gallery/gallery.h"
@@ -52,6 +55,34 @@ const GalleryEntry card("shop_exchange_card", UIShopRecordWnd::WindowPath, [](Ga
     game.Tap("Scroll View/Grid/3/Btn");
     game.Type("SeeInfo/Send/Pass", "secret");
     game.RunFor(0.5f);
+});
+
+void ReachOffers(Game& game) {
+    ReachMainPage(game);
+    game.RunUntil([] { return PlayerRole::Instance().ActionManager().GetActionArray() != nullptr; }, "the activities");
+}
+
+const GalleryEntry oneCoin("shop_one_coin_offer", FirstScour::WindowPath, [](Game& game) {
+    ReachOffers(game);
+    game.Tap("ContainerRight/OneOffer/OneOfferBtn");
+    game.RunUntilOpen(FirstScour::WindowPath);
+    game.RunFor(1);
+});
+
+const GalleryEntry firstCharge("shop_first_charge_gift", UIFirstPunchWnd::WindowPath, [](Game& game) {
+    ReachOffers(game);
+    game.Tap("ContainerRight/OneOffer/OneOfferBtn");
+    game.RunUntilOpen(FirstScour::WindowPath);
+    game.Tap("FirstScour/Close");
+    game.RunUntilOpen(UIFirstPunchWnd::WindowPath);
+    game.RunFor(1);
+});
+
+const GalleryEntry cannonOffer("shop_cannon_offer", UIQianPao::WindowPath, [](Game& game) {
+    ReachOffers(game);
+    game.Tap("ContainerRight/UP/UPBtn");
+    game.RunUntilOpen(UIQianPao::WindowPath);
+    game.RunFor(1);
 });
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
 #include "shop/notices/ui_notice_wnd.h"
+#include "shop/offers/offer_windows.h"
 #include "shop/safe/ui_safe_deposit_wnd.h"
 #include "shop/trade/ui_tarvo_fish_coin_trade_wnd.h"
 #include "shop/vip/month_card_logic_ui.h"
@@ -89,7 +90,8 @@ void OnchangerVIP() { WindowsManager::Instance().Open<VipDetailWnd>(); }
 void OpenUINoticeWnd() { WindowsManager::Instance().Open<UINoticeWnd>(); }
 void OnMonthCard() { WindowsManager::Instance().Open<MonthCardLogicUI>(); }
 void OpenOnlineReward() { WindowsManager::Instance().Open<OnlineRewardWnd>(); }
-void OnQianPao() { NotBuiltYet("UIQianPao::WindowPath", Tell::Player); }
+void OnQianPao() { WindowsManager::Instance().Open<UIQianPao>(); }
+void OpenFirstScour() { WindowsManager::Instance().Open<FirstScour>(); }
 // clang-format on
 
 using Entry = std::pair<std::string_view, void (*)()>;
@@ -112,6 +114,7 @@ constexpr Entry Buttons[]{
     {"ContainerRight/Rewards/ButtonOnlineRewards", OpenOnlineReward},
     {"ContainerRight/ButtonForge", ButtonForge},
     {"ContainerRight/UP/UPBtn", OnQianPao},
+    {"ContainerRight/OneOffer/OneOfferBtn", OpenFirstScour},
 };
 
 constexpr Entry MenuItems[]{
@@ -156,9 +159,17 @@ void HallLoginUI_Btns::BindMenu() {
     GetNode().Find<Grid>("Obj/point")->Arrange();
 }
 
+// The cannon offer stands while its activity has a step left to claim and the player's bets are still low. The
+// activities may come after the bar, so this is asked again whenever they change.
 void HallLoginUI_Btns::SetUpCannonOffer() {
-    if (!PlayerRole::Instance().ActionManager().GetAction(CannonOfferActivity) || HighestBet() >= CannonOfferBet)
-        SetQianPaoIcon();
+    const auto offer = PlayerRole::Instance().ActionManager().GetAction(CannonOfferActivity);
+    const bool claimed = offer && std::ranges::all_of(offer->GetConfig().EventMap, [&](const auto& step) {
+                             return (step.second.ID & offer->GetInfo().ActionStates) != 0;
+                         });
+    if (!offer || claimed || HighestBet() >= CannonOfferBet)
+        return SetQianPaoIcon();
+    Show("ContainerRight/UP", true);
+    RigthGrid->ArrangeLater();
 }
 
 u8 HallLoginUI_Btns::QuickStartRoom(u16 highestBet) {

@@ -20,6 +20,7 @@
 #include "player_data/bonuses/role_online_reward.h"
 #include "player_data/items/role_item.h"
 #include "rewards/lucky/hall_lucky.h"
+#include "shop/offers/offer_windows.h"
 #include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/sprite.h"
@@ -39,6 +40,9 @@ constexpr std::string_view RewardDot = "ContainerRight/Rewards/ButtonOnlineRewar
 
 void HallLoginUI_Btns::OnCreate() {
     UIRegistrationEvent(UIEvent::UpdateBtnsGrid, [this] { refrsh(); });
+    UIRegistrationEvent(UIEvent::UpdateFirstScour, [this] { ShowOneTimeOffer(); });
+    UIRegistrationEvent(UIEvent::UpdateActiviDate, [this] { ShowOneTimeOffer(); });
+    UIRegistrationEvent(UIEvent::UpdateActiviDate1, [this](u8) { ShowOneTimeOffer(); });
     Instance = this;
     mGrid = GetNode().Find<Grid>("ContainerBottom/ButtonItem");
     RigthGrid = GetNode().Find<Grid>("ContainerRight");
@@ -48,7 +52,7 @@ void HallLoginUI_Btns::OnCreate() {
     UpdateUserGold();
     BindButtons();
     BindMenu();
-    SetUpCannonOffer();
+    ShowOneTimeOffer();
     mGrid->AddChild(*m_MailButton);
     mGrid->AddChild(*GetNode().Find("ContainerBottom/ButtonRanking"));
     RefreshAllWarningState();
@@ -206,6 +210,13 @@ void HallLoginUI_Btns::UpdateBindThirdPartyAccountButton(bool isNeedRefresh) {
     Show("ContainerLeft/Novice", !ApplictionCallback::GetInstance().isBindThirdPartyAccound);
     if (isNeedRefresh)
         refrsh();
+}
+
+// The one-time offer has an entry of its own while it runs; the cannon offer's entry follows its activity too.
+void HallLoginUI_Btns::ShowOneTimeOffer() {
+    SetUpCannonOffer();
+    Show("ContainerRight/OneOffer", FirstScour::IsOffered());
+    RigthGrid->ArrangeLater();
 }
 
 void HallLoginUI_Btns::SetQianPaoIcon() {

@@ -51,6 +51,7 @@ public:
     void UpdateBindPhoneState();
     void UpdateBindThirdPartyAccountButton(bool isNeedRefresh);
     void SetQianPaoIcon();
+    void ShowOneTimeOffer();
 
     // Counts down to that online reward; 0 means that none is left.
     void ShowRewardTime(u8 varID);
