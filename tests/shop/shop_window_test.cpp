@@ -33,11 +33,13 @@ TEST(ShopRules, PricesKeepSevenDigitsAndNoTrailingZeros) {
 }
 
 TEST(ShopRules, AProductListIsReadWholeOrLeftEmpty) {
-    EXPECT_TRUE(ReadChargeProductList(Json()).empty());
-    EXPECT_TRUE(ReadChargeProductList(*Json::Parse(R"({"detail":"none"})")).empty());
-    const auto list = ReadChargeProductList(*Json::Parse(
-        R"({"detail":[{"id":3,"gold":"60000","usd":0.99,"firstgivegold":1,"firstgivegoldratio":50,
-                       "googleproductid":"g3"},7,{"id":"x","gold":[1]}]})"));
+    EXPECT_TRUE(ReadChargeProductList(Json()).detail.empty());
+    EXPECT_TRUE(ReadChargeProductList(*Json::Parse(R"({"detail":"none"})")).detail.empty());
+    const auto list = ReadChargeProductList(
+                          *Json::Parse(
+                              R"({"detail":[{"id":3,"gold":"60000","usd":0.99,"firstgivegold":1,"firstgivegoldratio":50,
+                       "googleproductid":"g3"},7,{"id":"x","gold":[1]}]})"))
+                          .detail;
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].id, 3u);
     EXPECT_EQ(list[0].gold, 60000u);

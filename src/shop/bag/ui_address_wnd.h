@@ -16,7 +16,8 @@ class Toggle;
 class UIAddressWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "BagRes/UIAddressWnd";
-    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
+    // The exchange records open it, and they open from the shop, which a table opens too.
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<UIAddressWnd> Instance;
 
     UIAddressWnd();

@@ -99,6 +99,10 @@ void UIExchange::Close() {
     WindowsManager::Instance().Close<UIExchange>();
 }
 
+Routine UIExchange::IsHideSeng() {
+    co_await NextFrame();
+}
+
 void UIExchange::ShutDown() {
     GetNode().Destroy();
 }

@@ -7,6 +7,7 @@
 #include "base/vector_math.h"
 #include "config/tables/shops.h"
 #include "core/windows/view.h"
+#include "engine/routine.h"
 #include "net/protocol/commands/shop.h"
 
 class Label;
@@ -28,6 +29,8 @@ public:
     void OK();
     void Close();
     void ShutDown();
+    // Nothing starts it: it waits one frame, whichever article is shown, and ends.
+    Routine IsHideSeng();
     void Send() {}
 
     u32 Id() const { return id; }

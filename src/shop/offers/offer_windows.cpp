@@ -16,6 +16,8 @@
 #include "shop/pay/three_pay.h"
 #include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -86,6 +88,13 @@ void UIFirstPunchWnd::OnFirstFrame() {
 }
 
 void UIFirstPunchWnd::OnOpen() {
+    Node& root = GetNode();
+    BtnClose = root.Find("Close");
+    BtnRecharge = root.Find("Bg/BtnRecharge");
+    FirstPunchLabel = root.Find<Label>("Bg/BtnRecharge/Label");
+    mitem = root.Find("Scroll View/item");
+    Rewards = root.Find("Scroll View/Rewards");
+    mLaun = root.Find<Sprite>("Bg/bg/Laun");
     OnClick("Close", [] {
         if (std::exchange(IsPCOpen, false))
             GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
@@ -95,9 +104,7 @@ void UIFirstPunchWnd::OnOpen() {
         return;  // It closes on its first frame.
     SetButton();
 
-    const Ref<Node> item = GetNode().Find("Scroll View/item");
-    const Ref<Node> rewards = GetNode().Find("Scroll View/Rewards");
-    item->SetActive(false);
+    mitem->SetActive(false);
     const FishConfig& config = FishConfig::Instance();
     const auto reward = config.GetRewardOnceByID(GiftRewardID);
     for (const tagItemOnce& gift : reward ? reward->RewardItemVec : std::vector<tagItemOnce>{}) {
@@ -106,7 +113,7 @@ void UIFirstPunchWnd::OnOpen() {
             break;  // The list is cut short where an item is unknown.
         if (known->ItemTypeID == EItemType::IT_Package)
             continue;
-        const Ref<Node> cell = item->Clone(rewards);
+        const Ref<Node> cell = mitem->Clone(Rewards);
         cell->SetName(std::to_string(gift.ItemID));
         cell->SetActive(true);
         cell->SetScale(1);
@@ -117,7 +124,7 @@ void UIFirstPunchWnd::OnOpen() {
         element->SetNumText(CountText(gift.ItemSum));
         element->SetItemID(gift.ItemID);
     }
-    rewards->Get<Grid>()->ArrangeLater();
+    Rewards->Get<Grid>()->ArrangeLater();
 }
 
 // Once anything has been bought the gift is claimed; before, the button buys the first-charge offer.
@@ -126,8 +133,7 @@ void UIFirstPunchWnd::SetButton() {
     if (!first)
         return;
     const bool bought = first->GetValue() > 0;
-    GameTools::SetLabelText(&GetNode(), "Bg/BtnRecharge/Label",
-                            StringTable::GetString(bought ? "VD_ButtonGet" : "first_punch_buy"));
+    FirstPunchLabel->SetText(StringTable::GetString(bought ? "VD_ButtonGet" : "first_punch_buy"));
     if (bought)
         OnClick("Bg/BtnRecharge", [this] { Claim(); });
     else

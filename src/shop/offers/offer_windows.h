@@ -35,6 +35,10 @@ private:
     void OnFirstFrame() override;
     void SetButton();
     void Claim();
+
+    Ref<Node> BtnClose, BtnRecharge, mitem, Rewards;
+    Ref<class Label> FirstPunchLabel;
+    Ref<class Sprite> mLaun;  // The cannon of the gift, as the layout draws it.
 };
 
 class UIQianPao final : public View {

@@ -42,22 +42,22 @@ bool OnAndroid() {
 
 }  // namespace
 
-std::vector<ChargeProductDomain> ReadChargeProductList(const Json& data) {
-    std::vector<ChargeProductDomain> list;
+ChargeProductList ReadChargeProductList(const Json& data) {
+    ChargeProductList list;
     for (const Json& item : data["detail"].Items()) {
         if (!item.IsObject())
             continue;
-        list.push_back({.id = item["id"].Number<u32>(),
-                        .uuid = item["uuid"].Number<u32>(),
-                        .googleproductid = item["googleproductid"].Text(),
-                        .iosproductid = item["iosproductid"].Text(),
-                        .usd = item["usd"].Number<f32>(),
-                        .rmb = item["rmb"].Number<f32>(),
-                        .gold = item["gold"].Number<u32>(),
-                        .givegold = item["givegold"].Number<u32>(),
-                        .givegoldratio = item["givegoldratio"].Number<u32>(),
-                        .firstgivegold = item["firstgivegold"].Number<u32>(),
-                        .firstgivegoldratio = item["firstgivegoldratio"].Number<u32>()});
+        list.detail.push_back({.id = item["id"].Number<u32>(),
+                               .uuid = item["uuid"].Number<u32>(),
+                               .googleproductid = item["googleproductid"].Text(),
+                               .iosproductid = item["iosproductid"].Text(),
+                               .usd = item["usd"].Number<f32>(),
+                               .rmb = item["rmb"].Number<f32>(),
+                               .gold = item["gold"].Number<u32>(),
+                               .givegold = item["givegold"].Number<u32>(),
+                               .givegoldratio = item["givegoldratio"].Number<u32>(),
+                               .firstgivegold = item["firstgivegold"].Number<u32>(),
+                               .firstgivegoldratio = item["firstgivegoldratio"].Number<u32>()});
     }
     return list;
 }
@@ -159,7 +159,7 @@ void PayLogicUI::ShowPayWndUI(PayType /*type*/) {
 void PayLogicUI::GetProductChargeList() {
     const std::string_view code = OnAndroid() ? "V1_E_005" : "V1_E_005B1";
     WebService::Post(this, code, ChargeProductHttpParams{},
-                     [this](const Json& data) { ShowGoldPayView(ReadChargeProductList(data), true); });
+                     [this](const Json& data) { ShowGoldPayView(ReadChargeProductList(data).detail, true); });
 }
 
 void PayLogicUI::ShowGoldPayView(const std::vector<ChargeProductDomain>& list, bool isRefresh) {

@@ -29,9 +29,14 @@ struct ChargeProductDomain {
     u32 firstgivegoldratio = 0;
 };
 
+// The reply's data.
+struct ChargeProductList {
+    std::vector<ChargeProductDomain> detail;
+};
+
 // The reply's "detail": a member that is not a list reads as an empty list, and one that is not an object is left out,
 // so a reply is taken whole or not at all.
-std::vector<ChargeProductDomain> ReadChargeProductList(const Json& data);
+ChargeProductList ReadChargeProductList(const Json& data);
 // The gold a package shows: with the first-charge bonus, gold × (ratio + 100) / 100.
 u64 ShownGold(u32 gold, bool isFirstCharge, u32 firstgivegoldratio);
 // The price as the shop writes it: at most seven significant digits and no trailing zeros.

@@ -1,7 +1,6 @@
 #include "shop/pay/pay_rows.h"
 
-#include <fmt/format.h>
-
+#include "base/format.h"
 #include "base/numbers.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
@@ -33,7 +32,7 @@ void UIDiamondPayElement::Init(u32 id, u32 num, u32 /*price*/, const std::string
                                const std::string& productId, const std::string& dollarPrice) {
     m_id = id;
     m_productId = productId;
-    m_DesItemSumLabel->SetText(fmt::format("x {}", num));
+    m_DesItemSumLabel->SetText(Format("x {0}", num));
     m_ItemPriceLabel->SetText("$" + dollarPrice);
     GameTools::RegisterButton(GetNode(), "BuyBtn", this, [this] { OnClickOk(); });
 }
@@ -57,7 +56,7 @@ void UICashPointPayElement::Init(u32 id, u32 num, u32 price, const std::string& 
     m_ItemNum = num;
     m_Price = price;
     m_ItemIconSprite->SetSprite(iconID);
-    m_DesItemSumLabel->SetText(fmt::format("x {}", num));
+    m_DesItemSumLabel->SetText(Format("x {0}", num));
     m_ItemPriceLabel->SetText(StringTable::Fill("ohtertext234", price));
     GameTools::RegisterButton(GetNode(), "BuyBtn", this, [this] { OnClickOk(); });
 }

@@ -66,6 +66,12 @@ std::string ThreePay::GenerrateOrderID() {
 }
 
 void ThreePay::OnCreate() {
+    Node& root = GetNode();
+    alpha = root.TryFind<AlphaTween>("1");
+    position = root.TryFind<PositionTween>("1");
+    scale = root.TryFind<ScaleTween>("2");
+    alibtn = root.TryFind<ScaleTween>("alipay/bg");
+    wechatbtn = root.TryFind<ScaleTween>("wechatpay/bg");
     OnClick("1/break", [this] { OnBreak(); });
     OnClick("alipay/bg", [this] { OnAPay(); });
     OnClick("wechatpay/bg", [this] { OnWeChatType(); });
@@ -73,9 +79,9 @@ void ThreePay::OnCreate() {
 }
 
 void ThreePay::OnShow() {
-    if (const Ref<ScaleTween> tween = GetNode().TryFind<ScaleTween>("2")) {
-        tween->Restart();
-        tween->PlayForward();
+    if (scale) {
+        scale->Restart();
+        scale->PlayForward();
     }
 }
 

@@ -60,4 +60,7 @@ private:
     void OnShow() override;
 
     PayData payInfo;
+    Ref<class AlphaTween> alpha;
+    Ref<class PositionTween> position;
+    Ref<class ScaleTween> scale, alibtn, wechatbtn;
 };

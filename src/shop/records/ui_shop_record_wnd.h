@@ -27,7 +27,7 @@ private:
 class UIShopRecordWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "BagRes/UIShopRecordWnd";
-    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
+    static constexpr WindowLifetime WindowLife{LivesWith::HallPage | LivesWith::Table};
     static inline Ref<UIShopRecordWnd> Instance;
 
     void UpdateExchangeEntityData(std::span<const tagRoleExchangeInfo> records);

@@ -16,9 +16,11 @@ void UISafeDepositWnd::OnCreate() {
 }
 
 void UISafeDepositWnd::OnShow() {
-    if (const Ref<AlphaTween> tween = GetNode().Get<AlphaTween>()) {
-        tween->Restart();
-        tween->PlayForward();
+    if (!mTweenPosition)
+        mTweenPosition = GetNode().Get<AlphaTween>();
+    if (mTweenPosition) {
+        mTweenPosition->Restart();
+        mTweenPosition->PlayForward();
     }
 }
 
@@ -44,6 +46,7 @@ void UISafeDepositWnd::init() {
     OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UISafeDepositWnd>(); });
     OnClick("DepositPanel/MaxBtn", [this] { InputHandleValue->SetText(std::to_string(Me().GetGlobel())); });
     OnClick("DepositPanel/ClearBtn", [this] { InputHandleValue->SetText(""); });
+    ChangeCodeBtn = root.Find("ChangePassword");
     OnClick("ChangePassword", [] { WindowsManager::Instance().Open<ChangeCodeWnd>(); });
 }
 

@@ -24,7 +24,8 @@ private:
     Ref<Toggle> mDepositToggle, mDrawToggle;
     Ref<Sprite> mArrowSprite;
     Ref<Label> mhandleAmount, InputHandleValue;
-    Ref<Node> mPassWordPanel;
+    Ref<Node> mPassWordPanel, ChangeCodeBtn;
+    Ref<class AlphaTween> mTweenPosition;
 };
 
 class ChangeCodeWnd final : public View {

@@ -92,8 +92,8 @@ void VIPLogicUI::InitVipPrivilege() {
     m_RewardGrid = wnd->Find("VIPRewardPanel/Grid");
     GunPos = wnd->Find<Sprite>("VIPGiftPanel/GunPos");
     m_VipDecLabel = wnd->Find<Label>("VIPGiftPanel/VipDecLabel");
-    mGrid = wnd->Find("VIPGiftPanel/Scroll View/Grid");
-    mItem = wnd->Find("VIPGiftPanel/Scroll View/Item");
+    mGrid = GetNode().Find("Vip_Privilege_Wnd/VIPGiftPanel/Scroll View/Grid");
+    mItem = GetNode().Find("Vip_Privilege_Wnd/VIPGiftPanel/Scroll View/Item");
     m_RewardLabelItem->SetActive(false);
     mItem->SetActive(false);
     m_VIPIconSprite->SetSprite("vip" + std::to_string(Me().GetVipLevel()));
