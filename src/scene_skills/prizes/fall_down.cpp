@@ -68,10 +68,22 @@ void SendGetMessage(const tagGetItem& item, u8 fishType) {
 REGISTER_WINDOW(FallDown);
 
 void FallDown::OnCreate() {
+    for (std::size_t segment = 0; segment < LuckyWheels::IconCount; ++segment)
+        for (std::string_view part : {"Sprite", "Bankruptcy", "Label"})
+            m_Upright.push_back(GetNode().Find(IconPath(segment, part)));
+    for (std::size_t segment = 0; segment < LuckyWheels::AmountCount; ++segment)
+        m_Upright.push_back(GetNode().Find(AmountPath(segment, "label")));
     if (Vague::Instance) {
         Vague::Instance->GetVagueTexture(
             {this, [this](TexturePtr blurred) { GetNode().Find<Sprite>("BGTex")->SetPicture(blurred); }});
     }
+}
+
+// Like the seats of a big wheel: a prize is read the same way up wherever the wheel has stopped.
+void FallDown::OnLateUpdate(f32 /*delta*/) {
+    for (const Ref<Node>& node : m_Upright)
+        if (node)
+            node->SetWorldRotation(Quat{1, 0, 0, 0});
 }
 
 void FallDown::OnHide() {

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "core/windows/view.h"
 #include "sea/seats.h"
@@ -30,6 +31,7 @@ public:
 private:
     void OnCreate() override;
     void OnHide() override;
+    void OnLateUpdate(f32 delta) override;
 
     struct Catch {
         u8 FishType = 0;
@@ -48,4 +50,5 @@ private:
 
     Ref<Node> mLuckBox;
     std::deque<Catch> m_Waiting;  // The first is playing.
+    std::vector<Ref<Node>> m_Upright;  // The wheels' icons and amounts, which stay upright as the wheels turn.
 };
