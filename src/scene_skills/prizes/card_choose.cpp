@@ -62,8 +62,10 @@ void CardChoose::Init(u8 lotteryId, Ref<Node> lotteryWnd) {
         delay += place->Get<PositionTween>()->Duration * 0.5f;
         cardsObj.push_back(RegisterButton(place, "Card", this, [this](Node& card) { ChooseCard(card); }));
         Greyed(cardsObj.back(), false);
+        cardsObj.back()->Find("Yours")->SetActive(false);
     }
     m_BaseWndObject->Find("Title")->SetActive(true);
+    m_BaseWndObject->Find("Others")->SetActive(false);
     PlayAfter(m_BaseWndObject->Find<AlphaTween>("Title"), delay);
 
     RewardIDList.clear();
@@ -95,6 +97,7 @@ void CardChoose::ShowChooseCard(u16 rewardId) {
     std::erase(RewardIDList, rewardId);
     std::erase(cardsObj, picked);
     ShowOneCard(picked, *prize);
+    picked->Find("Yours")->SetActive(true);
     PlaySound(Audio::OrdianryMusic::m_lottery4);
 
     ShutDownChooseCard();
@@ -105,6 +108,7 @@ void CardChoose::ShowChooseCard(u16 rewardId) {
 }
 
 void CardChoose::ShowOtherCard() {
+    m_BaseWndObject->Find("Others")->SetActive(true);
     Random::Shared().Shuffle(RewardIDList);
     for (std::size_t i = 0; i < std::min(cardsObj.size(), RewardIDList.size()); ++i) {
         if (const std::optional<Prize> prize = Prize::Of(RewardIDList[i]); prize && cardsObj[i]) {
