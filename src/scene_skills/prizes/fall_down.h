@@ -49,6 +49,6 @@ private:
     static inline std::deque<u16> Result_RewardID;
 
     Ref<Node> mLuckBox;
-    std::deque<Catch> m_Waiting;  // The first is playing.
+    std::deque<Catch> m_Waiting;       // The first is playing.
     std::vector<Ref<Node>> m_Upright;  // The wheels' icons and amounts, which stay upright as the wheels turn.
 };
