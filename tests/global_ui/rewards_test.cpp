@@ -66,6 +66,20 @@ TEST_F(RewardPopUp, ASecondRewardJoinsOneThatIsClosing) {
     EXPECT_TRUE(game.ShowsText("Lightning"));
 }
 
+TEST_F(RewardPopUp, AShorterSecondRowIsCentredUnderTheFirst) {
+    Items items;
+    for (u32 id : {500u, 811u, 900u, 901u, 902u, 903u, 904u, 905u, 906u})
+        items.push_back({id, 1, 0});
+    GlobalHallUIMgr::ShowRewardWnd(items);
+    game.RunFor(1);
+    const Ref<Node> cells = game.Find("propetybg");
+    ASSERT_EQ(cells->ChildCount(), 9);
+    const auto x = [&](int index) { return cells->Child(index)->Position().x; };
+    EXPECT_NEAR(x(0) + x(4), 0, 0.01f) << "the first row of five";
+    EXPECT_NEAR(x(5) + x(8), 0, 0.01f) << "the second row of four";
+    EXPECT_NEAR(x(6) - x(5), x(1) - x(0), 0.01f);
+}
+
 class RewardCell : public GlobalUiTest {
 protected:
     // A cell over everything, as windows lay it out.

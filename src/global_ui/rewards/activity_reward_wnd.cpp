@@ -98,6 +98,14 @@ void ActivityRewardWnd::ArrangeCells() {
     m_RewardGrid->PerLine = static_cast<int>(perLine);
     m_RewardGrid->GetNode().SetScale(perLine ? std::min(0.66f, MostCellsAtFullSize / static_cast<f32>(perLine)) : 1);
     m_RewardGrid->Arrange();
+
+    // A shorter second row sits centred under the first.
+    const size_t inLastRow = perLine ? count % perLine : 0;
+    const Vec3 shift(m_RewardGrid->Cell.x * static_cast<f32>(perLine - inLastRow) / 2, 0, 0);
+    for (size_t index = count - inLastRow; index < count; ++index) {
+        Node& cell = mToUseGameObject[index]->GetNode();
+        cell.SetPosition(cell.Position() + shift);
+    }
 }
 
 void ActivityRewardWnd::PlayAll(bool forward) {
