@@ -1,5 +1,6 @@
 #include "tests/rewards/lucky_wheel_test.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -15,6 +16,7 @@
 #include "tests/hall/rooms_test.h"
 #include "tests/rig/game.h"
 #include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -187,4 +189,23 @@ TEST(LuckyWheel, TheHallClosingDuringASpinTakesTheSpinWithIt) {
     WindowsManager::Instance().DestroyWindow(HallLucky::WindowPath);
     game.RunFor(15);
     EXPECT_FALSE(HallLucky::Instance);
+}
+
+// On a phone the blurred copy of the screen is as bright as the screen; the shade over it must still darken it.
+TEST(LuckyWheel, TheBlurredBackdropIsDimmedHoweverBrightTheCopy) {
+    Game game;
+    ReachMainPage(game);
+    HoldCoupons(game, 1);
+    OpenLuckyWheel(game);
+    const Ref<Sprite> mask = game.Find("mask")->Get<Sprite>();
+    mask->SetPicture(Picture(Texture::FromImage(Image(64, 36, Color::White))));
+    mask->SetColor(Color::White);
+    game.RunFor(0.3f);
+    const Image screen = game.Screenshot();
+    f32 brightest = 0;
+    for (int y = screen.Height() / 4; y < screen.Height() * 3 / 4; y += 8) {
+        const Color pixel = screen.Pixel(screen.Width() / 16, y);
+        brightest = std::max(brightest, (pixel.r + pixel.g + pixel.b) / 3);
+    }
+    EXPECT_LT(brightest, 0.5f) << "a white copy shows at most half as bright";
 }
