@@ -217,7 +217,15 @@ TEST(Promotion, FeedbackIsSentOnceWrittenAndEmptied) {
     game.Tap("Wnd/bg2/Subi");
     game.RunFor(0.5f);
     EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_SendFeedBack), 1u);
+    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_SendFeedBack>().MessageInfo, "More sharks, please");
     EXPECT_TRUE(game.ShowsText("Thank you! Your message has been sent."));
+    EXPECT_EQ(game.Text("Wnd/bg2/Input"), "");
+
+    game.Type("Wnd/bg2/Input", std::string(300, 'w'));
+    game.Tap("Wnd/bg2/Subi");
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_SendFeedBack>().MessageInfo, std::string(256, 'w'))
+        << "a long message fills its field and leaves room for the terminator";
 }
 
 TEST(Promotion, TheHallsFloatingButtonOpensIt) {
