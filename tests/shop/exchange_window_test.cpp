@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/native_interface.h"
 #include "core/windows/windows_manager.h"
 #include "net/protocol/commands/entity.h"
 #include "net/protocol/commands/shop.h"
@@ -108,14 +109,31 @@ TEST(ExchangeRecords, APrizeCardIsShownForThePasswordAndTheAddressCanBeSetFromTh
     EXPECT_FALSE(game.IsShown("Scroll View/Grid/2/Btn"));
 
     game.Tap("Scroll View/Grid/70000/Btn");
-    ASSERT_TRUE(game.IsShown("SeeInfo/Send/Pass"));  // No second password is set, so none is needed.
+    game.Type("SeeInfo/Send/Pass", "secret");  // No second password is set, so any will do.
+    EXPECT_TRUE(game.Server().Tap().received.All<CL_Cmd_ViewRoleExchange>().empty());
     game.Tap("SeeInfo/70000");
     game.RunUntil([&] { return game.IsShown("SeeInfo/Info"); }, "the card");
-    EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_ViewRoleExchange>().DWID, 70000u);
+    const auto view = game.Server().Tap().received.Last<CL_Cmd_ViewRoleExchange>();
+    EXPECT_EQ(view.DWID, 70000u);
+    EXPECT_EQ(view.SendPasswordCrc1, NativeInterface::ComputeCrc("secret")[0]);
     EXPECT_EQ(game.Text("SeeInfo/Info/Number"), "Card number: SANDBOX-70000");
     EXPECT_EQ(game.Text("SeeInfo/Info/mianzhi"), "Value: Phone Credit");
     game.Tap("SeeInfo/70000");
     EXPECT_FALSE(game.IsShown("SeeInfo"));
+
+    // A short list is at its end: each drag asks for the next page of its own tab.
+    const Ref<UIShopRecordWnd> records = UIShopRecordWnd::Instance;
+    records->OnScrollViewDragEnd();
+    records->OnScrollViewDragEnd();
+    game.Tap("Button/GoldItemToggle");
+    records->OnScrollViewDragEnd();
+    game.RunFor(0.5f);
+    const auto& received = game.Server().Tap().received;
+    const auto prizePages = received.All<CL_Cmd_LoadRoleExchangeEntity>();
+    ASSERT_GE(prizePages.size(), 2u);
+    EXPECT_EQ(prizePages[prizePages.size() - 2].Page, 1);
+    EXPECT_EQ(prizePages.back().Page, 2);
+    EXPECT_EQ(received.Last<CL_Cmd_LoadRoleExchangeItem>().Page, 1);
 
     game.Tap("Button/BtnAddress");
     game.RunUntilOpen(UIAddressWnd::WindowPath);
