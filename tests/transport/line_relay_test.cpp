@@ -67,6 +67,17 @@ TEST_F(Relayed, ALogonSucceedsWhereverEachStreamReplyIsCut) {
     }
 }
 
+TEST_F(Relayed, ALogonSucceedsThroughStreamsCutAtRandomAndDatagramsLostDoubledAndLate) {
+    const auto credentials =
+        server->WithRules([](sandbox::Sandbox& rules) { return sandbox::Peer(rules).Me().credentials; });
+    relay->SetFaults({.LoseChance = 0.25f, .DoubleChance = 0.25f, .DelayChance = 0.3f, .CutStreams = true, .Seed = 7});
+    for (int logon = 0; logon < 5; ++logon)
+        ASSERT_NO_FATAL_FAILURE(LogOn(credentials)) << "logon " << logon;
+    const sandbox::LineFaultCounts counts = relay->FaultCounts();
+    EXPECT_GT(counts.StreamCuts, 0u);
+    EXPECT_GT(counts.Datagrams, 0u);
+}
+
 TEST_F(Relayed, ADarkLineLetsNobodyInAndTheLightLetsThemIn) {
     const auto credentials =
         server->WithRules([](sandbox::Sandbox& rules) { return sandbox::Peer(rules).Me().credentials; });

@@ -3,7 +3,11 @@
 //   dark 20      no line gets through for 20 seconds (dark alone: until "light")
 //   light        the lines come back
 //   split 7      each piece that a server sends arrives in two, cut 7 bytes in (split alone: no more cutting)
+//   cut on       every piece that either side sends on a stream arrives cut at random points ("cut off": whole)
+//   faults 25 25 30   loses, doubles and delays so many percent of the datagrams ("faults" alone: none)
+//   counts       what the faults have done so far
 // It runs until a signal stops it.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -20,10 +24,48 @@ namespace {
 
 constexpr int LastPortBase = 65536 - sandbox::Options::PortCount;
 
+// Percentages of datagrams, which LineFaults takes as chances; the cutting of streams is left as it was.
+sandbox::LineFaults& Faults() {
+    static sandbox::LineFaults faults;
+    return faults;
+}
+
+void SetDatagramFaults(sandbox::LineRelay& relay, std::istringstream& words) {
+    double lose = 0, twice = 0, late = 0;
+    words >> lose >> twice >> late;
+    const auto chance = [](double percent) { return static_cast<f32>(std::clamp(percent, 0.0, 100.0) / 100); };
+    Faults().LoseChance = chance(lose);
+    Faults().DoubleChance = chance(twice);
+    Faults().DelayChance = chance(late);
+    relay.SetFaults(Faults());
+    fmt::print("of the datagrams {}% lost, {}% doubled, {}% delayed\n", lose, twice, late);
+}
+
 void Obey(sandbox::LineRelay& relay, const std::string& line, std::jthread& lightAgain) {
     std::istringstream words(line);
     std::string command;
     words >> command;
+    if (command == "faults") {
+        SetDatagramFaults(relay, words);
+        std::fflush(stdout);
+        return;
+    }
+    if (command == "cut") {
+        std::string state;
+        words >> state;
+        Faults().CutStreams = state != "off";
+        relay.SetFaults(Faults());
+        fmt::print("{}\n", Faults().CutStreams ? "streams cut at random points" : "streams whole");
+        std::fflush(stdout);
+        return;
+    }
+    if (command == "counts") {
+        const sandbox::LineFaultCounts counts = relay.FaultCounts();
+        fmt::print("datagrams {} lost {} doubled {} delayed {} stream cuts {}\n", counts.Datagrams, counts.Lost,
+                   counts.Doubled, counts.Delayed, counts.StreamCuts);
+        std::fflush(stdout);
+        return;
+    }
     double amount = 0;
     const bool hasAmount = static_cast<bool>(words >> amount) && amount > 0;
     if (command == "dark") {
