@@ -80,7 +80,7 @@ void TableBots::Play(Table& table, Seat& seat) {
     mood.NextShot -= StepSeconds;
     if (mood.StaysFor <= 0 || !m_Tables.Controls.Bots)
         return table.Unseat(seat);
-    if (mood.NextShot > 0)
+    if (mood.NextShot > 0 || m_Tables.Controls.BotsHoldFire)
         return;
     const LiveFish* target = table.Fish().Find(mood.Target);
     if (target && target->InView() && mood.ShotsLeft > 0)

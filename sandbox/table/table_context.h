@@ -19,6 +19,7 @@ enum class Luck { Fair, AlwaysCatch, NeverCatch };
 struct TableControls {
     bool Bots = true;
     bool Spawning = true;
+    bool BotsHoldFire = false;  // Seated bots stay but shoot no more, so that what they spent can settle.
     Luck Catches = Luck::Fair;
     std::optional<ServerSeatId> NextSeat;  // Where the next player to join sits, if it is free.
 };

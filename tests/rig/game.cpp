@@ -16,7 +16,9 @@
 #include "engine/os/settings.h"
 #include "engine/render/renderer.h"
 #include "net/net_services.h"
+#include "net/transport/socket.h"
 #include "sandbox/features/guide_steps.h"
+#include "sandbox/server/line_server.h"
 #include "sandbox/testing/memory_client.h"
 #include "tests/support/temp_dir.h"
 
@@ -24,8 +26,13 @@ namespace {
 
 bool gameWasStarted = false;
 
-sandbox::Options SandboxOptions(const std::filesystem::path& folder) {
-    return {.dataFile = folder.empty() ? folder : folder / "sandbox.json"};
+sandbox::Options SandboxOptions(const GameOptions& game) {
+    sandbox::Options options{.dataFile = game.Folder.empty() ? game.Folder : game.Folder / "sandbox.json"};
+    if (game.RealLines) {
+        options.portBase = game.RealLines->PortBase;
+        options.namedPortBase = game.RealLines->NamedPortBase;
+    }
+    return options;
 }
 
 // A test can make the sandbox unreachable, which fails at once, or mute one answer, which times out.
@@ -49,21 +56,28 @@ void LoadSettings(const GameOptions& options) {
 
 // All that stands in for the outside, in place for as long as it lives.
 struct Game::World {
-    explicit World(const std::filesystem::path& folder) : Server(SandboxOptions(folder), Time) {
-        Device::SetDataFolder((folder.empty() ? Scratch.Path() : folder) / "data");
+    explicit World(const GameOptions& options) : Server(SandboxOptions(options), Time) {
+        Device::SetDataFolder((options.Folder.empty() ? Scratch.Path() : options.Folder) / "data");
         Clock::Install(&Time);
-        Jobs::SetMode(Jobs::Mode::Stepped);
+        // A job that waits on a real socket must not hold up the frames that carry the sandbox's end of it.
+        Jobs::SetMode(options.RealLines ? Jobs::Mode::Free : Jobs::Mode::Stepped);
         Http::SetBackend(&Web);
         Network::SetBackend(&Net);
-        NetServices::Instance().ClientFactory = [this](bool tcp, INetHandler& handler) {
-            return std::make_shared<sandbox::MemoryClient>(Server, tcp, handler);
-        };
+        if (options.RealLines) {
+            Lines = std::make_unique<sandbox::LineServer>(Server);
+            RealStartMs = RealTickMs();
+        } else {
+            NetServices::Instance().ClientFactory = [this](bool tcp, INetHandler& handler) {
+                return std::make_shared<sandbox::MemoryClient>(Server, tcp, handler);
+            };
+        }
         // The new player's guide would cover every other test; its own tests turn it back on in Prepare.
         Server.Get<sandbox::GuideSteps>().LeadsNewcomers = false;
     }
 
     ~World() {
         StopClient();
+        Lines.reset();
         Network::SetBackend(nullptr);
         Http::SetBackend(nullptr);
         Clock::Install(nullptr);
@@ -75,13 +89,15 @@ struct Game::World {
     LocalHttp Web{[this](const HttpQuery& query) { return Ask(Server, query); }};
     FakeNetwork Net;
     Lifetime Listening;
+    std::unique_ptr<sandbox::LineServer> Lines;
+    u32 RealStartMs = 0;
 };
 
 Game::Game(GameOptions options) : m_Options(std::move(options)) {
     if (std::exchange(gameWasStarted, true))
         throw std::logic_error("Only one Game can start in a process: run these tests through ctest, or one at a time");
     LoadSettings(m_Options);
-    m_World = std::make_unique<World>(m_Options.Folder);
+    m_World = std::make_unique<World>(m_Options);
     if (m_Options.RecordSounds)
         SoundSource::Played.Add(m_World->Listening,
                                 [this](const SoundClip& clip, f32) { m_Sounds.push_back(clip.Path()); });
@@ -107,7 +123,18 @@ void Game::RunFrames(int count) {
             Display::Present();
             Renderer::Finish();
         }
+        if (m_World->Lines)
+            CarryLinesUntilRealTimeCatchesUp();
     }
+}
+
+// The sandbox's sockets want a pass about once a millisecond; the frame waits here until the real clock has caught up.
+// A slow frame leaves simulated time behind the real one, which only makes the wire look quicker.
+void Game::CarryLinesUntilRealTimeCatchesUp() {
+    const u32 due = m_World->RealStartMs + static_cast<u32>(Time().TickMs());
+    do {
+        m_World->Lines->Pass(RealTickMs());
+    } while (static_cast<i32>(due - RealTickMs()) > 0 && PauseUnlessStopped(1, {}));
 }
 
 void Game::RunFor(f32 seconds) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,14 @@ struct GameOptions {
     bool Draw = false;
     // Keeps the path of every sound played, for Sounds(). A benchmark that counts allocations does without.
     bool RecordSounds = true;
+    // Real loopback lines in place of the in-memory ones: the sandbox's logon server and gate listen on the ports of
+    // PortBase and name those of NamedPortBase (a relay's, say) to the client. Frames then go no faster than the real
+    // clock, so that the timers at both ends agree with what happens on the wire. The web stays in memory.
+    struct Lines {
+        u16 PortBase = 0;
+        u16 NamedPortBase = 0;
+    };
+    std::optional<Lines> RealLines;
 };
 
 // A path here is the end of a node's full path ("MiddleButtons/Tourist"), and means the first such node that is shown.
@@ -110,6 +119,7 @@ private:
     Vec2 ReachAny(const std::function<std::vector<Node*>()>& candidates, std::string_view what);
     bool TryRunUntil(const std::function<bool()>& condition, f32 patience);
     void OpenDisplay();
+    void CarryLinesUntilRealTimeCatchesUp();
     [[noreturn]] void Fail(const std::string& cause) const;
 
     GameOptions m_Options;
