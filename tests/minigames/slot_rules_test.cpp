@@ -182,6 +182,14 @@ TEST(WinLogFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(std::vector<u8>(file.begin(), file.begin() + 7), (std::vector<u8>{2, 0, 0, 0, 2, 'J', 'o'}));
 }
 
+TEST(WinLogFile, ReadsNoMoreThanItsLimitAndTheNewestFirst) {
+    std::vector<SHZ_RecordType> numbered(40, {"A", 0, "t", "n"});
+    for (std::size_t i = 0; i < numbered.size(); ++i)
+        numbered[i].win = static_cast<i64>(i);
+    const std::vector<SHZ_RecordType> read = WinLogFile::Decode(WinLogFile::Encode(numbered), 31);
+    EXPECT_EQ(read, std::vector(numbered.begin(), numbered.begin() + 31));
+}
+
 TEST(WinLogFile, AFileThatLiesKeepsWhatCameBefore) {
     const std::vector<SHZ_RecordType> records{{"A", 1, "t", "n"}, {"B", 2, "u", "m"}};
     const Bytes whole = WinLogFile::Encode(records);

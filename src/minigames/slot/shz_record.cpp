@@ -24,11 +24,11 @@ Bytes Encode(const std::vector<SHZ_RecordType>& records) {
 }
 
 // Each length is checked against the bytes that are left, so a count or a length that lies only ends the reading.
-std::vector<SHZ_RecordType> Decode(ByteView bytes) {
+std::vector<SHZ_RecordType> Decode(ByteView bytes, std::size_t limit) {
     std::vector<SHZ_RecordType> records;
     ByteReader reader(bytes);
     const i32 count = reader.Read<i32>();
-    for (i32 read = 0; reader.Ok() && read < count; ++read) {
+    for (i32 read = 0; reader.Ok() && read < count && records.size() < limit; ++read) {
         SHZ_RecordType record;
         record.NickName = reader.ReadPrefixedText();
         record.NowTime = reader.ReadPrefixedText();
@@ -45,8 +45,9 @@ std::vector<SHZ_RecordType> Decode(ByteView bytes) {
 
 void SHZ_Record::LoadInformation() {
     IsLoadData = true;
+    // A foreign file may hold any number: the log keeps no more than AddRecord lets it grow to.
     if (const std::optional<Bytes> file = RuntimeInfo::GetLocalFile(FileName)) {
-        for (SHZ_RecordType& record : WinLogFile::Decode(*file))
+        for (SHZ_RecordType& record : WinLogFile::Decode(*file, MaxRecord + 1))
             Record.push_back(std::move(record));
     }
 }

@@ -2,6 +2,7 @@
 // first, kept in the device file "Record.dat" between runs, and the window that lists them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,11 @@ struct SHZ_RecordType {
 };
 
 // The file: an i32 count, then each record as its nickname, time and type, each UTF-8 behind a seven-bit length,
-// and the win as an i64. A file that ends early or holds a bad length keeps the records read before it.
+// and the win as an i64. A file that ends early or holds a bad length keeps the records read before it; at most
+// `limit` are read.
 namespace WinLogFile {
 Bytes Encode(const std::vector<SHZ_RecordType>& records);
-std::vector<SHZ_RecordType> Decode(ByteView bytes);
+std::vector<SHZ_RecordType> Decode(ByteView bytes, std::size_t limit = SIZE_MAX);
 }  // namespace WinLogFile
 
 class SHZ_Record final : public View {
