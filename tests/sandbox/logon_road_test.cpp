@@ -152,6 +152,10 @@ TEST_F(LogonRoad, NoCommandOfAClientUpsetsAnyFeature) {
         }
         RunFor(200);
     }
+    // Still serving: a newcomer logs on and is welcomed as on a fresh sandbox.
+    Peer newcomer(box);
+    EXPECT_EQ(newcomer.Inbox().Types().at(0), CMD_LC_AccountOnlyIDSuccess);
+    EXPECT_TRUE(newcomer.Me().IsOnline());
 }
 
 }  // namespace
