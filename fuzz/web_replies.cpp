@@ -98,7 +98,7 @@ void Notices(const Json& data) {
 }
 
 void Shop(const Json& data) {
-    for (const ChargeProductDomain& package : ReadChargeProductList(data)) {
+    for (const ChargeProductDomain& package : ReadChargeProductList(data).detail) {
         (void)ShownGold(package.gold, true, package.firstgivegoldratio);
         (void)PriceText(package.usd);
     }
