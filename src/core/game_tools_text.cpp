@@ -61,7 +61,7 @@ std::string GetUnitWNumber(u64 amount) {
 }
 
 std::string GetUnitNumber(u64 amount) {
-    return GetBitNumber("x", amount, 10000, 0, "万");
+    return Format("x{0}", amount);
 }
 
 bool ISName(std::string_view name) {

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(AccountWindows, AGuestNamesTheAccountBindsAPhoneAndIsRewarded) {
     Open<Logic_QiHang>();
-    game.RunUntil([&] { return game.ShowsText("X2万") && game.ShowsText("X30"); }, "the offer");
+    game.RunUntil([&] { return game.ShowsText("X20000") && game.ShowsText("X30"); }, "the offer");
     game.Tap("Bind/Receive");
     game.Tap("Btns/OK");
     ExpectRefusals({{{"", "secret", "secret"}, "EC_Verification_NameError"},

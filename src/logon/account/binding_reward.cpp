@@ -35,9 +35,9 @@ u16 OfferedReward() {
     return activity->GetConfig().EventMap.rbegin()->second.RewardID;
 }
 
+// Plain figures, as every other reward cell shows them.
 std::string CountText(u32 count) {
-    constexpr u32 Myriad = 10000;
-    return count < Myriad ? Format("X{0}", count) : Format("X{0}万", count / Myriad);
+    return Format("X{0}", count);
 }
 
 }  // namespace
