@@ -24,8 +24,17 @@ bool LogOffAndTidyUp(Game& game) {
     constexpr const char* Dismissals[] = {"OK", "Continue", "Stay", "Close", "Cancel"};
     const auto stuck = [&] { return Engine::IsQuitRequested() || game.IsShown("BlockingMessage/Dismiss"); };
     LogicManager::Instance().LogOff();
+    // Every dismissal is tried in each round: a window may hold a button whose text is also on one that it covers,
+    // and a tap there would otherwise keep the others from ever being tried.
     for (int round = 0; round < 40 && !stuck() && !game.CanTap("MiddleButtons/Tourist"); ++round) {
-        if (!std::ranges::any_of(Dismissals, [&](const char* text) { return game.TryTapText(text); }))
+        bool tapped = false;
+        for (const char* text : Dismissals) {
+            if (game.TryTapText(text)) {
+                tapped = true;
+                game.RunFrames(5);
+            }
+        }
+        if (!tapped)
             game.Press(Key::Escape);
         game.RunFor(1);
     }
