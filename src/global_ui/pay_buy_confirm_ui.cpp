@@ -1,5 +1,6 @@
 #include "global_ui/pay_buy_confirm_ui.h"
 
+#include "base/containers.h"
 #include "config/fish_config.h"
 #include "core/string_table.h"
 #include "hall/bar/hall_login_ui_btns.h"
@@ -20,7 +21,11 @@ void ShowHallPayWnd(PayType page, Hall_State returnTo) {
 void PayBuyConfirmUI::ShowPayBuyConfirm(u8 id, PayType type) {
     using StringTable::GetString;
     const HintButton confirm{GetString("VD_0001"), {this, [id, type] { OnClickOnOK(id, type); }}};
-    GlobalHallUIMgr::Instance().GetHintWnd().SetHint(GetString("VD_0002"), GetString("Shop_OnOKBuy"), confirm, {});
+    std::string question = GetString("Shop_OnOKBuy");
+    // The offer's name, so that the player knows what is being bought.
+    if (const tagFishRechargeInfo* offer = Find(FishConfig::Instance().m_FishRecharge.m_FishRechargeMap, u32{id}))
+        question += "\n" + StringTable::Fill("pay_confirm_offer", offer->Name);
+    GlobalHallUIMgr::Instance().GetHintWnd().SetHint(GetString("VD_0002"), question, confirm, {});
 }
 
 void PayBuyConfirmUI::OnClickOnOK(u8 id, PayType type) {

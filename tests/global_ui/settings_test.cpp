@@ -94,7 +94,9 @@ TEST_F(GlobalUiTest, AConfirmedPurchaseLeadsToTheDiamondPageUnlessItIsAReward) {
         GlobalHallUIMgr::ShowmPayBuyConfirm(offer, 10, 100, PayType::CashPoint);
         game.Tap(button);
     };
-    answer(1, "RightBtn");
+    GlobalHallUIMgr::ShowmPayBuyConfirm(1, 10, 100, PayType::CashPoint);
+    EXPECT_TRUE(game.ShowsText("Do you want to go on with this purchase?\nYou are buying: 100 Cash Points"));
+    game.Tap("RightBtn");
     answer(250, "LeftBtn");
     EXPECT_THAT(pages, testing::IsEmpty());
     answer(1, "LeftBtn");
