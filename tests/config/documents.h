@@ -20,7 +20,8 @@ inline std::string GameDocument() {
     std::string sections;
     for (const auto& file : std::set<std::filesystem::path>(begin(folder), end(folder)))
         sections += ReplaceAll(ReplaceAll(ReadTextFile(file).value(), "<GameConfig>", ""), "</GameConfig>", "");
-    return "<GameConfig>" + sections + "</GameConfig>";
+    // The sandbox fills in its own address as it serves them; these are its shipped ports.
+    return ReplaceAll("<GameConfig>" + sections + "</GameConfig>", "{{HTTP}}", "http://127.0.0.1:28600");
 }
 
 inline GameTables ReadTables(const std::string& document) {

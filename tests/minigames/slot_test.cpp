@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/logic/logic_manager.h"
 #include "core/runtime_info.h"
@@ -61,7 +62,7 @@ TEST(SlotGame, SpinsAgainstTheSandboxAndLeavesWithItsGold) {
     EXPECT_EQ(LogicManager::Instance().ActiveLogicType(), LogicType::LOGIC_HALL);
     EXPECT_FALSE(game.IsOpen(Main_SHZ::WindowPath));
     EXPECT_EQ(Me().GetGlobel(), ServerGold(game));
-    EXPECT_TRUE(game.ShowsText(std::to_string(ServerGold(game))));
+    EXPECT_TRUE(game.ShowsText(Format("{0:N0}", ServerGold(game))));
 }
 
 TEST(SlotGame, StakeAndLinesKeepToTheirBounds) {
