@@ -39,11 +39,13 @@ TEST(Activities, AStepIsClaimedOnceReached) {
     EXPECT_EQ(window->Activities(), (std::vector<u8>{1, 2, 3, 4, 5}))
         << "the offers above 19 have windows of their own";
     EXPECT_EQ(window->ShownActivity(), 1);
-    EXPECT_EQ(game.Text(FirstStep), "Not yet");
+    EXPECT_EQ(game.Text(FirstStep), "Claim");
+    EXPECT_FALSE(game.CanTap(FirstStep)) << "a step not yet reached";
     EXPECT_FALSE(game.IsShown("Grid/1/red"));
 
     CatchFish(game, 60);
     EXPECT_EQ(game.Text(FirstStep), "Claim");
+    EXPECT_TRUE(game.CanTap(FirstStep));
     EXPECT_TRUE(game.IsShown("Grid/1/red"));
     game.Tap(FirstStep);
     game.RunUntil([&] { return game.Text(FirstStep) == "Claimed"; }, "the claimed step");
