@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "config/readers/rows.h"
 #include "config/readers/sections.h"
 
 namespace {
@@ -8,17 +9,7 @@ void ReadStep(const ConfigElement& row, ModelConfig& model) {
     StepConfig step;
     step.NowStep = std::min(row.Attribute<u32>("NowStep"), StepConfig::Finished);
     step.NextStep = std::min(row.Attribute<u32>("NextStep"), StepConfig::Finished);
-    row.Attribute("State", step.State);
-    row.Attribute("Direction", step.Direction);
-    row.Attribute("HandPosition", step.HandPosition);
-    row.Attribute("FarmePosition", step.FarmePosition);
-    row.Attribute("FarmeSize", step.FarmeSize);
-    row.Attribute("FigurePosition", step.FigurePosition);
-    row.Attribute("IsShowBreakGUID", step.IsShowBreakGUID);
-    row.Attribute("IsShowHandEF", step.IsShowHandEF);
-    row.Attribute("IsShowHand", step.IsShowHand);
-    row.Attribute("StepShowText", step.StepShowText);
-    row.Attribute("FontSize", step.FontSize);
+    GuideStepRows.Read(row, step);
     row.AddTo(model.StepConfig, step.NowStep, step);
 }
 
@@ -27,18 +18,9 @@ void ReadStep(const ConfigElement& row, ModelConfig& model) {
 void LoadGUIDConfig(const ConfigElement& root, GameTables& tables) {
     const auto section = root.Child("GUID");
     GUIDConfig& guide = tables.m_GUIDConfig;
-    section.Attribute("FishType", guide.FishType);
-    section.Attribute("BulletCount", guide.BulletCount);
-    section.Attribute("GUIDFinishedTask", guide.GUIDFinishedTask);
-    section.Attribute("FireBulletCount", guide.FireBulletCount);
-    section.Attribute("NewFishSceneStep", guide.NewFishSceneStep);
+    GuideSectionRows.Read(section, guide);
     for (const auto& row : section.Children("Step")) {
-        ModelConfig model;
-        row.Attribute("ModleID", model.ModleID);
-        row.Attribute("StartGUIDLevel", model.StartGUIDLevel);
-        row.Attribute("Gold", model.StartGoldGUID);
-        row.Attribute("Rate", model.StartGUIDRate);
-        row.Attribute("IfType", model.IfType);
+        ModelConfig model = GuideRows.Read(row);
         for (const auto& step : row.Children("StartDesc"))
             ReadStep(step, model);
         row.AddTo(guide.tagGUIDConfig, model.ModleID, model);

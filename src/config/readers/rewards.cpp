@@ -1,5 +1,6 @@
 #include "base/crc.h"
 #include "base/text.h"
+#include "config/readers/rows.h"
 #include "config/readers/sections.h"
 
 namespace {
@@ -13,16 +14,11 @@ void ReadDays(const ConfigElement& element, OrderedMap<u8, u16>& rewards) {
 
 void LoadFishRewardConfig(const ConfigElement& root, GameTables& tables) {
     const auto section = root.Child("FishRewardInfo");
-    section.Attribute("MonthCardRewardID", tables.m_RewardConfig.MonthCardRewardID);
+    RewardSectionRows.Read(section, tables.m_RewardConfig);
     for (const auto& row : section.Children("Reward")) {
-        tagRewardOnce reward;
-        row.Require("RewardID", reward.RewardID);
-        for (const auto& element : row.Children("Item")) {
-            tagItemOnce& item = reward.RewardItemVec.emplace_back();
-            element.Require("ItemID", item.ItemID);
-            element.Require("ItemSum", item.ItemSum);
-            element.Require("LastMin", item.LastMin);
-        }
+        tagRewardOnce reward = RewardRows.Read(row);
+        for (const auto& element : row.Children("Item"))
+            reward.RewardItemVec.push_back(RewardItemRows.Read(element));
         if (!tables.m_RewardConfig.RewardMap.try_emplace(reward.RewardID, reward).second)
             row.Fail("有重复的RewardID:" + std::to_string(reward.RewardID));
     }
@@ -31,9 +27,9 @@ void LoadFishRewardConfig(const ConfigElement& root, GameTables& tables) {
 void LoadRoleCheckConfig(const ConfigElement& root, GameTables& tables) {
     const auto section = root.Child("FishCheck");
     RoleCheckConfig& signIn = tables.m_CheckInfo;
-    section.Require("CheckOtherUser", signIn.CheckOtherUser);
+    SignInSectionRows.Read(section, signIn);
     for (const auto& days : section.Children("CheckDay")) {
-        days.Require("MaxDaySum", signIn.MaxCheckDaySum);
+        SignInDayRows.Read(days, signIn);
         ReadDays(days, signIn.CheckDayReward);
     }
     for (const auto& days : section.Children("MonthCheck"))
@@ -42,12 +38,9 @@ void LoadRoleCheckConfig(const ConfigElement& root, GameTables& tables) {
 
 void LoadOnlineRewardConfig(const ConfigElement& root, GameTables& tables) {
     for (const auto& row : root.Child("FishOnlineReward").Children("Once")) {
-        tagOnceOnlienReward reward;
-        row.Require("ID", reward.ID);
+        const tagOnceOnlienReward reward = OnlineRewardRows.Read(row);
         if (reward.ID < 1 || reward.ID > 32)
             row.FailAttribute("ID", "must lie between 1 and 32");
-        row.Attribute("OnlineMin", reward.OnlineMin);
-        row.Attribute("RewardID", reward.RewardID);
         row.AddTo(tables.m_OnlineRewardConfig.m_OnlineRewardMap, reward.ID, reward);
     }
 }
@@ -59,10 +52,7 @@ void LoadFishLevelReward(const ConfigElement& root, GameTables& tables) {
 
 void LoadFishExChangeConfig(const ConfigElement& root, GameTables& tables) {
     for (const auto& row : root.Child("FishExChanges").Children("ExChange")) {
-        tagExChange kind;
-        row.Require("ID", kind.ID);
-        row.Require("TypeID", kind.TypeID);
-        row.Require("RewardID", kind.RewardID);
+        tagExChange kind = ExchangeRows.Read(row);
         // The CRC of the empty label is 0, which stands for every channel.
         kind.ChannelID = Crc::Crc32OfText(ToLower(Trim(row.Require<std::string>("ChannelID"))));
         row.AddTo(tables.m_ExChangeMap.m_ExChangeMap, kind.ID, kind);

@@ -1,19 +1,10 @@
+#include "config/readers/rows.h"
 #include "config/readers/sections.h"
 
 namespace {
 
 void ReadAdvantages(const ConfigElement& row, tagVipEffer& added) {
-    row.Require("LauncherReBoundNum", added.LauncherReBoundNum);
-    row.Require("AddAlmsSum", added.AddAlmsSum);
-    row.Require("AddUseMedalSum", added.AddUseMedalSum);
-    row.Require("AddAlmsRate", added.AddAlmsRate);
-    row.Require("AddMonthScoreRate", added.AddMonthScoreRate);
-    row.Require("AddReChargeRate", added.AddReChargeRate);
-    row.Require("AddCatchFishRate", added.AddCatchFishRate);
-    row.Require("RewardID", added.RewardID);
-    row.Attribute("SendBronzeBulletNum", added.BrozenBulletNum);
-    row.Attribute("SendSilverBulletNum", added.SilverBulletNum);
-    row.Attribute("SendGoldBulletNum", added.GoldBulletNum);
+    VipAdvantageRows.Read(row, added);
     if (row.Require<std::string>("AddLauncherID") != "255")
         added.CanUseLauncher[row.Require<u8>("AddLauncherID")] = 1;
     for (const auto& line : row.Children("VipDec"))
@@ -33,15 +24,7 @@ void Accumulate(tagVipEffer& total, const tagVipEffer& added) {
 }
 
 void ReadLevel(const ConfigElement& row, tagVipEffer& total, tagRoleVipConfig& vips) {
-    tagVipOnce level;
-    row.Require("VipLevel", level.VipLevel);
-    row.Require("UpperVipLevel", level.UpperVipLevel);
-    row.Require("VipName", level.VipName);
-    row.Require("VipTitle", level.VipTitle);
-    row.Require("VipDec", level.VipDec);
-    row.Require("RechargeRMBSum", level.NeedRechatgeRMBSum);
-    row.Attribute("GoldTableDayMin", level.GoldTableDayMin);
-    row.Attribute("SendItemNum", level.isCanGive);
+    tagVipOnce level = VipLevelRows.Read(row);
     ReadAdvantages(row, level.CurrceyLevel);
     Accumulate(total, level.CurrceyLevel);
     level.TotalLevel = total;
@@ -53,10 +36,7 @@ void ReadLevel(const ConfigElement& row, tagVipEffer& total, tagRoleVipConfig& v
 void LoadFishVipConfig(const ConfigElement& root, GameTables& tables) {
     const auto section = root.Child("FishVips");
     tagRoleVipConfig& vips = tables.m_VipConfig;
-    section.Require("DefaultLauncherReBoundNum", vips.DefaultLauncherReBoundNum);
-    section.Require("DefaultAlmsSum", vips.DefaultAlmsSum);
-    section.Require("DefaultUseMedalSum", vips.DefaultUseMedalSum);
-    section.Require("MaxVipLevel", vips.MaxVipLevel);
+    VipSectionRows.Read(section, vips);
     if (vips.MaxVipLevel == 0)
         section.Fail("VIP MaxVipLevel Value =0");
 
@@ -69,12 +49,7 @@ void LoadFishVipConfig(const ConfigElement& root, GameTables& tables) {
 
 void LoadFishMonthCardConfig(const ConfigElement& root, GameTables& tables) {
     for (const auto& row : root.Child("FishMonthCards").Children("MonthCard")) {
-        tagMonthCard card;
-        row.Require("ID", card.MonthCardID);
-        row.Require("CardLastMin", card.UseLastMin);
-        row.Require("OnceDayRewardID", card.OnceDayRewardID);
-        row.Require("AddLotteryRate", card.AddLotteryRate);
-        card.IsCanAutoFire = row.RequireSwitch("IsCanAutoFire");
+        const tagMonthCard card = MonthCardRows.Read(row);
         row.AddTo(tables.m_MonthCardConfig.MonthCardMap, card.MonthCardID, card);
     }
 }
