@@ -1,7 +1,8 @@
+#include "config/readers/rows.h"
+
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
-#include "config/readers/rows.h"
 #include "tests/config/documents.h"
 
 using testing::HasSubstr;

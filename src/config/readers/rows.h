@@ -16,9 +16,9 @@ inline constexpr auto VipSectionRows = DeclareRows<tagRoleVipConfig>(
 
 inline constexpr auto VipLevelRows = DeclareRows<tagVipOnce>(
     "FishVips/Vip", Must<&tagVipOnce::VipLevel>("VipLevel"), Must<&tagVipOnce::UpperVipLevel>("UpperVipLevel"),
-    Must<&tagVipOnce::VipName>("VipName"), Must<&tagVipOnce::VipTitle>("VipTitle"),
-    Must<&tagVipOnce::VipDec>("VipDec"), Must<&tagVipOnce::NeedRechatgeRMBSum>("RechargeRMBSum"),
-    May<&tagVipOnce::GoldTableDayMin>("GoldTableDayMin"), May<&tagVipOnce::isCanGive>("SendItemNum"));
+    Must<&tagVipOnce::VipName>("VipName"), Must<&tagVipOnce::VipTitle>("VipTitle"), Must<&tagVipOnce::VipDec>("VipDec"),
+    Must<&tagVipOnce::NeedRechatgeRMBSum>("RechargeRMBSum"), May<&tagVipOnce::GoldTableDayMin>("GoldTableDayMin"),
+    May<&tagVipOnce::isCanGive>("SendItemNum"));
 
 // What one level adds; its "AddLauncherID" and "VipDec" lines are read by hand.
 inline constexpr auto VipAdvantageRows = DeclareRows<tagVipEffer>(
@@ -38,7 +38,8 @@ inline constexpr auto MonthCardRows = DeclareRows<tagMonthCard>(
 inline constexpr auto RewardSectionRows =
     DeclareRows<tagRewardMap>("FishRewardInfo", May<&tagRewardMap::MonthCardRewardID>("MonthCardRewardID"));
 
-inline constexpr auto RewardRows = DeclareRows<tagRewardOnce>("FishRewardInfo/Reward", Must<&tagRewardOnce::RewardID>("RewardID"));
+inline constexpr auto RewardRows =
+    DeclareRows<tagRewardOnce>("FishRewardInfo/Reward", Must<&tagRewardOnce::RewardID>("RewardID"));
 
 inline constexpr auto RewardItemRows =
     DeclareRows<tagItemOnce>("FishRewardInfo/Reward/Item", Must<&tagItemOnce::ItemID>("ItemID"),
@@ -57,8 +58,8 @@ inline constexpr auto OnlineRewardRows = DeclareRows<tagOnceOnlienReward>(
 
 // The "ChannelID" label is read by hand and kept as its CRC.
 inline constexpr auto ExchangeRows =
-    DeclareRows<tagExChange>("FishExChanges/ExChange", Must<&tagExChange::ID>("ID"), Must<&tagExChange::TypeID>("TypeID"),
-                             Must<&tagExChange::RewardID>("RewardID"));
+    DeclareRows<tagExChange>("FishExChanges/ExChange", Must<&tagExChange::ID>("ID"),
+                             Must<&tagExChange::TypeID>("TypeID"), Must<&tagExChange::RewardID>("RewardID"));
 
 // guide.cpp
 inline constexpr auto GuideSectionRows = DeclareRows<GUIDConfig>(
@@ -92,7 +93,8 @@ inline constexpr auto TableRows = DeclareRows<TableInfo>(
     May<&TableInfo::IsSuperCall>("IsSuperCall"));
 
 // Its bounds, which may be "-1" for none, are read by hand.
-inline constexpr auto TableLimitRows = DeclareRows<TableInfo>("FishTables/Table", May<&TableInfo::MinVipLevel>("MinVipLevel"));
+inline constexpr auto TableLimitRows =
+    DeclareRows<TableInfo>("FishTables/Table", May<&TableInfo::MinVipLevel>("MinVipLevel"));
 
 inline constexpr auto TableHoursRows = DeclareRows<tagDateOpenInfo>(
     "FishTables/Table/DateOpen", Must<&tagDateOpenInfo::WeekDay>("WeekDay"),
@@ -105,10 +107,10 @@ inline constexpr auto StateEffectRows = DeclareRows<SceneFishEffectState>(
 
 // Every declaration above, for the tests.
 inline std::vector<DeclaredRow> DeclaredRows() {
-    return {VipSectionRows.Describe(),    VipLevelRows.Describe(),     VipAdvantageRows.Describe(),
-            MonthCardRows.Describe(),     RewardSectionRows.Describe(), RewardRows.Describe(),
-            RewardItemRows.Describe(),    SignInSectionRows.Describe(), SignInDayRows.Describe(),
-            OnlineRewardRows.Describe(),  ExchangeRows.Describe(),      GuideSectionRows.Describe(),
-            GuideRows.Describe(),         GuideStepRows.Describe(),     TableRows.Describe(),
-            TableLimitRows.Describe(),    TableHoursRows.Describe(),    StateEffectRows.Describe()};
+    return {VipSectionRows.Describe(),   VipLevelRows.Describe(),      VipAdvantageRows.Describe(),
+            MonthCardRows.Describe(),    RewardSectionRows.Describe(), RewardRows.Describe(),
+            RewardItemRows.Describe(),   SignInSectionRows.Describe(), SignInDayRows.Describe(),
+            OnlineRewardRows.Describe(), ExchangeRows.Describe(),      GuideSectionRows.Describe(),
+            GuideRows.Describe(),        GuideStepRows.Describe(),     TableRows.Describe(),
+            TableLimitRows.Describe(),   TableHoursRows.Describe(),    StateEffectRows.Describe()};
 }
