@@ -105,12 +105,106 @@ inline constexpr auto StateEffectRows = DeclareRows<SceneFishEffectState>(
     "FishStateEffect/FishOnline", Must<&SceneFishEffectState::MinRate>("MinRate"),
     Must<&SceneFishEffectState::MaxRate>("MaxRate"), Must<&SceneFishEffectState::EffectType>("EffectType"));
 
+// items.cpp
+inline constexpr auto ItemRows = DeclareRows<tagItemConfig>(
+    "FishItems/Item", Must<&tagItemConfig::ItemID>("ID"), Must<&tagItemConfig::ItemTypeID>("TypeID"),
+    Must<&tagItemConfig::ItemName>("Name"), Must<&tagItemConfig::ItemIcon>("ItemIcon"),
+    Must<&tagItemConfig::ItemDec>("ItemDec"), May<&tagItemConfig::ItemParam>("ItemParam"));
+
+inline constexpr auto ItemTypeRows = DeclareRows<tagItemTypeLimit>(
+    "FishItemTypes/Item", Must<&tagItemTypeLimit::ItemTypeID>("TypeID"), Must<&tagItemTypeLimit::CanSend>("CanSend"),
+    Must<&tagItemTypeLimit::NumLimit>("ItemNum"));
+
+inline constexpr auto ItemGiftRows = DeclareRows<tagFishItemGives>(
+    "FishItemGives/Item", May<&tagFishItemGives::ItemID>("ItemID"), May<&tagFishItemGives::GiveMin>("GiveMin"),
+    May<&tagFishItemGives::GiveOnce>("GiveOnce"), May<&tagFishItemGives::MaxBuyNum>("MaxBuyNum"),
+    May<&tagFishItemGives::MaxGiveNum>("MaxGiveNum"), May<&tagFishItemGives::SurplusNumber>("SurplusNumber"));
+
+inline constexpr auto ComposeRows = DeclareRows<tagComposeConfig>(
+    "Composes/Item", May<&tagComposeConfig::ItemID>("ItemID"), May<&tagComposeConfig::ItemParam>("ItemParam"),
+    May<&tagComposeConfig::ComposeID>("ComposeID"), May<&tagComposeConfig::ItemDec>("ItemDec"));
+
+inline constexpr auto ItemValueRows = DeclareRows<tagItemConvert>(
+    "FishConvertItems/FishItem", Must<&tagItemConvert::ItemID>("ItemID"), Must<&tagItemConvert::Globel>("Globel"),
+    Must<&tagItemConvert::Medal>("Medal"), Must<&tagItemConvert::Currey>("Currey"));
+
+inline constexpr auto HornRows = DeclareRows<tagSuperCallPorpConfig>(
+    "Clarion", May<&tagSuperCallPorpConfig::MaxExistsNum>("MaxExistsNum"),
+    May<&tagSuperCallPorpConfig::MinDiamonds>("MinDiamonds"),
+    May<&tagSuperCallPorpConfig::UseTableMinVip>("UseTableMinVip"),
+    May<&tagSuperCallPorpConfig::BuyVIPLevel>("BuyVIPLevel"), May<&tagSuperCallPorpConfig::UseMinVip>("UseMinVip"),
+    May<&tagSuperCallPorpConfig::SendMinVip>("SendMinVip"), May<&tagSuperCallPorpConfig::RecvMinVip>("RecvMinVip"));
+
+// shops.cpp
+inline constexpr auto ShopRows = DeclareRows<tagShopConfig>("FishShops/Shop", Must<&tagShopConfig::ShopID>("ID"));
+
+// An article's "IsCanPile" (yes unless it says otherwise) and its sale periods are read by hand.
+inline constexpr auto ShopArticleRows = DeclareRows<tagShopItemConfig>(
+    "FishShops/Shop/Item", Must<&tagShopItemConfig::ItemInde>("ID"),
+    Must<&tagShopItemConfig::PriceGlobel>("PriceGlobel"), Must<&tagShopItemConfig::PriceMabel>("PriceMabel"),
+    Must<&tagShopItemConfig::PriceCurrey>("PriceCurrey"), May<&tagShopItemConfig::ShopType>("ShopType"));
+
+inline constexpr auto ShopArticleItemRows =
+    DeclareRows<tagItemOnce>("FishShops/Shop/Item", Must<&tagItemOnce::ItemID>("ItemID"),
+                             Must<&tagItemOnce::ItemSum>("ItemSum"), Must<&tagItemOnce::LastMin>("LastMin"));
+
+inline constexpr auto ShopArticleTextRows =
+    DeclareRows<tagShopItemStr>("FishShops/Shop/Item", Must<&tagShopItemStr::ItemName>("ItemName"),
+                                Must<&tagShopItemStr::ItemIcon>("ItemIcon"), Must<&tagShopItemStr::ItemDec>("ItemDec"));
+
+inline constexpr auto RechargeRows = DeclareRows<tagFishRechargeInfo>(
+    "FishRecharges/FishRecharge", Must<&tagFishRechargeInfo::ID>("ID"),
+    Must<&tagFishRechargeInfo::dDisCountPrice>("DisCountPrice"),
+    Must<&tagFishRechargeInfo::dPreDisCountPrice>("PreDisCountPrice"), Must<&tagFishRechargeInfo::AddMoney>("AddMoney"),
+    Must<&tagFishRechargeInfo::RechargeType>("RechargeType"), Must<&tagFishRechargeInfo::RewardID>("AddRewardID"),
+    Must<&tagFishRechargeInfo::Icon>("Icon"), Must<&tagFishRechargeInfo::Name>("Name"),
+    Must<&tagFishRechargeInfo::sDisCountPicName>("DisCountPicName"),
+    May<&tagFishRechargeInfo::AppStoreID>("AppStoreID"));
+
+inline constexpr auto CannonShopRows = DeclareRows<FishLauncherToShop>(
+    "FishScript/LauncherToShop", Must<&FishLauncherToShop::LauncherType>("LauncherType"),
+    Must<&FishLauncherToShop::ShopID>("ShopID"), Must<&FishLauncherToShop::ShopOnlyID>("ShopOnlyID"));
+
+inline constexpr auto TableGroupRows =
+    DeclareRows<FishTableGroup>("FishScript/TableConvert", Must<&FishTableGroup::GroupID>("GroupID"));
+
+inline constexpr auto SkillShopRows =
+    DeclareRows<FishSkillToShop>("FishScript/SkillToShop", Must<&FishSkillToShop::SkillType>("SkillTypeID"),
+                                 Must<&FishSkillToShop::RateType>("RateType"), Must<&FishSkillToShop::ShopID>("ShopID"),
+                                 Must<&FishSkillToShop::ShopOnlyID>("ShopOnlyID"));
+
 // Every declaration above, for the tests.
 inline std::vector<DeclaredRow> DeclaredRows() {
-    return {VipSectionRows.Describe(),   VipLevelRows.Describe(),      VipAdvantageRows.Describe(),
-            MonthCardRows.Describe(),    RewardSectionRows.Describe(), RewardRows.Describe(),
-            RewardItemRows.Describe(),   SignInSectionRows.Describe(), SignInDayRows.Describe(),
-            OnlineRewardRows.Describe(), ExchangeRows.Describe(),      GuideSectionRows.Describe(),
-            GuideRows.Describe(),        GuideStepRows.Describe(),     TableRows.Describe(),
-            TableLimitRows.Describe(),   TableHoursRows.Describe(),    StateEffectRows.Describe()};
+    return {VipSectionRows.Describe(),
+            VipLevelRows.Describe(),
+            VipAdvantageRows.Describe(),
+            MonthCardRows.Describe(),
+            RewardSectionRows.Describe(),
+            RewardRows.Describe(),
+            RewardItemRows.Describe(),
+            SignInSectionRows.Describe(),
+            SignInDayRows.Describe(),
+            OnlineRewardRows.Describe(),
+            ExchangeRows.Describe(),
+            GuideSectionRows.Describe(),
+            GuideRows.Describe(),
+            GuideStepRows.Describe(),
+            TableRows.Describe(),
+            TableLimitRows.Describe(),
+            TableHoursRows.Describe(),
+            StateEffectRows.Describe(),
+            ItemRows.Describe(),
+            ItemTypeRows.Describe(),
+            ItemGiftRows.Describe(),
+            ComposeRows.Describe(),
+            ItemValueRows.Describe(),
+            HornRows.Describe(),
+            ShopRows.Describe(),
+            ShopArticleRows.Describe(),
+            ShopArticleItemRows.Describe(),
+            ShopArticleTextRows.Describe(),
+            RechargeRows.Describe(),
+            CannonShopRows.Describe(),
+            TableGroupRows.Describe(),
+            SkillShopRows.Describe()};
 }
