@@ -1,6 +1,5 @@
 #include "global_ui/exit_windows.h"
 
-#include "base/not_built_yet.h"
 #include "core/game_tools.h"
 #include "core/logic/logic_manager.h"
 #include "core/string_table.h"

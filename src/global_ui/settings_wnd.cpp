@@ -1,6 +1,5 @@
 #include "global_ui/settings_wnd.h"
 
-#include "base/not_built_yet.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/game_tools.h"
 #include "core/logic/logic_manager.h"

@@ -1,6 +1,5 @@
 #include "hall/hall_logic_ui.h"
 
-#include "base/not_built_yet.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/logic/logic_manager.h"

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "config/server_time.h"
 #include "core/runtime_info.h"

@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "base/numbers.h"
 #include "config/fish_config.h"
 #include "core/global_hall_ui_mgr.h"

@@ -2,7 +2,6 @@
 
 #include "base/const_value.h"
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/effects/global_effect_mgr.h"

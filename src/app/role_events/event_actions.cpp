@@ -1,7 +1,6 @@
 #include "app/role_events/event_actions.h"
 
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/ui_common_hint_wnd.h"
 #include "player/roles/role_me.h"

@@ -1,6 +1,5 @@
 // The bag, the cannons, the shop and payments.
 #include "app/role_events/event_actions.h"
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/windows/windows_manager.h"

@@ -1,7 +1,6 @@
 // The timed matches.
 #include "app/role_events/event_actions.h"
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/windows_manager.h"

@@ -1,6 +1,5 @@
 // Mail, friends, gifts, searches and chat.
 #include "app/role_events/event_actions.h"
-#include "base/not_built_yet.h"
 #include "net/protocol/commands/chat.h"
 #include "net/protocol/commands/query.h"
 #include "player/events/social_events.h"

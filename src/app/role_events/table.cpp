@@ -1,7 +1,6 @@
 // The table: being refused a seat, the other players, chests and the lottery.
 #include "app/role_events/event_actions.h"
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "config/settings/battle_settings.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/ui_common_hint_wnd.h"

@@ -1,6 +1,5 @@
 // What the managers of mail, searches, chat and the loudspeaker ask of the windows.
 #include "app/wiring/wiring.h"
-#include "base/not_built_yet.h"
 #include "core/windows/windows_manager.h"
 #include "player_data/chat/role_char.h"
 #include "player_data/friends/role_query.h"

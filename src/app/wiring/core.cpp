@@ -2,7 +2,6 @@
 
 #include "app/wiring/wiring.h"
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "base/text.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
@@ -48,9 +47,6 @@ void ShareScreen() {
 }
 
 const Wiring Connect([] {
-    FeatureUnavailable = [] {
-        GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("feature_unavailable"), 2);
-    };
     Label::LookUpText = [](std::string_view key) { return ReplaceAll(StringTable::GetString(key), "\\n", "\n"); };
     GameTools::IsExItem = IsExItem;
     GlobalLoading::LoadingTips = [] { return FishConfig::Instance().TipsText; };

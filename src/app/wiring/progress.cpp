@@ -1,6 +1,5 @@
 // The table's players, activities and players' own pictures.
 #include "app/wiring/wiring.h"
-#include "base/not_built_yet.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/events_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"

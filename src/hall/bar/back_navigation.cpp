@@ -1,5 +1,4 @@
 // Where the hall's back button leads: it closes the topmost thing and returns to the page that it was opened from.
-#include "base/not_built_yet.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/extras/game_logic_mgr.h"

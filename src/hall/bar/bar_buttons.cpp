@@ -1,5 +1,4 @@
 // Where the bar's buttons lead.
-#include "base/not_built_yet.h"
 #include "config/channel/platfrom_channel.h"
 #include "config/settings/battle_settings.h"
 #include "core/windows/windows_manager.h"

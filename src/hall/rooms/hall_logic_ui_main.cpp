@@ -1,7 +1,6 @@
 #include "hall/rooms/hall_logic_ui_main.h"
 
 #include "base/containers.h"
-#include "base/not_built_yet.h"
 #include "config/channel/platfrom_channel.h"
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"

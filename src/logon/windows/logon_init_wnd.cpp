@@ -1,6 +1,5 @@
 #include "logon/windows/logon_init_wnd.h"
 
-#include "base/not_built_yet.h"
 #include "config/channel/package_id.h"
 #include "config/channel/platfrom_channel.h"
 #include "config/server_setting.h"

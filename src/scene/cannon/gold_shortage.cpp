@@ -1,6 +1,5 @@
 #include "scene/cannon/gold_shortage.h"
 
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/global_hall_ui_mgr.h"

@@ -1,7 +1,6 @@
 #include "scene/cannon/seat_panel.h"
 
 #include "base/countdown.h"
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/game_tools.h"

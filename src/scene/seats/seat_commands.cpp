@@ -1,7 +1,6 @@
 // What the server says of a seat: its shots, and changes of its cannon and rate. Every bullet on the table starts
 // here, the local player's too.
 #include "base/log.h"
-#include "base/not_built_yet.h"
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/windows/events_manager.h"

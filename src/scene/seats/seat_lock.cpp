@@ -1,5 +1,4 @@
 // The seats' frame, and the local player's auto fire and lock.
-#include "base/not_built_yet.h"
 #include "core/screen_utility.h"
 #include "engine/os/input.h"
 #include "scene/fish/scene_fish_mgr.h"

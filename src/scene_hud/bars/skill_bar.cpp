@@ -1,6 +1,5 @@
 #include "scene_hud/bars/skill_bar.h"
 
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/string_table.h"

@@ -1,6 +1,5 @@
 #include "scene_hud/bars/task_panel.h"
 
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/game_tools.h"

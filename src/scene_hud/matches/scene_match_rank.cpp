@@ -1,6 +1,5 @@
 #include "scene_hud/matches/scene_match_rank.h"
 
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"

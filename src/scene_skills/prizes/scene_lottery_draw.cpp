@@ -1,6 +1,5 @@
 #include "scene_skills/prizes/scene_lottery_draw.h"
 
-#include "base/not_built_yet.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
