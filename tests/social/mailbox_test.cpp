@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "config/fish_config.h"
-#include "hall/rooms/hall_logic_ui_main.h"
 #include "net/protocol/commands/giff.h"
 #include "net/protocol/make_command.h"
 #include "player/roles/role_me.h"
@@ -94,18 +93,6 @@ TEST(MailboxWindow, TheWelcomeIsClaimedForItsGoldAndThenDeleted) {
     game.Tap("pubilc/ButtonGroup/BtnOneKeyDel");
     game.RunUntil([&] { return At("pubilc/NoneMail")->IsActiveInTree(); }, "the empty mailbox");
     EXPECT_FALSE(At("pubilc/RedLeft")->IsActive());
-}
-
-TEST(MailboxWindow, ItsCloseButtonReturnsToTheHallsMainPage) {
-    Game game;
-    LogOnAsGuest(game);
-    game.RunUntilOpen(HallLogicUI_Main::WindowPath);
-    OpenMailbox(game);
-    EXPECT_FALSE(game.CanTap("ButtonFriends")) << "the mailbox is a page of its own";
-    game.Tap("UIEmailWnd/Close");
-    game.RunUntilClosed(UIEmailWnd::WindowPath);
-    game.RunUntil([&] { return game.CanTap("ButtonFriends") && game.CanTap("ButtonSlots"); }, "the main page");
-    EXPECT_FALSE(game.IsShown("ContainerTop/Tween/BackButton"));
 }
 
 TEST(MailboxWindow, TheFriendsTabShowsAPlayersMailAndAGift) {

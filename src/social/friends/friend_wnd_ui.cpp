@@ -9,6 +9,7 @@
 #include "core/overlay/ui_common_hint_wnd.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
+#include "hall/bar/hall_login_ui_btns.h"
 #include "player/avatars/header_manager.h"
 #include "player/events/social_events.h"
 #include "player/player_role.h"
@@ -269,7 +270,12 @@ void FriendWndUI::OnFirstFrame() {
     tap("UIFriendWnd/FishFriendPanel/Button/AddFriendBtn", &FriendWndUI::OnAddFriendMsg);
     tap("UIFriendWnd/FishFriendPanel/Button/ChatBtn", &FriendWndUI::OnChatMsg);
     tap("UIFriendWnd/FishFriendPanel/Button/DeleteBtn", &FriendWndUI::OnDeleteFriendMsg);
-    GameTools::RegisterButton(root, "Close", this, [] { WindowsManager::Instance().DestroyWindow(WindowPath); });
+    // As the hall's back button: in the hall the friends are a page, which goes with its window.
+    GameTools::RegisterButton(root, "Close", this, [] {
+        if (const Ref<HallLoginUI_Btns> bar = HallLoginUI_Btns::Instance)
+            return bar->OnClickBack();
+        WindowsManager::Instance().DestroyWindow(WindowPath);
+    });
 
     PlayerRole::Instance().RelationManager().GetFriendMap();
     PlayerRole::Instance().RoleRelationRequest().GetAllInfo();
