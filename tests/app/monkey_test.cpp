@@ -13,8 +13,10 @@
 #include "engine/resources/prefab.h"
 #include "engine/routine.h"
 #include "global_ui/exit_windows.h"
+#include "player/running_table.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
+#include "ui/pointer/pointer.h"
 
 namespace {
 
@@ -74,12 +76,19 @@ public:
     int Tables() const { return m_Tables; }
 
 private:
-    // A quit would end the game, and with it the monkey.
+    // A quit would end the game, and with it the monkey. The exit window's yes leaves a table, and ends the game
+    // anywhere else, even on the table's stage while the table is still being joined.
     bool Quits(const Node& node) const {
         const std::string path = node.Path();
         return path.find("TuiChuButton") != std::string::npos || path.find("BlockingMessage") != std::string::npos ||
                (path.find(m_ExitWindow) != std::string::npos && path.find("RightBtn") != std::string::npos &&
-                Stage() != LogicType::LOGIC_SCENE);
+                !CurrentTable());
+    }
+
+    // The monkey's presses at random points keep off a quit as well.
+    bool QuitsAt(Vec2 point) const {
+        const Ref<Node> node = Pointer::HitTest(point);
+        return node && Quits(*node);
     }
 
     void ActOnce() {
@@ -90,6 +99,8 @@ private:
             std::erase_if(points, [&](const auto& point) { return !point.first || Quits(*point.first); });
             if (!points.empty())
                 m_Game.TapAt(points[m_Dice.Range(0, static_cast<i32>(points.size()))].second);
+        } else if (QuitsAt(anywhere)) {
+            return;
         } else if (roll < 80) {
             m_Game.PointerDown(anywhere);  // At a table, a held finger fires.
             m_Game.RunFor(m_Dice.Range(0.f, 1.5f));
