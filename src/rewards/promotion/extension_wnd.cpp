@@ -15,7 +15,6 @@
 #include "engine/net/http.h"
 #include "engine/os/device.h"
 #include "engine/os/display.h"
-#include "engine/render/qr_code.h"
 #include "engine/render/rect.h"
 #include "engine/render/renderer.h"
 #include "global_ui/notices/global_notice.h"
@@ -35,7 +34,6 @@
 #include "ui/widgets/sprite.h"
 
 REGISTER_SCRIPT(ExtensionIteminfo);
-REGISTER_SCRIPT(QRcodeDraw);
 REGISTER_WINDOW(ExtensionWnd);
 
 namespace {
@@ -99,45 +97,6 @@ void ExtensionIteminfo::Init(const std::string& varAccount, const std::string& v
     mTime->SetText(ShortTime(varTime));
     mlevel->SetText(StringTable::Fill("promo_agent_level", varLevel));
     mMoney->SetText(StringTable::Fill("ohtertext234", static_cast<f32>(varMoney) * 0.01f));
-}
-
-QRcodeDraw& QRcodeDraw::GetSing() {
-    if (!Instence) {
-        go = Node::Create(std::string(NodeName));
-        go->SetPersistent();
-        Instence = &go->Add<QRcodeDraw>();
-    }
-    return *Instence;
-}
-
-void QRcodeDraw::OnDel() {
-    if (go)
-        go->Destroy();
-}
-
-Image QRcodeDraw::Encode(std::string_view text, int width, int height) {
-    // The code is drawn inside the part that is shown, so that cutting the frame away never cuts a module.
-    const int inner = std::min(width, height) - 2 * ShownCorner - 1;
-    const Image code = QrCode::Draw(text, std::min(inner, ShownSide));
-    if (code.IsEmpty())
-        return {};
-    Image picture(width, height, Color::White);
-    for (int y = 0; y < code.Height(); ++y)
-        for (int x = 0; x < code.Width(); ++x)
-            picture.SetPixel(ShownCorner + x, ShownCorner + y, code.Pixel(x, y));
-    return picture;
-}
-
-void QRcodeDraw::ShowCode(const Ref<Sprite>& widget, std::string_view text) {
-    if (text.empty())
-        return;
-    const Image picture = Encode(text, EncodedSide, EncodedSide);
-    if (picture.IsEmpty()) {
-        LogError("promotion: a link of {} bytes is too long for a QR code", text.size());
-        return;
-    }
-    widget->SetPicture(Picture(Texture::FromImage(picture.Cropped(ShownCorner, ShownCorner, ShownSide, ShownSide))));
-    widget->SetSize(Vec2(ShownSide, ShownSide));
 }
 
 std::optional<dwUrl> dwUrl::Read(std::string_view body) {
