@@ -6,7 +6,6 @@
 #include "base/text.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
-#include "core/overlay/ui_common_hint_wnd.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
@@ -17,7 +16,6 @@
 #include "player_data/friends/role_query.h"
 #include "player_data/friends/role_relation.h"
 #include "player_data/friends/role_relation_request.h"
-#include "player_data/gifts/role_giff.h"
 #include "social/chat/send_msg_wnd_ui.h"
 #include "social/friends/view_wnd_ui.h"
 #include "ui/controls/toggle.h"
@@ -32,20 +30,6 @@ namespace {
 constexpr Vec3 ChatButtonWithFriends{-303, -421, 0};
 constexpr Vec3 ChatButtonAlone{116, -421, 0};
 
-Picture BuiltInHead(u32 faceId) {
-    return GlobalHallUIMgr::Instance().GetFaceTexture(faceId < GlobalHallUIMgr::BuiltInHeads ? faceId : 0, 0);
-}
-
-// A built-in head at once, or the player's own picture from the avatar service, now if it holds it.
-void ShowHead(Sprite& head, u32 playerId, u32 faceId, u32 extra) {
-    if (faceId < GlobalHallUIMgr::BuiltInHeads)
-        return head.SetPicture(BuiltInHead(faceId));
-    head.SetPicture(BuiltInHead(0));
-    if (const TexturePtr held =
-            HeaderManager::Instance().GetPlayerHeader(playerId, faceId, HeaderOptType::HEADER_FRIEND, extra))
-        head.SetPicture(Picture(held));
-}
-
 void EnableGrid(const Ref<Node>& node) {
     if (!node)
         return;
@@ -59,147 +43,6 @@ u8 PagesOf(std::size_t rows) {
 }
 
 }  // namespace
-
-void UIFriendItemElement::Bind(Ref<Node> row) {
-    m_BaseWndObject = row;
-    m_CoinLabel = row->Find<Label>("Coin");
-    m_NameLabel = row->Find<Label>("Name");
-    m_MessageBtn = row->Find("MessageBtn");
-    m_DeleteBtn = row->Find("DeleteBtn");
-    m_AddBtn = row->Find("AddBtn");
-    m_SendGoldBtn = row->Find("SendGoldBtn/Sprite/Given");
-    m_SendNoGoldBtn = row->Find("SendGoldBtn/Sprite/Give");
-    m_VipSprite = row->Find<Sprite>("Vip");
-    m_HeadTexture = row->Find<Sprite>("Head");
-}
-
-void UIFriendItemElement::SetCoin(const std::string& text) {
-    if (m_CoinLabel)
-        m_CoinLabel->SetText(text);
-}
-
-void UIFriendItemElement::SetName(const std::string& text) {
-    if (m_NameLabel)
-        m_NameLabel->SetText(text);
-}
-
-void UIFriendItemElement::SetAddBtn(bool show) {
-    if (m_AddBtn)
-        m_AddBtn->SetActive(show);
-}
-
-void UIFriendItemElement::SetDeleteBtn(bool isShow) {
-    if (m_DeleteBtn)
-        m_DeleteBtn->SetActive(isShow);
-    GameTools::SetActive(m_BaseWndObject, "SendGoldBtn/Sprite", !isShow);
-}
-
-void UIFriendItemElement::CheckGift(std::optional<u32> role) {
-    if (role)
-        m_Role = role;
-    if (!m_SendGoldBtn || !m_SendNoGoldBtn)
-        return;
-    const RoleGiff::SentCounts* sent = PlayerRole::Instance().GiffManager().GetNowDaySendGiffInfo();
-    if (!sent) {
-        m_SendGoldBtn->SetActive(false);
-        m_SendNoGoldBtn->SetActive(false);
-        return;
-    }
-    const bool given = m_Role && sent->contains(*m_Role);
-    m_SendNoGoldBtn->SetActive(!given);
-    m_SendGoldBtn->SetActive(given);
-    OnClick("SendGoldBtn", [this] {
-        if (m_Role)
-            PlayerRole::Instance().GiffManager().SendGiffToTargetUser(*m_Role);
-    });
-}
-
-void UIFriendItemElement::ShowGiven() {
-    if (m_SendNoGoldBtn)
-        m_SendNoGoldBtn->SetActive(false);
-    if (m_SendGoldBtn)
-        m_SendGoldBtn->SetActive(true);
-}
-
-void UIFriendItemElement::SetHead(u32 playerId, u32 faceID) {
-    if (m_HeadTexture)
-        ShowHead(*m_HeadTexture, playerId, faceID, 0);
-}
-
-void UIFriendItemElement::SetLoadHeader(const Picture& tex) {
-    if (m_HeadTexture && tex)
-        m_HeadTexture->SetPicture(tex);
-}
-
-void UIFriendItemElement::RegisterButton() {
-    OnClick("Head", [this] {
-        if (m_Role)
-            PlayerRole::Instance().QueryManager().QueryUserByGameID(*m_Role, RoleQuery::ForInformation, true);
-    });
-    OnClick("MessageBtn", [this] {
-        if (m_Role)
-            SendMsgWndUI::OpenFor(*m_Role);
-    });
-    OnClick("DeleteBtn", [this] {
-        if (!m_Role)
-            return;
-        const RelationRole* role = PlayerRole::Instance().RelationManager().QueryRelationRole(*m_Role);
-        if (!role)
-            return;
-        GlobalHallUIMgr::Instance().GetHintWnd().SetHint(
-            "", StringTable::Fill("Del_Friend_Tips", role->GetNickName()),
-            {.Clicked = {Forever(), [id = *m_Role] { PlayerRole::Instance().RelationManager().DelRelation(id); }}}, {});
-    });
-    OnClick("AddBtn", [this] {
-        if (m_Role)
-            ApplyCodeWnd::OpenFor(*m_Role);
-    });
-}
-
-void UIFriendItemElement::ShutDown() {
-    if (m_BaseWndObject)
-        m_BaseWndObject->Destroy();
-    m_BaseWndObject = {};
-}
-
-void UIApplyItemElement::Init(Ref<Node> row, const tagRelationRequest& info) {
-    m_BaseWndObject = row;
-    m_info = info;
-    m_NameLabel = row->Find<Label>("Name");
-    m_MessageLabel = row->Find<Label>("Message");
-    m_LevelLabel = row->Find<Label>("Level");
-    m_genderSprite = row->Find<Sprite>("Gender");
-    m_HeadTexture = row->Find<Sprite>("Head");
-    m_AddBtn = row->Find("AddBtn");
-    m_RefuseBtn = row->Find("RefuseBtn");
-    if (m_MessageLabel)
-        m_MessageLabel->SetText(info.MessageInfo);
-    if (m_NameLabel)
-        m_NameLabel->SetText(info.SrcNickName);
-    if (m_LevelLabel)
-        m_LevelLabel->SetText(Format("Lv.{0}", info.SrcLevel));
-    if (m_genderSprite)
-        m_genderSprite->SetSprite(info.SrcGender ? "female" : "male");
-    if (m_HeadTexture)
-        ShowHead(*m_HeadTexture, info.SrcUserID, info.SrcFaceID, 2);
-    OnClick("Head", [id = info.SrcUserID] {
-        PlayerRole::Instance().QueryManager().QueryUserByGameID(id, RoleQuery::ForInformation, true);
-    });
-    OnClick("AddBtn", [id = info.ID] { PlayerRole::Instance().RoleRelationRequest().HandleRelationRequest(id, true); });
-    OnClick("RefuseBtn",
-            [id = info.ID] { PlayerRole::Instance().RoleRelationRequest().HandleRelationRequest(id, false); });
-}
-
-void UIApplyItemElement::SetHeader(const Picture& tex) {
-    if (m_HeadTexture)
-        m_HeadTexture->SetPicture(tex);
-}
-
-void UIApplyItemElement::ShutDown() {
-    if (m_BaseWndObject)
-        m_BaseWndObject->Destroy();
-    m_BaseWndObject = {};
-}
 
 void FriendWndUI::OnCreate() {
     Instance = this;

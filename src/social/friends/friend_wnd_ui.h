@@ -13,7 +13,7 @@
 #include "core/windows/view.h"
 #include "engine/render/picture.h"
 #include "net/protocol/commands/query.h"
-#include "net/protocol/commands/relation_request.h"
+#include "social/friends/ui_friend_item_element.h"
 
 class Label;
 class Sprite;
@@ -23,62 +23,6 @@ struct tagQueryByIPEvent;
 
 enum class FriendListType : u8 { MyFriendList = 0, NearList = 1, ApplyList = 2 };
 enum class WndType : u8 { Friend_Wnd = 0, Emanil_Wnd = 1, SendMsg_Wnd = 2, Search_Wnd = 3 };
-
-// One friend. The friend is kept by id, since the relation manager replaces its records.
-class UIFriendItemElement final : public BaseWnd {
-public:
-    void Bind(Ref<Node> row);
-
-    void SetCoin(const std::string& text);
-    void SetName(const std::string& text);
-    void SetAddBtn(bool show);
-    // In delete mode the delete button stands where the gift is.
-    void SetDeleteBtn(bool isShow);
-    // Shows whether the friend had a gift today; neither button while the day's gifts are unknown.
-    void CheckGift(std::optional<u32> role);
-    void ShowGiven();
-    void SetHead(u32 playerId, u32 faceID);
-    void SetLoadHeader(const Picture& tex);
-    void RegisterButton();
-    void ShutDown();
-
-    std::optional<u32> Friend() const { return m_Role; }
-
-    Ref<Label> m_CoinLabel;
-    Ref<Label> m_NameLabel;
-    Ref<Node> m_MessageBtn;
-    Ref<Node> m_DeleteBtn;
-    Ref<Node> m_AddBtn;
-    Ref<Node> m_SendGoldBtn;    // Given today.
-    Ref<Node> m_SendNoGoldBtn;  // Not yet.
-    Ref<Sprite> m_VipSprite;
-    Ref<Sprite> m_HeadTexture;
-
-private:
-    std::optional<u32> m_Role;
-};
-
-// One friend request received.
-class UIApplyItemElement final : public BaseWnd {
-public:
-    void Init(Ref<Node> row, const tagRelationRequest& info);
-    // Null, an avatar that could not be had, leaves the head empty.
-    void SetHeader(const Picture& tex);
-    void ShutDown();
-
-    const tagRelationRequest& Request() const { return m_info; }
-
-    Ref<Label> m_NameLabel;
-    Ref<Label> m_MessageLabel;
-    Ref<Label> m_LevelLabel;
-    Ref<Sprite> m_genderSprite;
-    Ref<Sprite> m_HeadTexture;
-    Ref<Node> m_AddBtn;
-    Ref<Node> m_RefuseBtn;
-
-private:
-    tagRelationRequest m_info;
-};
 
 class FriendWndUI final : public View {
 public:
