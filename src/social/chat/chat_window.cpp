@@ -116,8 +116,28 @@ void ChatWindow::SwitchPlayerMessages() {
     UpdateBar();
 }
 
+// Where one line stands, in the chat area's units: own lines run leftwards from the head at the right edge, other
+// players' rightwards from the head at the left edge, and a row is full once its run reaches the room left beside the
+// head.
+struct ChatWindow::LineFrame {
+    bool own;
+    f32 top;        // Y0, the top of the area.
+    f32 headWidth;  // HW.
+    f32 room;       // D, the widest run of a row.
+    f32 leftEdge;   // X0 - W/2.
+};
+
+// What the text's flow left: the rows with the runs and pictures on each, and the first picture for a voice line.
+struct ChatWindow::TextFlow {
+    f32 height = 0;      // L, of the rows so far.
+    bool oneRow = true;  // F, whether the text stayed on its first row.
+    std::vector<Ref<Node>> firstRow;
+    std::vector<std::vector<Ref<Node>>> rows = std::vector<std::vector<Ref<Node>>>(1);
+    std::string firstName;
+    Ref<Sprite> firstPicture;
+};
+
 void ChatWindow::LayOut(ChatInfo& info) {
-    const ChatLayoutStyle& style = m_Style;
     const Ref<Node> line = mChatsClone->Clone(mChatsGrid);
     line->SetScale(1);
     info.m_ChatsObject = line;
@@ -132,69 +152,103 @@ void ChatWindow::LayOut(ChatInfo& info) {
         return;
 
     ShowSender(info, *name, *avatar);
-    ChatMessage::Cut cut = ChatMessage::RegexGroup(info.m_ChatStr);
+    const ChatMessage::Cut cut = ChatMessage::RegexGroup(info.m_ChatStr);
+    const LineFrame frame = PlaceHead(info, *headFarm, *avatar, *name, *bubble, *time);
+    TextFlow flow = FlowText(cut, frame, line, *bubble, *textTemplate, *pictureTemplate);
+    bubble->SetHeight(flow.height - m_Style.BubbleReduction);
 
+    const bool own = frame.own;
+    bool voice = false;
+    if (m_Style.VoiceOnEveryLine || flow.oneRow)
+        voice = CheckVoice(flow.firstName, *bubble, flow.firstPicture, own, flow.firstRow);
+    if (flow.oneRow && !voice) {
+        f32 accumulated = 0;
+        if (own) {
+            for (auto object = flow.firstRow.rbegin(); object != flow.firstRow.rend(); ++object)
+                SetFirstLine(**object, accumulated, own, *headFarm, m_Style.AlignOffset);
+        } else {
+            for (const Ref<Node>& object : flow.firstRow)
+                SetFirstLine(*object, accumulated, own, *headFarm, m_Style.AlignOffset);
+        }
+    } else if (!flow.oneRow && !voice) {
+        FitRows(flow.rows, *bubble, own);
+    }
+
+    line->SetActive(true);
+    TotalHeight -= static_cast<int>(m_Style.LineGap);
+    line->SetPosition({0, static_cast<f32>(TotalHeight) - FirstLineDrop, 0});
+    TotalHeight -= static_cast<int>(flow.height);
+}
+
+ChatWindow::LineFrame ChatWindow::PlaceHead(const ChatInfo& info, Sprite& headFarm, Sprite& avatar, Label& name,
+                                            Sprite& bubble, Label& time) const {
+    const ChatLayoutStyle& style = m_Style;
     const bool own = info.m_IsMySelf;
     const Vec3 area = widget->GetNode().Position();
     const f32 X0 = area.x;
     const f32 W = widget->Width();
     const f32 Y0 = area.y + Half(widget->Height());
-    const f32 HW = headFarm->Width();
-    const f32 HH = headFarm->Height();
-    const f32 D = W - HW;
+    const f32 HW = headFarm.Width();
+    const f32 HH = headFarm.Height();
     const f32 left = X0 - Half(W);
     const f32 right = X0 + Half(W) - HW;
 
-    headFarm->SetPivot(Pivot::BottomLeft);
-    time->SetText(info.m_DataTime);
-    time->GetNode().SetPosition(At(style.TimePosition));
-    avatar->GetNode().SetPosition(At(style.AvatarPosition));
-    name->SetPivot(own ? Pivot::TopRight : Pivot::TopLeft);
-    bubble->SetPivot(own ? Pivot::TopRight : Pivot::TopLeft);
+    headFarm.SetPivot(Pivot::BottomLeft);
+    time.SetText(info.m_DataTime);
+    time.GetNode().SetPosition(At(style.TimePosition));
+    avatar.GetNode().SetPosition(At(style.AvatarPosition));
+    name.SetPivot(own ? Pivot::TopRight : Pivot::TopLeft);
+    bubble.SetPivot(own ? Pivot::TopRight : Pivot::TopLeft);
     if (own) {
-        headFarm->GetNode().SetPosition(At(Vec2(right, Y0) + style.OwnHeadShift));
-        name->GetNode().SetPosition(At(style.OwnName));
-        bubble->GetNode().SetPosition(At(Vec2(right, Y0 + Half(HH)) + style.OwnBubbleShift));
+        headFarm.GetNode().SetPosition(At(Vec2(right, Y0) + style.OwnHeadShift));
+        name.GetNode().SetPosition(At(style.OwnName));
+        bubble.GetNode().SetPosition(At(Vec2(right, Y0 + Half(HH)) + style.OwnBubbleShift));
     } else {
-        headFarm->GetNode().SetPosition(At(style.OtherHead.value_or(Vec2(left, Y0))));
-        name->GetNode().SetPosition(At(style.OtherName));
-        bubble->GetNode().SetPosition(At(style.OtherBubble.value_or(Vec2(left + HW, Y0 + Half(HH)))));
+        headFarm.GetNode().SetPosition(At(style.OtherHead.value_or(Vec2(left, Y0))));
+        name.GetNode().SetPosition(At(style.OtherName));
+        bubble.GetNode().SetPosition(At(style.OtherBubble.value_or(Vec2(left + HW, Y0 + Half(HH)))));
     }
+    return {own, Y0, HW, W - HW, left};
+}
 
-    // The flow: r is the signed run of the row, L the height of the rows so far, F whether there is one row yet.
+ChatWindow::TextFlow ChatWindow::FlowText(const ChatMessage::Cut& cut, const LineFrame& frame, const Ref<Node>& line,
+                                          Sprite& bubble, const Node& textTemplate, const Node& pictureTemplate) const {
+    const ChatLayoutStyle& style = m_Style;
+    const bool own = frame.own;
+    const f32 Y0 = frame.top;
+    const f32 HW = frame.headWidth;
+    const f32 D = frame.room;
+    const f32 left = frame.leftEdge;
+
+    // r is the signed run of the row.
+    TextFlow flow;
     f32 r = own ? -HW : HW;
-    f32 L = 0;
-    bool F = true;
     Ref<Label> run;
     std::size_t runStart = 0;
-    std::vector<Ref<Node>> firstRow;
-    std::vector<std::vector<Ref<Node>>> rows(1);
-    std::string firstName;
-    Ref<Sprite> firstPicture;
     std::size_t marker = 0;
     const std::u32string& chars = cut.chats;
     const auto endRow = [&] {
-        bubble->SetWidth(std::abs(r) - style.BubbleMargin);
+        bubble.SetWidth(std::abs(r) - style.BubbleMargin);
         r = own ? -HW : HW;
-        F = false;
-        L += style.RowHeight;
+        flow.oneRow = false;
+        flow.height += style.RowHeight;
         run = nullptr;
-        rows.emplace_back();
+        flow.rows.emplace_back();
     };
     for (std::size_t i = 0; i < chars.size() || marker < cut.Markers.size(); ++i) {
-        const f32 y = Y0 - L;
+        const f32 y = Y0 - flow.height;
         const bool inside = i < chars.size();
         if (inside && chars[i] != ChatMessage::expression) {
             if (!run) {
-                const Ref<Node> copy = textTemplate->Clone(line);
+                const Ref<Node> copy = textTemplate.Clone(line);
                 copy->SetScale(1);
                 run = copy->Get<Label>();
                 run->SetText("");
                 run->Depth = TextDepth;
                 copy->SetActive(true);
-                if (F)
-                    firstRow.push_back(copy);
-                rows.back().push_back(copy);
+                if (flow.oneRow)
+                    flow.firstRow.push_back(copy);
+                flow.rows.back().push_back(copy);
                 runStart = i;
                 run->SetPivot(Pivot::BottomLeft);
                 const f32 lw = run->Width();
@@ -207,7 +261,7 @@ void ChatWindow::LayOut(ChatInfo& info) {
             r += own ? -growth : growth;
         }
         if (marker < cut.Markers.size() && inside && chars[i] == ChatMessage::expression) {
-            const Ref<Node> copy = pictureTemplate->Clone(line);
+            const Ref<Node> copy = pictureTemplate.Clone(line);
             copy->SetScale(1);
             copy->SetActive(true);
             const Ref<Sprite> picture = copy->Get<Sprite>();
@@ -215,22 +269,22 @@ void ChatWindow::LayOut(ChatInfo& info) {
             picture->Depth = PictureDepth;
             const std::string shown = ChatMessage::MarkerName(cut.Markers[marker]);
             ShowMarker(*picture, shown);
-            if (!firstPicture) {
-                firstPicture = picture;
-                firstName = shown;
+            if (!flow.firstPicture) {
+                flow.firstPicture = picture;
+                flow.firstName = shown;
             }
             ++marker;
             copy->SetPosition(At(own ? Vec2(left - r, y) + style.OwnPicture : Vec2(left + r, y) + style.OtherPicture));
             r += own ? -picture->Width() : picture->Width();
-            if (F)
-                firstRow.push_back(copy);
-            rows.back().push_back(copy);
+            if (flow.oneRow)
+                flow.firstRow.push_back(copy);
+            flow.rows.back().push_back(copy);
             run = nullptr;
         }
         if (i + 1 >= chars.size() && -D <= r && r <= D) {
-            if (F)
-                bubble->SetWidth(std::abs(r) - style.BubbleMargin);
-            L += style.RowHeight;
+            if (flow.oneRow)
+                bubble.SetWidth(std::abs(r) - style.BubbleMargin);
+            flow.height += style.RowHeight;
             break;
         }
         if ((!own && r >= D) || (own && r <= -D)) {
@@ -251,28 +305,7 @@ void ChatWindow::LayOut(ChatInfo& info) {
         if (i + 1 >= chars.size())
             break;
     }
-    bubble->SetHeight(L - style.BubbleReduction);
-
-    bool voice = false;
-    if (style.VoiceOnEveryLine || F)
-        voice = CheckVoice(firstName, *bubble, firstPicture, own, firstRow);
-    if (F && !voice) {
-        f32 accumulated = 0;
-        if (own) {
-            for (auto object = firstRow.rbegin(); object != firstRow.rend(); ++object)
-                SetFirstLine(**object, accumulated, own, *headFarm, style.AlignOffset);
-        } else {
-            for (const Ref<Node>& object : firstRow)
-                SetFirstLine(*object, accumulated, own, *headFarm, style.AlignOffset);
-        }
-    } else if (!F && !voice) {
-        FitRows(rows, *bubble, own);
-    }
-
-    line->SetActive(true);
-    TotalHeight -= static_cast<int>(style.LineGap);
-    line->SetPosition({0, static_cast<f32>(TotalHeight) - FirstLineDrop, 0});
-    TotalHeight -= static_cast<int>(L);
+    return flow;
 }
 
 // A line of several rows: each row's runs and pictures side by side from one left edge, and the bubble round the widest

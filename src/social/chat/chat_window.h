@@ -10,6 +10,7 @@
 #include "core/windows/view.h"
 #include "engine/render/picture.h"
 #include "social/chat/chat_info.h"
+#include "social/chat/chat_message.h"
 
 class Label;
 class ScrollView;
@@ -102,7 +103,16 @@ protected:
     Ref<Node> mChatPanel;
 
 private:
+    struct LineFrame;
+    struct TextFlow;
+
+    // Lays a line out in three steps: the head, name, time and bubble; the text in rows; then the bubble fitted round
+    // the rows, or a line of one row aligned by the head, or a voice line.
     void LayOut(ChatInfo& line);
+    LineFrame PlaceHead(const ChatInfo& info, Sprite& headFarm, Sprite& avatar, Label& name, Sprite& bubble,
+                        Label& time) const;
+    TextFlow FlowText(const ChatMessage::Cut& cut, const LineFrame& frame, const Ref<Node>& line, Sprite& bubble,
+                      const Node& textTemplate, const Node& pictureTemplate) const;
     bool CheckVoice(const std::string& icon, Sprite& bgObj, Ref<Sprite> sprite, bool isMySelf,
                     const std::vector<Ref<Node>>& obj);
     void SetFirstLine(Node& obj, f32& tmpwid, bool IsMySelf, const Widget& headFarm, f32 frame) const;
