@@ -77,14 +77,14 @@ void LogicManager::CloseLogic() {
 
 void LogicManager::Forward(LogicParams params) {
     LogicAction = Action::ACTION_FORWARD;
-    m_Params = std::move(params);
+    m_Params = params;
 }
 
 void LogicManager::Back(LogicParams params) {
     if (IsPlaying())
         DropCommands();
     LogicAction = Action::ACTION_BACK;
-    m_Params = std::move(params);
+    m_Params = params;
 }
 
 void LogicManager::GotoHall() {

@@ -90,7 +90,7 @@ bool WebRequestSlot::Post(Owner owner, std::string_view code, const Json& parame
             return false;
         Cancel();
     }
-    m_Running = Routines::Start(std::move(owner), Deliver(WebService::Post(code, parameters), std::move(onData)));
+    m_Running = Routines::Start(owner, Deliver(WebService::Post(code, parameters), std::move(onData)));
     return true;
 }
 
