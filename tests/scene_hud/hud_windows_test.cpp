@@ -86,11 +86,13 @@ TEST_F(HudWindows, TheCannonWindowCentresTheCannonInUseAndEquipsAnOwnedOne) {
     game.Tap("Launcher1/container/btn");
     EXPECT_EQ(Received(CMD_CHANGE_LAUNCHER_TYPE), 1u) << "the cannon in use asks for nothing";
 
-    // A drag ends on the nearest row, which alone is shown large.
-    game.Drag("DaPaoWnd", {-3000, 0});
+    // A drag ends on the row nearest the middle, which alone is shown large; at the end the strip stops with its
+    // last row in view rather than in the middle.
+    game.Drag("DaPaoWnd", {-6000, 0});
     game.RunFor(2);
-    EXPECT_EQ(Centred(), "Launcher13");
-    EXPECT_EQ(game.Find("Launcher13/container")->Scale().x, 1);
+    EXPECT_EQ(Centred(), "Launcher12");
+    EXPECT_EQ(game.Find("Launcher12/container")->Scale().x, 1);
+    EXPECT_TRUE(game.CanTap("Launcher13/container/btn"));
     EXPECT_LT(game.Find("Launcher1/container")->Scale().x, 1);
     game.Tap("Launcher12/container/btn");
     EXPECT_TRUE(Tells("Limited time cannon fort"));

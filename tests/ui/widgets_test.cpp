@@ -143,6 +143,46 @@ TEST_F(Widgets, ACentringGridBringsTheNearestRowToTheMiddleAfterADragAndSaysWhic
     EXPECT_NEAR(centredAt(), 0, 1);
 }
 
+TEST_F(Widgets, ACentringThatKeepsInsideStopsAtTheEndsAndNamesTheRowNearestTheMiddle) {
+    Show(R"(<ScrollView name="View" vertical="false" size="500 200">
+              <Grid name="Grid" cell="100 100" vertical="false"><Centering keepInside="true"/>
+                <Repeat count="8"><Button name="Row${i}" size="90 90"/></Repeat>
+              </Grid>
+            </ScrollView>)");
+    const Ref<ScrollView> view = root->Find<ScrollView>("View");
+    const Ref<ChildCentering> centring = root->Find<ChildCentering>("View/Grid");
+    centring->Centered.Add(Forever(), [this](Node& row) { heard.push_back(row.Name()); });
+    const auto edgeOf = [&](const char* row, f32 side) {
+        return root->Find(std::string("View/Grid/") + row)->WorldPosition().x * 360 + side * 45;
+    };
+
+    centring->CenterOn(*root->Find("View/Grid/Row0"));
+    engine.RunFor(2);
+    EXPECT_EQ(centring->CenteredChild()->Name(), "Row0");
+    EXPECT_NEAR(edgeOf("Row0", -1), -250, 1) << "the first row stands at the frame's left end, not in its middle";
+
+    Drag({0, 0}, {-20, 0});
+    engine.RunFor(2);
+    EXPECT_EQ(heard.back(), "Row2") << "at the end, the row in the middle is named";
+    EXPECT_NEAR(edgeOf("Row0", -1), -250, 1);
+
+    for (int drag = 0; drag < 3; ++drag)
+        Drag({0, 0}, {-200, 0});
+    engine.RunFor(2);
+    EXPECT_EQ(heard.back(), "Row5");
+    EXPECT_NEAR(edgeOf("Row7", 1), 250, 1) << "the last row stands at the right end";
+    EXPECT_TRUE(view->FillingLimits().Contains(view->Offset()));
+
+    Show(R"(<ScrollView name="Short" vertical="false" size="500 200">
+              <Grid name="Grid" cell="100 100" vertical="false"><Centering keepInside="true"/>
+                <Repeat count="3"><Button name="Row${i}" size="90 90"/></Repeat>
+              </Grid>
+            </ScrollView>)");
+    root->Find<ChildCentering>("Short/Grid")->CenterOn(*root->Find("Short/Grid/Row0"));
+    engine.RunFor(2);
+    EXPECT_NEAR(root->Find("Short/Grid/Row1")->WorldPosition().x * 360, 0, 1) << "a short list stands in the middle";
+}
+
 TEST_F(Widgets, TextNeverLeavesItsFrameAndIsMarkupOnlyWhenAsked) {
     Show(R"(<Label name="Framed" size="120 30"/><Label name="Free"/>)");
     const Ref<Label> framed = root->Find<Label>("Framed");

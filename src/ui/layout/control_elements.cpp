@@ -152,7 +152,9 @@ const PrefabWord Words[] = {
     {PrefabWord::NodeTag, "Grid", BuildGrid},
     {PrefabWord::ComponentTag, "Centering",
      [](Node& node, Markup& element, PrefabBuilder&) {
-         element.Read("strength", node.Add<ChildCentering>().Strength);
+         ChildCentering& centring = node.Add<ChildCentering>();
+         element.Read("strength", centring.Strength);
+         element.Read("keepInside", centring.KeepsInside);
      }},
 };
 

@@ -22,7 +22,7 @@ void ChildCentering::CenterOn(Node& child) {
         if (const Ref<Grid> grid = GetNode().Get<Grid>(); grid && grid->IsEnabled())
             grid->Arrange();
         view->StopMoving();
-        Spring::Start(view->GetNode(), view->Offset() + WayToMiddle(*view, child), Strength);
+        Spring::Start(view->GetNode(), RestingOffset(*view, view->Offset() + WayToMiddle(*view, child)), Strength);
     }
     Centered.Notify(child);
 }
@@ -35,7 +35,8 @@ void ChildCentering::CenterOnNearest() {
 void ChildCentering::OnCreate() {
     if (const Ref<ScrollView> view = GetNode().GetInParents<ScrollView>()) {
         // The first and the last child reach the middle only beyond the limits.
-        view->SpringsBack = false;
+        if (!KeepsInside)
+            view->SpringsBack = false;
         view->DragEnded.Add(this, [this] {
             if (IsShown())
                 CenterOnNearest();
@@ -51,15 +52,26 @@ void ChildCentering::OnFirstFrame() {
     CenterOnNearest();
 }
 
-// Judged from where the content would come to rest, so that a flick turns the page.
+Vec2 ChildCentering::RestingOffset(const ScrollView& view, Vec2 offset) const {
+    if (!KeepsInside)
+        return offset;
+    const Rect limits = view.FillingLimits();
+    return glm::clamp(offset, limits.Min(), limits.Max());
+}
+
+// Judged from where the content would come to rest, so that a flick turns the page. Near an end several children rest
+// at the same offset; of those, the one nearest to the middle is named.
 Ref<Node> ChildCentering::NearestChild() const {
     const Ref<ScrollView> view = GetNode().GetInParents<ScrollView>();
     if (!view)
         return {};
+    const Vec2 resting = RestingOffset(*view, view->Offset() + view->CoastingWay());
     Node* nearest = nullptr;
-    f32 shortest = std::numeric_limits<f32>::max();
+    std::pair shortest(std::numeric_limits<f32>::max(), std::numeric_limits<f32>::max());
     for (Node* child : GetNode().ChildSpan()) {
-        const f32 distance = glm::distance(WayToMiddle(*view, *child), view->CoastingWay());
+        const Vec2 way = WayToMiddle(*view, *child);
+        const std::pair distance(glm::distance(RestingOffset(*view, view->Offset() + way), resting),
+                                 glm::distance(way, resting - view->Offset()));
         if (child->IsActive() && distance < shortest) {
             nearest = child;
             shortest = distance;

@@ -1,8 +1,12 @@
-// On a grid in a scroll view: after a drag, brings the child nearest to the middle of the frame into the middle.
+// On a grid in a scroll view: after a drag, brings the child nearest to the middle of the frame into the middle. One
+// that keeps inside stops at the content's ends instead, so that the first and the last child leave no empty frame
+// beside them; the child that it names is then the one nearest to where it stops.
 #pragma once
 
 #include "base/callback.h"
 #include "engine/scene/node.h"
+
+class ScrollView;
 
 class ChildCentering : public Component {
 public:
@@ -13,6 +17,7 @@ public:
     Ref<Node> CenteredChild() const { return m_Centered; }
 
     f32 Strength = 8;
+    bool KeepsInside = false;
     // Told at the start of each move.
     Listeners<Node&> Centered;
 
@@ -23,6 +28,8 @@ protected:
 
 private:
     Ref<Node> NearestChild() const;
+    // The offset at which the view comes to rest with the child centred, as far as this centring lets it.
+    Vec2 RestingOffset(const ScrollView& view, Vec2 offset) const;
 
     Ref<Node> m_Centered;
 };

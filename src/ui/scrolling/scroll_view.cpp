@@ -68,6 +68,16 @@ Rect ScrollView::Limits() const {
     return Rect::FromCorners(-beyondMax - glm::sign(beyondMax) * Padding, beyondMin + glm::sign(beyondMin) * Padding);
 }
 
+Rect ScrollView::FillingLimits() const {
+    const Rect frame = Widget::LocalRect();
+    const Rect bare = ContentBounds();
+    const Rect content = Rect::FromCorners(bare.Min() - AlongAxis(Padding), bare.Max() + AlongAxis(Padding));
+    const Vec2 toMax = frame.Max() - content.Max();
+    const Vec2 toMin = frame.Min() - content.Min();
+    const Vec2 centred = (toMax + toMin) / 2.0f;
+    return Rect::FromCorners(glm::min(toMax, centred), glm::max(toMin, centred));
+}
+
 f32 ScrollView::Progress() const {
     const Rect limits = Limits();
     return Clamp01(Vertical ? Fraction(m_Offset.y - limits.y, limits.height)

@@ -27,6 +27,9 @@ public:
     Rect ContentBounds() const;
     // The offsets that keep the content in the frame. Zero is always among them.
     Rect Limits() const;
+    // The offsets at which the content, with the padding at both ends, fills the frame or, along an axis where it is
+    // the smaller, stands in the middle of it. Zero need not be among them.
+    Rect FillingLimits() const;
     // From 0 at the start to 1 at the end.
     f32 Progress() const;
     void SetProgress(f32 progress);
