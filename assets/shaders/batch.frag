@@ -36,10 +36,14 @@ void main() {
     vec4 overlay = SAMPLE(u_overlay, v_overlayUv);
     vec3 inside = overlay.rgb * texel.a;
     texel.rgb += inside * v_overlayAmounts.x + (inside - texel.rgb * overlay.a) * v_overlayAmounts.y;
-    // The darkest parts of the overlay go first, behind a glowing rim.
+    // The darkest parts of the overlay go first. Ahead of the edge the body chars, and the edge itself glows: a thin rim
+    // that runs from white-hot at the hole to a deep orange.
     float left = overlay.r + 0.2 - v_overlayAmounts.z * 1.2;
-    texel.rgb += vec3(1.0, 0.55, 0.1) * texel.a * clamp(1.0 - left * 5.0, 0.0, 1.0);
-    texel *= clamp(left * 20.0, 0.0, 1.0);
+    float scorch = clamp(1.0 - (left - 0.06) * 4.0, 0.0, 1.0) * clamp(v_overlayAmounts.z * 4.0, 0.0, 1.0);
+    texel.rgb *= 1.0 - 0.8 * scorch;
+    float rim = clamp(1.0 - left * 14.0, 0.0, 1.0);
+    texel.rgb += mix(vec3(0.9, 0.25, 0.02), vec3(1.0, 0.95, 0.6), rim * rim) * texel.a * rim * 1.4;
+    texel *= clamp(left * 30.0, 0.0, 1.0);
 #endif
     vec4 color = texel * v_color;
 #ifdef SHADED

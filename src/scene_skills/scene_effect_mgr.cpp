@@ -96,6 +96,7 @@ void SceneEffectMgr::LoadSkillEffect() {
     loadNumbered(m_LaserSubEffectList, "Launcher/HitPoint/HitPoint0");
     m_LightingFishEffect1.Load("ThunderFish/Ef_thunderFishMain");
     m_LightingFishEffect2.Load("ThunderFish/Ef_thunderFishLight");
+    m_ChainLink.Load("Launcher/Hit/SkillHit/ChainLink");
     m_Skill_CallEffect.Load("Skill/skillzhaohuan");
     m_Skill_SuperBossEffect.Load("Skill/skillhaojiao");
     m_Skill_FullBoom.Load("Skill/FullBoom");

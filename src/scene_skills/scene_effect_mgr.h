@@ -44,6 +44,8 @@ public:
     Ref<Node> GetLightingFishEffect(bool main) const {
         return (main ? m_LightingFishEffect1 : m_LightingFishEffect2).Make();
     }
+    // A link of the chain that a chain shot's net throws round what it struck.
+    Ref<Node> GetChainLink() const { return m_ChainLink.Make(); }
     Ref<Node> GetCallEffect() const { return m_Skill_CallEffect.Make(); }
     Ref<Node> GetSuperBossEffect() const { return m_Skill_SuperBossEffect.Make(); }
     Ref<Node> GetSkillFullBoom() const { return m_Skill_FullBoom.Make(); }
@@ -90,6 +92,7 @@ private:
     std::array<EffectTemplate, LaserSubEffectCount> m_LaserSubEffectList;
     EffectTemplate m_LightingFishEffect1;
     EffectTemplate m_LightingFishEffect2;
+    EffectTemplate m_ChainLink;
     EffectTemplate m_Skill_CallEffect;
     EffectTemplate m_Skill_SuperBossEffect;
     EffectTemplate m_Skill_FullBoom;

@@ -5,8 +5,10 @@
 #include "core/lists/x_loop_scroll_view.h"
 #include "core/render/render_target.h"
 #include "core/render/vague.h"
+#include "engine/os/display.h"
 #include "engine/os/input.h"
 #include "engine/render/picture_mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/prefab.h"
 #include "tests/support/stepped_engine.h"
 #include "ui/scrolling/grid.h"
@@ -69,6 +71,25 @@ TEST(Blur, AnswersTheLastRequestOnceWithASmallPicture) {
     Vague::Instance->GetVagueTexture({owner, [&](TexturePtr picture) { widths.push_back(picture->Width()); }});
     engine.RunFrames(3);
     EXPECT_THAT(widths, testing::ElementsAre(320));
+}
+
+// A window that opens while no frame is drawn, as under a screenshot-only display, is shown what the next drawn frame
+// holds, and not a blank picture.
+TEST(Blur, WaitsForAFrameThatIsDrawnWhileTheDisplayIsOpen) {
+    SteppedEngine engine;
+    Display::Open({.Offscreen = true});
+    Display::SetDrawing(false);
+    Make(R"(<Camera main="true" script="Vague" background="#204060"/>)");
+    const Lifetime owner;
+    TexturePtr blurred;
+    Vague::Instance->GetVagueTexture({owner, [&](TexturePtr picture) { blurred = std::move(picture); }});
+    engine.RunFrames(3);
+    EXPECT_FALSE(blurred);
+
+    Renderer::Screenshot();
+    ASSERT_TRUE(blurred);
+    EXPECT_EQ(Renderer::ReadPixels(*blurred).Pixel(40, 40), Color::FromRgb(0x204060));
+    Display::Close();
 }
 
 TEST(FishPreview, TurnsByTheSumOfTheDrags) {

@@ -18,8 +18,9 @@ sandbox::Table& SitAtALivelyTable(Game& game) {
 }
 
 // A skill that catches is cast by a neighbour, so that the player's own big win does not cover it. One that changes
-// the player's shots is shown by a few taps on the sea.
-GalleryEntry::Script AtPeak(Skill skill, f32 seconds, bool catches = false, int taps = 0) {
+// the player's shots is shown by a few taps on the sea, from `firstTap` on by `tapStep`.
+GalleryEntry::Script AtPeak(Skill skill, f32 seconds, bool catches = false, int taps = 0, Vec2 firstTap = {460, 470},
+                            Vec2 tapStep = {180, 0}) {
     return [=](Game& game) {
         sandbox::Table& table = SitAtALivelyTable(game);
         sandbox::Account* caster = &game.Server().Player();
@@ -33,7 +34,7 @@ GalleryEntry::Script AtPeak(Skill skill, f32 seconds, bool catches = false, int 
         game.Server().Get<sandbox::Skills>().Cast(table, *table.SeatOf(*caster), skill);
         for (int tap = 0; tap < taps; ++tap) {
             game.RunFor(0.3f);
-            game.TapAt({460.f + 180.f * static_cast<f32>(tap), 470});
+            game.TapAt(firstTap + tapStep * static_cast<f32>(tap));
         }
         game.RunFor(seconds);
     };
@@ -91,7 +92,8 @@ const GalleryEntry skills[] = {
     {"skill_platinum_torpedo", AtPeak(Skill::PlatinumTorpedo, 1.1f, true)},
     {"skill_triple_shot", AtPeak(Skill::TripleShot, 0.3f, false, 3)},
     {"skill_chain_shot", AtPeak(Skill::ChainShot, 0.3f, false, 3)},
-    {"skill_ricochet", AtPeak(Skill::Ricochet, 0.3f, false, 3)},
+    // Low at the left edge, so that the shots are seen to bounce.
+    {"skill_ricochet", AtPeak(Skill::Ricochet, 0.3f, false, 3, {110, 170}, {0, 60})},
     {"skill_boss_horn", AtPeak(Skill::BossHorn, 1.2f)},
     {"skill_laser", Laser(0, 0.5f)},
     {"skill_freezing_laser", Laser(3, 0.6f)},

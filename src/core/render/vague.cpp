@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/os/display.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_filters.h"
 #include "engine/scene/bindings.h"
@@ -19,7 +20,12 @@ void Vague::OnCreate() {
     GetNode().Get<Camera>()->ImageEffect = {this, [this](ImageFilters& frame) { Answer(frame); }};
 }
 
+// While a display is open, a frame that is not drawn (the window is minimised, or only screenshots are taken) has
+// nothing to copy: the request waits for the next one that is, so that the window behind it is not shown a blank
+// picture.
 void Vague::Answer(const ImageFilters& frame) {
+    if (!frame.HasPicture() && Display::IsOpen())
+        return;
     if (const GetVagueCallback callback = std::exchange(m_Callback, {}))
         callback(frame.GaussianBlur({DownSampleNum, BlurSpreadSize, BlurIterations}));
 }

@@ -21,6 +21,8 @@ public:
     // `area` is the camera's part of the device's current target.
     ImageFilters(GlDevice* device, const Rect& area) : m_Device(device), m_Area(area) {}
 
+    // False in a frame that nothing was drawn in: the copies are then blank.
+    bool HasPicture() const { return m_Device != nullptr; }
     TexturePtr Copy() const;
     TexturePtr GaussianBlur(const BlurSettings& settings) const;
 

@@ -1,10 +1,12 @@
 #include "scene/bullets/bullet_ext.h"
 
+#include "engine/particles/particle_emitter.h"
 #include "engine/resources/prefab.h"
 #include "scene/fish/scene_fish_mgr.h"
 
 BulletExt::BulletExt(const Prefab& bullet, const Prefab& net)
     : m_Object(bullet.Instantiate()), m_Hit(net.Instantiate()) {
+    m_Bounce = m_Object->TryFind<ParticleEmitter>("Look/Bounce");
     m_Hit->SetActive(false);
 }
 
@@ -19,9 +21,12 @@ void BulletExt::Init(const BulletLaunch& launch, f32 speed) {
 bool BulletExt::Update(f32 delta) {
     if (LockedFishID() != 0 && !UpdateLockFish())
         ClearLockFishID();
+    const u8 reboundsBefore = m_Flight.ReboundCount();
     if (!m_Flight.Update(delta))
         return false;
     Place();
+    if (m_Bounce && m_Flight.ReboundCount() != reboundsBefore)
+        m_Bounce->Play();
     return true;
 }
 

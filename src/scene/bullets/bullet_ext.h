@@ -8,6 +8,7 @@
 #include "sea/bullet_flight.h"
 
 class Node;
+class ParticleEmitter;
 class Prefab;
 
 // A shot that the server has confirmed.
@@ -64,6 +65,7 @@ private:
     BulletLaunch m_Launch;
     BulletFlight m_Flight;
     Ref<Node> m_Object;
+    Ref<ParticleEmitter> m_Bounce;  // A splash where it turns off an edge, for a look that has one.
     Ref<Node> m_Hit;
     f32 m_HitLifeTime = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/game_tools.h"
 #include "core/scene_main.h"
 #include "core/scene_obj_mgr.h"
+#include "engine/render/camera.h"
 #include "scene/bullets/scene_bullet_mgr.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_skills/scene_skill_mgr.h"
@@ -44,6 +45,9 @@ public:
         }
         for (const NetFishCatched& entry : entries)
             Handle(entry);
+        if (m_Bullet.BulletObj &&
+            m_Bullet.BulletObj->SkillTypeEFIndex() == ToUnderlying(SkillType::SKILL_BULLET_PENETRATION_CHAIN))
+            ThrowChain(m_Bullet.BulletObj->Position(), entries);
         if (!m_Haul.Record.FishList.empty())
             m_Haul.Report();
         m_Haul.Pay(m_GoneGold);
@@ -119,6 +123,23 @@ private:
             ShowBanner(found.FishType, entry);
         else if (event == CATCH_EVENT_FULLBOOM_MAIN)
             SceneObjMgr::Instance().PlayBack(BackAnimType::BACK_ANIM_BOSS);
+    }
+
+    // A chain shot's net throws a chain from where it opened to each fish that it struck, in the order of the command.
+    static void ThrowChain(Vec3 netAt, std::span<const NetFishCatched> entries) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera)
+            return;
+        std::vector<Vec3> points{Vec3(Vec2(camera->WorldToScreen(netAt)), 0)};
+        std::vector<u16> chained;
+        for (const NetFishCatched& entry : entries) {
+            const Fish* fish = SceneRuntime::FishMgr().FindFish(entry.FishID).FishObj.Get();
+            if (fish && std::ranges::find(chained, entry.FishID) == chained.end()) {
+                chained.push_back(entry.FishID);
+                points.push_back(fish->ScreenPos());
+            }
+        }
+        ShowShotChain(points);
     }
 
     void ShowBanner(u8 fishType, const NetFishCatched& entry) const {

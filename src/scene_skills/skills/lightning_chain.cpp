@@ -13,6 +13,10 @@ constexpr f32 PanelToUi = 1.25f;
 constexpr f32 BoltLife = 2;
 constexpr f32 SparkTravelTime = 0.3f;
 constexpr f32 QueuedChainDelay = 1;
+// A shot's chain: the distance between links, how long it shows, and how fast it runs out from the net.
+constexpr f32 LinkSpacing = 28;
+constexpr f32 ChainLife = 1.2f;
+constexpr f32 SecondsPerLink = 0.012f;
 
 Ref<Node> ShowOnPanel(bool bolt, Vec3 position) {
     const Ref<Node> effect = SceneRuntime::EffectMgr().GetLightingFishEffect(bolt);
@@ -41,6 +45,29 @@ CatchLithingData& CatchLithingList::AddMainFish(Fish& mainFish) {
 void CatchLithingList::AddSubFish(Fish* mainFish, Fish& subFish) {
     if (mainFish)
         AddMainFish(*mainFish).SubFish.emplace_back(subFish);
+}
+
+void ShowShotChain(std::span<const Vec3> screenPoints) {
+    int links = 0;
+    for (size_t end = 1; end < screenPoints.size(); ++end) {
+        const Vec3 from = SceneSkillMgr::ScreenToCenterPoint(screenPoints[end - 1]) * PanelToUi;
+        const Vec3 to = SceneSkillMgr::ScreenToCenterPoint(screenPoints[end]) * PanelToUi;
+        const Vec3 reach = to - from;
+        const f32 angle = glm::degrees(std::atan2(reach.y, reach.x));
+        const int count = std::max(1, static_cast<int>(glm::length(reach) / LinkSpacing));
+        for (int link = 0; link <= count; ++link, ++links) {
+            const Ref<Node> node = SceneRuntime::EffectMgr().GetChainLink();
+            if (!node)
+                return;
+            node->SetParent(SceneObjMgr::Instance().UIPanelTransform());
+            node->SetAngle(angle);
+            const bool faceOn = links % 2 == 0;
+            node->Find("Face")->SetActive(faceOn);
+            node->Find("Edge")->SetActive(!faceOn);
+            ShowEffectAt(node, glm::mix(from, to, static_cast<f32>(link) / static_cast<f32>(count)),
+                         static_cast<f32>(links) * SecondsPerLink, ChainLife);
+        }
+    }
 }
 
 Vec3 SceneSkillMgr::ScreenToCenterPoint(Vec3 screen) {

@@ -1,6 +1,7 @@
 // Lightning that jumps from a struck fish to the others of its catch.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "base/ordered_map.h"
@@ -34,6 +35,10 @@ struct CatchLithingList {
     f32 DelayTime = 0;
     OrderedMap<u16, CatchLithingData> LithingList;  // By the main fish's id.
 };
+
+// Lays a chain shot's chain from the first point to each of the others in turn, link by link outwards. The points are
+// on the screen.
+void ShowShotChain(std::span<const Vec3> screenPoints);
 
 // A spark on its way along a bolt.
 struct LightingMoveData {
