@@ -31,7 +31,7 @@ using namespace GameTools;
 namespace {
 
 constexpr f32 SmallLabel = 0.7f;
-constexpr Vec3 TipAboveBox{0, 105, 0};
+constexpr Vec3 TipUnderBox{0, -56, 0};
 
 const tagTaskMap& Tasks() {
     return FishConfig::Instance().m_TaskInfo;
@@ -235,7 +235,7 @@ void Logic_RenWu::SelectGoods(Node& pressed) {
         return;
     SetSpriteName(m_Tip, "icon", first->ItemID);
     SetLabelText(m_Tip, "Label", GetUnitNumber(first->ItemSum));
-    m_Tip->SetPosition(m_Tip->Parent()->ToLocal(box->WorldPosition()) + TipAboveBox);
+    m_Tip->SetPosition(m_Tip->Parent()->ToLocal(box->WorldPosition()) + TipUnderBox);
     m_Tip->SetActive(true);
     if (Input::IsPointerHeld()) {
         m_TipTween->Restart();

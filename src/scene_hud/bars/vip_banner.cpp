@@ -13,7 +13,9 @@
 
 namespace {
 
-const Vec3 OffScreen{1500, 0, 0};
+// It glides a little way in while it fades in, and on the same way out, rather than crossing the screen: from the edge
+// it would pass over the buttons of the side column.
+const Vec3 OffScreen{240, 0, 0};
 
 const RoleBase* RoleAt(ClientSeatId seat) {
     if (!SceneRuntime::SceneLogic())
@@ -51,8 +53,10 @@ void VipBanner::Update(f32 delta) {
 
     mVipEffectTimeCount -= delta;
     const Ref<PositionTween> slide = mVipEffectObject->Find<PositionTween>("join");
-    if (mVipEffectTimeCount <= slide->Duration && !std::exchange(m_Leaving, true))
+    if (mVipEffectTimeCount <= slide->Duration && !std::exchange(m_Leaving, true)) {
         slide->Start(Vec3(0), OffScreen, slide->Duration);
+        mVipEffectObject->Find<AlphaTween>("join")->Start(1, 0, slide->Duration);
+    }
     if (mVipEffectTimeCount <= 0) {
         mVipEffectObject->SetActive(false);
         toPlaySeat.reset();
@@ -68,6 +72,7 @@ void VipBanner::Start(ClientSeatId seat) {
     mVipEffectObject->SetActive(true);
     const Ref<PositionTween> slide = mVipEffectObject->Find<PositionTween>("join");
     slide->Start(-OffScreen, Vec3(0), slide->Duration);
+    mVipEffectObject->Find<AlphaTween>("join")->Start(0, 1, slide->Duration);
 }
 
 // False for a player who has left while waiting for the banner.
