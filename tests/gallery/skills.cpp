@@ -1,5 +1,6 @@
 #include "sandbox/features/skills/skills.h"
 
+#include "engine/os/display.h"
 #include "sandbox/features/skills/tides.h"
 #include "sandbox/testing/peer.h"
 #include "scene/fish/fish.h"
@@ -18,7 +19,8 @@ sandbox::Table& SitAtALivelyTable(Game& game) {
 }
 
 // A skill that catches is cast by a neighbour, so that the player's own big win does not cover it. One that changes
-// the player's shots is shown by a few taps on the sea, from `firstTap` on by `tapStep`.
+// the player's shots is shown by a few taps on the sea, from `firstTap` on by `tapStep`, in the pixels of a screen of
+// 1280 × 720, so that the shots go the same way at any size of the picture.
 GalleryEntry::Script AtPeak(Skill skill, f32 seconds, bool catches = false, int taps = 0, Vec2 firstTap = {460, 470},
                             Vec2 tapStep = {180, 0}) {
     return [=](Game& game) {
@@ -34,7 +36,9 @@ GalleryEntry::Script AtPeak(Skill skill, f32 seconds, bool catches = false, int 
         game.Server().Get<sandbox::Skills>().Cast(table, *table.SeatOf(*caster), skill);
         for (int tap = 0; tap < taps; ++tap) {
             game.RunFor(0.3f);
-            game.TapAt(firstTap + tapStep * static_cast<f32>(tap));
+            const PixelArea screen = Display::Screen();
+            const Vec2 tapped = firstTap + tapStep * static_cast<f32>(tap);
+            game.TapAt(Vec2(screen.X, screen.Y) + tapped * (static_cast<f32>(screen.Width) / 1280));
         }
         game.RunFor(seconds);
     };
