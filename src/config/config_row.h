@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 #include "config/config_element.h"
@@ -24,28 +25,44 @@ struct MemberOf;
 template <class Owner, class Field>
 struct MemberOf<Field Owner::*> {
     using Record = Owner;
+    using Type = Field;
 };
 
 template <auto Member>
 using RecordOf = typename MemberOf<decltype(Member)>::Record;
 
+// The type that an attribute is checked as: the field's own unless the declaration names a narrower one, as for a
+// count of minutes that the document keeps below 65536 and the record holds in an i32.
+template <auto Member, class As>
+using ReadAs = std::conditional_t<std::is_void_v<As>, typename MemberOf<decltype(Member)>::Type, As>;
+
 }  // namespace row_fields
 
 // An attribute that must be there.
-template <auto Member>
+template <auto Member, class As = void>
 constexpr RowField<row_fields::RecordOf<Member>> Must(const char* name) {
     using Record = row_fields::RecordOf<Member>;
     return {name, true, [](const ConfigElement& row, const char* attribute, Record& record) {
-                row.Require(attribute, record.*Member);
+                record.*Member = row.Require<row_fields::ReadAs<Member, As>>(attribute);
             }};
 }
 
 // An attribute that reads as zero, false or empty when it is missing.
-template <auto Member>
+template <auto Member, class As = void>
 constexpr RowField<row_fields::RecordOf<Member>> May(const char* name) {
     using Record = row_fields::RecordOf<Member>;
     return {name, false, [](const ConfigElement& row, const char* attribute, Record& record) {
-                row.Attribute(attribute, record.*Member);
+                record.*Member = row.Attribute<row_fields::ReadAs<Member, As>>(attribute);
+            }};
+}
+
+// An attribute that reads as `Otherwise` when it is missing.
+template <auto Member, auto Otherwise>
+constexpr RowField<row_fields::RecordOf<Member>> MayOr(const char* name) {
+    using Record = row_fields::RecordOf<Member>;
+    return {name, false, [](const ConfigElement& row, const char* attribute, Record& record) {
+                record.*Member =
+                    row.Has(attribute) ? row.Require<row_fields::ReadAs<Member, void>>(attribute) : Otherwise;
             }};
 }
 
@@ -57,6 +74,18 @@ constexpr RowField<row_fields::RecordOf<Member>> MustSwitch(const char* name) {
                 record.*Member = row.RequireSwitch(attribute);
             }};
 }
+
+// The record of a row that is only one value, as in a list of bets or texts, or only a key and what it maps to,
+// where the table keeps no record of its own for it.
+template <class Type>
+struct RowValue {
+    Type Value{};
+};
+template <class KeyType, class ValueType>
+struct RowEntry {
+    KeyType Key{};
+    ValueType Value{};
+};
 
 // What a test needs of a declaration, whatever its record.
 struct DeclaredRow {

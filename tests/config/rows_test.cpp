@@ -11,13 +11,31 @@ using testing::ThrowsMessage;
 
 namespace {
 
+// The first row of a kind in the shipped document. A kind that the document does not use gets one row, appended
+// where the path leads, with every attribute that any declaration gives that path, each set to 1.
+pugi::xml_node FirstRow(pugi::xml_document& xml, const DeclaredRow& rows) {
+    pugi::xml_node node = xml.document_element();
+    if (pugi::xml_node row = node.first_element_by_path(rows.Path))
+        return row;
+    for (const std::string& name : Split(rows.Path, '/')) {
+        node = node.child(name.c_str()) ? node.child(name.c_str()) : node.append_child(name.c_str());
+    }
+    for (const DeclaredRow& other : DeclaredRows()) {
+        if (std::string_view(other.Path) != rows.Path)
+            continue;
+        for (const auto& attribute : other.Attributes) {
+            if (!node.attribute(attribute.Name))
+                node.append_attribute(attribute.Name) = "1";
+        }
+    }
+    return node;
+}
+
 // The shipped document with one attribute taken from the first row of a kind; none when that row lacks it.
 std::optional<std::string> WithoutAttribute(const std::string& document, const DeclaredRow& rows, const char* name) {
     pugi::xml_document xml;
     EXPECT_TRUE(xml.load_string(document.c_str()));
-    pugi::xml_node row = xml.document_element().first_element_by_path(rows.Path);
-    EXPECT_TRUE(row) << "no row at " << rows.Path;
-    if (!row.remove_attribute(name))
+    if (!FirstRow(xml, rows).remove_attribute(name))
         return std::nullopt;
     std::ostringstream text;
     xml.save(text);
@@ -65,4 +83,27 @@ TEST(DeclaredRows, AMissingOptionalAttributeIsNotAFault) {
             }
         }
     }
+}
+
+namespace {
+
+struct Sample {
+    i32 Minutes{};
+    i64 Limit{};
+};
+
+constexpr auto SampleRows =
+    DeclareRows<Sample>("Sample", Must<&Sample::Minutes, u16>("Minutes"), MayOr<&Sample::Limit, i64{-1}>("Limit"));
+
+}  // namespace
+
+TEST(DeclaredRows, AnAttributeIsCheckedAsDeclaredAndAMissingOneTakesItsDefault) {
+    const auto read = [](const char* text) { return SampleRows.Read(ConfigDocument(text, "sample").Root()); };
+    EXPECT_EQ(read(R"(<Sample Minutes="65535"/>)").Minutes, 65535);
+    EXPECT_EQ(read(R"(<Sample Minutes="5"/>)").Limit, -1);
+    EXPECT_EQ(read(R"(<Sample Minutes="5" Limit="7"/>)").Limit, 7);
+    // The record could hold it, but the document may not go beyond what was declared.
+    EXPECT_THAT([&] { read(R"(<Sample Minutes="65536"/>)"); }, ThrowsMessage<ConfigError>(HasSubstr("\"Minutes\"")));
+    EXPECT_THAT([&] { read(R"(<Sample Minutes="5" Limit="many"/>)"); },
+                ThrowsMessage<ConfigError>(HasSubstr("\"Limit\"")));
 }

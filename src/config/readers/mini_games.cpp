@@ -1,62 +1,45 @@
 #include <algorithm>
 
+#include "config/readers/rows.h"
 #include "config/readers/sections.h"
 
 namespace {
 
-void ReadBankerRules(const ConfigElement& element, BankerGameConfig& game) {
-    element.Require("BeginWriteSec", game.BeginWriteSec);
-    element.Require("EndWriteSec", game.EndWriteSec);
-    element.Require("InitTableGlobel", game.InitGlobelSum);
-    element.Require("JoinRoomGlobel", game.JoinGlobelSum);
-    element.Require("TableUpdateSec", game.UpdateSec);
-    element.Require("MaxAddGlobel", game.MaxAddGlobel);
-    element.Require("JoinBankerGlobelSum", game.JoinBankerGlobelSum);
-    element.Require("GetNextBankerNeedGlobel", game.GetNextBankerNeedGlobel);
-    element.Require("BankerGameSum", game.BankerGameSum);
-    element.Require("VipNonBetSum", game.VipNonBetSum);
-}
-
 void ReadCardGame(const ConfigElement& element, tagNiuNiuConfig& game) {
-    ReadBankerRules(element, game);
+    CardGameRows.Read(element, game);
     for (const auto& row : element.Children("Level")) {
-        const u8 rate = row.Require<u8>("Rate");
-        game.MaxRate = std::max(game.MaxRate, rate);
-        row.AddTo(game.NiuNiuLevelRate, row.Require<u8>("ID"), rate);
+        const CardGameLevel level = CardGameLevelRows.Read(row);
+        game.MaxRate = std::max(game.MaxRate, level.Value);
+        row.AddTo(game.NiuNiuLevelRate, level.Key, level.Value);
     }
     for (const auto& row : element.Children("Bet"))
-        game.BetGold.push_back(row.Attribute<i32>("Gold"));
+        game.BetGold.push_back(CardGameBetRows.Read(row).Value);
 }
 
 void ReadWheel(const ConfigElement& element, tagDialConfig& game) {
-    ReadBankerRules(element, game);
+    WheelRows.Read(element, game);
     std::vector<u8>& areas = game.DialAreaData;
     for (const auto& row : element.Children("Area")) {
-        const u8 place = row.Require<u8>("ID");
-        if (place > areas.size())
+        const WheelArea area = WheelAreaRows.Read(row);
+        if (area.Key > areas.size())
             row.FailAttribute("ID", "leaves a gap after the areas before it");
-        areas.insert(areas.begin() + place, row.Require<u8>("Value"));
+        areas.insert(areas.begin() + area.Key, area.Value);
     }
     if (areas.size() != 24)
         element.Fail("must have exactly 24 areas");
 }
 
 void ReadCarRace(const ConfigElement& element, tagCarConfig& game) {
-    ReadBankerRules(element, game);
+    CarRaceRows.Read(element, game);
     for (const auto& row : element.Child("Types").Children("Type")) {
-        tagCarType car;
-        row.Require("ID", car.TypeID);
-        row.Require("RateValue", car.RateValue);
-        car.RateF = row.Require<u8>("RateF");
+        const tagCarType car = CarTypeRows.Read(row);
         row.AddTo(game.CarTypeMap, car.TypeID, car);
     }
     if (game.CarTypeMap.size() != 8)
         element.Fail("must have exactly 8 types");
 
     for (const auto& row : element.Child("Values").Children("Value")) {
-        tagCarValue& position = game.CarValueVec.emplace_back();
-        row.Require("ID", position.ID);
-        row.Require("TypeID", position.TypeID);
+        const tagCarValue& position = game.CarValueVec.emplace_back(CarPositionRows.Read(row));
         if (!game.CarTypeMap.contains(position.TypeID))
             row.FailAttribute("TypeID", "names no type of car");
     }
@@ -75,7 +58,7 @@ void LoadMiNiGameConfig(const ConfigElement& root, GameTables& tables) {
 
 void LoadSHZConfig(const ConfigElement& root, GameTables& tables) {
     const auto section = root.Child("FishMiniGame").Child("shz");
-    section.Attribute("JoinRoomGlobel", tables.m_SHZ.JoinRoomGlobel);
+    SlotGameRows.Read(section, tables.m_SHZ);
     for (const auto& row : section.Child("bet_stage").Children("stage"))
-        tables.m_SHZ.bet_stage.push_back(row.Attribute<i32>("gold"));
+        tables.m_SHZ.bet_stage.push_back(SlotGameBetRows.Read(row).Value);
 }

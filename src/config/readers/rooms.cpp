@@ -23,8 +23,10 @@ void ReadJoinConditions(const ConfigElement& row, TableInfo& table) {
     table.MinLevel = RequireBound(row, "MinLevel");
     table.MaxLevel = RequireBound(row, "MaxLevel");
     TableLimitRows.Read(row, table);
-    for (const auto& item : row.Children("JoinItem"))
-        item.AddTo(table.JoinItemMap, item.Require<u32>("ItemID"), item.Require<u32>("ItemSum"));
+    for (const auto& entry : row.Children("JoinItem")) {
+        const TableEntryItem item = TableEntryItemRows.Read(entry);
+        entry.AddTo(table.JoinItemMap, item.Key, item.Value);
+    }
     for (const auto& hours : row.Children("DateOpen")) {
         table.DateOpen.push_back(TableHoursRows.Read(hours));
     }

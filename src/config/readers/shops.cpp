@@ -45,7 +45,7 @@ void LoadFishScriptConfig(const ConfigElement& root, GameTables& tables) {
     for (const auto& row : section.Children("TableConvert")) {
         FishTableGroup group = TableGroupRows.Read(row);
         for (const auto& table : row.Children("Table"))
-            group.TableList.push_back(table.Require<u8>("TableID"));
+            group.TableList.push_back(TableGroupTableRows.Read(table).Value);
         row.AddTo(script.m_TableGroup, group.GroupID, group);
     }
     for (const auto& row : section.Children("SkillToShop")) {

@@ -1,18 +1,14 @@
 #include "base/containers.h"
 #include "base/numbers.h"
+#include "config/readers/rows.h"
 #include "config/readers/sections.h"
 
 namespace {
 
-EventInfo ReadCondition(const ConfigElement& row) {
-    EventInfo condition;
-    if (const auto event = row.TryChild("Event")) {
-        event->Require("OnlyID", condition.OnlyID);
-        event->Require("ID", condition.EventID);
-        event->Require("BindParam", condition.BindParam);
-        event->Require("FinishParam", condition.FinishValue);
-    }
-    return condition;
+template <std::size_t Count>
+EventInfo ReadCondition(const ConfigElement& row, const RowDeclaration<EventInfo, Count>& conditions) {
+    const auto event = row.TryChild("Event");
+    return event ? conditions.Read(*event) : EventInfo{};
 }
 
 // Tells each record which others name it as the one before them. A name that fits none is ignored.
@@ -25,50 +21,30 @@ void LinkChains(OrderedMap<u8, Record>& records, u8 Record::*upperId, std::vecto
 }
 
 void ReadTask(const ConfigElement& row, tagTaskMap& tasks) {
-    tagTaskConfig task;
-    row.Require("ID", task.TaskID);
-    row.Require("UpperTaskID", task.UpperTaskID);
-    row.Require("Sign", task.TaskTypeSign);
-    row.Require("RewardID", task.RewardID);
-    row.Require("GroupID", task.GroupID);
-    row.Require("JoinLevel", task.JoinLevel);
-    task.TaskEventInfo = ReadCondition(row);
+    tagTaskConfig task = TaskRows.Read(row);
+    task.TaskEventInfo = ReadCondition(row, TaskConditionRows);
     row.AddTo(tasks.m_TaskMap, task.TaskID, task);
 
     tagTaskStrInfo& texts = tasks.m_TaskStr[task.TaskID];
     texts.TaskID = task.TaskID;
-    row.Require("TaskName", texts.TaskName);
-    row.Require("TaskDec", texts.TaskDec);
-    row.Require("TaskIcon", texts.TaskIcon);
+    TaskTextRows.Read(row, texts);
     texts.Activeness = Parse<u16>(row.Require<std::string>("Activeness")).value_or(0);
 }
 
 void ReadAchievement(const ConfigElement& row, tagAchievementMap& achievements) {
-    tagAchievementConfig achievement;
-    row.Require("ID", achievement.AchievementID);
-    row.Require("UpperFishAchievement", achievement.UpperAchievementID);
-    row.Require("RewardID", achievement.RewardID);
-    row.Require("JoinLevel", achievement.JoinLevel);
-    achievement.AchievementEventInfo = ReadCondition(row);
+    tagAchievementConfig achievement = AchievementRows.Read(row);
+    achievement.AchievementEventInfo = ReadCondition(row, AchievementConditionRows);
     row.AddTo(achievements.m_AchievementMap, achievement.AchievementID, achievement);
 
     tagAchievementStrInfo& texts = achievements.m_AchievementStr[achievement.AchievementID];
     texts.AchievementID = achievement.AchievementID;
-    row.Require("AchievementName", texts.AchievementName);
-    row.Require("AchievementIcon", texts.AchievementIcon);
-    row.Require("AchievementDec", texts.AchievementDec);
-    row.Require("AchievementStar", texts.AchievementStar);
+    AchievementTextRows.Read(row, texts);
 }
 
 void ReadStages(const ConfigElement& event, tagActionConfig& activity) {
-    event.Require("ID", activity.EventID);
-    event.Require("BindParam", activity.BindParam);
+    ActionEventRows.Read(event, activity);
     for (const auto& row : event.Children("Once")) {
-        tagActionEventConfig stage;
-        row.Require("ID", stage.ID);
-        row.Require("FinishParam", stage.FinishValue);
-        row.Require("RewardID", stage.RewardID);
-        row.Require("Common", stage.Common);
+        const tagActionEventConfig stage = ActionStageRows.Read(row);
         row.AddTo(activity.EventMap, stage.ID, stage);
     }
 }
@@ -78,7 +54,7 @@ void ReadStages(const ConfigElement& event, tagActionConfig& activity) {
 void LoadRoleTaskConfig(const ConfigElement& root, GameTables& tables) {
     const auto section = root.Child("FishTasks");
     tagTaskMap& tasks = tables.m_TaskInfo;
-    section.Require("MaxJoinTaskSum", tasks.m_MaxJoinTaskSum);
+    TaskSectionRows.Read(section, tasks);
     for (const auto& row : section.Children("Task"))
         ReadTask(row, tasks);
 
@@ -92,7 +68,7 @@ void LoadRoleTaskConfig(const ConfigElement& root, GameTables& tables) {
 void LoadRoleAchievementConfig(const ConfigElement& root, GameTables& tables) {
     const auto section = root.Child("FishAchievements");
     tagAchievementMap& achievements = tables.m_AchievementInfo;
-    section.Require("MaxJoinAchievementSum", achievements.m_MaxJoinAchievementSum);
+    AchievementSectionRows.Read(section, achievements);
     for (const auto& row : section.Children("Achievement"))
         ReadAchievement(row, achievements);
 
@@ -104,13 +80,9 @@ void LoadRoleAchievementConfig(const ConfigElement& root, GameTables& tables) {
 
 void LoadRoleActionConfig(const ConfigElement& root, GameTables& tables) {
     const auto section = root.Child("FishActions");
-    section.Require("MaxJoinActionSum", tables.m_ActionInfo.m_MaxJoinActionSum);
+    ActionSectionRows.Read(section, tables.m_ActionInfo);
     for (const auto& row : section.Children("Action")) {
-        tagActionConfig activity;
-        row.Require("ID", activity.ActionID);
-        row.Require("LastHour", activity.LastHour);
-        row.Require("GroupName", activity.GroupName);
-        row.Require("ActivityDec", activity.ActivityDec);
+        tagActionConfig activity = ActionRows.Read(row);
         activity.BeginTime = row.RequireBeginTime(0);
         if (const auto event = row.TryChild("Event"))
             ReadStages(*event, activity);

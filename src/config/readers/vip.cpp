@@ -8,7 +8,7 @@ void ReadAdvantages(const ConfigElement& row, tagVipEffer& added) {
     if (row.Require<std::string>("AddLauncherID") != "255")
         added.CanUseLauncher[row.Require<u8>("AddLauncherID")] = 1;
     for (const auto& line : row.Children("VipDec"))
-        added.VipDec.push_back(line.Require<std::string>("Des"));
+        added.VipDec.push_back(VipLineRows.Read(line).Value);
 }
 
 void Accumulate(tagVipEffer& total, const tagVipEffer& added) {
