@@ -19,6 +19,7 @@ namespace {
 struct ShippedFigures {
     size_t Skills = 0;
     int LowestEffectRate = INT_MAX;
+    u16 FirstRewardId = 0;
 };
 
 ShippedFigures ReadShippedFigures() {
@@ -31,6 +32,8 @@ ShippedFigures ReadShippedFigures() {
     EXPECT_TRUE(game.load_string(GameDocument().c_str()));
     for (const auto& rule : game.select_nodes("//FishStateEffect/FishOnline"))
         figures.LowestEffectRate = std::min(figures.LowestEffectRate, rule.node().attribute("MinRate").as_int());
+    figures.FirstRewardId =
+        static_cast<u16>(game.select_node("//FishRewardInfo/Reward").node().attribute("RewardID").as_uint());
     return figures;
 }
 
@@ -40,6 +43,7 @@ TEST(ConfigLoading, LoadsOverSeveralFramesAndKeepsTheTablesWhenOneIsDamaged) {
     const ShippedFigures shipped = ReadShippedFigures();
     ASSERT_GT(shipped.Skills, 0u);
     ASSERT_NE(shipped.LowestEffectRate, INT_MAX);
+    ASSERT_NE(shipped.FirstRewardId, 0);
     SteppedEngine engine;
     Resources::Mount(ProjectFolder / "assets");
 
@@ -55,5 +59,5 @@ TEST(ConfigLoading, LoadsOverSeveralFramesAndKeepsTheTablesWhenOneIsDamaged) {
     const ExpectedErrors errors{"FishConfig XML Load Error:", "SetInitFailed"};
     Routines::Start(Forever(), ConfigLoading::LoadFishConfig("damaged"));
     engine.RunFrames(50);
-    EXPECT_TRUE(FishConfig::Instance().GetRewardOnceByID(2));
+    EXPECT_TRUE(FishConfig::Instance().GetRewardOnceByID(shipped.FirstRewardId));
 }
