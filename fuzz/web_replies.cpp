@@ -1,23 +1,32 @@
 // The data of every web reply that a window reads, as a broken or hostile service may send it: the leader boards, the
 // profile and its linked accounts, the VIP levels, the mailbox, the promotion's earnings and totals, the trade's
-// balance, bands and records, the notices and the shop's packages. Each reader gets the same document, where its
-// window looks, and then what the window makes of what it read.
+// balance, bands, records, switches and the terms of one trade, the notices, the shop's packages, the hall's rooms,
+// the table's cannon and feature switches, another player's card and head. Each reader gets the same document, where
+// its window looks, and then what the window makes of what it read.
 #include <limits>
 
 #include "base/date_time.h"
 #include "base/json.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "fuzz/fuzz_input.h"
+#include "hall/bar/hall_login_ui_btns.h"
+#include "hall/rooms/hall_logic_ui_main.h"
+#include "platform/web/web_account.h"
 #include "rewards/binding/social_binding.h"
+#include "rewards/pop_ups/get_reward_wnd.h"
 #include "rewards/profile/person_info.h"
 #include "rewards/promotion/extension_wnd.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
 #include "rewards/vip/vip_detail_wnd.h"
+#include "scene_hud/user_prop_state.h"
 #include "shop/notices/ui_notice_wnd.h"
 #include "shop/pay/pay_logic_ui.h"
+#include "shop/trade/trade_exchange_comfirm_info_wnd.h"
 #include "shop/trade/trade_record_list_wnd.h"
 #include "shop/trade/trade_rules.h"
 #include "shop/trade/ui_tarvo_fish_coin_trade_wnd.h"
+#include "social/friends/ui_new_user_info_show_wnd.h"
 #include "social/mail/ui_email_new_wnd.h"
 
 namespace {
@@ -38,6 +47,11 @@ void Profile(const Json& data) {
         (void)info->BuiltInHead();
     }
     (void)ApplyBindingState(data);
+    // The linked accounts' reply, and the reward for linking the first.
+    if (data["main"].IsObject())
+        (void)WebAccount::HasSocialAccount(data["main"]);
+    for (const char* amount : {"firstband", "awardgold"})
+        (void)GetRewardWnd::CountText(data["bandaward"][amount].Text());
 }
 
 void Vip(const Json& data) {
@@ -87,6 +101,9 @@ void Trade(const Json& data) {
             (void)TradeRules::StateColour(TradeRecordInfoModel::Read(record).status);
     }
     (void)TradeRules::PresetHead(data["your"]["headid"].Text());
+    // The hall's trade button, and the other side of one trade.
+    (void)HallLoginUI_Btns::ReadTradeSwitches(data);
+    (void)TradeExchangeComfirmInfoWnd::IsPictureAddress(data["tarvo"]["profile_path"].Text());
 }
 
 void Notices(const Json& data) {
@@ -104,6 +121,30 @@ void Shop(const Json& data) {
     }
 }
 
+void Rooms(const Json& data) {
+    for (const FishRoomListItemData& room : ReadRoomList(data).fishroomconfig) {
+        for (const i32 figure : {room.mingold, room.gunmin, room.gunmax})
+            (void)InThousands(figure);
+    }
+}
+
+// What a table's cannon list and skill bar take of the switches.
+void Switches(const Json& data) {
+    const UserPropStateDomain state = UserPropStateDomain::Read(data);
+    for (const std::string* list :
+         {&state.cannons, &state.cannonstitle, &state.cannonvips, &state.items, &state.itemstitle})
+        (void)UserPropStateDomain::Entries(*list);
+}
+
+// Another player's card, and the nickname under a head, cut to what its label holds.
+void People(const Json& data) {
+    (void)UINewUserInfoShowWnd::ReadUser(data);
+    constexpr std::size_t HeadLabelLength = 16;
+    const std::string nickname = data["nickname"].Text();
+    if (Utf16Length(nickname) > HeadLabelLength)
+        (void)Utf16Left(nickname, HeadLabelLength);
+}
+
 void FuzzOne(ByteView bytes) {
     const std::optional<Json> body = Json::Parse(AsText(bytes));
     if (!body)
@@ -118,6 +159,9 @@ void FuzzOne(ByteView bytes) {
         Trade(data);
         Notices(data);
         Shop(data);
+        Rooms(data);
+        Switches(data);
+        People(data);
     }
 }
 

@@ -13,18 +13,21 @@ Routine Ask(std::function<void(const UserPropStateDomain&)> received) {
     const std::optional<Json> reply = co_await request;
     if (!reply)
         co_return;
-    const Json& data = *reply;
-    received({.cannons = data["cannons"].Text(),
-              .cannonstitle = data["cannonstitle"].Text(),
-              .cannonvips = data["cannonvips"].Text(),
-              .items = data["items"].Text(),
-              .itemstitle = data["itemstitle"].Text()});
+    received(UserPropStateDomain::Read(*reply));
 }
 
 }  // namespace
 
 void UserPropStateDomain::Request(Owner owner, std::function<void(const UserPropStateDomain&)> received) {
     Routines::Start(owner, Ask(std::move(received)));
+}
+
+UserPropStateDomain UserPropStateDomain::Read(const Json& data) {
+    return {.cannons = data["cannons"].Text(),
+            .cannonstitle = data["cannonstitle"].Text(),
+            .cannonvips = data["cannonvips"].Text(),
+            .items = data["items"].Text(),
+            .itemstitle = data["itemstitle"].Text()};
 }
 
 std::vector<std::string> UserPropStateDomain::GetSplitArray(std::string_view text) {

@@ -9,6 +9,8 @@
 
 #include "base/ref.h"
 
+class Json;
+
 struct UserPropStateDomain {
     std::string cannons;  // By cannon type: "1" is on.
     std::string cannonstitle;
@@ -18,6 +20,8 @@ struct UserPropStateDomain {
 
     // Asks the web service. `received` runs only for a reply that has data, and while the owner exists.
     static void Request(Owner owner, std::function<void(const UserPropStateDomain&)> received);
+    // The reply's data; what is missing or not a text is empty.
+    static UserPropStateDomain Read(const Json& data);
 
     static std::vector<std::string> GetSplitArray(std::string_view text);
     // The entries of one of the fields; none if it is too short to have its brackets.

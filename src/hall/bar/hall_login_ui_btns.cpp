@@ -276,16 +276,23 @@ void HallLoginUI_Btns::SetRankHeader(u32 userid, const TexturePtr& tex) {
         row->Head->SetPicture(tex);
 }
 
-void HallLoginUI_Btns::ApplyTradeSwitch(const Json& data) {
+std::optional<HallLoginUI_Btns::TradeSwitches> HallLoginUI_Btns::ReadTradeSwitches(const Json& data) {
     const auto transfer = data["trans"].TryNumber<i32>();
     const auto exchange = data["exchange"].TryNumber<i32>();
     const auto inHall = data["tradhall"].TryNumber<i32>();
     if (!transfer || !exchange || !inHall)
+        return std::nullopt;
+    return TradeSwitches{*transfer, *exchange, *inHall};
+}
+
+void HallLoginUI_Btns::ApplyTradeSwitch(const Json& data) {
+    const std::optional<TradeSwitches> switches = ReadTradeSwitches(data);
+    if (!switches)
         return;
-    transSwitch = *transfer;
-    exchangeSwitch = *exchange;
+    transSwitch = switches->Transfer;
+    exchangeSwitch = switches->Exchange;
     const bool inRow = m_TradeButton->Parent() == &mGrid->GetNode() && m_TradeButton->IsActive();
-    if (*inHall == 1 && (transSwitch == 1 || exchangeSwitch == 1)) {
+    if (switches->InHall == 1 && (transSwitch == 1 || exchangeSwitch == 1)) {
         if (inRow)
             return;
         m_TradeButton->SetActive(true);

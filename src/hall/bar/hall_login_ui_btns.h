@@ -2,6 +2,8 @@
 // online reward's countdown up to date, and decides where the hall's one back button leads.
 #pragma once
 
+#include <optional>
+
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/view.h"
 #include "engine/render/texture.h"
@@ -43,6 +45,15 @@ public:
     // The web service's trade switch: with the hall's trade on and a kind of trade allowed, the trade button joins the
     // bottom row, and otherwise leaves it. An answer that is not all numbers changes nothing.
     void ApplyTradeSwitch(const Json& data);
+
+    // The operator's switches of the trade, and whether its button stands in the hall; none unless all three are
+    // numbers.
+    struct TradeSwitches {
+        i32 Transfer = 0;
+        i32 Exchange = 0;
+        i32 InHall = 0;
+    };
+    static std::optional<TradeSwitches> ReadTradeSwitches(const Json& data);
     // Puts a friend's downloaded picture on the bar's friend-rank row of that friend. No picture changes nothing.
     void SetRankHeader(u32 userid, const TexturePtr& tex);
     void UpdateWarningState(RoleMessageType type);

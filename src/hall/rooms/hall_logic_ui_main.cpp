@@ -23,10 +23,6 @@
 #include "scene_hud/convert_fish_coin.h"
 #include "scene_hud/guide/guid.h"
 
-namespace {
-
-constexpr std::array mRoomTypes{RoomType::One, RoomType::Two, RoomType::Three, RoomType::Foure};
-
 std::string InThousands(i32 number) {
     return number < 1000 ? std::to_string(number) : std::to_string(number / 1000) + "K";
 }
@@ -39,6 +35,10 @@ FishRoomObj ReadRoomList(const Json& data) {
     }
     return list;
 }
+
+namespace {
+
+constexpr std::array mRoomTypes{RoomType::One, RoomType::Two, RoomType::Three, RoomType::Foure};
 
 void IntroducePlayerToAnalytics() {
     if (const Ref<AnalyticsInstance> analytics = AnalyticsInstance::Instance) {

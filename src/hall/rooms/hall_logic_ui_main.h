@@ -2,7 +2,12 @@
 // play.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/windows/view.h"
+
+class Json;
 
 struct FishRoomListItemData {
     i32 mingold = 0;
@@ -13,6 +18,11 @@ struct FishRoomListItemData {
 struct FishRoomObj {
     std::vector<FishRoomListItemData> fishroomconfig;  // By table type.
 };
+
+// The reply's "fishroomconfig"; a figure that is missing or not a number reads as 0.
+FishRoomObj ReadRoomList(const Json& data);
+// A card's figure: "950", or "12K" from 1000 on.
+std::string InThousands(i32 number);
 
 class HallLogicUI_Main final : public View {
 public:

@@ -50,27 +50,43 @@ Routine UINewUserInfoShowWnd::SendGetUserInfoPost(GetUserInfoInputParameter para
         ShowUser(*data);
 }
 
-void UINewUserInfoShowWnd::ShowUser(const Json& data) {
+std::optional<UINewUserInfoShowWnd::UserCard> UINewUserInfoShowWnd::ReadUser(const Json& data) {
     if (!data.Has("main"))
-        return;
+        return std::nullopt;
     const Json main = data["main"];
+    UserCard card;
     if (const std::optional<u32> head = Parse<u32>(main["headid"].Text());
-        head && *head < GlobalHallUIMgr::BuiltInHeads && TextureHead)
-        TextureHead->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(*head, 0));
-    if (main.Has("viplevel") && VIPLevelSprite)
-        VIPLevelSprite->SetSprite(Format("vip_{0}", main["viplevel"].Text()));
-    if (NickNameLabel)
-        NickNameLabel->SetText(main["nickname"].Text());
-    if (IDLabel)
-        IDLabel->SetText(main.Has("id") ? Format("ID:{0}", main["id"].Text()) : std::string());
-    const bool female = main["xb"].Text() == "2";
-    if (SexNvImage)
-        SexNvImage->SetActive(female);
-    if (SexNanImage)
-        SexNanImage->SetActive(!female);
+        head && *head < GlobalHallUIMgr::BuiltInHeads)
+        card.Head = head;
+    if (main.Has("viplevel"))
+        card.Frame = Format("vip_{0}", main["viplevel"].Text());
+    card.Nickname = main["nickname"].Text();
+    if (main.Has("id"))
+        card.Id = Format("ID:{0}", main["id"].Text());
+    card.IsFemale = main["xb"].Text() == "2";
     const std::string sign = main["signtext"].Text();
+    card.Signature = sign.empty() ? std::string("No Sign Text") : sign;
+    return card;
+}
+
+void UINewUserInfoShowWnd::ShowUser(const Json& data) {
+    const std::optional<UserCard> card = ReadUser(data);
+    if (!card)
+        return;
+    if (card->Head && TextureHead)
+        TextureHead->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(*card->Head, 0));
+    if (card->Frame && VIPLevelSprite)
+        VIPLevelSprite->SetSprite(*card->Frame);
+    if (NickNameLabel)
+        NickNameLabel->SetText(card->Nickname);
+    if (IDLabel)
+        IDLabel->SetText(card->Id);
+    if (SexNvImage)
+        SexNvImage->SetActive(card->IsFemale);
+    if (SexNanImage)
+        SexNanImage->SetActive(!card->IsFemale);
     if (SignLabel)
-        SignLabel->SetText(sign.empty() ? std::string("No Sign Text") : sign);
+        SignLabel->SetText(card->Signature);
 }
 
 void UINewUserInfoShowWnd::CloseCurrentWindow() {

@@ -1,6 +1,7 @@
 // A small card of another player as the web service knows them: head, VIP level, nickname, id, gender and signature.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/windows/view.h"
@@ -27,6 +28,17 @@ public:
     void CloseCurrentWindow();
     // Fills the card from the reply's data; what is missing or not a number leaves its part as it was.
     void ShowUser(const Json& data);
+
+    // What the card shows of the reply's data; none without its "main".
+    struct UserCard {
+        std::optional<u32> Head;           // A built-in head.
+        std::optional<std::string> Frame;  // The sprite of the VIP level's frame.
+        std::string Nickname;
+        std::string Id;  // "ID:7", or empty.
+        bool IsFemale = false;
+        std::string Signature;
+    };
+    static std::optional<UserCard> ReadUser(const Json& data);
 
     std::string userid;
 
