@@ -197,10 +197,13 @@ inline constexpr auto TaskRows = DeclareRows<tagTaskConfig>(
     Must<&tagTaskConfig::TaskTypeSign>("Sign"), Must<&tagTaskConfig::RewardID>("RewardID"),
     Must<&tagTaskConfig::GroupID>("GroupID"), Must<&tagTaskConfig::JoinLevel>("JoinLevel"));
 
-// A task without an "Event" has an empty condition.
-inline constexpr auto TaskConditionRows =
-    DeclareRows<EventInfo>("FishTasks/Task/Event", Must<&EventInfo::OnlyID>("OnlyID"), Must<&EventInfo::EventID>("ID"),
-                           Must<&EventInfo::BindParam>("BindParam"), Must<&EventInfo::FinishValue>("FinishParam"));
+// The condition of a task or an achievement; one without an "Event" has an empty condition.
+constexpr auto EventConditions(const char* path) {
+    return DeclareRows<EventInfo>(path, Must<&EventInfo::OnlyID>("OnlyID"), Must<&EventInfo::EventID>("ID"),
+                                  Must<&EventInfo::BindParam>("BindParam"),
+                                  Must<&EventInfo::FinishValue>("FinishParam"));
+}
+inline constexpr auto TaskConditionRows = EventConditions("FishTasks/Task/Event");
 
 // "Activeness" is read by hand: a text that counts as 0 unless it is a number.
 inline constexpr auto TaskTextRows =
@@ -215,9 +218,7 @@ inline constexpr auto AchievementRows = DeclareRows<tagAchievementConfig>(
     Must<&tagAchievementConfig::UpperAchievementID>("UpperFishAchievement"),
     Must<&tagAchievementConfig::RewardID>("RewardID"), Must<&tagAchievementConfig::JoinLevel>("JoinLevel"));
 
-inline constexpr auto AchievementConditionRows = DeclareRows<EventInfo>(
-    "FishAchievements/Achievement/Event", Must<&EventInfo::OnlyID>("OnlyID"), Must<&EventInfo::EventID>("ID"),
-    Must<&EventInfo::BindParam>("BindParam"), Must<&EventInfo::FinishValue>("FinishParam"));
+inline constexpr auto AchievementConditionRows = EventConditions("FishAchievements/Achievement/Event");
 
 inline constexpr auto AchievementTextRows = DeclareRows<tagAchievementStrInfo>(
     "FishAchievements/Achievement", Must<&tagAchievementStrInfo::AchievementName>("AchievementName"),
