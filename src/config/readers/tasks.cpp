@@ -5,8 +5,7 @@
 
 namespace {
 
-template <std::size_t Count>
-EventInfo ReadCondition(const ConfigElement& row, const RowDeclaration<EventInfo, Count>& conditions) {
+EventInfo ReadCondition(const ConfigElement& row, const decltype(EventConditions(""))& conditions) {
     const auto event = row.TryChild("Event");
     return event ? conditions.Read(*event) : EventInfo{};
 }
