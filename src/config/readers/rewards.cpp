@@ -5,9 +5,11 @@
 
 namespace {
 
-void ReadDays(const ConfigElement& element, OrderedMap<u8, u16>& rewards) {
-    for (const auto& row : element.Children("DaySum"))
-        row.AddTo(rewards, row.Require<u8>("Day"), row.Require<u16>("RewardID"));
+void ReadDays(const ConfigElement& element, const decltype(SignInDayRewardRows)& days, OrderedMap<u8, u16>& rewards) {
+    for (const auto& row : element.Children("DaySum")) {
+        const DayReward day = days.Read(row);
+        row.AddTo(rewards, day.Key, day.Value);
+    }
 }
 
 }  // namespace
@@ -30,10 +32,10 @@ void LoadRoleCheckConfig(const ConfigElement& root, GameTables& tables) {
     SignInSectionRows.Read(section, signIn);
     for (const auto& days : section.Children("CheckDay")) {
         SignInDayRows.Read(days, signIn);
-        ReadDays(days, signIn.CheckDayReward);
+        ReadDays(days, SignInDayRewardRows, signIn.CheckDayReward);
     }
     for (const auto& days : section.Children("MonthCheck"))
-        ReadDays(days, signIn.MonthCheckReward);
+        ReadDays(days, MonthSignInRewardRows, signIn.MonthCheckReward);
 }
 
 void LoadOnlineRewardConfig(const ConfigElement& root, GameTables& tables) {
@@ -46,8 +48,10 @@ void LoadOnlineRewardConfig(const ConfigElement& root, GameTables& tables) {
 }
 
 void LoadFishLevelReward(const ConfigElement& root, GameTables& tables) {
-    for (const auto& row : root.Child("FishLevelReward").Children("LevelReward"))
-        row.AddTo(tables.m_LevelRewardMap.m_LevelRewardMap, row.Require<u16>("Level"), row.Require<u16>("RewardID"));
+    for (const auto& row : root.Child("FishLevelReward").Children("LevelReward")) {
+        const LevelReward level = LevelRewardRows.Read(row);
+        row.AddTo(tables.m_LevelRewardMap.m_LevelRewardMap, level.Key, level.Value);
+    }
 }
 
 void LoadFishExChangeConfig(const ConfigElement& root, GameTables& tables) {

@@ -57,6 +57,19 @@ inline constexpr auto SignInSectionRows =
 inline constexpr auto SignInDayRows =
     DeclareRows<RoleCheckConfig>("FishCheck/CheckDay", Must<&RoleCheckConfig::MaxCheckDaySum>("MaxDaySum"));
 
+// The reward of a day of signing in in a row, or of a day of the month.
+using DayReward = RowEntry<u8, u16>;
+constexpr auto DayRewards(const char* path) {
+    return DeclareRows<DayReward>(path, Must<&DayReward::Key>("Day"), Must<&DayReward::Value>("RewardID"));
+}
+inline constexpr auto SignInDayRewardRows = DayRewards("FishCheck/CheckDay/DaySum");
+inline constexpr auto MonthSignInRewardRows = DayRewards("FishCheck/MonthCheck/DaySum");
+
+// The reward for reaching a level.
+using LevelReward = RowEntry<u16, u16>;
+inline constexpr auto LevelRewardRows = DeclareRows<LevelReward>(
+    "FishLevelReward/LevelReward", Must<&LevelReward::Key>("Level"), Must<&LevelReward::Value>("RewardID"));
+
 // The ID is checked by hand to lie between 1 and 32.
 inline constexpr auto OnlineRewardRows = DeclareRows<tagOnceOnlienReward>(
     "FishOnlineReward/Once", Must<&tagOnceOnlienReward::ID>("ID"), May<&tagOnceOnlienReward::OnlineMin>("OnlineMin"),
@@ -523,6 +536,9 @@ inline std::vector<DeclaredRow> DeclaredRows() {
             RewardItemRows.Describe(),
             SignInSectionRows.Describe(),
             SignInDayRows.Describe(),
+            SignInDayRewardRows.Describe(),
+            MonthSignInRewardRows.Describe(),
+            LevelRewardRows.Describe(),
             OnlineRewardRows.Describe(),
             ExchangeRows.Describe(),
             GuideSectionRows.Describe(),
