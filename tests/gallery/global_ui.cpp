@@ -8,6 +8,8 @@
 #include "net/protocol/commands/message.h"
 #include "tests/gallery/gallery.h"
 #include "tests/global_ui/global_ui_test.h"
+#include "tests/hall/rooms_test.h"
+#include "tests/rig/table.h"
 #include "tests/scene_hud/match_play.h"
 
 namespace {
@@ -74,6 +76,16 @@ const GalleryEntry matchHead("head_bar_match", [](Game& game) {
     game.RunFor(2);
 });
 const GalleryEntry notices("notices", GlobalNotice::WindowPath, Showing(ShowNotices));
+const GalleryEntry tableNotices("notices_table", GlobalNotice::WindowPath, [](Game& game) {
+    SitAtTable(game);
+    ShowNotices();
+    game.RunFor(1);
+});
+const GalleryEntry roomsNotices("notices_rooms", GlobalNotice::WindowPath, [](Game& game) {
+    ReachCarousel(game);
+    ShowNotices();
+    game.RunFor(1);
+});
 const GalleryEntry rewards("reward_pop_up", Showing([] { ShowRewards(4); }));
 const GalleryEntry manyRewards("reward_pop_up_many", Showing([] { ShowRewards(11); }, 2));
 const GalleryEntry purchase("purchase_confirmation",

@@ -53,12 +53,15 @@ TEST_F(Notices, AnOpenedBoxNamesWhatIsKnown) {
 
     const std::string start =
         Format("Ann caught {0} in {1} and won", FishSetting::FishDataList[0].Name, room.TableName);
-    game.RunFor(1);
-    EXPECT_EQ(game.Text(BoxLine), start + " 3 × Ruby, 2 × Diamonds!");
-    game.RunFor(6);
-    EXPECT_EQ(game.Text(BoxLine), start + " 3 × Ruby, 2 × Diamonds, 900 gold!");
-    game.RunFor(6);
+    // A text too wide for its strip stays longer, so the notices are followed for a while rather than timed.
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 2000; ++frame) {
+        game.RunFor(0.02f);
+        if (game.IsShown(BoxLine) && (shown.empty() || shown.back() != game.Text(BoxLine)))
+            shown.push_back(game.Text(BoxLine));
+    }
     EXPECT_FALSE(game.IsShown(BoxLine));
+    EXPECT_THAT(shown, ElementsAre(start + " 3 × Ruby, 2 × Diamonds!", start + " 3 × Ruby, 2 × Diamonds, 900 gold!"));
 }
 
 TEST_F(Notices, ALongTextStandsForHalfItsTimeAndThenScrollsToItsEnd) {
@@ -66,9 +69,9 @@ TEST_F(Notices, ALongTextStandsForHalfItsTimeAndThenScrollsToItsEnd) {
     Broadcast("short");
     const Ref<Node> line = game.RunUntilShown(SystemLine);
     game.RunFor(4.8f);
-    EXPECT_EQ(line->Position().x, -446);
+    EXPECT_EQ(line->Position().x, -263);
     game.RunFor(4.8f);
-    EXPECT_FLOAT_EQ(line->Position().x + line->Get<Label>()->Width(), -446 + 922);
+    EXPECT_FLOAT_EQ(line->Position().x + line->Get<Label>()->Width(), -263 + 526);
     game.RunFor(1);
     EXPECT_EQ(game.Text(SystemLine), "short");
     EXPECT_EQ(line->Position().x, 0);

@@ -182,18 +182,21 @@ bool DrawList::AddItem(const Brush& brush, std::span<const Vertex> vertices, siz
     m_Vertices.resize(first + vertices.size());
     const std::span<DeviceVertex> added = std::span(m_Vertices).subspan(first);
 
+    const bool fades = m_State.clip && m_State.clipFade > 0;
     u32 anyBits = 0, everyBit = ~0u;
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& vertex = vertices[i];
         DeviceVertex& out = added[i];
         out.position = m_ToClip * Vec4(vertex.position, 1);
         out.uv = vertex.uv;
-        if (i > 0 && vertex.color == vertices[i - 1].color) {
+        if (i > 0 && vertex.color == vertices[i - 1].color && !fades) {
             out.color = added[i - 1].color;
             out.glowAndGrey = added[i - 1].glowAndGrey;
             continue;
         }
-        const Color color = vertex.color * m_State.tint;
+        Color color = vertex.color * m_State.tint;
+        if (fades)
+            color.a *= ClipFade((m_Transform * Vec4(vertex.position, 1)).x);
         const f32 glow = brush.glow.a * color.a;
         out.color = PackPremultiplied(color, brush.additive);
         out.glowAndGrey = Pack(brush.glow.r * glow, brush.glow.g * glow, brush.glow.b * glow, grey);
@@ -219,6 +222,13 @@ bool DrawList::AddItem(const Brush& brush, std::span<const Vertex> vertices, siz
     RepeatIfOutside(*item.texture, vertices);
     m_Items.push_back(item);
     return true;
+}
+
+// 1 inside the clip, falling to 0 at its left and right edges over the clip's fade.
+f32 DrawList::ClipFade(f32 worldX) const {
+    const Rect& clip = *m_State.clip;
+    const f32 inside = std::min(worldX - clip.Min().x, clip.Max().x - worldX);
+    return std::clamp(inside / m_State.clipFade, 0.0f, 1.0f);
 }
 
 // Works out the bounds and the scissor; false when the item is out of sight.

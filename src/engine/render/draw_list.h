@@ -126,6 +126,7 @@ private:
     };
     Footprint Measure(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c, Vec2 texels) const;
     bool Place(DrawItem& item, std::span<const DeviceVertex> vertices) const;
+    f32 ClipFade(f32 worldX) const;
     void AddGlyphs(const TextLook& look, std::span<const PlacedGlyph> glyphs, f32 grow, Vec2 offset, const Color* flat);
     Vec2 ToPixels(const Vec4& clip) const;
 

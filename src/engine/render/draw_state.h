@@ -33,10 +33,15 @@ struct DrawState {
         order.panel = order.sequence;
         order.depth = 0;
     }
-    void ClipTo(const Rect& worldRect) { clip = clip ? clip->Intersection(worldRect) : worldRect; }
+    // `fadeWidth` in world units: what is drawn fades out over that width towards the clip's left and right edges.
+    void ClipTo(const Rect& worldRect, f32 fadeWidth = 0) {
+        clip = clip ? clip->Intersection(worldRect) : worldRect;
+        clipFade = fadeWidth;
+    }
 
     DrawOrder order;
     Color tint;                // Multiplies everything drawn; its alpha fades a whole branch.
     std::optional<Rect> clip;  // In world x and y.
+    f32 clipFade = 0;          // That of the innermost clip.
     bool grey = false;
 };

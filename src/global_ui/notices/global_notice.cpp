@@ -1,6 +1,7 @@
 #include "global_ui/notices/global_notice.h"
 
 #include "config/tables/social.h"
+#include "core/logic/logic_manager.h"
 #include "core/windows/windows_manager.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
@@ -11,21 +12,31 @@ REGISTER_WINDOW(GlobalNotice_2);
 
 namespace {
 
+// A channel's strip is laid out in its window (assets/Kit/global_ui.xml); the figures here follow that layout.
 struct Channel {
     NotiyEnum Kind;
     std::string_view WindowPath;
-    f32 Height;       // On the screen.
+    f32 Height;       // On the screen, at a table.
+    Vec2 InHall;      // Clear of the hall's room cards and buttons.
     f32 WidestStill;  // A wider text scrolls.
     Vec3 ScrollStart;
     f32 ScrollRoom;           // How much of a scrolling text is in view.
     bool ISplayNotiy = true;  // Free for the next notice.
 };
 
+// The system's strip runs under the head bar's purses; the other two, narrower, lie either side of the hall's middle
+// between its buttons and the button bar.
 std::array<Channel, 3> channels{{
-    {NotiyEnum::NoticeInfoGamePlayer, GlobalNotice::WindowPath, 184, 900, {-371, 2, 0}, 900},
-    {NotiyEnum::NoticeInfo, GlobalNotice_1::WindowPath, 246, 946, {-446, 0, 0}, 922},
-    {NotiyEnum::NoticeBossInfo, GlobalNotice_2::WindowPath, 60, 946, {-446, 0, 0}, 922},
+    {NotiyEnum::NoticeInfoGamePlayer, GlobalNotice::WindowPath, 184, {-352, -251}, 296, {-148, 2, 0}, 296},
+    {NotiyEnum::NoticeInfo, GlobalNotice_1::WindowPath, 263, {0, 263}, 526, {-263, 0, 0}, 526},
+    {NotiyEnum::NoticeBossInfo, GlobalNotice_2::WindowPath, 60, {352, -251}, 296, {-148, 0, 0}, 296},
 }};
+
+Vec3 PlaceOf(const Channel& channel) {
+    if (LogicManager::Instance().ActiveLogicType() == LogicType::LOGIC_HALL)
+        return Vec3(channel.InHall, 0);
+    return {0, channel.Height, 0};
+}
 
 Channel& ChannelOf(NotiyEnum kind) {
     return channels[static_cast<size_t>(kind)];
@@ -61,7 +72,7 @@ void NoticeScroller::Bind(Bindings& bindings) {
 
 void NoticeScroller::ShowNotice(const Notiybase& notice) {
     const Channel& channel = ChannelOf(m_Kind);
-    GetNode().SetPosition({0, channel.Height, 0});
+    GetNode().SetPosition(PlaceOf(channel));
     if (m_spriteIcon)
         m_spriteIcon->SetActive(notice.ShowsIcon);
 
@@ -75,6 +86,7 @@ void NoticeScroller::ShowNotice(const Notiybase& notice) {
 }
 
 void NoticeScroller::OnUpdate(f32 delta) {
+    GetNode().SetPosition(PlaceOf(ChannelOf(m_Kind)));  // A notice may outlast its stage.
     m_LifeTime -= delta;
     if (m_ScrollPending && m_LifeTime <= m_Duration / 2) {
         m_ScrollPending = false;

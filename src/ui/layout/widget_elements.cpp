@@ -38,6 +38,7 @@ void BuildPanel(Node& node, Markup& element, PrefabBuilder&) {
     Panel& panel = node.Add<Panel>();
     ReadWidget(panel, element);
     element.Read("clip", panel.Clips);
+    element.Read("fade", panel.ClipFade);
     element.Read("sheet", panel.IsSheet);
 }
 

@@ -14,14 +14,16 @@ namespace {
 
 class ClipWindow : public Drawable {
 public:
-    explicit ClipWindow(const Rect& area) : m_Area(area) {}
+    explicit ClipWindow(const Rect& area, f32 fade = 0, bool grey = true) : m_Area(area), m_Fade(fade), m_Grey(grey) {}
     void ShapeBranch(DrawState& state) const override {
-        state.ClipTo(m_Area);
-        state.grey = true;
+        state.ClipTo(m_Area, m_Fade);
+        state.grey = m_Grey;
     }
 
 private:
     Rect m_Area;
+    f32 m_Fade;
+    bool m_Grey;
 };
 
 // The colour of a screen pixel, counted from the bottom left.
@@ -147,6 +149,20 @@ TEST_F(PixelTest, BranchesFadeClipAndGreyAndLightAdds) {
     EXPECT_TRUE(Shows(shot, 299, 100, 0x969696));
     EXPECT_TRUE(Shows(shot, 300, 100, 0x000088));
     EXPECT_TRUE(Shows(Renderer::Screenshot({190, 90, 20, 400}), 10, 10, 0x880088));
+}
+
+// As glyphs are, the strip is made of pieces narrower than the fade, each of which fades by its corners.
+TEST_F(PixelTest, AClipFadesWhatItHoldsOutTowardsItsSides) {
+    const auto stage = Stage(R"(
+        <Picture at="640 360" size="1280 720" color="#000"/>
+        <Node name="Strip"><Repeat count="40"><Picture at="${i * 10 + 5} 100" size="10 40" color="#fff"/></Repeat></Node>)");
+    stage->Find("Strip")->Add<ClipWindow>(Rect{0, 0, 400, 720}, 100.0f, false);
+    const Image shot = Renderer::Screenshot();
+    EXPECT_TRUE(Shows(shot, 200, 100, 0xffffff));
+    EXPECT_TRUE(Shows(shot, 50, 100, 0x808080, 12));
+    EXPECT_TRUE(Shows(shot, 350, 100, 0x808080, 12));
+    EXPECT_TRUE(Shows(shot, 2, 100, 0x000000, 12));
+    EXPECT_TRUE(Shows(shot, 398, 100, 0x000000, 12));
 }
 
 TEST_F(PixelTest, MaterialsBlendDissolveAndScroll) {
