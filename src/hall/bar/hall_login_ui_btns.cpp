@@ -148,6 +148,7 @@ void HallLoginUI_Btns::PlayTweenTopPosition() {
 void HallLoginUI_Btns::PlayMenu(bool open) {
     for (const Ref<Tween>& tween : {GetNode().Find<Tween>(MenuButton), GetNode().Find<Tween>("Obj")})
         open ? tween->PlayForward() : tween->PlayReverse();
+    Show("MenuShade", open);
 }
 
 void HallLoginUI_Btns::RefreshAllWarningState() {
