@@ -139,7 +139,7 @@ std::optional<TypedUIEvent<Payload>> FindUIEvent(UIEventStringType type) {
         if constexpr (std::is_same_v<Payload, __VA_ARGS__>) \
             return UIEvent::name;                           \
         break;
-        UI_EVENTS(UI_EVENT_CASE)
+        UI_EVENTS(UI_EVENT_CASE)  // NOLINT(bugprone-branch-clone): the cases of other payloads are each a bare break.
 #undef UI_EVENT_CASE
     }
     return std::nullopt;

@@ -316,7 +316,7 @@ void NameCard::OnSendGift(u8 index) {
         return;
     EffItem item;
     if (!m_CachEf.empty()) {
-        item = std::move(m_CachEf.back());
+        item = m_CachEf.back();
         m_CachEf.pop_back();
         item.goEff->SetParent(*row);
     } else {
@@ -327,7 +327,7 @@ void NameCard::OnSendGift(u8 index) {
     item.goEff->SetActive(true);
     if (const Ref<Sprite> sprite = item.goEff->Get<Sprite>())
         sprite->SetSprite(gift->PicName);
-    m_ListBtneff.push_back(std::move(item));
+    m_ListBtneff.push_back(item);
 }
 
 void NameCard::OnUpdate(f32 delta) {
@@ -339,7 +339,7 @@ void NameCard::OnUpdate(f32 delta) {
             continue;
         }
         it->goEff->SetActive(false);
-        m_CachEf.push_back(std::move(*it));
+        m_CachEf.push_back(*it);
         it = m_ListBtneff.erase(it);
     }
 }
