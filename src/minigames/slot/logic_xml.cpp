@@ -285,6 +285,7 @@ void Logic_XML::Stop() {
     RecordIndex = Index;
     PlayStopEffect();
     std::vector<i32> reels;
+    reels.reserve(mIcon.size());
     for (const Ref<xiaomaliInfo>& reel : mIcon)
         reels.push_back(static_cast<i32>(reel->m_Icon));
     if (const std::optional<BonusRules::ReelRun> run = BonusRules::FindReelRun(reels)) {

@@ -93,7 +93,8 @@ void Main_SHZ::StartReels(std::span<const i32> icons) {
             cell.Run->GetNode().SetActive(true);
             cell.PlayResult->Restart();
             cell.Result->SetColor(Color::White);
-            const std::size_t at = static_cast<std::size_t>(row * SlotRules::H_NUMBER + column);
+            const std::size_t at =
+                static_cast<std::size_t>(row) * SlotRules::H_NUMBER + static_cast<std::size_t>(column);
             cell.ResultType = at < icons.size() ? SlotRules::ToIcon(icons[at]) : SHZ_TYPE::None;
             cell.RunTime = LandingTime(row, column);
             cell.OffsetTime = cell.RunTime + StripScrollsOn;
