@@ -88,6 +88,7 @@ public:
         if (dark) {
             for (Socket* listener : {&m_LogonListener, &m_GateListener}) {
                 while (std::optional<Socket> client = listener->Accept())
+                    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the while's condition tests it.
                     m_LostInTheDark.push_back(std::move(*client));
             }
             DropDatagrams();
@@ -107,6 +108,7 @@ private:
             try {
                 Socket server = Socket::CreateSocket(true, Loopback(serverPort));
                 if (server.Connect(Loopback(serverPort), DialMs, {}))
+                    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the while's condition tests it.
                     m_Streams.push_back({.client = std::move(*client), .server = std::move(server)});
             } catch (const std::system_error&) {
                 // The server is not there: the client sees its stream close, as it would have seen a refusal.
