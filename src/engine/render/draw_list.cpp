@@ -224,8 +224,10 @@ bool DrawList::AddItem(const Brush& brush, std::span<const Vertex> vertices, siz
     return true;
 }
 
-// 1 inside the clip, falling to 0 at its left and right edges over the clip's fade.
+// 1 inside the clip, falling to 0 at its left and right edges over the clip's fade; 1 everywhere with no clip.
 f32 DrawList::ClipFade(f32 worldX) const {
+    if (!m_State.clip)
+        return 1;
     const Rect& clip = *m_State.clip;
     const f32 inside = std::min(worldX - clip.Min().x, clip.Max().x - worldX);
     return std::clamp(inside / m_State.clipFade, 0.0f, 1.0f);
