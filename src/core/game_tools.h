@@ -18,7 +18,8 @@ class Widget;
 
 namespace GameTools {
 
-// Each replaces the child's one handler of that kind, and gives the child.
+// Each replaces the child's one handler of that kind, and gives the child. The click handler is OnClick's
+// (click_handler.h), which is how code binds a click; this is its form in the toolbox, beside the others.
 Ref<Node> RegisterButton(Ref<Node> root, std::string_view path, Owner owner, ClickHandler handler);
 Ref<Node> RegisterPressButton(Ref<Node> root, std::string_view path, Owner owner,
                               std::function<void(Node&, bool down)> handler);

@@ -1,7 +1,5 @@
 #include "core/windows/base_wnd.h"
 
-#include "core/game_tools.h"
-
 void BaseWnd::Show(bool state) {
     if (m_BaseWndObject)
         m_BaseWndObject->SetActive(state);
@@ -12,6 +10,14 @@ void BaseWnd::CloseWindow() {
         m_BaseWndObject->Destroy();
 }
 
-void BaseWnd::OnClick(std::string_view path, ClickHandler handler) {
-    GameTools::RegisterButton(m_BaseWndObject, path, this, std::move(handler));
+Ref<Node> BaseWnd::OnClick(std::string_view path, ClickHandler handler) {
+    return ::OnClick(this, m_BaseWndObject, path, std::move(handler));
+}
+
+Ref<Node> BaseWnd::OnClick(Ref<Node> node, ClickHandler handler) {
+    return ::OnClick(this, std::move(node), {}, std::move(handler));
+}
+
+Ref<Node> BaseWnd::OnClick(Ref<Node> root, std::string_view path, ClickHandler handler) {
+    return ::OnClick(this, std::move(root), path, std::move(handler));
 }

@@ -17,6 +17,9 @@ public:
     Ref<Node> m_BaseWndObject;
 
 protected:
-    // Makes `handler` the click handler of the child at that path, for as long as this object lives.
-    void OnClick(std::string_view path, ClickHandler handler);
+    // Click handlers that live as long as this object (click_handler.h): of the child of its node at that path, of
+    // another node such as a cloned row's, or of that node's child.
+    Ref<Node> OnClick(std::string_view path, ClickHandler handler);
+    Ref<Node> OnClick(Ref<Node> node, ClickHandler handler);
+    Ref<Node> OnClick(Ref<Node> root, std::string_view path, ClickHandler handler);
 };

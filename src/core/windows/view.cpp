@@ -1,7 +1,7 @@
 #include "core/windows/view.h"
 
 #include "base/containers.h"
-#include "core/game_tools.h"
+#include "base/log.h"
 
 void View::RememberUIEvent(std::string_view name) {
     if (!Has(UIEvents, name))
@@ -22,8 +22,16 @@ bool View::RememberNetworkEvent(std::string_view name) {
     return true;
 }
 
-void View::OnClick(std::string_view path, ClickHandler handler) {
-    GameTools::RegisterButton(GetNode(), path, this, std::move(handler));
+Ref<Node> View::OnClick(std::string_view path, ClickHandler handler) {
+    return ::OnClick(this, GetNode(), path, std::move(handler));
+}
+
+Ref<Node> View::OnClick(Ref<Node> node, ClickHandler handler) {
+    return ::OnClick(this, std::move(node), {}, std::move(handler));
+}
+
+Ref<Node> View::OnClick(Ref<Node> root, std::string_view path, ClickHandler handler) {
+    return ::OnClick(this, std::move(root), path, std::move(handler));
 }
 
 void View::OnDestroy() {

@@ -97,8 +97,11 @@ public:
     }
 
 protected:
-    // Makes `handler` the click handler of the child at that path, for as long as this window lives.
-    void OnClick(std::string_view path, ClickHandler handler);
+    // Click handlers that live as long as this window (click_handler.h): of the child at that path, of a node such as
+    // a cloned row's, or of that node's child.
+    Ref<Node> OnClick(std::string_view path, ClickHandler handler);
+    Ref<Node> OnClick(Ref<Node> node, ClickHandler handler);
+    Ref<Node> OnClick(Ref<Node> root, std::string_view path, ClickHandler handler);
 
     // Removes the window's events. An override must call it.
     void OnDestroy() override;
