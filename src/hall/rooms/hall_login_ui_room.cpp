@@ -122,7 +122,7 @@ void HallLoginUI_Room::BuildCards() {
 
 void HallLoginUI_Room::FillCard(Node& card, const TableInfo& table) {
     const u8 type = table.TableTypeID;
-    GameTools::RegisterButton(&card, "", this, [type] { TouchCard(type); });
+    OnClick(&card, [type] { TouchCard(type); });
     GameTools::SetLabelText(&card, "title", table.TableName);
     GameTools::SetLabelText(&card, "terms", table.ConditionDesc);
 
@@ -135,7 +135,7 @@ void HallLoginUI_Room::FillCard(Node& card, const TableInfo& table) {
         GameTools::SetLabelText(&card, "rate", Format("Unlock {0} times cannon", BetAt(table.MinRate)));
 
     GameTools::SetActive(&card, "selectsitdown", table.SelectTable == 1);
-    GameTools::RegisterButton(&card, "selectsitdown", this, [this, type] { OpenPicker(type); });
+    OnClick(&card, "selectsitdown", [this, type] { OpenPicker(type); });
 }
 
 i32 HallLoginUI_Room::PositionCount() const {

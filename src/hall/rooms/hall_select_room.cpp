@@ -65,7 +65,7 @@ void HallSelectRoom::BuildTabs() {
         tab->SetName(std::to_string(type));
         tab->SetActive(true);
         GameTools::SetLabelText(tab, "Label", table.TableName);
-        GameTools::RegisterButton(tab, "", this, [this, selected = type] { SelectTab(selected); });
+        OnClick(tab, [this, selected = type] { SelectTab(selected); });
         if (tabs->ChildCount() == 1) {
             tab->Get<Toggle>()->SetOn(true);
             toSelectRoom = type;
@@ -119,7 +119,7 @@ HallSelectRoom::SmallRoomObject HallSelectRoom::FillRow(Ref<Node> row, const tag
     const i32 taken = ShowSeats(*row, table);
     row->SetName(std::to_string(table.RoomID));
     row->SetActive(true);
-    GameTools::RegisterButton(row, "", this, [this, id = table.RoomID] { JoinRoom(id); });
+    OnClick(row, [this, id = table.RoomID] { JoinRoom(id); });
     GameTools::SetLabelText(row, "roomid/Label", position);
     GameTools::SetLabelText(row, "num/Label", Format("{0}{1}/4", taken == Seats ? "[FF0000FF]" : "[00FF17FF]", taken));
     row->Find<Sprite>("bar")->FillAmount = static_cast<f32>(taken) / Seats;

@@ -44,8 +44,8 @@ void LogonInitWnd::AddItem(const NormalAccountInfo& account) {
     GameTools::SetLabelText(item, "AccountName", account.UID, ListedLength);
     GameTools::SetLabelText(item, "type", account.mName);
     GameTools::SetSpriteColor(item, "Sprite", Unselected);
-    GameTools::RegisterButton(item, "", this, [this](Node& touched) { OnSelectLogon(touched); });
-    GameTools::RegisterButton(item, "Remove", this, [this, name = account.UID] { OnRemoveAccount(name); });
+    OnClick(item, [this](Node& touched) { OnSelectLogon(touched); });
+    OnClick(item, "Remove", [this, name = account.UID] { OnRemoveAccount(name); });
     item->SetActive(true);
 
     if (account.UID == Accounts().AccountInfo()->UID) {

@@ -33,7 +33,7 @@ void Convert() {
 
 void Launcher::WireButtons() {
     const auto onClick = [this](std::string_view path, ClickHandler handler) {
-        GameTools::RegisterButton(m_ObjectHandle, path, this, std::move(handler));
+        OnClick(this, m_ObjectHandle, path, std::move(handler));
     };
     onClick("AddButton", [this] { StepRate(true); });
     onClick("SubtractButton", [this] { StepRate(false); });

@@ -63,8 +63,8 @@ void SeatPanel::BuildPanel() {
     for (const char* base : {"board", "bg"})
         ShowPart(base, !mToIsBulletScene);
     if (!m_bMyself) {
-        RegisterButton(m_ObjectHandle, "board", this, [this] { OnClickLaunch(); });
-        RegisterButton(m_ObjectHandle, "Information/AddFriend", this, [this] { AddFriend(); });
+        OnClick(this, m_ObjectHandle, "board", [this] { OnClickLaunch(); });
+        OnClick(this, m_ObjectHandle, "Information/AddFriend", [this] { AddFriend(); });
         RegisterPressButton(m_ObjectHandle, "board/collider", this, [](Node&, bool down) { OnCloseInformation(down); });
     }
     ShowOccupant();

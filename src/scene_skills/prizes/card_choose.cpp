@@ -60,7 +60,7 @@ void CardChoose::Init(u8 lotteryId, Ref<Node> lotteryWnd) {
         PlayAfter(place->Get<PositionTween>(), delay);
         PlayAfter(place->Get<ScaleTween>(), delay);
         delay += place->Get<PositionTween>()->Duration * 0.5f;
-        cardsObj.push_back(RegisterButton(place, "Card", this, [this](Node& card) { ChooseCard(card); }));
+        cardsObj.push_back(OnClick(place, "Card", [this](Node& card) { ChooseCard(card); }));
         Greyed(cardsObj.back(), false);
         cardsObj.back()->Find("Yours")->SetActive(false);
     }

@@ -36,8 +36,8 @@ void SceneChestMgr::Init() {
     m_Obj_Chest = Instantiate("SceneRes/Prefab/UI/Chest/ChestWind", SceneObjMgr::Instance().UIPanelTransform());
     Container = m_Obj_Chest->Find("ChestWindMain/Container");
     for (u8 index = 0; index < BoxCount; ++index)
-        RegisterButton(Slot(index), "btn", this, [this, index] { OnClickBtn(index); });
-    RegisterButton(Container, "ChestBgStatic/Cancel", this, [this] {
+        OnClick(this, Slot(index), "btn", [this, index] { OnClickBtn(index); });
+    OnClick(this, Container, "ChestBgStatic/Cancel", [this] {
         if (IsShowingActiveChest())
             Chests().CloseNowChest();
     });
