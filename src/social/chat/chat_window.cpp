@@ -460,7 +460,7 @@ void ChatWindow::InitExression() {
         if (const Ref<Sprite> face = copy->Get<Sprite>())
             face->SetSprite(Format("q{0}", i));
         copy->GetOrAdd<HitArea>();
-        GameTools::RegisterButton(copy, "", this, [this](Node& touched) { OnClickExprssion(touched); });
+        OnClick(copy, [this](Node& touched) { OnClickExprssion(touched); });
     }
     if (const Ref<Grid> arranging = grid->Get<Grid>())
         arranging->Arrange();

@@ -154,7 +154,7 @@ void SendMsgWndUI::InitHeadView(u32 userid) {
         head->SetScale(1);
         head->SetPosition({0, 0, 0});
         head->SetActive(true);
-        GameTools::RegisterButton(head, "", this, [this](Node& touched) { OnHead(touched); });
+        OnClick(head, [this](Node& touched) { OnHead(touched); });
         const Headinfo& info = mFriendStateInfo[id] = Headinfo{id, head};
 
         if (const Ref<Sprite> avatar = head->Find<Sprite>("head")) {

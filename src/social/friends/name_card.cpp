@@ -256,7 +256,7 @@ void NameCard::ShowGifts() {
         if (!row) {
             row = clone->Clone(grid);
             row->SetName(ToText(gift->Index));
-            GameTools::RegisterButton(row, "", this, [this, at = gift->Index] { OnSendGift(at); });
+            OnClick(row, [this, at = gift->Index] { OnSendGift(at); });
         }
         GameTools::SetSpriteName(row, "gif", gift->PicName);
         row->SetScale(1);

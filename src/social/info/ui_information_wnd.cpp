@@ -50,9 +50,8 @@ std::string UIInformationWnd::GetUserSEX(const tagQueryDetailRoleInfo& Role) {
 }
 
 void UIInformationWnd::Init(const tagQueryDetailRoleInfo& shown) {
-    using GameTools::RegisterButton;
     const Ref<Node> root = &GetNode();
-    RegisterButton(root, "CloseBtn", this, [] { WindowsManager::Instance().DestroyWindow(WindowPath); });
+    OnClick(this, root, "CloseBtn", [] { WindowsManager::Instance().DestroyWindow(WindowPath); });
     m_HeadTex = root->Find<Sprite>("Info/HeadInfo/Icon/Texture");
     m_labelgameid = root->Find<Label>("Info/HeadInfo/SexInfo/Label");
     m_Gender = root->Find<Sprite>("Info/HeadInfo/SexInfo/sexIcon");
@@ -66,8 +65,8 @@ void UIInformationWnd::Init(const tagQueryDetailRoleInfo& shown) {
     m_VipSprite = root->Find<Sprite>("Info/HeadInfo/Icon/Texture/viplevel");
 
     const u32 userId = shown.dwUserID;
-    RegisterButton(root, "UIApplyFriendPanel/CloseBtn", this, [this] { UIApplyFriendPanel->SetActive(false); });
-    RegisterButton(root, "UIApplyFriendPanel/OK", this, [this, userId] {
+    OnClick(this, root, "UIApplyFriendPanel/CloseBtn", [this] { UIApplyFriendPanel->SetActive(false); });
+    OnClick(this, root, "UIApplyFriendPanel/OK", [this, userId] {
         PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(userId, FriendRelation, m_ApplyInput->Text());
         UIApplyFriendPanel->SetActive(false);
     });
@@ -76,7 +75,7 @@ void UIInformationWnd::Init(const tagQueryDetailRoleInfo& shown) {
     const bool isFriend = friends && friends->contains(userId);
     const bool me = IsMe(shown);
     m_AddFriendBtn->SetActive(!isFriend && !me);
-    RegisterButton(root, "Info/HeadInfo/OhterInfo/Button/AddFriend", this, [this, me] {
+    OnClick(this, root, "Info/HeadInfo/OhterInfo/Button/AddFriend", [this, me] {
         if (me)
             return ShowKeyTip("EC_RoleRelation_Add_NotMe", 3);
         UIApplyFriendPanel->SetActive(true);

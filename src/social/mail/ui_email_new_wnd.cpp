@@ -179,7 +179,7 @@ void UIEmailNewWnd::UpdateMailAllList(bool removeFirst) {
         copy->SetScale(1);
         copy->SetActive(true);
         auto row = std::make_shared<UIMailListItemNewElement>();
-        GameTools::RegisterButton(copy, "", this, [this, mail] { OpenMail(mail); });
+        OnClick(copy, [this, mail] { OpenMail(mail); });
         row->isInDeleteView = isInDeleteView;
         row->isNeedDelete = isAllSelect || (isInDeleteView && mail->isNeedDelete);
         row->model = mail;

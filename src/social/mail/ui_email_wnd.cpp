@@ -544,7 +544,7 @@ void UIEmailWnd::UpdateMailAllList() {
         copy->SetPosition({0, 0, 0});
         copy->SetScale(1);
         copy->SetActive(true);
-        GameTools::RegisterButton(copy, "", this, [this] { UpdateMailInfo(); });
+        OnClick(copy, [this] { UpdateMailInfo(); });
         auto row = std::make_shared<UIMailListItemElement>();
         row->isInDeleteView = isInDeleteView;
         row->isNeedDelete = isAllSelect;

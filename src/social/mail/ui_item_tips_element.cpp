@@ -13,6 +13,5 @@ void UIItemTipsElement::Init(Ref<Sprite> sprite, u32 itemID) {
     if (!m_Sprite)
         return;
     m_Sprite->GetNode().GetOrAdd<HitArea>();
-    GameTools::RegisterButton(&m_Sprite->GetNode(), "", this,
-                              [this] { UIItemInformationWnd::Toggle(m_ItemID, m_Sprite); });
+    OnClick(this, &m_Sprite->GetNode(), "", [this] { UIItemInformationWnd::Toggle(m_ItemID, m_Sprite); });
 }
