@@ -112,7 +112,7 @@ void ActivityPayWnd::InitObject() {
         }
         SetLabelText(object, "desc", step.Common);
         buy->SetName(Format("{0}", id));
-        RegisterButton(buy, "", this, [this](Node& button) { OnBuy(button); });
+        OnClick(buy, [this](Node& button) { OnBuy(button); });
         object->SetActive(true);
         icons->SetPosition({icons->Position().x, 0, 0});
         icons->Get<Grid>()->ArrangeLater();
@@ -225,7 +225,7 @@ void ActivityLevel::BuildSteps() {
             continue;
         LevelObject.try_emplace(id, ActivityLevelInfo{node, step});
         node->SetName(Format("{0}", id));
-        RegisterButton(node, "", this, [this](Node& clicked) { OnReward(clicked); });
+        OnClick(node, [this](Node& clicked) { OnReward(clicked); });
         if (IsStepClaimed(action->GetInfo().ActionStates, id))
             ++index;
     }
@@ -316,7 +316,7 @@ void LimitTimeItem::Init(const Node& go, Ref<Node> parent) {
     m_NodeName = m_BaseWndObject->Child(0)->Get<Label>();
     m_NodeProgress = m_BaseWndObject->Child(1)->Get<Label>();
     m_NodeReceiveBtn = m_BaseWndObject->Child(2)->Get<Button>();
-    RegisterButton(m_BaseWndObject->Child(2), "", this, [this] { OnGetReward(); });
+    OnClick(m_BaseWndObject->Child(2), [this] { OnGetReward(); });
     for (int cell = 0; cell < RewardCells; ++cell) {
         const Ref<Node> object = m_BaseWndObject->Child(3 + cell);
         m_NodeReward[cell] = {object, object->Child(0)->Get<Label>(), object};

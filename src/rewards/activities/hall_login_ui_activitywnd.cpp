@@ -75,7 +75,7 @@ void HallLoginUI_Activitywnd::InitActivity() {
         buttons->Get<Grid>()->AddChild(*button);
         button->SetScale(1);
         page->Btns = button;
-        RegisterButton(button, "", this, [this](Node& clicked) { OnClickLeft(clicked); });
+        OnClick(button, [this](Node& clicked) { OnClickLeft(clicked); });
         button->SetName(Format("{0}", id));
         SetSpriteName(button, "icon", Format("atlas_{0}", id));
         SetLabelText(object, "Title1", action->GetConfig().ActivityDec);

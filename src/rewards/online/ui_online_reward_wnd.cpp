@@ -62,7 +62,7 @@ void UIOnlineTimeElement::Init(const tagRewardOnce& pReward, u32 min_, u8 ID_) {
     ID = ID_;
     m_Countdown.Stop();
     if (GetBtn)
-        GameTools::RegisterButton(GetBtn, "", this, [this] { SendGetReward(); });
+        OnClick(this, GetBtn, "", [this] { SendGetReward(); });
     const bool due = Rewards().IsCanGet(ID) && !Rewards().IsAlreadyGet(ID);
     if (GetBtn)
         GetBtn->SetActive(due);
@@ -126,7 +126,7 @@ void UIOnlineTimeLimitElement::Init(const tagRewardOnce& pReward, u8 ID_, u16 st
     ID = ID_;
     startHour = startHour_;
     endHour = endHour_;
-    GameTools::RegisterButton(Ref<Node>(&GetNode()), "", this, [this] { SendGetReward(); });
+    OnClick(this, GetNode(), "", [this] { SendGetReward(); });
 }
 
 void UIOnlineTimeLimitElement::OnUpdate(f32) {

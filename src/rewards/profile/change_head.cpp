@@ -94,7 +94,7 @@ void ChangeHead::fillUserInfo(const PersonInfo& info) {
         if (current == i)
             mNowSelectObj = &cell;
         cell.m_HeadTexture->SetPicture(Head(i));
-        GameTools::RegisterButton(copy, "", this, [this, ref = Ref<UIChangeHeadElement>(&cell)] {
+        OnClick(copy, [this, ref = Ref<UIChangeHeadElement>(&cell)] {
             if (ref)
                 Select(*ref);
         });

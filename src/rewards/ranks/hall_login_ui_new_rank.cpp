@@ -86,8 +86,7 @@ void HallLoginUI_NewRank::OnCreate() {
     for (const Ref<Widget>& row : m_XLoop->GetItemList()) {
         // A row is filled again as it scrolls, so the head that it opens is that of whoever it shows now.
         const Ref<UIRankItemNewElement> element = row->GetNode().Get<UIRankItemNewElement>();
-        GameTools::RegisterButton(row->GetNode(), "", this,
-                                  [element] { UINewUserInfoShowWnd::OpenFor(element->model.id); });
+        OnClick(row->GetNode(), [element] { UINewUserInfoShowWnd::OpenFor(element->model.id); });
     }
     NoDataSprite->SetActive(false);
     ResetCountdown();

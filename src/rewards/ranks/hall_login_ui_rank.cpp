@@ -67,8 +67,8 @@ void UIRankItemElement::FindWidgets() {
     m_Coins = row.Find("Score/jbb");
     mMax[0] = row.Find("Score/bjdt/Max");
     mMax[1] = row.Find("Score/hjdt/Max");
-    GameTools::RegisterButton(GetNode(), "chazhao", this, [this] { OnClickHead(); });
-    GameTools::RegisterButton(GetNode(), "", this, [this] { OnClickHead(); });
+    OnClick(this, GetNode(), "chazhao", [this] { OnClickHead(); });
+    OnClick(this, GetNode(), "", [this] { OnClickHead(); });
     isinit = true;
 }
 

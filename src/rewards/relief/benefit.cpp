@@ -65,7 +65,7 @@ void Benefit::Init(Ref<Node> tf, bool bInscene) {
     m_Resut->SetActive(false);
     m_TimeLabel = tf->Find<Label>("Label");
     m_bInScene = bInscene;
-    GameTools::RegisterButton(BoxObj, "", this, [this] { OnClick(); });
+    ::OnClick(this, BoxObj, "", [this] { OnClick(); });
 }
 
 void Benefit::SetBoxPosition(Vec3 vect) {

@@ -41,7 +41,7 @@ void HallShare::OnCreate() {
             cell->SetScale(1);
             cell->SetActive(true);
             cell->SetName(std::to_string(item.ItemID));
-            GameTools::RegisterButton(cell, "icon", this, [this](Node& icon) { OpenItemInfo(icon); });
+            OnClick(cell, "icon", [this](Node& icon) { OpenItemInfo(icon); });
         }
         if (const auto layout = grid->Get<Grid>())
             layout->Arrange();

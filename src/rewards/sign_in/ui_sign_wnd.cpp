@@ -116,7 +116,7 @@ void UISignWnd::UpdateSignData() {
         element->SetMask(isSigned);
         element->SetBgSprite(day == today && !signedToday ? TodaysPlate : isSigned ? SignedPlate : ComingPlate);
         SetActive(cell, "Today", day == today && !signedToday);
-        RegisterButton(cell, "", this, [this, day] { OnTapDay(day); });
+        OnClick(cell, [this, day] { OnTapDay(day); });
     }
     SetActive(GetNode(), "SignBtn", !signedToday);
     SetActive(GetNode(), "Signed", signedToday);

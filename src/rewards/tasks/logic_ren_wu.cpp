@@ -157,7 +157,7 @@ void Logic_RenWu::Data(TaskPage& page) {
         box->SetName(Format("{0}", chest.TaskID));
         box->SetActive(true);
         page.Boxes.push_back(box);
-        RegisterButton(box, "close", this, [this](Node& clicked) { OnFinishTask(clicked); });
+        OnClick(box, "close", [this](Node& clicked) { OnFinishTask(clicked); });
         RegisterPressButton(box, "close", this, [this](Node& pressed, bool) { SelectGoods(pressed); });
         SetLabelText(box, "Label", value);
         SetLocalScale(box, "Label", Vec3(activeness > value ? 1.0f : SmallLabel));

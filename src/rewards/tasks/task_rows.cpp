@@ -97,7 +97,7 @@ void AchieveItem::Init(const Node& go, Ref<Node> parent) {
     m_AchieveName = row.Find<Label>("Title");
     m_AchievePoint = row.Find<Label>("number");
     m_AchieveDesc = row.Find<Label>("dec");
-    RegisterButton(m_BaseWndObject, "Button", this, [this] { OnReceiveAchievement(); });
+    OnClick(this, m_BaseWndObject, "Button", [this] { OnReceiveAchievement(); });
 }
 
 void AchieveItem::ShowAchievementInfo(std::string_view achieveDesc, std::string_view /*achieveName*/,

@@ -180,8 +180,7 @@ void VipDetailWnd::frushRewardList(const RewardItemDomain& entry) {
         GameTools::SetActive(node, "HandleBtn/Yilingqu", claimedMark);
         if (claimable) {
             const std::string id = tip->id, amount = tip->amount;
-            GameTools::RegisterButton(node, "HandleBtn/Dailingqu", this,
-                                      [this, id, amount] { receiverReward(id, amount); });
+            OnClick(node, "HandleBtn/Dailingqu", [this, id, amount] { receiverReward(id, amount); });
         }
     }
 }
