@@ -43,7 +43,7 @@ void Block_ShowMsg(std::string_view key, u16 code) {
     const Ref<Node> window = Instantiate("ExtraRes/UI/BlockingMessage", Node::FindRoot("SceneUIRoot"));
     const std::string suffix = code != 0 ? fmt::format(" ErrCode:{}", code) : "";
     GameTools::SetLabelText(window, "Message", StringTable::TryGetString(key) + suffix);
-    GameTools::RegisterButton(window, "Dismiss", window, [window] {
+    OnClick(window, window, "Dismiss", [window] {
         window->Destroy();
         BlockLogic::Instance().HandleMsg();
     });

@@ -123,8 +123,8 @@ void FishMap::initView() {
             if (on)
                 showPanels(false);
         });
-    GameTools::RegisterButton(NextBtn, "", this, [this] { TurnPage(1); });
-    GameTools::RegisterButton(PreBtn, "", this, [this] { TurnPage(-1); });
+    OnClick(NextBtn, [this] { TurnPage(1); });
+    OnClick(PreBtn, [this] { TurnPage(-1); });
 }
 
 void FishMap::TurnPage(i32 step) {

@@ -35,7 +35,7 @@ Ref<UILauncherElement> UILauncherElement::Create(const Ref<Node>& baseChild, con
     row.m_ButtonBg = copy->Find<Label>("container/btn/Label");
     row.vipLockSprite = copy->Find("container/VipLock");
     row.m_TimeLabel = copy->Find<Label>("container/TimeLabel");
-    GameTools::RegisterButton(copy, "container/btn", &row, [&row] { row.OnClickButton(); });
+    OnClick(&row, copy, "container/btn", [&row] { row.OnClickButton(); });
     return &row;
 }
 

@@ -50,15 +50,15 @@ bool HeadWind::Build() {
 }
 
 void HeadWind::BindButtons() {
-    RegisterButton(WindObj, "UserInfo/Tween/ButtonHead", this,
-                   [] { WindowsManager::Instance().Open<HallLoginUI_UserInfo>(); });
+    OnClick(this, WindObj, "UserInfo/Tween/ButtonHead",
+            [] { WindowsManager::Instance().Open<HallLoginUI_UserInfo>(); });
     const auto leadsToShop = [this](std::string_view path, PayType page) {
-        RegisterButton(WindObj, path, this, [page] { GlobalHallUIMgr::ShowPayWnd(page); });
+        OnClick(this, WindObj, path, [page] { GlobalHallUIMgr::ShowPayWnd(page); });
     };
     leadsToShop("PlayerInfo/Tween/ButtonGems", PayType::Diamond);
     leadsToShop("PlayerInfo/Tween/ButtonGold", PayType::Gold);
     leadsToShop("PlayerInfo/Tween/ButtonRedPacket", PayType::Reward);
-    RegisterButton(WindObj, "PlayerInfo/Tween/BackButton", this, [this] { BackButton(); });
+    OnClick(this, WindObj, "PlayerInfo/Tween/BackButton", [this] { BackButton(); });
 }
 
 void HeadWind::BackButton() {

@@ -71,8 +71,7 @@ void UIRewardObjElement::SetItemID(u32 itemId) {
     if (!m_IconSprite)
         return;
     m_IconSprite->GetNode().GetOrAdd<HitArea>();
-    GameTools::RegisterButton(m_IconSprite->GetNode(), "", this,
-                              [this] { UIItemInformationWnd::Toggle(ItemID, m_IconSprite); });
+    OnClick(this, m_IconSprite->GetNode(), "", [this] { UIItemInformationWnd::Toggle(ItemID, m_IconSprite); });
 }
 
 void UIRewardObjElement::PlayEffect() {

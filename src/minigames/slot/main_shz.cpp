@@ -144,12 +144,11 @@ void Main_SHZ::ToggleAuto() {
 }
 
 void Main_SHZ::OpenHelper() {
-    WindowsManager::Instance().OpenWindow(SHZ_HELPER_PATH,
-                                          {this, [](Node& helper) {
-                                               GameTools::RegisterButton(&helper, "Back", &helper, [] {
-                                                   WindowsManager::Instance().DestroyWindow(SHZ_HELPER_PATH);
-                                               });
-                                           }});
+    WindowsManager::Instance().OpenWindow(
+        SHZ_HELPER_PATH, {this, [](Node& helper) {
+                              ::OnClick(&helper, &helper, "Back",
+                                        [] { WindowsManager::Instance().DestroyWindow(SHZ_HELPER_PATH); });
+                          }});
 }
 
 void Main_SHZ::Exit() {

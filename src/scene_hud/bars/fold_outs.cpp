@@ -75,8 +75,8 @@ void LeftBtnUnfoldInfo::ShowHint(bool shown) {
 
 void UnlockPanel::Init(Node& container) {
     Attach(container, "ButtonUnLock", "UnlockCannon");
-    GameTools::RegisterButton(m_Button, "", this, [this] { Open(); });
-    GameTools::RegisterButton(m_Panel, "", this, [this] { Unlock(); });
+    OnClick(this, m_Button, "", [this] { Open(); });
+    OnClick(this, m_Panel, "", [this] { Unlock(); });
 }
 
 void UnlockPanel::UpdateUnLockDataInfo() {
@@ -140,8 +140,8 @@ void UnlockPanel::UpdateUnLockRateReward() {
 
 void LuckDrawPanel::Init(Node& container) {
     Attach(container, "ButtonLuckDraw", "LuckDraw");
-    GameTools::RegisterButton(m_Button, "", this, [this] { Toggle(); });
-    GameTools::RegisterButton(m_Panel, "", this, [] { SceneLogicUI::Instance->ShowLotteryDraw(); });
+    OnClick(this, m_Button, "", [this] { Toggle(); });
+    OnClick(this, m_Panel, "", [] { SceneLogicUI::Instance->ShowLotteryDraw(); });
 }
 
 void LuckDrawPanel::UpdateLotteryInfo() {

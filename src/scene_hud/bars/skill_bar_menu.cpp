@@ -36,7 +36,7 @@ void SkipGuide() {
 
 void SkillBar::BuildMenu() {
     const auto onRight = [this](std::string_view path, ClickHandler handler) {
-        GameTools::RegisterButton(m_Right, path, this, std::move(handler));
+        OnClick(m_Right, path, std::move(handler));
     };
     m_Menu.Init(m_Right->Find("OhterButton"));
     m_ExSkills.Init(m_Right->Find("Storms"));
@@ -46,9 +46,9 @@ void SkillBar::BuildMenu() {
     onRight("ButtonRight", [this] { m_ExSkills.Toggle(); });
     onRight("Storms", [this] { m_ExSkills.Fold(); });
     onRight("ButtonSkill", [this] { m_CannonSkills.Toggle(); });
-    GameTools::RegisterButton(m_Left, "ButtonBullet", this, [this] { m_Bullets.Toggle(); });
+    OnClick(m_Left, "ButtonBullet", [this] { m_Bullets.Toggle(); });
 
-    GameTools::RegisterButton(m_Left, "ButtonMatch", this, [] { GoToMatches(); });
+    OnClick(m_Left, "ButtonMatch", [] { GoToMatches(); });
     onRight("GetGold", [] { GlobalHallUIMgr::ShowPayWnd(PayType::Gold); });
     onRight("OnlineReward", [] { WindowsManager::Instance().Open<OnlineRewardWnd>(); });
     onRight("OhterButton/Sprite/ButtonShop", [] { GlobalHallUIMgr::ShowPayWnd(PayType::CashPoint); });

@@ -35,7 +35,7 @@ void FillList(const Ref<Node>& grid, const Ref<Node>& item, const std::vector<st
         button->SetActive(true);
         button->SetScale(1);
         GameTools::SetLabelText(button, "Label", name);
-        GameTools::RegisterButton(button, "", owner, [chosen](Node& clicked) { chosen(clicked); });
+        OnClick(owner, button, "", [chosen](Node& clicked) { chosen(clicked); });
     }
     grid->Get<Grid>()->ArrangeLater();
 }

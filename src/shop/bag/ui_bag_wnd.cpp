@@ -139,7 +139,7 @@ void UIBagWnd::FindWidgets() {
 
 void UIBagWnd::WireButtons() {
     const auto wire = [this](const Ref<Node>& button, void (UIBagWnd::*handler)()) {
-        GameTools::RegisterButton(button, "", this, [this, handler] { (this->*handler)(); });
+        OnClick(button, [this, handler] { (this->*handler)(); });
     };
     wire(GiveBtn, &UIBagWnd::OnGive);
     wire(UseBtn, &UIBagWnd::OnUse);
@@ -161,7 +161,7 @@ void UIBagWnd::WireButtons() {
     NumInput->Submitted.Add(this, [this] { OnAmountSubmitted(); });
     // The chosen item's picture opens its tip.
     SelectedIconSprite->GetNode().GetOrAdd<HitArea>();
-    GameTools::RegisterButton(SelectedIconSprite->GetNode(), "", this, [this] {
+    OnClick(SelectedIconSprite->GetNode(), [this] {
         const u32 itemId = SelectedItem       ? SelectedItem->itemInfo.ItemID
                            : SelectedShopItem ? SelectedShopItem->shopItemConfig.ItemInfo.ItemID
                                               : 0;
@@ -190,8 +190,7 @@ void UIBagWnd::FillCell(UIBagItemElement& cell, const tagItemConfig& item, u32 c
     Node& node = cell.GetNode();
     node.SetName(std::to_string(item.ItemID));
     SetGlowAlpha(node, 0);
-    GameTools::RegisterButton(
-        node, "", this, [this, element = Ref<UIBagItemElement>(&cell)] { OnClickBagItem(element->ItemConfig()); });
+    OnClick(node, [this, element = Ref<UIBagItemElement>(&cell)] { OnClickBagItem(element->ItemConfig()); });
 }
 
 void UIBagWnd::SelectCell(std::size_t index) {
@@ -241,7 +240,7 @@ void UIBagWnd::UpdateBagData() {
             cell.ClearItemConfig();
             cell.GetNode().SetActive(false);
             cell.GetNode().SetName("0");
-            GameTools::RegisterButton(cell.GetNode(), "", this, ClickHandler());
+            OnClick(cell.GetNode(), ClickHandler());
         }
         if (index > 0)
             BagNoItem->SetActive(false);

@@ -109,7 +109,7 @@ void UIBagWnd::UpdateShopData() {
         cell->SetFragmentIcon();
         node.SetName(std::to_string(article.ItemInfo.ItemID));
         node.Find<Sprite>("Sprite")->SetAlpha(0);
-        GameTools::RegisterButton(node, "", this, [this, cell] { OnClickShopItem(cell->ShopItemConfig); });
+        OnClick(node, [this, cell] { OnClickShopItem(cell->ShopItemConfig); });
         if (index == 0) {
             node.Get<Toggle>()->SetOn(true);
             OnClickShopItem(cell->ShopItemConfig);
@@ -120,7 +120,7 @@ void UIBagWnd::UpdateShopData() {
         UIBagItemElement& cell = *ItemList[rest];
         cell.ClearItemConfig();
         cell.GetNode().SetActive(false);
-        GameTools::RegisterButton(cell.GetNode(), "", this, ClickHandler());
+        OnClick(cell.GetNode(), ClickHandler());
     }
     Repositeion();
 }

@@ -134,7 +134,7 @@ void UIGiveWnd::UpdateFriendData() {
     for (const auto& [userId, role] : *friends) {
         const Ref<UIGiveFriendElement> row =
             MakeRow(role.GetFaceID(), role.GetUserID(), role.GetNickName(), role.GetGameID());
-        GameTools::RegisterButton(row->GiveBtn, "", this, [this, row] { ChooseReceiver(*row, true, true); });
+        OnClick(row->GiveBtn, [this, row] { ChooseReceiver(*row, true, true); });
     }
     m_Grid->Get<Grid>()->ArrangeLater();
 }
@@ -172,7 +172,7 @@ void UIGiveWnd::OnSearchFriend(u32 id) {
             continue;
         const Ref<UIGiveFriendElement> row = MakeRow(role.GetFaceID(), role.GetUserID(), role.GetNickName(), id);
         m_Grid->Get<Grid>()->ArrangeLater();
-        GameTools::RegisterButton(row->GiveBtn, "", this, [this, row] { ChooseReceiver(*row, false, false); });
+        OnClick(row->GiveBtn, [this, row] { ChooseReceiver(*row, false, false); });
         return;
     }
     query.QueryUserByGameID(id, RoleQuery::ForSearch, false);
@@ -183,8 +183,8 @@ void UIGiveWnd::YYPanel(const QueryRole& pRole) {
     yyitem->SetHead(pRole.GetFaceID(), pRole.GetUserID());
     yyitem->SetName(pRole.GetNickName());
     yyitem->GameID = pRole.GetGameID();
-    GameTools::RegisterButton(yyitem->GiveBtn, "", this, [this] { ChooseReceiver(*yyitem, false, true); });
-    GameTools::RegisterButton(yyColse, "", this, [this] {
+    OnClick(yyitem->GiveBtn, [this] { ChooseReceiver(*yyitem, false, true); });
+    OnClick(yyColse, [this] {
         yyPanel->SetActive(false);
         NameInput->SetText("");
         UpdateFriendData();

@@ -111,7 +111,7 @@ void UINoticeWnd::UpdateNoteView() {
         element->SetTitle(notice.Title);
         element->Context = notice.Context;
         element->Inscribed = notice.Inscribed;
-        GameTools::RegisterButton(row, "", this, [this, element] {
+        OnClick(row, [this, element] {
             if (element)
                 ShowNotice(element->Title(), element->Context, element->Inscribed);
         });

@@ -89,10 +89,10 @@ void UIGoldPayElement::Init(u32 id, u32 num, bool isFirstCharge, const std::stri
     m_ItemIconSprite->SetSprite("gold_img0" + std::to_string(Index));
     m_DesItemSumLabel->SetText(std::to_string(ShownGold(num, isFirstCharge, firstgivegoldratio)));
     m_ItemPriceLabel->SetText("$" + dollarPrice);
-    GameTools::RegisterButton(GetNode(), "BuyBtn", this, [this] { OnClickOk(); });
+    OnClick(this, GetNode(), "BuyBtn", [this] { OnClickOk(); });
     extra_sprite->SetActive(isFirstCharge);
     GameTools::SetLabelText(extra_sprite, "Label", fmt::format("{}%", firstgivegoldratio));
-    GameTools::RegisterButton(GetNode(), "", this, [this] { OnClickOk(); });
+    OnClick(this, GetNode(), "", [this] { OnClickOk(); });
     GameAppliction::GetInstance().connectService();
 }
 

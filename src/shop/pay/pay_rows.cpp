@@ -34,7 +34,7 @@ void UIDiamondPayElement::Init(u32 id, u32 num, u32 /*price*/, const std::string
     m_productId = productId;
     m_DesItemSumLabel->SetText(Format("x {0}", num));
     m_ItemPriceLabel->SetText("$" + dollarPrice);
-    GameTools::RegisterButton(GetNode(), "BuyBtn", this, [this] { OnClickOk(); });
+    OnClick(this, GetNode(), "BuyBtn", [this] { OnClickOk(); });
 }
 
 void UIDiamondPayElement::OnClickOk() {
@@ -58,7 +58,7 @@ void UICashPointPayElement::Init(u32 id, u32 num, u32 price, const std::string& 
     m_ItemIconSprite->SetSprite(iconID);
     m_DesItemSumLabel->SetText(Format("x {0}", num));
     m_ItemPriceLabel->SetText(StringTable::Fill("ohtertext234", price));
-    GameTools::RegisterButton(GetNode(), "BuyBtn", this, [this] { OnClickOk(); });
+    OnClick(this, GetNode(), "BuyBtn", [this] { OnClickOk(); });
 }
 
 void UICashPointPayElement::OnClickOk() {
@@ -80,7 +80,7 @@ void UIShoppingPayElement::Init(u32 id, const std::string& name, u32 price, cons
     m_NameLabel->SetText(name);
     m_PriceLabel->SetText(std::to_string(price));
     m_IconSprite->SetSprite(iconID);
-    GameTools::RegisterButton(GetNode(), "", this, [this] { OnClickOk(); });
+    OnClick(this, GetNode(), "", [this] { OnClickOk(); });
 }
 
 void UIShoppingPayElement::SetIconSnap() {

@@ -32,7 +32,7 @@ void WebViewUI::OnCreate() {
     GameTools::RegisterDragButton(SuspensionButton, "", this,
                                   [this](Node& node, Vec2 pixels) { OnDrag(node, pixels); });
     GameTools::RegisterDragEndButton(SuspensionButton, "", this, [this](Node& node) { OnDragEnd(node); });
-    GameTools::RegisterButton(SuspensionButton, "", this, [] { OnShowWebView(); });
+    OnClick(this, SuspensionButton, "", [] { OnShowWebView(); });
 }
 
 void WebViewUI::OnFirstFrame() {

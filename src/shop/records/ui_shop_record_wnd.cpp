@@ -73,7 +73,7 @@ void UIShopRecordElement::SetInfo(const tagRoleExchangeInfo& record, bool itemTa
     Btn->SetActive(record.bCheck);
     if (record.bCheck) {
         const u32 id = record.ID;
-        GameTools::RegisterButton(Btn, "", this, [id, name] {
+        ::OnClick(this, Btn, "", [id, name] {
             if (const Ref<UIShopRecordWnd> window = UIShopRecordWnd::Instance)
                 window->HideSeeInfo(id, name);
         });
