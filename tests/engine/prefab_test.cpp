@@ -14,27 +14,20 @@ namespace {
 
 struct Bell : Component {
     static constexpr bool CopiedWhole = true;
-
-    std::string Handler;
 };
 
-const PrefabWord bell(PrefabWord::NodeTag, "Bell", [](Node& node, Markup& element, PrefabBuilder& builder) {
-    node.Add<Bell>().Handler = builder.Handler(node, element, "ring");
-});
+const PrefabWord bell(PrefabWord::NodeTag, "Bell", [](Node& node, Markup&, PrefabBuilder&) { node.Add<Bell>(); });
 
 struct Porter : Component {
     void Bind(Bindings& bindings) override {
         BIND_FIELD(Bells);
         BIND_FIELD(Door);
         BIND_FIELD(Delay);
-        BIND_HANDLER(OnRing);
     }
-    void OnRing(Node& sender) { Heard += sender.Name(); }
 
     std::vector<Ref<Bell>> Bells;
     Ref<Node> Door;
     f32 Delay = 0;
-    std::string Heard;
 };
 REGISTER_SCRIPT(Porter);
 
@@ -99,7 +92,7 @@ TEST_F(Prefabs, EachCopyIsBoundToItsOwnNodes) {
           <Node name="Door"/>
           <Node name="Row">
             <Script class="Porter" Delay="0.5" Door="../Door"/>
-            <Repeat count="2"><Bell name="b${i}" bind="Bells" ring="OnRing"/></Repeat>
+            <Repeat count="2"><Bell name="b${i}" bind="Bells"/></Repeat>
           </Node>
         </Node>)");
     EXPECT_FALSE(prefab->Root().Find<Porter>("Row")->IsCreated());
@@ -109,10 +102,7 @@ TEST_F(Prefabs, EachCopyIsBoundToItsOwnNodes) {
     Porter& porter = *row->Get<Porter>();
     EXPECT_EQ(porter.Delay, 0.5f);
     EXPECT_EQ(porter.Door, window->Find("Door"));
-    ASSERT_THAT(porter.Bells, ElementsAre(row->Find<Bell>("b0"), row->Find<Bell>("b1")));
-    CallHandler(porter.Bells[1]->GetNode(), porter.Bells[1]->Handler);
-    EXPECT_EQ(porter.Heard, "b1");
-    EXPECT_EQ(window->Find<Porter>("Row")->Heard, "");
+    EXPECT_THAT(porter.Bells, ElementsAre(row->Find<Bell>("b0"), row->Find<Bell>("b1")));
 }
 
 TEST_F(Prefabs, AMistakeIsReportedOnceWithFileLineAndCause) {
@@ -127,7 +117,6 @@ TEST_F(Prefabs, AMistakeIsReportedOnceWithFileLineAndCause) {
         {"<Node script='Nobody'/>", "script Nobody"},
         {"<Node bind='Window'/>", "no script above it has that field"},
         {"<Node bind='Bells'/>", "wrong kind of node for Bells"},
-        {"<Bell ring='OnKnock'/>", "no script above it has that handler"},
         {"<Script class='Porter' Delay='soon'/>", "bad value in Delay"},
         {"<Script class='Porter' Door='../../x'/>", "finds no node at \"../../x\""},
         {"<Node at='${width / 2} 0'/>", "\"width\" is not defined"},

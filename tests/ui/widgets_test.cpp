@@ -215,7 +215,7 @@ TEST_F(Widgets, ATweenKeepsItsProgressWhenItsDurationChangesAndReversesFromThere
 }
 
 TEST_F(Widgets, MistakesInALayoutAreReported) {
-    const ExpectedErrors errors{"fontsize", "no_such_style", "no_such_sprite", "OnNothing"};
+    const ExpectedErrors errors{"fontsize", "no_such_style", "no_such_sprite", "attribute click"};
     Show(R"(<Label fontsize="3"/><Label style="no_such_style"/><Sprite sprite="no_such_sprite" click="OnNothing"/>)");
 }
 

@@ -151,17 +151,6 @@ void PrefabBuilder::BindNode(Node& node, const Markup& element, std::string_view
     element.Report(fmt::format("binds to {}, but no script above it has that field", name));
 }
 
-std::string PrefabBuilder::Handler(Node& node, Markup& element, std::string_view attribute) {
-    std::string handler = element.Get(attribute);
-    if (!handler.empty()) {
-        Later([&node, &element, handler] {
-            if (!FindHandlerOwner(node, handler))
-                element.Report(fmt::format("calls {}, but no script above it has that handler", handler));
-        });
-    }
-    return handler;
-}
-
 Ref<Node> PrefabBuilder::Resolve(Node& from, std::string_view path, const Markup& element) const {
     Node* start = &from;
     std::string_view rest = path;

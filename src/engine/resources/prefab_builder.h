@@ -37,8 +37,6 @@ public:
 
     // Runs when the whole tree stands: for builders that need their children or other nodes. Elements are still there.
     void Later(std::function<void()> step) { m_Later.push_back(std::move(step)); }
-    // The handler that an attribute names, for CallHandler; empty when absent. Checks that a script above has it.
-    std::string Handler(Node& node, Markup& element, std::string_view attribute);
     // The node that a path names, seen from `from`: ".." is the parent, a leading "/" the prefab's root. Reports a
     // miss at the element. Call it from Later.
     Ref<Node> Resolve(Node& from, std::string_view path, const Markup& element) const;

@@ -14,7 +14,6 @@
 //   void RewardRow::Bind(Bindings& bindings) {
 //       BIND_FIELD(m_Icon);      // <Sprite bind="m_Icon"/>; a Ref to a node or a component, or a vector of them
 //       BIND_FIELD(DelayTime);   // <Script class="RewardRow" DelayTime="0.5"/>; anything that ParseValue reads
-//       BIND_HANDLER(OnClaim);   // <Button click="OnClaim"/>; takes nothing, or the clicked Node&
 //   }
 //   REGISTER_SCRIPT(RewardRow);  // <Node script="RewardRow">
 //
@@ -32,10 +31,6 @@ public:
         void* Address;
         const FieldType* Type;
     };
-    struct BoundHandler {
-        std::string_view Name;
-        std::function<void(Node&)> Call;
-    };
 
     explicit Bindings(Component& component) { component.Bind(*this); }
 
@@ -44,21 +39,9 @@ public:
     void Field(std::string_view name, T& field) {
         m_Fields.push_back({name, &field, &Access<T>::Type});
     }
-    template <class T, class Method>
-    void Handler(std::string_view name, T* self, Method method) {
-        m_Handlers.push_back({name, [self, method]([[maybe_unused]] Node& sender) {
-                                  if constexpr (std::is_invocable_v<Method, T*>)
-                                      (self->*method)();
-                                  else if constexpr (std::is_invocable_v<Method, T*, Node&>)
-                                      (self->*method)(sender);
-                                  else
-                                      (self->*method)(&sender);
-                              }});
-    }
 
     const std::vector<BoundField>& Fields() const { return m_Fields; }
     const BoundField* FindField(std::string_view name) const;
-    const BoundHandler* FindHandler(std::string_view name) const;
 
 private:
     template <class T>
@@ -102,16 +85,9 @@ private:
     };
 
     std::vector<BoundField> m_Fields;
-    std::vector<BoundHandler> m_Handlers;
 };
 
 #define BIND_FIELD(field) bindings.Field(#field, field)
-#define BIND_HANDLER(method) bindings.Handler(#method, this, &std::remove_pointer_t<decltype(this)>::method)
-
-// The nearest component, from this node upward, that has a handler of that name; or null.
-Component* FindHandlerOwner(const Node& node, std::string_view handler);
-// Calls that handler with the sender. Widgets keep only the name, so a cloned row calls its own script.
-void CallHandler(Node& sender, std::string_view handler);
 
 // Makes a component class known to prefabs under its name.
 class ScriptClass {

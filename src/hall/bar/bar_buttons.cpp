@@ -3,7 +3,6 @@
 #include "config/settings/battle_settings.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/settings.h"
-#include "engine/scene/bindings.h"
 #include "global_ui/settings_wnd.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/extras/hall_forms.h"
@@ -124,27 +123,19 @@ constexpr Entry MenuItems[]{
 
 }  // namespace
 
-void HallLoginUI_Btns::Bind(Bindings& bindings) {
-    BIND_HANDLER(ButtonBag);
-    BIND_HANDLER(OpenTask);
-    BIND_HANDLER(OpenFriend);
-    BIND_HANDLER(OpenMailbox);
-    BIND_HANDLER(OpenServerRanks);
-    BIND_HANDLER(OpenRelaxGames);
-    BIND_HANDLER(ButtonLuacky);
-    BIND_HANDLER(OpenShare);
-    BIND_HANDLER(OpenFriendRankList);
-    BIND_HANDLER(OpenSafeDepositWnd);
-    BIND_HANDLER(OnVip);
-    BIND_HANDLER(OpenBigMatch);
-}
-
 void HallLoginUI_Btns::BindButtons() {
     for (const auto& [path, handler] : Buttons)
         OnClick(path, handler);
     OnClick("ContainerTop/Tween/BackButton", [this] { OnClickBack(); });
     OnClick("ContainerLeft/Activiy/activityBtn", [this] { OpenLuckWheel(); });
     OnClick("ContainerRight/ButtonAnchorPanel/ButtonAnchor", [this] { OpenOhter(); });
+    OnClick("ContainerRight/ButtonSlots", [this] { OpenRelaxGames(); });
+    OnClick("ContainerRight/ButtonBigMatch", [this] { OpenBigMatch(); });
+    OnClick("ContainerBottom/OwnBag", [this] { ButtonBag(); });
+    OnClick("ContainerBottom/Task/ButtonQuest", [this] { OpenTask(); });
+    OnClick("ContainerBottom/Luacky/ButtonLuacky", [this] { ButtonLuacky(); });
+    OnClick("ContainerBottom/ButtonItem/ButtonFriends", [this] { OpenFriend(); });
+    OnClick("ContainerBottom/ButtonItem/ButtonShare", [this] { OpenShare(); });
 }
 
 void HallLoginUI_Btns::BindMenu() {
@@ -154,6 +145,12 @@ void HallLoginUI_Btns::BindMenu() {
             handler();
         });
     }
+    // These close the menu themselves, or leave it open.
+    OnClick("Obj/point/ButtonMailbox", [this] { OpenMailbox(); });
+    OnClick("Obj/point/ButtonServerRanks", [this] { OpenServerRanks(); });
+    OnClick("Obj/point/ButtonFriendRanks", [this] { OpenFriendRankList(); });
+    OnClick("Obj/point/ButtonSafe", [this] { OpenSafeDepositWnd(); });
+    OnClick("Obj/point/ButtonVipClub", [this] { OnVip(); });
     Show("Obj/point/ButtonOfficialWebsite", PlatfromChannel::Is_ON_OFF(PlatfromSwitch_ON_OFF::HallOfficialWebsiteBtn));
     GetNode().Find<Grid>("Obj/point")->Arrange();
 }

@@ -80,8 +80,6 @@ public:
     // Returns to the page below, if one was recorded. True when that settles the press.
     bool ChckSelectRoomState();
 
-    void Bind(Bindings& bindings) override;
-
     // 1 when the web service allows that kind of fish-coin trade.
     i32 transSwitch = 0;
     i32 exchangeSwitch = 0;

@@ -70,16 +70,13 @@ Routine ContinueGuideInRooms(u32 nextStep) {
 
 REGISTER_WINDOW(HallLogicUI_Main);
 
-void HallLogicUI_Main::Bind(Bindings& bindings) {
-    BIND_HANDLER(OpenMatch);
-    BIND_HANDLER(FreeMatch);
-    BIND_HANDLER(OpenFishingPattern);
-    BIND_HANDLER(OpenSmallGames);
-    BIND_HANDLER(JionRoom);
-}
-
 // The guides HallMatchGUID and FishSceneGUID have no step on this page.
 void HallLogicUI_Main::OnCreate() {
+    OnClick("ButtonEntertainment", [this] { OpenFishingPattern(); });
+    OnClick("ButtonMatch", [this] { OpenMatch(); });
+    OnClick("ButtonFreeMatch", [this] { FreeMatch(); });
+    OnClick("ButtonFishCoin", [this] { JionRoom(); });
+    OnClick("ButtonSmallGames", [this] { OpenSmallGames(); });
     UIRegistrationEvent(UIEvent::SmallGameGUID, [this](u32 step) { SmallGameGUID(step); });
     UIRegistrationEvent(UIEvent::NewFishSceneGUID, [this](u32 step) { NewFishGUID(step); });
     getFishRoomList();

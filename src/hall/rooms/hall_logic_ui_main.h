@@ -30,7 +30,6 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
 
 private:
-    void Bind(Bindings& bindings) override;
     void OnCreate() override;
     void OnShow() override;
 

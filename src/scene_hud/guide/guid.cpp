@@ -55,10 +55,8 @@ bool MeetsStartCondition(const ModelConfig& model) {
 // The copy answers to the guide alone: its own buttons would call windows that it no longer belongs to.
 void Silence(Node& copy) {
     copy.Visit([&copy](Node& node) {
-        if (const Ref<HitArea> area = node.Get<HitArea>()) {
-            area->ClickHandler.clear();
+        if (const Ref<HitArea> area = node.Get<HitArea>())
             area->SetEnabled(&node == &copy);
-        }
     });
 }
 
@@ -224,7 +222,7 @@ void GUID::AdoptCopy(const UpdateGUID_UI_State& state) {
     if (state.CloneParentPosition != Vec3(0))
         copy.SetPosition(state.CloneParentPosition);
     Silence(copy);
-    GameTools::RegisterButton(&copy, "", this, [this] { Exe(); });
+    OnClick(&copy, [this] { Exe(); });
 
     const Rect area = copy.Get<HitArea>()->Area();
     const Vec2 scale(state.CloneParentScale);

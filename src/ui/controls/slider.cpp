@@ -1,6 +1,6 @@
 #include "ui/controls/slider.h"
 
-#include "engine/scene/bindings.h"
+#include "engine/scene/clone_map.h"
 #include "ui/widgets/sprite.h"
 
 void Slider::SetValue(f32 value) {
@@ -8,8 +8,6 @@ void Slider::SetValue(f32 value) {
     if (std::exchange(m_Value, value) == value || !IsCreated())
         return;
     ShowValue();
-    if (!ChangeHandler.empty())
-        CallHandler(GetNode(), ChangeHandler);
     if (!GetNode().IsDestroyed())
         Changed.Notify(value);
 }

@@ -16,8 +16,6 @@ public:
 
     // Told every change, whoever makes it.
     Listeners<f32> Changed;
-    // The script handler that a layout's change="..." names.
-    std::string ChangeHandler;
 
     Ref<Sprite> Foreground;
     Ref<Node> Thumb;

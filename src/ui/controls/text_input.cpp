@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "engine/frame_time.h"
 #include "engine/os/input.h"
-#include "engine/scene/bindings.h"
+#include "engine/scene/clone_map.h"
 #include "ui/controls/caret_label.h"
 #include "ui/pointer/pointer.h"
 #include "ui/ui_root.h"
@@ -127,8 +127,6 @@ void TextInput::HandleKey(const KeyEvent& event) {
 
 void TextInput::Submit() {
     Blur();
-    if (!SubmitHandler.empty())
-        CallHandler(GetNode(), SubmitHandler);
     if (!GetNode().IsDestroyed())
         Submitted.Notify();
 }
@@ -179,8 +177,6 @@ void TextInput::FinishEdit(const std::u32string& before) {
     Refresh();
     if (m_Buffer.Characters() == before || !IsCreated())
         return;
-    if (!ChangeHandler.empty())
-        CallHandler(GetNode(), ChangeHandler);
     if (!GetNode().IsDestroyed())
         Changed.Notify();
 }

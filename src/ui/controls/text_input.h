@@ -35,9 +35,6 @@ public:
     Listeners<> Changed;
     // Told of Enter.
     Listeners<> Submitted;
-    // The script handlers that a layout's change="..." and submit="..." name.
-    std::string ChangeHandler;
-    std::string SubmitHandler;
 
     Ref<CaretLabel> Display;
     Ref<Node> Hint;       // Shown while there is no text.

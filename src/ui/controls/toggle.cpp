@@ -1,6 +1,6 @@
 #include "ui/controls/toggle.h"
 
-#include "engine/scene/bindings.h"
+#include "engine/scene/clone_map.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/panel.h"
 
@@ -80,8 +80,6 @@ void Toggle::ShowValue() {
 void Toggle::Report() {
     if (!m_Reporting)
         return;
-    if (!ChangeHandler.empty())
-        CallHandler(GetNode(), ChangeHandler);
     if (!GetNode().IsDestroyed())
         Changed.Notify(m_On);
 }

@@ -18,8 +18,6 @@ public:
     // Told the state that the toggle starts in, on its first frame, and then every change, whoever makes it. In a
     // group, the toggle that goes off tells first.
     Listeners<bool> Changed;
-    // The script handler that a layout's change="..." names.
-    std::string ChangeHandler;
 
     std::string Group;
     std::vector<Ref<Node>> ShownWhenOn;

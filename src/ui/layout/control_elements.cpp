@@ -38,19 +38,18 @@ void Link(Field& field, std::string_view attribute, Node& node, Markup& element,
     }
 }
 
-void ReadHitArea(HitArea& area, Node& node, Markup& element, PrefabBuilder& builder) {
+void ReadHitArea(HitArea& area, Markup& element) {
     if (const auto size = element.TryGet<Vec2>("hitSize"))
         area.Box = Rect::Centered(element.Get("hitCenter", Vec2(0)), *size);
-    area.ClickHandler = builder.Handler(node, element, "click");
     area.SetEnabled(element.Get("touchable", true));
 }
 
-void AddHitArea(Node& node, Markup& element, PrefabBuilder& builder) {
-    ReadHitArea(node.GetOrAdd<HitArea>(), node, element, builder);
+void AddHitArea(Node& node, Markup& element, PrefabBuilder&) {
+    ReadHitArea(node.GetOrAdd<HitArea>(), element);
 }
 
 template <class Kind>
-Kind& AddButton(Node& node, Markup& element, PrefabBuilder& builder) {
+Kind& AddButton(Node& node, Markup& element) {
     Sprite& face = AddSprite(node, element);
     Kind& button = node.Add<Kind>();
     button.Face = face;
@@ -60,15 +59,14 @@ Kind& AddButton(Node& node, Markup& element, PrefabBuilder& builder) {
     element.Read("pressScale", button.PressScale);
     element.Read("sound", button.Sounds);
     button.SetAvailable(element.Get("available", true));
-    ReadHitArea(button, node, element, builder);
+    ReadHitArea(button, element);
     return button;
 }
 
 void BuildToggle(Node& node, Markup& element, PrefabBuilder& builder) {
-    Toggle& toggle = AddButton<Toggle>(node, element, builder);
+    Toggle& toggle = AddButton<Toggle>(node, element);
     toggle.SetOn(element.Get("on", false));
     element.Read("group", toggle.Group);
-    toggle.ChangeHandler = builder.Handler(node, element, "change");
     toggle.CaptionOutlineWhenOn = element.TryGet<Color>("captionOutline");
     Link(toggle.ShownWhenOn, "shows", node, element, builder);
     Link(toggle.Caption, "caption", node, element, builder);
@@ -80,8 +78,7 @@ void BuildSlider(Node& node, Markup& element, PrefabBuilder& builder) {
     slider.SetValue(element.Get("value", 0.0f));
     element.Read("vertical", slider.Vertical);
     element.Read("inset", slider.ThumbInset);
-    slider.ChangeHandler = builder.Handler(node, element, "change");
-    ReadHitArea(slider, node, element, builder);
+    ReadHitArea(slider, element);
     Link(slider.Foreground, "foreground", node, element, builder);
     Link(slider.Thumb, "thumb", node, element, builder);
 }
@@ -99,9 +96,7 @@ void BuildInput(Node& node, Markup& element, PrefabBuilder& builder) {
                                         {"username", UserName}}));
     input.SetMultiline(element.Get("multiline", false));
     input.SetMasked(element.Get("masked", false));
-    input.ChangeHandler = builder.Handler(node, element, "change");
-    input.SubmitHandler = builder.Handler(node, element, "submit");
-    ReadHitArea(input, node, element, builder);
+    ReadHitArea(input, element);
     Link(input.Display, "display", node, element, builder);
     Link(input.Hint, "hintNode", node, element, builder);
     Link(input.FocusMark, "focusMark", node, element, builder);
@@ -139,11 +134,10 @@ void BuildGrid(Node& node, Markup& element, PrefabBuilder&) {
 }
 
 const PrefabWord Words[] = {
-    {PrefabWord::Attribute, "click", AddHitArea},
     {PrefabWord::Attribute, "touchable", AddHitArea},
     {PrefabWord::Attribute, "hitSize", AddHitArea},
     {PrefabWord::NodeTag, "SpriteButton",
-     [](Node& node, Markup& element, PrefabBuilder& builder) { AddButton<Button>(node, element, builder); }},
+     [](Node& node, Markup& element, PrefabBuilder&) { AddButton<Button>(node, element); }},
     {PrefabWord::NodeTag, "SpriteToggle", BuildToggle},
     {PrefabWord::NodeTag, "SpriteSlider", BuildSlider},
     {PrefabWord::NodeTag, "SpriteInput", BuildInput},

@@ -28,8 +28,6 @@ public:
     Rect Area() const;
 
     std::optional<Rect> Box;
-    // The script handler that a layout's click="..." names. It runs before `Clicked`.
-    std::string ClickHandler;
 
 protected:
     friend class Pointer;

@@ -2,7 +2,6 @@
 
 #include "engine/os/display.h"
 #include "engine/os/input.h"
-#include "engine/scene/bindings.h"
 #include "ui/controls/text_input.h"
 #include "ui/scrolling/scroll_view.h"
 #include "ui/ui_root.h"
@@ -194,8 +193,6 @@ void Pointer::Release(Vec2 screen) {
         return;
 
     target->OnClick();
-    if (target && !target->ClickHandler.empty())
-        CallHandler(target->GetNode(), target->ClickHandler);
     if (target)
         target->Clicked(target->GetNode());
 }
