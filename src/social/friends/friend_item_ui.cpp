@@ -53,36 +53,61 @@ void SetText(const Ref<Label>& label, const std::string& text) {
         label->SetText(text);
 }
 
-Ref<Node> CopyBeside(const Ref<Node>& templateRow) {
-    const Ref<Node> copy = templateRow->Clone(Ref<Node>(templateRow->Parent()));
-    copy->SetActive(true);
-    return copy;
+}  // namespace
+
+bool FriendRowBase::CopyTemplate(const Ref<Node>& templateRow, Places places) {
+    if (!templateRow)
+        return false;
+    m_BaseWndObject = templateRow->Clone(Ref<Node>(templateRow->Parent()));
+    m_BaseWndObject->SetActive(true);
+    const Ref<Node>& row = m_BaseWndObject;
+    m_NickName = ChildWidget<Label>(row, places.NickName);
+    m_Level = ChildWidget<Label>(row, places.Level);
+    m_IPAddress = ChildWidget<Label>(row, places.IPAddress);
+    m_GenderSprite = ChildWidget<Sprite>(row, places.Gender);
+    m_FaceTexture = FaceOf(row, places.Head);
+    m_VipIcon = ChildWidget<Sprite>(row, places.Vip);
+    return true;
 }
 
-}  // namespace
+void FriendRowBase::ShowVip(u8 level) {
+    if (!m_VipIcon)
+        return;
+    m_VipIcon->GetNode().SetActive(level > 0);
+    if (level > 0)
+        m_VipIcon->SetSprite(Format("Vip_Icon_0{0}", level));
+}
+
+void FriendRowBase::SetMyHeader(const Picture& tex) {
+    if (m_FaceTexture)
+        m_FaceTexture->SetPicture(tex ? tex : BuiltInHead(0));
+}
+
+void FriendRowBase::ResetRowScale() {
+    if (m_BaseWndObject)
+        m_BaseWndObject->SetScale(1);
+}
+
+void FriendRowBase::ShutDown() {
+    if (m_BaseWndObject)
+        m_BaseWndObject->Destroy();
+    m_BaseWndObject = {};
+}
 
 FriendItemUI::FriendItemUI(u8 /*mode*/, u32 playerId, RelationRole role)
     : m_FriendItemInfo(std::move(role)), m_PlayerID(playerId) {}
 
 void FriendItemUI::Init(const Ref<Node>& templateRow) {
-    if (!templateRow)
+    if (!CopyTemplate(templateRow, {NickNameChild, LevelChild, IPAddressChild, GenderChild, HeadChild, VipChild}))
         return;
-    m_BaseWndObject = CopyBeside(templateRow);
     const Ref<Node>& row = m_BaseWndObject;
-    m_NickName = ChildWidget<Label>(row, NickNameChild);
-    m_Level = ChildWidget<Label>(row, LevelChild);
     m_OnLineLast = ChildWidget<Label>(row, OnLineChild);
-    m_IPAddress = ChildWidget<Label>(row, IPAddressChild);
-    m_GenderSprite = ChildWidget<Sprite>(row, GenderChild);
-    m_FaceTexture = FaceOf(row, HeadChild);
     m_NewMsgObj = row->Child(NewMsgChild);
-    m_VipIcon = ChildWidget<Sprite>(row, VipChild);
     m_UIPresentBtn = row->Child(GiftChild);
-    GameTools::RegisterButton(row->Child(HeadChild), "", this,
-                              [this] { NameCard::OpenFor(CardsParentUIType::Friend_Head, m_PlayerID, false); });
-    GameTools::RegisterButton(row->Child(ChatChild), "", this, [this] { OnChat(); });
-    GameTools::RegisterButton(m_UIPresentBtn, "", this, [this] { OnGift(); });
-    GameTools::RegisterButton(row->Child(DeleteChild), "", this, [this] { OnDelete(); });
+    OnClick(row->Child(HeadChild), [this] { NameCard::OpenFor(CardsParentUIType::Friend_Head, m_PlayerID, false); });
+    OnClick(row->Child(ChatChild), [this] { OnChat(); });
+    OnClick(m_UIPresentBtn, [this] { OnGift(); });
+    OnClick(row->Child(DeleteChild), [this] { OnDelete(); });
     ShowFriend();
 }
 
@@ -95,11 +120,7 @@ void FriendItemUI::ShowFriend() {
     if (m_GenderSprite)
         m_GenderSprite->SetSprite(!role.IsOnline() ? "offline" : role.GetGender() ? "female" : "male");
     SetText(m_IPAddress, role.GetIPAddress());
-    if (m_VipIcon) {
-        m_VipIcon->GetNode().SetActive(role.GetVipLevel() > 0);
-        if (role.GetVipLevel() > 0)
-            m_VipIcon->SetSprite(Format("Vip_Icon_0{0}", role.GetVipLevel()));
-    }
+    ShowVip(role.GetVipLevel());
     const RoleGiff::SentCounts* sent = PlayerRole::Instance().GiffManager().GetNowDaySendGiffInfo();
     if (sent && sent->contains(role.GetUserID()) && m_UIPresentBtn) {
         if (const Ref<Button> gift = m_UIPresentBtn->Get<Button>()) {
@@ -133,38 +154,14 @@ void FriendItemUI::OnDelete() {
         {.Clicked = {Forever(), [id = m_PlayerID] { PlayerRole::Instance().RelationManager().DelRelation(id); }}}, {});
 }
 
-void FriendItemUI::SetMyHeader(const Picture& tex) {
-    if (m_FaceTexture)
-        m_FaceTexture->SetPicture(tex ? tex : BuiltInHead(0));
-}
-
-void FriendItemUI::RestLocalScale() {
-    if (m_BaseWndObject)
-        m_BaseWndObject->SetScale(1);
-}
-
-void FriendItemUI::ShutDown() {
-    if (m_BaseWndObject)
-        m_BaseWndObject->Destroy();
-    m_BaseWndObject = {};
-}
-
 void ApplyItemUI::Init(const Ref<Node>& templateRow) {
-    if (!templateRow)
+    if (!CopyTemplate(templateRow, {NickNameChild, LevelChild, IPAddressChild, GenderChild, HeadChild, VipChild}))
         return;
-    m_BaseWndObject = CopyBeside(templateRow);
     const Ref<Node>& row = m_BaseWndObject;
-    m_NickName = ChildWidget<Label>(row, NickNameChild);
-    m_Level = ChildWidget<Label>(row, LevelChild);
     m_Message = ChildWidget<Label>(row, MessageChild);
-    m_IPAddress = ChildWidget<Label>(row, IPAddressChild);
-    m_GenderSprite = ChildWidget<Sprite>(row, GenderChild);
-    m_FaceTexture = FaceOf(row, HeadChild);
-    m_VipIcon = ChildWidget<Sprite>(row, VipChild);
-    GameTools::RegisterButton(row->Child(HeadChild), "", this,
-                              [this] { NameCard::OpenFor(CardsParentUIType::Other_Head, m_UserID, false); });
-    GameTools::RegisterButton(row->Child(AcceptChild), "", this, [this] { Answer(true); });
-    GameTools::RegisterButton(row->Child(RefuseChild), "", this, [this] { Answer(false); });
+    OnClick(row->Child(HeadChild), [this] { NameCard::OpenFor(CardsParentUIType::Other_Head, m_UserID, false); });
+    OnClick(row->Child(AcceptChild), [this] { Answer(true); });
+    OnClick(row->Child(RefuseChild), [this] { Answer(false); });
 }
 
 void ApplyItemUI::ShowApplayInfo(const tagRelationRequest& info) {
@@ -178,29 +175,9 @@ void ApplyItemUI::ShowApplayInfo(const tagRelationRequest& info) {
         m_GenderSprite->SetSprite(info.SrcGender ? "female" : "male");
     SetText(m_Message, std::string(MessagePrefix) + std::string(info.MessageInfo));
     // The request carries the sender's VIP level, which the badge shows as on a friend's row.
-    if (m_VipIcon) {
-        m_VipIcon->GetNode().SetActive(info.SrcVipLevel > 0);
-        if (info.SrcVipLevel > 0)
-            m_VipIcon->SetSprite(Format("Vip_Icon_0{0}", info.SrcVipLevel));
-    }
+    ShowVip(info.SrcVipLevel);
 }
 
 void ApplyItemUI::Answer(bool accept) const {
     PlayerRole::Instance().RoleRelationRequest().HandleRelationRequest(m_ID, accept);
-}
-
-void ApplyItemUI::SetMyHeader(const Picture& tex) {
-    if (m_FaceTexture)
-        m_FaceTexture->SetPicture(tex ? tex : BuiltInHead(0));
-}
-
-void ApplyItemUI::ResetScale() {
-    if (m_BaseWndObject)
-        m_BaseWndObject->SetScale(1);
-}
-
-void ApplyItemUI::ShutDown() {
-    if (m_BaseWndObject)
-        m_BaseWndObject->Destroy();
-    m_BaseWndObject = {};
 }

@@ -11,7 +11,32 @@
 class Label;
 class Sprite;
 
-class FriendItemUI final : public BaseWnd {
+// What both rows show of a player, found by the places that each row's template gives.
+class FriendRowBase : public BaseWnd {
+public:
+    // Null stands for an avatar that could not be had: the first built-in head.
+    void SetMyHeader(const Picture& tex);
+    void ShutDown();
+
+    Ref<Label> m_NickName;
+    Ref<Label> m_Level;
+    Ref<Label> m_IPAddress;
+    Ref<Sprite> m_GenderSprite;
+    Ref<Sprite> m_VipIcon;
+    Ref<Sprite> m_FaceTexture;
+
+protected:
+    struct Places {
+        int NickName, Level, IPAddress, Gender, Head, Vip;
+    };
+
+    // Copies the template beside it, shows the copy and finds the children that both rows have; false without one.
+    bool CopyTemplate(const Ref<Node>& templateRow, Places places);
+    void ShowVip(u8 level);
+    void ResetRowScale();
+};
+
+class FriendItemUI final : public FriendRowBase {
 public:
     // The places of the template's children.
     enum Child : int {
@@ -34,22 +59,13 @@ public:
     // Copies the template beside it, shows the copy and the friend.
     void Init(const Ref<Node>& templateRow);
     void ShowFriend();
-    // Null stands for an avatar that could not be had: the first built-in head.
-    void SetMyHeader(const Picture& tex);
-    void RestLocalScale();
-    void ShutDown();
+    void RestLocalScale() { ResetRowScale(); }
 
     u32 PlayerID() const { return m_PlayerID; }
     bool HasNewMessage() const { return m_bNewMsg; }
 
     RelationRole m_FriendItemInfo;
-    Ref<Label> m_NickName;
-    Ref<Label> m_Level;
     Ref<Label> m_OnLineLast;
-    Ref<Label> m_IPAddress;
-    Ref<Sprite> m_GenderSprite;
-    Ref<Sprite> m_VipIcon;
-    Ref<Sprite> m_FaceTexture;
     Ref<Node> m_NewMsgObj;
     Ref<Node> m_UIPresentBtn;
 
@@ -62,7 +78,7 @@ private:
     bool m_bNewMsg = false;
 };
 
-class ApplyItemUI final : public BaseWnd {
+class ApplyItemUI final : public FriendRowBase {
 public:
     enum Child : int {
         AcceptChild = 0,
@@ -79,20 +95,12 @@ public:
 
     void Init(const Ref<Node>& templateRow);
     void ShowApplayInfo(const tagRelationRequest& info);
-    void SetMyHeader(const Picture& tex);
-    void ResetScale();
-    void ShutDown();
+    void ResetScale() { ResetRowScale(); }
 
     u32 RequestID() const { return m_ID; }
     u32 UserID() const { return m_UserID; }
 
-    Ref<Label> m_NickName;
-    Ref<Label> m_Level;
     Ref<Label> m_Message;
-    Ref<Label> m_IPAddress;
-    Ref<Sprite> m_GenderSprite;
-    Ref<Sprite> m_VipIcon;
-    Ref<Sprite> m_FaceTexture;
 
 private:
     void Answer(bool accept) const;

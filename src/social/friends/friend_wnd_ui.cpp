@@ -103,7 +103,7 @@ void FriendWndUI::OnFirstFrame() {
     index = 1;
 
     const auto tap = [&](std::string_view path, void (FriendWndUI::*handler)()) {
-        GameTools::RegisterButton(root, path, this, [this, handler] { (this->*handler)(); });
+        OnClick(root, path, [this, handler] { (this->*handler)(); });
     };
     tap("UIFriendWnd/Button/MyFishFriendToggle", &FriendWndUI::OnMyFriendMsg);
     tap("UIFriendWnd/Button/NearbyFishFriendToggle", &FriendWndUI::OnNearFriendMsg);
@@ -114,7 +114,7 @@ void FriendWndUI::OnFirstFrame() {
     tap("UIFriendWnd/FishFriendPanel/Button/ChatBtn", &FriendWndUI::OnChatMsg);
     tap("UIFriendWnd/FishFriendPanel/Button/DeleteBtn", &FriendWndUI::OnDeleteFriendMsg);
     // As the hall's back button: in the hall the friends are a page, which goes with its window.
-    GameTools::RegisterButton(root, "Close", this, [] {
+    OnClick(root, "Close", [] {
         if (const Ref<HallLoginUI_Btns> bar = HallLoginUI_Btns::Instance)
             return bar->OnClickBack();
         WindowsManager::Instance().DestroyWindow(WindowPath);

@@ -10,7 +10,6 @@
 #include "player_data/friends/role_query.h"
 #include "player_data/friends/role_relation.h"
 #include "player_data/friends/role_relation_request.h"
-#include "player_data/gifts/role_giff.h"
 #include "social/chat/send_msg_wnd_ui.h"
 #include "social/friends/view_wnd_ui.h"
 #include "ui/widgets/label.h"
@@ -66,33 +65,6 @@ void UIFriendItemElement::SetDeleteBtn(bool isShow) {
     if (m_DeleteBtn)
         m_DeleteBtn->SetActive(isShow);
     GameTools::SetActive(m_BaseWndObject, "SendGoldBtn/Sprite", !isShow);
-}
-
-void UIFriendItemElement::CheckGift(std::optional<u32> role) {
-    if (role)
-        m_Role = role;
-    if (!m_SendGoldBtn || !m_SendNoGoldBtn)
-        return;
-    const RoleGiff::SentCounts* sent = PlayerRole::Instance().GiffManager().GetNowDaySendGiffInfo();
-    if (!sent) {
-        m_SendGoldBtn->SetActive(false);
-        m_SendNoGoldBtn->SetActive(false);
-        return;
-    }
-    const bool given = m_Role && sent->contains(*m_Role);
-    m_SendNoGoldBtn->SetActive(!given);
-    m_SendGoldBtn->SetActive(given);
-    OnClick("SendGoldBtn", [this] {
-        if (m_Role)
-            PlayerRole::Instance().GiffManager().SendGiffToTargetUser(*m_Role);
-    });
-}
-
-void UIFriendItemElement::ShowGiven() {
-    if (m_SendNoGoldBtn)
-        m_SendNoGoldBtn->SetActive(false);
-    if (m_SendGoldBtn)
-        m_SendGoldBtn->SetActive(true);
 }
 
 void UIFriendItemElement::SetHead(u32 playerId, u32 faceID) {

@@ -8,13 +8,16 @@
 #include "core/windows/base_wnd.h"
 #include "engine/render/picture.h"
 #include "net/protocol/commands/relation_request.h"
+#include "social/friends/gift_row.h"
 
 class Label;
 class Sprite;
 
 // One friend. The friend is kept by id, since the relation manager replaces its records.
-class UIFriendItemElement final : public BaseWnd {
+class UIFriendItemElement final : public GiftRow {
 public:
+    UIFriendItemElement() : GiftRow("SendGoldBtn") {}
+
     void Bind(Ref<Node> row);
 
     void SetCoin(const std::string& text);
@@ -22,9 +25,6 @@ public:
     void SetAddBtn(bool show);
     // In delete mode the delete button stands where the gift is.
     void SetDeleteBtn(bool isShow);
-    // Shows whether the friend had a gift today; neither button while the day's gifts are unknown.
-    void CheckGift(std::optional<u32> role);
-    void ShowGiven();
     void SetHead(u32 playerId, u32 faceID);
     void SetLoadHeader(const Picture& tex);
     void RegisterButton();
@@ -37,13 +37,8 @@ public:
     Ref<Node> m_MessageBtn;
     Ref<Node> m_DeleteBtn;
     Ref<Node> m_AddBtn;
-    Ref<Node> m_SendGoldBtn;    // Given today.
-    Ref<Node> m_SendNoGoldBtn;  // Not yet.
     Ref<Sprite> m_VipSprite;
     Ref<Sprite> m_HeadTexture;
-
-private:
-    std::optional<u32> m_Role;
 };
 
 // One friend request received.

@@ -17,7 +17,6 @@
 #include "player/roles/role_me.h"
 #include "player_data/friends/role_query.h"
 #include "player_data/friends/role_relation.h"
-#include "player_data/gifts/role_giff.h"
 #include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
@@ -60,33 +59,6 @@ void UIFriendRankItemElement::Init(Ref<Node> row) {
     m_RankBg = row->Find<Sprite>("RankBg");
     m_RankSprite = row->Find<Sprite>("RankBg/Medal");
     m_RankLabel = row->Find<Label>("RankLabel");
-}
-
-void UIFriendRankItemElement::CheckGift(std::optional<u32> role) {
-    if (role)
-        m_Role = role;
-    if (!m_SendGoldBtn || !m_SendNoGoldBtn)
-        return;
-    const RoleGiff::SentCounts* sent = PlayerRole::Instance().GiffManager().GetNowDaySendGiffInfo();
-    if (!sent) {
-        m_SendGoldBtn->SetActive(false);
-        m_SendNoGoldBtn->SetActive(false);
-        return;
-    }
-    const bool given = m_Role && sent->contains(*m_Role);
-    m_SendNoGoldBtn->SetActive(!given);
-    m_SendGoldBtn->SetActive(given);
-    OnClick("GiveGoldBtn", [this] {
-        if (m_Role)
-            PlayerRole::Instance().GiffManager().SendGiffToTargetUser(*m_Role);
-    });
-}
-
-void UIFriendRankItemElement::ShowGiven() {
-    if (m_SendNoGoldBtn)
-        m_SendNoGoldBtn->SetActive(false);
-    if (m_SendGoldBtn)
-        m_SendGoldBtn->SetActive(true);
 }
 
 void UIFriendRankWnd::OnCreate() {
@@ -181,7 +153,7 @@ std::shared_ptr<UIFriendRankItemElement> UIFriendRankWnd::MakeRow(const RoleBase
         if (row->m_SendGoldBtn)
             row->m_SendGoldBtn->SetActive(false);
         GameTools::SetActive(copy, "GiveGoldBtn", false);
-        GameTools::RegisterButton(copy, "Head", this, [this] {
+        OnClick(copy, "Head", [this] {
             if (!HallRunTimeInfo::Login_UI())
                 return;
             SlideOut([] {
@@ -193,7 +165,7 @@ std::shared_ptr<UIFriendRankItemElement> UIFriendRankWnd::MakeRow(const RoleBase
             });
         });
     } else {
-        GameTools::RegisterButton(copy, "Head", this, [userId] {
+        OnClick(copy, "Head", [userId] {
             PlayerRole::Instance().QueryManager().QueryUserByGameID(userId, RoleQuery::ForInformation, true);
         });
         row->CheckGift(friendId);

@@ -11,6 +11,7 @@
 #include "core/windows/base_wnd.h"
 #include "core/windows/view.h"
 #include "engine/render/picture.h"
+#include "social/friends/gift_row.h"
 
 class Label;
 class PositionTween;
@@ -18,19 +19,16 @@ class RoleBase;
 class Sprite;
 
 // One row. It keeps its friend by id, since the relation manager replaces its records.
-class UIFriendRankItemElement final : public BaseWnd {
+class UIFriendRankItemElement final : public GiftRow {
 public:
+    UIFriendRankItemElement() : GiftRow("GiveGoldBtn") {}
+
     void Init(Ref<Node> row);
-    // Sets the gift button up for that friend: given today, not yet, or nothing while the day's gifts are unknown.
-    void CheckGift(std::optional<u32> role);
-    void ShowGiven();
     // Rows with more gold come first.
     bool operator<(const UIFriendRankItemElement& other) const { return m_Gold > other.m_Gold; }
 
     Ref<Label> m_CoinLabel;
     Ref<Label> m_NameLabel;
-    Ref<Node> m_SendGoldBtn;    // Given today.
-    Ref<Node> m_SendNoGoldBtn;  // Not yet.
     Ref<Sprite> m_HeadTexture;
     Ref<Sprite> m_GunSprite;
     Ref<Sprite> m_VipSprite;
@@ -40,7 +38,6 @@ public:
     Ref<Label> m_RankLabel;
     i64 m_Gold = 0;
     u32 m_Rank = 0;
-    std::optional<u32> m_Role;  // The friend; none on the player's own row.
 };
 
 class UIFriendRankWnd final : public View {

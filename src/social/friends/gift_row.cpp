@@ -1,0 +1,31 @@
+#include "social/friends/gift_row.h"
+
+#include "player/player_role.h"
+#include "player_data/gifts/role_giff.h"
+
+void GiftRow::CheckGift(std::optional<u32> role) {
+    if (role)
+        m_Role = role;
+    if (!m_SendGoldBtn || !m_SendNoGoldBtn)
+        return;
+    const RoleGiff::SentCounts* sent = PlayerRole::Instance().GiffManager().GetNowDaySendGiffInfo();
+    if (!sent) {
+        m_SendGoldBtn->SetActive(false);
+        m_SendNoGoldBtn->SetActive(false);
+        return;
+    }
+    const bool given = m_Role && sent->contains(*m_Role);
+    m_SendNoGoldBtn->SetActive(!given);
+    m_SendGoldBtn->SetActive(given);
+    OnClick(m_SendButton, [this] {
+        if (m_Role)
+            PlayerRole::Instance().GiffManager().SendGiffToTargetUser(*m_Role);
+    });
+}
+
+void GiftRow::ShowGiven() {
+    if (m_SendNoGoldBtn)
+        m_SendNoGoldBtn->SetActive(false);
+    if (m_SendGoldBtn)
+        m_SendGoldBtn->SetActive(true);
+}
