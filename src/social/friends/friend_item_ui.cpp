@@ -22,21 +22,6 @@ namespace {
 
 constexpr std::string_view GivenToday = "Send_Gift_Btn1";
 
-Picture BuiltInHead(u32 faceId) {
-    return GlobalHallUIMgr::Instance().GetFaceTexture(faceId < GlobalHallUIMgr::BuiltInHeads ? faceId : 0, 0);
-}
-
-void ShowHead(const Ref<Sprite>& head, u32 playerId, u32 faceId) {
-    if (!head)
-        return;
-    if (faceId < GlobalHallUIMgr::BuiltInHeads)
-        return head->SetPicture(BuiltInHead(faceId));
-    head->SetPicture(BuiltInHead(0));
-    if (const TexturePtr held =
-            HeaderManager::Instance().GetPlayerHeader(playerId, faceId, HeaderOptType::HEADER_FRIEND, u32{0}))
-        head->SetPicture(Picture(held));
-}
-
 template <class T>
 Ref<T> ChildWidget(const Ref<Node>& row, int index) {
     const Ref<Node> child = row->Child(index);
@@ -78,22 +63,6 @@ void FriendRowBase::ShowVip(u8 level) {
         m_VipIcon->SetSprite(Format("Vip_Icon_0{0}", level));
 }
 
-void FriendRowBase::SetMyHeader(const Picture& tex) {
-    if (m_FaceTexture)
-        m_FaceTexture->SetPicture(tex ? tex : BuiltInHead(0));
-}
-
-void FriendRowBase::ResetRowScale() {
-    if (m_BaseWndObject)
-        m_BaseWndObject->SetScale(1);
-}
-
-void FriendRowBase::ShutDown() {
-    if (m_BaseWndObject)
-        m_BaseWndObject->Destroy();
-    m_BaseWndObject = {};
-}
-
 FriendItemUI::FriendItemUI(u8 /*mode*/, u32 playerId, RelationRole role)
     : m_FriendItemInfo(std::move(role)), m_PlayerID(playerId) {}
 
@@ -113,7 +82,7 @@ void FriendItemUI::Init(const Ref<Node>& templateRow) {
 
 void FriendItemUI::ShowFriend() {
     const RelationRole& role = m_FriendItemInfo;
-    ShowHead(m_FaceTexture, role.GetUserID(), role.GetFaceID());
+    ShowHead(role.GetUserID(), role.GetFaceID());
     SetText(m_NickName, role.GetNickName());
     SetText(m_Level, ToText(role.GetLevel()));
     SetText(m_OnLineLast, StringTable::GetString(role.IsOnline() ? "publictext33" : "publictext34"));
@@ -167,7 +136,7 @@ void ApplyItemUI::Init(const Ref<Node>& templateRow) {
 void ApplyItemUI::ShowApplayInfo(const tagRelationRequest& info) {
     m_ID = info.ID;
     m_UserID = info.SrcUserID;
-    ShowHead(m_FaceTexture, info.SrcUserID, info.SrcFaceID);
+    ShowHead(info.SrcUserID, info.SrcFaceID);
     SetText(m_NickName, info.SrcNickName);
     SetText(m_IPAddress, info.SrcIPAddress);
     SetText(m_Level, ToText(info.SrcLevel));

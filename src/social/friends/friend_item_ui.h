@@ -3,27 +3,25 @@
 // player's name card. The friend page itself draws its rows with UIFriendItemElement and UIApplyItemElement.
 #pragma once
 
-#include "core/windows/base_wnd.h"
 #include "engine/render/picture.h"
 #include "net/protocol/commands/relation_request.h"
 #include "player/roles/relation_role.h"
+#include "social/friends/player_row.h"
 
 class Label;
 class Sprite;
 
 // What both rows show of a player, found by the places that each row's template gives.
-class FriendRowBase : public BaseWnd {
+class FriendRowBase : public PlayerRow {
 public:
     // Null stands for an avatar that could not be had: the first built-in head.
-    void SetMyHeader(const Picture& tex);
-    void ShutDown();
+    void SetMyHeader(const Picture& tex) { ShowHeadPicture(tex); }
 
     Ref<Label> m_NickName;
     Ref<Label> m_Level;
     Ref<Label> m_IPAddress;
     Ref<Sprite> m_GenderSprite;
     Ref<Sprite> m_VipIcon;
-    Ref<Sprite> m_FaceTexture;
 
 protected:
     struct Places {
@@ -33,7 +31,9 @@ protected:
     // Copies the template beside it, shows the copy and finds the children that both rows have; false without one.
     bool CopyTemplate(const Ref<Node>& templateRow, Places places);
     void ShowVip(u8 level);
-    void ResetRowScale();
+    void ShowHead(u32 playerId, u32 faceId) {
+        PlayerRow::ShowHead(playerId, faceId, HeaderOptType::HEADER_FRIEND, u32{0});
+    }
 };
 
 class FriendItemUI final : public FriendRowBase {

@@ -20,14 +20,6 @@
 REGISTER_WINDOW(SearchWndUI);
 REGISTER_WINDOW(ApplyCodeWnd);
 
-namespace {
-
-Picture BuiltInHead(u32 faceId) {
-    return GlobalHallUIMgr::Instance().GetFaceTexture(faceId < GlobalHallUIMgr::BuiltInHeads ? faceId : 0, 0);
-}
-
-}  // namespace
-
 ViewWndUI::ViewWndUI(ItemType type, std::optional<QueryRole> query, std::optional<RelationRole> blacklisted)
     : m_ItemType(type), m_QueryInfo(std::move(query)), m_BlacklistInfo(std::move(blacklisted)) {}
 
@@ -63,19 +55,11 @@ void ViewWndUI::ShowPlayer(const RoleBase& role, bool online) {
         m_Address->SetText(role.GetIPAddress());
     if (m_Gender)
         m_Gender->SetSprite(!online ? "offline" : role.GetGender() ? "female" : "male");
-    if (!m_FaceTexture)
-        return;
-    if (role.GetFaceID() < GlobalHallUIMgr::BuiltInHeads) {
-        m_FaceTexture->SetPicture(BuiltInHead(role.GetFaceID()));
-        return;
-    }
-    m_FaceTexture->SetPicture(BuiltInHead(0));
     const HeaderOptType target = m_ItemType == ItemType::Blacklist_Item ? HeaderOptType::HEADER_BLACK
                                  : IsPlayerSearch                       ? HeaderOptType::HEADER_FIND
                                                                         : HeaderOptType::HEADER_FRIEND;
     const HeaderExtra extra = IsPlayerSearch ? HeaderExtra{} : HeaderExtra{u32{0}};
-    if (const TexturePtr held = HeaderManager::Instance().GetPlayerHeader(m_PlayerID, role.GetFaceID(), target, extra))
-        m_FaceTexture->SetPicture(Picture(held));
+    ShowHead(m_PlayerID, role.GetFaceID(), target, extra);
 }
 
 void ViewWndUI::OnAddFriend() {
@@ -87,22 +71,6 @@ void ViewWndUI::OnAddFriend() {
     if (friends && friends->contains(m_PlayerID))
         return ShowTip(StringTable::GetString("tipstext4"), 1);
     ApplyCodeWnd::OpenFor(m_PlayerID);
-}
-
-void ViewWndUI::SetHeader(const Picture& tex) {
-    if (m_FaceTexture)
-        m_FaceTexture->SetPicture(tex ? tex : BuiltInHead(0));
-}
-
-void ViewWndUI::ResetLocalScale() {
-    if (m_BaseWndObject)
-        m_BaseWndObject->SetScale(1);
-}
-
-void ViewWndUI::ShutDown() {
-    if (m_BaseWndObject)
-        m_BaseWndObject->Destroy();
-    m_BaseWndObject = {};
 }
 
 void SearchWndUI::OnCreate() {

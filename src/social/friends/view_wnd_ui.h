@@ -12,6 +12,7 @@
 #include "engine/render/picture.h"
 #include "player/roles/query_role.h"
 #include "player/roles/relation_role.h"
+#include "social/friends/player_row.h"
 
 class Label;
 class Sprite;
@@ -20,7 +21,7 @@ struct FriendHeader;
 
 enum class ItemType : u8 { Search_Item = 0, Blacklist_Item = 1 };
 
-class ViewWndUI final : public BaseWnd {
+class ViewWndUI final : public PlayerRow {
 public:
     ViewWndUI(ItemType type, std::optional<QueryRole> query, std::optional<RelationRole> blacklisted);
 
@@ -28,9 +29,8 @@ public:
     void Init(Ref<Node> row, bool copy);
     u32 PlayerID() const { return m_PlayerID; }
     // Null stands for an avatar that could not be had.
-    void SetHeader(const Picture& tex);
-    void ResetLocalScale();
-    void ShutDown();
+    void SetHeader(const Picture& tex) { ShowHeadPicture(tex); }
+    void ResetLocalScale() { ResetRowScale(); }
 
     // Whether the search window made the row: its avatars then come back through that window.
     bool IsPlayerSearch = false;
@@ -44,7 +44,6 @@ private:
     std::optional<RelationRole> m_BlacklistInfo;
     u32 m_PlayerID = 0;
     Ref<Node> m_BtnObj;
-    Ref<Sprite> m_FaceTexture;
     Ref<Label> m_LevelLabel;
     Ref<Label> m_NickName;
     Ref<Label> m_Address;
