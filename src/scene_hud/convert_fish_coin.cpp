@@ -11,6 +11,7 @@
 #include "player/roles/role_me.h"
 #include "player_data/items/role_item.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/sprite.h"
 
 REGISTER_WINDOW(ConvertFishCoin);
 
@@ -24,6 +25,23 @@ u32 FishCoinsForWhite() {
 
 u32 ItemSum(u32 item) {
     return PlayerRole::Instance().ItemManager().GetItemSum(item, true);
+}
+
+// The height of the quick-join row below the trades.
+constexpr f32 QuickJoinRow = 80;
+
+// Without the quick-join row the frame loses its lower band: its top and its title stay, its bottom edge and the
+// reefs on it rise by `units`, and the table's notice below the window stays whole under the dimming.
+void DropLowerBand(Node& root, f32 units) {
+    const Ref<Sprite> frame = root.TryFind<Sprite>("Frame");
+    if (!frame)
+        return;
+    frame->SetHeight(frame->Height() - units);
+    frame->GetNode().SetPosition(frame->GetNode().Position() + Vec3(0, units / 2, 0));
+    for (Node* child : frame->GetNode().ChildSpan()) {
+        const f32 shift = child->Position().y > 0 ? -units / 2 : units / 2;
+        child->SetPosition(child->Position() + Vec3(0, shift, 0));
+    }
 }
 
 }  // namespace
@@ -59,6 +77,8 @@ void ConvertFishCoin::OnFirstFrame() {
     OnClick("btn/fastJoin", [this] { QuickJoin(); });
     OnClick("BG/mask", [] { WindowsManager::Instance().Close<ConvertFishCoin>(); });
     GameTools::SetActive(root, "btn", HideBl);
+    if (!HideBl)
+        DropLowerBand(GetNode(), QuickJoinRow);
 }
 
 void ConvertFishCoin::UpdateInfo() {

@@ -37,9 +37,12 @@ const GalleryEntry Entries[] = {
          SceneRuntime::PlayerMgr().MySelf()->Launcher.Box().ShowOpenResult(1234, 0, {});
          game.RunFor(5.5f);
          for (const auto& player : SceneRuntime::PlayerMgr().GetAllPlayer()) {
-             if (player && !player->Launcher.IsMyself())
+             if (player && !player->Launcher.IsMyself()) {
                  player->Launcher.OnClickLaunch();
+                 player->Launcher.ShowChats("Nice catch!");
+             }
          }
+         game.RunFor(0.3f);
      }},
     {"seats_markers",
      [](Game& game) {

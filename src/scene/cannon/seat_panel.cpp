@@ -53,6 +53,7 @@ void SeatPanel::BuildPanel() {
     m_ObjectHandle = layout->Instantiate(SceneObjMgr::Instance().UIPanelLauncherPoint());
     m_Bankruptcy = m_ObjectHandle->TryFind("Bankruptcy");  // Not on torpedo tables.
     m_Bubble.Init(m_ObjectHandle->Find("Chats"), IsTopRow(m_Seat) ? ChatBubble::Grows::Down : ChatBubble::Grows::Up);
+    m_ChatsAt = m_ObjectHandle->Find("Chats")->Position();
 
     // Every player of such a table has the same anchor, where only one panel can be read.
     m_ObjectHandle->SetActive(m_bMyself || !mToIsBulletScene);
@@ -231,6 +232,14 @@ void SeatPanel::OnClickLaunch() {
 void SeatPanel::SetInformationState(bool state) {
     ShowPart("Information", state);
     ShowPart("board/collider", state);
+    // The card lies where the player's chat bubble stands: while it is open the bubble stands on its far edge.
+    const Ref<Node> chats = m_ObjectHandle ? m_ObjectHandle->TryFind("Chats") : nullptr;
+    const Ref<Node> card = m_ObjectHandle ? m_ObjectHandle->TryFind("Information") : nullptr;
+    const Ref<Sprite> plate = card && card->ChildCount() > 0 ? card->Child(0)->Get<Sprite>() : nullptr;
+    if (!chats || !plate)
+        return;
+    const f32 farEdge = card->Position().y + plate->Height() / 2;
+    chats->SetPosition(state ? Vec3(m_ChatsAt.x, farEdge, m_ChatsAt.z) : m_ChatsAt);
 }
 
 void SeatPanel::ShowInformation() {

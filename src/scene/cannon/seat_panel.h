@@ -60,5 +60,6 @@ private:
     Ref<Node> m_Bankruptcy;
     Picture m_FaceTexture;
     ChatBubble m_Bubble;
-    f32 mTime = 6;  // Seconds left for the marker that shows the player where they sit.
+    Vec3 m_ChatsAt{0};  // Where the bubble stands while the player's card is closed.
+    f32 mTime = 6;      // Seconds left for the marker that shows the player where they sit.
 };
