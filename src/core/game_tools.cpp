@@ -33,7 +33,7 @@ void ShowPicture(Sprite& sprite, std::string_view name, bool naturalSize) {
 }  // namespace
 
 Ref<Node> RegisterButton(Ref<Node> root, std::string_view path, Owner owner, ClickHandler handler) {
-    return OnClick(std::move(owner), std::move(root), path, std::move(handler));
+    return OnClick(owner, root, path, std::move(handler));
 }
 
 Ref<Node> RegisterPressButton(Ref<Node> root, std::string_view path, Owner owner,

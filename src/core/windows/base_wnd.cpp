@@ -15,9 +15,9 @@ Ref<Node> BaseWnd::OnClick(std::string_view path, ClickHandler handler) {
 }
 
 Ref<Node> BaseWnd::OnClick(Ref<Node> node, ClickHandler handler) {
-    return ::OnClick(this, std::move(node), {}, std::move(handler));
+    return ::OnClick(this, node, {}, std::move(handler));
 }
 
 Ref<Node> BaseWnd::OnClick(Ref<Node> root, std::string_view path, ClickHandler handler) {
-    return ::OnClick(this, std::move(root), path, std::move(handler));
+    return ::OnClick(this, root, path, std::move(handler));
 }

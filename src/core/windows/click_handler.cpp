@@ -5,6 +5,6 @@
 Ref<Node> OnClick(Owner owner, Ref<Node> root, std::string_view path, ClickHandler handler) {
     const Ref<Node> button = root ? root->Find(path) : nullptr;
     if (button)
-        button->GetOrAdd<HitArea>().Clicked = {std::move(owner), std::move(handler)};
+        button->GetOrAdd<HitArea>().Clicked = {owner, std::move(handler)};
     return button;
 }

@@ -27,11 +27,11 @@ Ref<Node> View::OnClick(std::string_view path, ClickHandler handler) {
 }
 
 Ref<Node> View::OnClick(Ref<Node> node, ClickHandler handler) {
-    return ::OnClick(this, std::move(node), {}, std::move(handler));
+    return ::OnClick(this, node, {}, std::move(handler));
 }
 
 Ref<Node> View::OnClick(Ref<Node> root, std::string_view path, ClickHandler handler) {
-    return ::OnClick(this, std::move(root), path, std::move(handler));
+    return ::OnClick(this, root, path, std::move(handler));
 }
 
 void View::OnDestroy() {
