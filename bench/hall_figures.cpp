@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "base/format.h"
 #include "bench/allocations.h"
@@ -14,6 +15,7 @@
 #include "core/windows/window_lifetime.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/display.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "global_ui/notices/global_notice.h"
 #include "hall/hall_logic_ui.h"
@@ -29,6 +31,21 @@
 #include "ui/scrolling/scroll_view.h"
 
 namespace {
+
+f64 Megabytes(size_t bytes) {
+    return f64(bytes) / (1 << 20);
+}
+
+// What the process holds now.
+f64 ResidentMb() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return f64(resident) * f64(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 f64 PeakRssMb() {
     rusage usage{};
@@ -203,16 +220,30 @@ f64 MeasureListGrowth(Game& game, const FrameStep& step) {
 // Its frames are presented and finished, as in play: the rig's own would pile up in the driver while drawing is on.
 void OpenEveryWindow(Game& game, const FrameStep& step) {
     int opened = 0;
+    const f64 before = PeakRssMb();
+    std::fprintf(stderr, "before the hall's windows: peak %.0f MB, pictures on the device %.0f MB\n", before,
+                 Megabytes(Renderer::PictureBytes()));
+    f64 peak = before, slowestFirstFrame = 0;
     for (const WindowClass& window : WindowClasses::All()) {
         if (!(window.Lifetime.With & (LivesWith::Hall | LivesWith::HallPage)))
             continue;
         WindowsManager::Instance().OpenWindow(window.Path);
-        TimeFrames(step, 15, true);
+        const std::vector<f64> frames = TimeFrames(step, 15, true);
+        slowestFirstFrame = std::max(slowestFirstFrame, std::ranges::max(frames));
         opened += WindowsManager::Instance().IsOpenWindow(window.Path);
         WindowsManager::Instance().DestroyWindow(window.Path);
         TimeFrames(step, 5, true);
+        if (const f64 now = PeakRssMb(); now >= peak + 1) {
+            std::fprintf(
+                stderr, "  the peak rose by %.0f MB to %.0f with %.*s; pictures on the device %.0f MB, resident %.0f\n",
+                now - peak, now, int(window.Path.size()), window.Path.data(), Megabytes(Renderer::PictureBytes()),
+                ResidentMb());
+            peak = now;
+        }
     }
-    std::fprintf(stderr, "hall windows opened once: %d stayed open to be drawn\n", opened);
+    std::fprintf(stderr,
+                 "hall windows opened once: %d stayed open to be drawn; the slowest frame of one took %.0f ms\n",
+                 opened, slowestFirstFrame);
     // Some of them turn the hall to a page of their own.
     HallRunTimeInfo::Login_UI()->ChangeHallWind(Hall_State::Hall_Mian);
     game.RunUntilOpen(HallLogicUI_Main::WindowPath);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "base/random.h"
@@ -11,11 +12,14 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/glyph_cache.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 
 int RunBenchmark(const char* name, const std::function<int()>& run) {
     allocations::MarkMainThread();
     Random::Shared().Seed(1);
+    if (const char* budget = std::getenv("BENCH_PICTURE_BUDGET_MB"))
+        Renderer::SetPictureBudget(size_t(std::atoll(budget)) << 20);
     try {
         return run();
     } catch (const std::exception& error) {

@@ -399,23 +399,70 @@ f64 MeasureAllocations(Bench& bench) {
     return static_cast<f64>(allocations::EndCounting()) / Frames;
 }
 
+struct SlowFrameNote {
+    f64 ms;
+    f64 floorMs;  // Of the bare loop's frame beside it.
+    u64 glyphs;   // Rasterised in it.
+    u64 pixelsSent;
+    int glyphCacheEmptied;
+    Shown shown;
+};
+
+// How the frames spread, in medians, and what was going on in the slowest of them: whether the frame prepared
+// something (glyphs, pictures sent to the device), whether the table was fuller, or whether the bare loop beside it was
+// slow too, which is the machine.
+void ExplainSlowFrames(std::vector<SlowFrameNote> notes, f64 median, f64 floorMedian) {
+    std::array<int, 9> spread{};
+    for (const SlowFrameNote& note : notes)
+        ++spread[std::min(spread.size() - 1, size_t(note.ms / median * 4))];
+    std::fprintf(stderr, "frames by quarters of the median:");
+    for (size_t bin = 0; bin < spread.size(); ++bin)
+        std::fprintf(stderr, " %s%.2f: %d", bin + 1 == spread.size() ? ">=" : "<", f64(bin + 1) / 4, spread[bin]);
+    std::fprintf(stderr, "\n");
+    std::ranges::sort(notes, std::greater{}, &SlowFrameNote::ms);
+    u64 glyphs = 0, pixels = 0;
+    for (const SlowFrameNote& note : notes) {
+        glyphs += note.glyphs;
+        pixels += note.pixelsSent;
+    }
+    std::fprintf(stderr, "on average a frame rasterised %.1f glyphs and sent %.0f pixels\n",
+                 f64(glyphs) / f64(notes.size()), f64(pixels) / f64(notes.size()));
+    for (size_t i = 0; i < std::min<size_t>(8, notes.size()); ++i) {
+        const SlowFrameNote& note = notes[i];
+        std::fprintf(
+            stderr,
+            "  slow frame: %.2f medians, its floor %.2f of theirs; %llu glyphs, %llu pixels sent%s; %d fish, %d "
+            "bullets, %d coins, %d labels\n",
+            note.ms / median, note.floorMs / floorMedian, static_cast<unsigned long long>(note.glyphs),
+            static_cast<unsigned long long>(note.pixelsSent), note.glyphCacheEmptied ? ", the glyph cache emptied" : "",
+            note.shown.fish, note.shown.bullets, note.shown.coins, note.shown.labels);
+    }
+}
+
 void MeasureFrames(Bench& bench, Figures& figures) {
     constexpr int Frames = 500;
     std::fprintf(stderr, "driver: %s\n", BareGlLoop::DriverName().c_str());
     const std::vector<Rect> objects = MeasureObjects(Heaviest);
     BareGlLoop floor(objects, objects.size());
     std::vector<f64> frames, floors, drawCalls, ratios;
+    std::vector<SlowFrameNote> notes;
+    notes.reserve(Frames);
     Shown sum;
     for (int i = 0; i < Frames; ++i) {
         // In turns, so that neither always follows the other.
         bench.TopUp(Heaviest, true);
         const f64 bare1 = i % 2 ? floor.Draw() : 0;
+        const Renderer::Preparations before = Renderer::Prepared();
         const f64 frame = bench.Step(true);
+        const Renderer::Preparations after = Renderer::Prepared();
         const f64 bare = i % 2 ? bare1 : floor.Draw();
         ratios.push_back(frame / bare);
         frames.push_back(frame);
         floors.push_back(bare);
         const Shown shown = CountShown();
+        notes.push_back({frame, bare, after.glyphsRasterised - before.glyphsRasterised,
+                         after.pixelsSent - before.pixelsSent, after.glyphCacheEmptied - before.glyphCacheEmptied,
+                         shown});
         sum.fish += shown.fish;
         sum.bullets += shown.bullets;
         sum.coins += shown.coins;
@@ -438,6 +485,7 @@ void MeasureFrames(Bench& bench, Figures& figures) {
     std::fprintf(stderr, "frame: median %.2f ms, p90 %.2f, p99 %.2f, worst %.2f; floor: median %.2f ms, p99 %.2f\n",
                  median, Quantile(frames, 0.9), Quantile(frames, 0.99), Quantile(frames, 1), Quantile(floors, 0.5),
                  Quantile(floors, 0.99));
+    ExplainSlowFrames(notes, median, Quantile(floors, 0.5));
 }
 
 // The client's update alone, with nothing drawn and nothing caught, while the table is kept at its load.
@@ -473,6 +521,8 @@ int Run() {
         }
         ExplainObjectFill();
         ExplainFrameTime(bench);
+        // Those frames let the table empty.
+        bench.Fill(Heaviest, true);
     }
     MeasureFrames(bench, figures);
     // After ten seconds at the heaviest, the pools have grown to what the table needs.
@@ -483,6 +533,7 @@ int Run() {
     const f64 at1200 = MedianUpdateMs(bench, {.fish = GrownFish, .bullets = Heaviest.bullets});
     figures.updateGrowth = at1200 / at300;
     figures.peakRssMb = PeakRssMb();
+    std::fprintf(stderr, "pictures on the device at the end: %.0f MB\n", f64(Renderer::PictureBytes()) / (1 << 20));
 
     std::printf("frame_vs_floor %.2f\n", figures.frameVsFloor);
     std::printf("frame_p99_vs_median %.2f\n", figures.p99VsMedian);

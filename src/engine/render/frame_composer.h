@@ -13,6 +13,7 @@ public:
     // Draws the shown cameras: those with a target of their own into that, the others into `screen`.
     FrameStats DrawScene(GlDevice* device, const GlDevice::Target& screen);
     void DrawOffScreen(GlDevice& device, Camera& camera);
+    const GlyphCache& Glyphs() const { return m_Glyphs; }
 
 private:
     struct Entry {

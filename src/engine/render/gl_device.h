@@ -33,11 +33,25 @@ public:
     void Filter(FilterPass pass, Vec2 step, Texture& source, Texture& destination);
     Image Read(Texture& texture);
 
-    // Frees what destroyed textures have left behind.
+    // Frees what destroyed textures have left behind. While the pictures on the device take more than
+    // `PictureBudget`, it also gives up the copies of those that have been drawn least lately, once they have not been
+    // drawn for `IdleFrames`; they are read again when they are next drawn. Called once a frame.
     void CollectGarbage();
+    static inline size_t PictureBudget = size_t(96) << 20;
+    static constexpr u64 IdleFrames = 100;
+    // The bytes that the pictures on the device take, their mipmaps included; not the targets of cameras or text.
+    size_t PictureBytes() const;
+    // Since the start, for measurements.
+    u64 PixelsSent() const { return m_PixelsSent; }
 
 private:
     struct GlTexture;
+    // What the device has made, shared with its textures, which outlive it.
+    struct Residents {
+        std::vector<u32> dead;               // Names of destroyed textures, to be deleted.
+        std::vector<GlTexture*> reloadable;  // Those whose pictures can be read again.
+        u64 frame = 0;                       // Drawn frames.
+    };
 
     GlTexture& Bind(Texture& texture, int unit);
     std::unique_ptr<GlTexture> Upload(Texture& texture);
@@ -46,25 +60,33 @@ private:
     // Whether the bound texture is read through its mipmaps, if it has any, or at its full size.
     static void SetMipmapped(GlTexture& texture, bool mipmapped);
     void DrawBatch(const Batch& batch);
+    void ReleaseIdleTextures();
 
     u32 m_PlainProgram, m_ShadedProgram, m_PlainLevelsProgram, m_ShadedLevelsProgram, m_OverlayProgram;
     u32 m_ShrinkProgram, m_BlurProgram;
     u32 m_VertexArray = 0, m_VertexBuffer = 0, m_IndexBuffer = 0;
     u32 m_DrawFramebuffer = 0, m_ReadFramebuffer = 0;
     Target m_Target;
-    std::shared_ptr<std::vector<u32>> m_DeadTextures = std::make_shared<std::vector<u32>>();
+    u64 m_PixelsSent = 0;
+    std::shared_ptr<Residents> m_Residents = std::make_shared<Residents>();
 };
 
 struct GlDevice::GlTexture final : DeviceTexture {
     ~GlTexture() override {
-        if (const auto dead = deadTextures.lock())
-            dead->push_back(name);
+        if (const auto device = residents.lock()) {
+            device->dead.push_back(name);
+            std::erase(device->reloadable, this);
+        }
     }
 
-    std::weak_ptr<std::vector<u32>> deadTextures;  // Expires with the device.
+    std::weak_ptr<Residents> residents;  // Expires with the device.
+    Texture* owner = nullptr;
     u32 name = 0;
-    int levels = 1;
+    int levels = 1;  // Those it may have; all but the first are made when a batch first shrinks it.
+    bool mipmapsMade = false;
     bool mipmapped = false;  // As its filter is set.
+    size_t bytes = 0;
+    u64 lastDrawn = 0;
     bool opaque = false;
     bool repeatsX = true;
     bool repeatsY = true;

@@ -1,5 +1,6 @@
 // Textures on their way to and from a `GlDevice`. There they have premultiplied colours and their bottom row first.
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -22,11 +23,18 @@ void ScaleByAlpha(Image& image, Scale scale) {
     }
 }
 
-void Send(int x, int y, Image image) {
+void ToDeviceForm(Image& image) {
     ScaleByAlpha(image, [](u32 value, u32 alpha) { return (value * alpha + 127) / 255; });
     image.FlipVertically();
+}
+
+void Send(int x, int y, Image image) {
+    ToDeviceForm(image);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Row(0));
 }
+
+// Steps between looks at what may be given up.
+constexpr u64 ReleaseInterval = 50;
 
 void SetWrapping(GLenum axis, bool& current, bool wanted) {
     if (std::exchange(current, wanted) != wanted)
@@ -37,42 +45,55 @@ void SetWrapping(GLenum axis, bool& current, bool wanted) {
 
 GlDevice::GlTexture& GlDevice::Bind(Texture& texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (!texture.m_OnDevice || static_cast<GlTexture&>(*texture.m_OnDevice).deadTextures.expired())
+    if (!texture.m_OnDevice || static_cast<GlTexture&>(*texture.m_OnDevice).residents.expired())
         texture.m_OnDevice = Upload(texture);
     auto& onDevice = static_cast<GlTexture&>(*texture.m_OnDevice);
+    onDevice.lastDrawn = m_Residents->frame;
     glBindTexture(GL_TEXTURE_2D, onDevice.name);
     SetWrapping(GL_TEXTURE_WRAP_S, onDevice.repeatsX, texture.RepeatsX);
     SetWrapping(GL_TEXTURE_WRAP_T, onDevice.repeatsY, texture.RepeatsY);
-    for (Texture::Patch& patch : texture.m_Patches)
+    for (Texture::Patch& patch : texture.m_Patches) {
+        m_PixelsSent += u64(patch.image.Width()) * u64(patch.image.Height());
         Send(patch.x, patch.y, std::move(patch.image));
+    }
     texture.m_Patches.clear();
     return onDevice;
 }
 
+// The storage is not fixed, so that the mipmaps take room only once a batch shrinks the picture. The filter is set
+// before the picture arrives, or room would be made for them at once.
 std::unique_ptr<GlDevice::GlTexture> GlDevice::Upload(Texture& texture) {
     auto onDevice = std::make_unique<GlTexture>();
-    onDevice->deadTextures = m_DeadTextures;
+    onDevice->residents = m_Residents;
+    onDevice->owner = &texture;
+    onDevice->lastDrawn = m_Residents->frame;
     glGenTextures(1, &onDevice->name);
     glBindTexture(GL_TEXTURE_2D, onDevice->name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 
     std::optional<Image> source = texture.Source();
     if (source && source->IsEmpty())
         source.reset();
     Image image = source ? std::move(*source) : Image(texture.Width(), texture.Height());
     onDevice->opaque = image.IsOpaque();
-    const int levels =
+    onDevice->levels =
         source ? std::min<int>(MaxMipLevels, std::bit_width(u32(std::max(image.Width(), image.Height())))) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.Width(), image.Height());
-    Send(0, 0, std::move(image));
-    if (levels > 1)
-        glGenerateMipmap(GL_TEXTURE_2D);
-    onDevice->levels = levels;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, onDevice->levels - 1);
+    onDevice->bytes = size_t(image.Width()) * size_t(image.Height()) * 4;
+    m_PixelsSent += u64(image.Width()) * u64(image.Height());
+    ToDeviceForm(image);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Row(0));
+    if (source)
+        m_Residents->reloadable.push_back(onDevice.get());
     return onDevice;
 }
 
 void GlDevice::SetMipmapped(GlTexture& texture, bool mipmapped) {
     mipmapped &= texture.levels > 1;
+    if (mipmapped && !std::exchange(texture.mipmapsMade, true)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        texture.bytes = texture.bytes * 4 / 3;
+    }
     if (std::exchange(texture.mipmapped, mipmapped) != mipmapped)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
@@ -87,6 +108,30 @@ Image GlDevice::Read(Texture& texture) {
 }
 
 void GlDevice::CollectGarbage() {
-    glDeleteTextures(GLsizei(m_DeadTextures->size()), m_DeadTextures->data());
-    m_DeadTextures->clear();
+    ReleaseIdleTextures();
+    std::vector<u32>& dead = m_Residents->dead;
+    glDeleteTextures(GLsizei(dead.size()), dead.data());
+    dead.clear();
+}
+
+// The least lately drawn first, until the rest fit.
+void GlDevice::ReleaseIdleTextures() {
+    const u64 frame = ++m_Residents->frame;
+    if (frame % ReleaseInterval != 0)
+        return;
+    std::vector<GlTexture*>& reloadable = m_Residents->reloadable;
+    for (size_t bytes = PictureBytes(); bytes > PictureBudget;) {
+        const auto oldest = std::ranges::min_element(reloadable, {}, &GlTexture::lastDrawn);
+        if (oldest == reloadable.end() || frame - (*oldest)->lastDrawn <= IdleFrames)
+            return;
+        bytes -= (*oldest)->bytes;
+        (*oldest)->owner->m_OnDevice.reset();  // Takes it off the list.
+    }
+}
+
+size_t GlDevice::PictureBytes() const {
+    size_t bytes = 0;
+    for (const GlTexture* texture : m_Residents->reloadable)
+        bytes += texture->bytes;
+    return bytes;
 }

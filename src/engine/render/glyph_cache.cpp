@@ -25,6 +25,7 @@ const CachedGlyph& GlyphCache::Get(const Font& font, char32_t code, f32 size, f3
     const u64 key = u64(code) << 32 | sizeKey << 16 | growKey << 4 | u64(font.Weight()) << 1 | u64(halfway);
     const auto [entry, isNew] = m_Glyphs.try_emplace(key);
     if (isNew) {
+        ++m_Rasterised;
         GlyphImage glyph = font.Rasterize(code, f32(sizeKey) / 4, f32(growKey) / 4, halfway ? 0.5f : 0);
         if (!glyph.image.IsEmpty())
             entry->second = Pack(std::move(glyph.image), glyph.offset);
@@ -64,5 +65,6 @@ void GlyphCache::Trim() {
     }
     m_Glyphs.clear();
     m_Pages.clear();
+    ++m_TimesEmptied;
     m_FramesSinceEmptied = 0;
 }

@@ -25,6 +25,10 @@ public:
     // Between frames: starts afresh once old sizes have filled too many pages.
     void Trim();
 
+    // Counts since the start, for measurements.
+    u64 Rasterised() const { return m_Rasterised; }
+    int TimesEmptied() const { return m_TimesEmptied; }
+
 private:
     CachedGlyph Pack(Image image, Vec2 offset);
 
@@ -35,4 +39,6 @@ private:
     int m_X = 0;
     int m_Y = 0;
     int m_RowHeight = 0;
+    u64 m_Rasterised = 0;
+    int m_TimesEmptied = 0;
 };

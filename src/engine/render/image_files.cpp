@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "engine/render/image.h"
 #include "engine/render/sdl_surface.h"
@@ -78,15 +79,34 @@ Bytes Encode(const Image& image, Save save, SDL_PixelFormatEnum format = SDL_PIX
     return surface && save(surface.get(), &stream) == 0 ? file : Bytes{};
 }
 
+// Straight into the image's own pixels: a large atlas page is then in memory once while it goes to the device, not
+// three times.
+std::optional<Image> DecodePng(ByteView file, const FileHeader& header) {
+    png_image reader{};
+    reader.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&reader, file.data(), file.size()))
+        return std::nullopt;
+    reader.format = PNG_FORMAT_RGBA;
+    if (reader.width != header.width || reader.height != header.height) {
+        png_image_free(&reader);
+        return std::nullopt;
+    }
+    Image image(int(reader.width), int(reader.height));
+    if (!png_image_finish_read(&reader, nullptr, image.Row(0), 0, nullptr))
+        return std::nullopt;
+    return image;
+}
+
 }  // namespace
 
 std::optional<Image> Image::Decode(ByteView file, int maxSide) {
-    auto header = ReadPngHeader(file);
-    if (!header)
-        header = ReadJpegHeader(file);
+    const auto png = ReadPngHeader(file);
+    const auto header = png ? png : ReadJpegHeader(file);
     if (!header || std::max(header->width, header->height) > u32(maxSide) ||
         file.size() > std::numeric_limits<int>::max())
         return std::nullopt;
+    if (png)
+        return DecodePng(file, *header);
 
     Surface surface{IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1, header->type)};
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)

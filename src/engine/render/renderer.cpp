@@ -73,6 +73,21 @@ void Renderer::Finish() {
         device->Finish();
 }
 
+size_t Renderer::PictureBytes() {
+    const GlDevice* device = Device();
+    return device ? device->PictureBytes() : 0;
+}
+
+Renderer::Preparations Renderer::Prepared() {
+    const GlyphCache& glyphs = CurrentPipeline().composer.Glyphs();
+    const GlDevice* device = Device();
+    return {glyphs.Rasterised(), glyphs.TimesEmptied(), device ? device->PixelsSent() : 0};
+}
+
+void Renderer::SetPictureBudget(size_t bytes) {
+    GlDevice::PictureBudget = bytes;
+}
+
 // Drawn anew into a texture: what a window holds is undefined once it has been presented or covered.
 Image Renderer::Screenshot() {
     const TexturePtr shot = Texture::Blank(Display::Width(), Display::Height());

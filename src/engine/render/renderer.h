@@ -2,6 +2,8 @@
 // batching. All of it also works with no display: nothing is drawn then, and what is read back is black.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/render/image.h"
 #include "engine/render/rect.h"
 
@@ -25,6 +27,17 @@ void DrawOffScreen(Camera& camera);
 void Preload(Texture& texture);
 // Waits until the device has really drawn what it was given; for measurements.
 void Finish();
+// The bytes that the device keeps for pictures read from files, and how many it may keep before it gives up those
+// that have not been drawn for a while.
+size_t PictureBytes();
+// What the frames so far have had to prepare besides drawing, for measurements.
+struct Preparations {
+    u64 glyphsRasterised = 0;
+    int glyphCacheEmptied = 0;
+    u64 pixelsSent = 0;  // To the device: pictures, and the glyphs' pages.
+};
+Preparations Prepared();
+void SetPictureBudget(size_t bytes);
 
 // Draws the scene as it stands and reads it back, whole or a rectangle of screen pixels.
 Image Screenshot();

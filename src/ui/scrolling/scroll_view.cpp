@@ -79,7 +79,10 @@ Rect ScrollView::FillingLimits() const {
 }
 
 f32 ScrollView::Progress() const {
-    const Rect limits = Limits();
+    return ProgressWithin(Limits());
+}
+
+f32 ScrollView::ProgressWithin(const Rect& limits) const {
     return Clamp01(Vertical ? Fraction(m_Offset.y - limits.y, limits.height)
                             : Fraction(limits.Max().x - m_Offset.x, limits.width));
 }
@@ -138,10 +141,12 @@ void ScrollView::Draw(DrawList& list) {
     if (!Indicator || !Vertical || Bar)
         return;
     const Rect frame = LocalRect();
-    const f32 range = ListLength > 0 ? std::max(ListLength - frame.height, 0.0f) + Padding : Limits().height;
+    // Measuring the content walks every row, so it is done once.
+    const Rect limits = ListLength > 0 ? Rect() : Limits();
+    const f32 range = ListLength > 0 ? std::max(ListLength - frame.height, 0.0f) + Padding : limits.height;
     if (range < 1)
         return;
-    const f32 progress = ListLength > 0 ? Clamp01(m_Offset.y / range) : Progress();
+    const f32 progress = ListLength > 0 ? Clamp01(m_Offset.y / range) : ProgressWithin(limits);
     const f32 length = std::max(ShortestIndicator, frame.height * frame.height / (frame.height + range));
     const f32 bottom = frame.y + (frame.height - length) * (1 - progress);
     Brush brush;

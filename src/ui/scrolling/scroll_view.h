@@ -70,6 +70,7 @@ private:
     Vec2 AlongAxis(f32 distance) const { return Vertical ? Vec2(0, distance) : Vec2(distance, 0); }
     void MoveBy(f32 distance) { SetOffset(m_Offset + AlongAxis(distance)); }
     void UpdateBar();
+    f32 ProgressWithin(const Rect& limits) const;
     // How far the offset lies outside the limits.
     f32 Excess() const;
 

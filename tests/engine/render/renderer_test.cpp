@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/gl_device.h"
 #include "engine/render/image_filters.h"
 #include "tests/engine/render/heavy_table.h"
 #include "tests/engine/render/scene_fixture.h"
@@ -225,6 +226,29 @@ TEST_F(PixelTest, APictureIsReadFromTheMipmapLevelOfTheSizeItIsDrawnAt) {
     EXPECT_TRUE(Shows(shot, 102, 110, 0x000000));
     EXPECT_TRUE(Shows(shot, 306, 108, 0x404040));
     EXPECT_TRUE(Shows(shot, 506, 108, 0x400000));
+}
+
+// Over their budget, the pictures that have not been drawn for a while give up their copies on the device, and are read
+// again when they are next drawn; one that is drawn keeps its copy.
+TEST_F(PixelTest, APictureLongUndrawnIsReadAgainWhenItIsNextDrawn) {
+    const size_t budget = std::exchange(GlDevice::PictureBudget, 0);
+    Pictures::Add("blank16", Texture::FromImage(Image(16, 16, Color::White)));
+    const auto stage = Stage(R"(
+        <Picture at="300 100" size="16 16" picture="blank16"/>
+        <Node name="Hidden"><Picture at="100 100" size="60 60" picture="quartered"/></Node>)");
+    EXPECT_TRUE(Shows(Renderer::Screenshot(), 80, 120, 0xff0000));
+    EXPECT_EQ(Renderer::PictureBytes(), (16 * 16 + 8 * 8) * 4);
+
+    stage->Find("Hidden")->SetActive(false);
+    Display::SetDrawing(true);
+    Run(int(GlDevice::IdleFrames) * 2 * FrameMs);
+    EXPECT_EQ(Renderer::PictureBytes(), 16 * 16 * 4);
+
+    stage->Find("Hidden")->SetActive(true);
+    const Image shot = Renderer::Screenshot();
+    EXPECT_TRUE(Shows(shot, 80, 120, 0xff0000));
+    EXPECT_TRUE(Shows(shot, 120, 80, 0x0000ff));
+    GlDevice::PictureBudget = budget;
 }
 
 TEST_F(PixelTest, ParticlesFlyAndMayStayBehindTheirEmitter) {
