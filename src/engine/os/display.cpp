@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int AspectWidth = 16;
@@ -60,9 +64,20 @@ Vec2 PixelsPerWindowUnit() {
     return Vec2(display.Width, display.Height) / Vec2(std::max(width, 1), std::max(height, 1));
 }
 
+// Pictures come and go by the megabyte, and a driver without a GPU keeps its copies of them in this process. Blocks
+// that large are mapped apart, so that each goes back to the system when it is freed: left to itself, the allocator
+// raises that limit as such blocks are freed and then keeps them in its heap, which only grows.
+void MapLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int Large = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, Large);
+#endif
+}
+
 }  // namespace
 
 void Display::Open(const DisplayOptions& options) {
+    MapLargeBlocksApart();
     StartVideo(options.Offscreen);
     AskForGles3();
     display.AllowFullScreen = options.AllowFullScreen;

@@ -33,11 +33,12 @@ public:
     void Filter(FilterPass pass, Vec2 step, Texture& source, Texture& destination);
     Image Read(Texture& texture);
 
-    // Frees what destroyed textures have left behind. While the pictures on the device take more than
-    // `PictureBudget`, it also gives up the copies of those that have been drawn least lately, once they have not been
-    // drawn for `IdleFrames`; they are read again when they are next drawn. Called once a frame.
+    // Frees what destroyed textures have left behind. Called once a frame.
     void CollectGarbage();
-    static inline size_t PictureBudget = size_t(96) << 20;
+    // When a picture would take the pictures on the device beyond `PictureBudget`, the copies of those that have been
+    // drawn least lately are given up first, as long as they have not been drawn for `IdleFrames`; they are read again
+    // when they are next drawn.
+    static inline size_t PictureBudget = size_t(128) << 20;
     static constexpr u64 IdleFrames = 100;
     // The bytes that the pictures on the device take, their mipmaps included; not the targets of cameras or text.
     size_t PictureBytes() const;
@@ -58,9 +59,10 @@ private:
     void Attach(u32 bindingPoint, u32 framebuffer, Texture* texture);
     void SetScissor(const std::optional<Rect>& area);
     // Whether the bound texture is read through its mipmaps, if it has any, or at its full size.
-    static void SetMipmapped(GlTexture& texture, bool mipmapped);
+    void SetMipmapped(GlTexture& texture, bool mipmapped);
     void DrawBatch(const Batch& batch);
-    void ReleaseIdleTextures();
+    void MakeRoom(size_t bytes);
+    void DeleteDeadTextures();
 
     u32 m_PlainProgram, m_ShadedProgram, m_PlainLevelsProgram, m_ShadedLevelsProgram, m_OverlayProgram;
     u32 m_ShrinkProgram, m_BlurProgram;

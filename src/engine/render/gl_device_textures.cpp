@@ -33,9 +33,6 @@ void Send(int x, int y, Image image) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Row(0));
 }
 
-// Steps between looks at what may be given up.
-constexpr u64 ReleaseInterval = 50;
-
 void SetWrapping(GLenum axis, bool& current, bool wanted) {
     if (std::exchange(current, wanted) != wanted)
         glTexParameteri(GL_TEXTURE_2D, axis, wanted ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -63,6 +60,8 @@ GlDevice::GlTexture& GlDevice::Bind(Texture& texture, int unit) {
 // The storage is not fixed, so that the mipmaps take room only once a batch shrinks the picture. The filter is set
 // before the picture arrives, or room would be made for them at once.
 std::unique_ptr<GlDevice::GlTexture> GlDevice::Upload(Texture& texture) {
+    if (texture.m_Loader)
+        MakeRoom(size_t(texture.Width()) * size_t(texture.Height()) * 4);
     auto onDevice = std::make_unique<GlTexture>();
     onDevice->residents = m_Residents;
     onDevice->owner = &texture;
@@ -91,6 +90,8 @@ std::unique_ptr<GlDevice::GlTexture> GlDevice::Upload(Texture& texture) {
 void GlDevice::SetMipmapped(GlTexture& texture, bool mipmapped) {
     mipmapped &= texture.levels > 1;
     if (mipmapped && !std::exchange(texture.mipmapsMade, true)) {
+        MakeRoom(texture.bytes / 3);
+        glBindTexture(GL_TEXTURE_2D, texture.name);
         glGenerateMipmap(GL_TEXTURE_2D);
         texture.bytes = texture.bytes * 4 / 3;
     }
@@ -108,25 +109,32 @@ Image GlDevice::Read(Texture& texture) {
 }
 
 void GlDevice::CollectGarbage() {
-    ReleaseIdleTextures();
+    ++m_Residents->frame;
+    DeleteDeadTextures();
+}
+
+void GlDevice::DeleteDeadTextures() {
     std::vector<u32>& dead = m_Residents->dead;
     glDeleteTextures(GLsizei(dead.size()), dead.data());
     dead.clear();
 }
 
-// The least lately drawn first, until the rest fit.
-void GlDevice::ReleaseIdleTextures() {
-    const u64 frame = ++m_Residents->frame;
-    if (frame % ReleaseInterval != 0)
-        return;
+// The least lately drawn first, until the new bytes fit, and at once, before the new picture is decoded. Those given up
+// have not been drawn in this frame, so deleting them mid-frame leaves every batch as it was.
+void GlDevice::MakeRoom(size_t bytes) {
+    const u64 frame = m_Residents->frame;
     std::vector<GlTexture*>& reloadable = m_Residents->reloadable;
-    for (size_t bytes = PictureBytes(); bytes > PictureBudget;) {
+    bool released = false;
+    for (size_t wanted = PictureBytes() + bytes; wanted > PictureBudget;) {
         const auto oldest = std::ranges::min_element(reloadable, {}, &GlTexture::lastDrawn);
         if (oldest == reloadable.end() || frame - (*oldest)->lastDrawn <= IdleFrames)
-            return;
-        bytes -= (*oldest)->bytes;
+            break;
+        wanted -= (*oldest)->bytes;
         (*oldest)->owner->m_OnDevice.reset();  // Takes it off the list.
+        released = true;
     }
+    if (released)
+        DeleteDeadTextures();
 }
 
 size_t GlDevice::PictureBytes() const {

@@ -228,13 +228,15 @@ TEST_F(PixelTest, APictureIsReadFromTheMipmapLevelOfTheSizeItIsDrawnAt) {
     EXPECT_TRUE(Shows(shot, 506, 108, 0x400000));
 }
 
-// Over their budget, the pictures that have not been drawn for a while give up their copies on the device, and are read
-// again when they are next drawn; one that is drawn keeps its copy.
-TEST_F(PixelTest, APictureLongUndrawnIsReadAgainWhenItIsNextDrawn) {
+// Beyond their budget, a new picture takes the place of those that have not been drawn for a while, which are read
+// again when they are next drawn; one that is being drawn keeps its copy.
+TEST_F(PixelTest, APictureLongUndrawnGivesWayAndIsReadAgainWhenItIsNextDrawn) {
     const size_t budget = std::exchange(GlDevice::PictureBudget, 0);
     Pictures::Add("blank16", Texture::FromImage(Image(16, 16, Color::White)));
+    Pictures::Add("blank32", Texture::FromImage(Image(32, 32, Color::White)));
     const auto stage = Stage(R"(
         <Picture at="300 100" size="16 16" picture="blank16"/>
+        <Node name="Later" active="false"><Picture at="500 100" size="32 32" picture="blank32"/></Node>
         <Node name="Hidden"><Picture at="100 100" size="60 60" picture="quartered"/></Node>)");
     EXPECT_TRUE(Shows(Renderer::Screenshot(), 80, 120, 0xff0000));
     EXPECT_EQ(Renderer::PictureBytes(), (16 * 16 + 8 * 8) * 4);
@@ -242,7 +244,10 @@ TEST_F(PixelTest, APictureLongUndrawnIsReadAgainWhenItIsNextDrawn) {
     stage->Find("Hidden")->SetActive(false);
     Display::SetDrawing(true);
     Run(int(GlDevice::IdleFrames) * 2 * FrameMs);
-    EXPECT_EQ(Renderer::PictureBytes(), 16 * 16 * 4);
+    EXPECT_EQ(Renderer::PictureBytes(), (16 * 16 + 8 * 8) * 4) << "nothing new has asked for room";
+    stage->Find("Later")->SetActive(true);
+    Run(FrameMs);
+    EXPECT_EQ(Renderer::PictureBytes(), (16 * 16 + 32 * 32) * 4);
 
     stage->Find("Hidden")->SetActive(true);
     const Image shot = Renderer::Screenshot();
