@@ -2,6 +2,7 @@
 // destroyed by the very code that they run.
 #pragma once
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -99,6 +100,13 @@ public:
             }
         }
         return true;
+    }
+
+    // Those whose owner still lives: for tests that look for leaks.
+    std::size_t Count() const {
+        return m_List ? static_cast<std::size_t>(std::ranges::count_if(
+                            *m_List, [](const Listener& listener) { return static_cast<bool>(listener); }))
+                      : 0;
     }
 
     void Notify(Args... args) const {

@@ -11,9 +11,9 @@
 #include "core/overlay/global_loading.h"
 #include "engine/engine.h"
 #include "engine/resources/prefab.h"
-#include "engine/routine.h"
 #include "global_ui/exit_windows.h"
 #include "player/running_table.h"
+#include "tests/rig/census.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
 #include "ui/pointer/pointer.h"
@@ -26,20 +26,6 @@ constexpr f32 LineBreakSeconds = 150;
 constexpr f32 TableSeconds = 180;
 // Longer than any wait of the game: the logon's time-out, five reconnections, a slow download.
 constexpr f32 LongestWait = 90;
-
-std::size_t CountNodes(const Node& node) {
-    std::size_t count = 1;
-    for (const Node* child : node.ChildSpan())
-        count += CountNodes(*child);
-    return count;
-}
-
-std::size_t CountNodes() {
-    std::size_t count = 0;
-    for (const Node* root : Node::Roots())
-        count += CountNodes(*root);
-    return count;
-}
 
 LogicType Stage() {
     return LogicManager::Instance().ActiveLogicType();
@@ -153,7 +139,7 @@ TEST_P(Monkeys, DoNoHarm) {
     // a while, leave. From one of those to the next, nothing may pile up.
     ASSERT_TRUE(LogOffAndTidyUp(game));
     LogOnAsGuest(game);
-    std::vector<std::pair<std::size_t, std::size_t>> counts;
+    std::vector<Census> counts;
     for (int visit = 0; visit < 4; ++visit) {
         SitAtTable(game, {.Bots = true, .Spawning = true});
         game.PointerDown({640, 420});
@@ -162,11 +148,12 @@ TEST_P(Monkeys, DoNoHarm) {
         game.RunFor(4);
         LeaveTable(game);
         game.RunFor(5);
-        counts.emplace_back(CountNodes(), Routines::Count());
+        counts.push_back(TakeCensus());
     }
     for (std::size_t visit = 2; visit < counts.size(); ++visit) {
-        EXPECT_LE(counts[visit].first, counts[1].first + counts[1].first / 50) << "nodes after table " << visit;
-        EXPECT_LE(counts[visit].second, counts[1].second + 2) << "routines after table " << visit;
+        EXPECT_LE(counts[visit].Nodes, counts[1].Nodes + counts[1].Nodes / 50) << "nodes after table " << visit;
+        EXPECT_LE(counts[visit].Routines, counts[1].Routines + 2) << "routines after table " << visit;
+        EXPECT_LE(counts[visit].Listeners, counts[1].Listeners) << "listeners after table " << visit;
     }
 }
 

@@ -8,7 +8,6 @@
 #include "core/logic/logic_manager.h"
 #include "core/scene_obj_mgr.h"
 #include "core/windows/windows_manager.h"
-#include "engine/routine.h"
 #include "engine/scene/bindings.h"
 #include "hall/hall_logic_ui.h"
 #include "hall/hall_run_time_info.h"
@@ -17,6 +16,7 @@
 #include "logon/logon_runtime.h"
 #include "scene_hud/kb_ui.h"
 #include "tests/minigames/slot_test.h"
+#include "tests/rig/census.h"
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
@@ -36,29 +36,9 @@ std::vector<const WindowClass*> LivingWith(LivesWith stage) {
 }
 
 // The fish of the sea come and go; the windows live under the UI's root.
-struct Census {
-    std::size_t Nodes = 0;
-    std::size_t Routines = 0;
-    bool operator==(const Census&) const = default;
-};
-
-std::size_t CountNodes(const Node& node) {
-    std::size_t count = 1;
-    for (const Node* child : node.ChildSpan())
-        count += CountNodes(*child);
-    return count;
-}
-
-Census TakeCensus(Game& game) {
+Census TakeUICensus(Game& game) {
     game.RunFor(SettlingSeconds);
-    Census census;
-    census.Nodes = CountNodes(*SceneObjMgr::Instance().UIRoot());
-    census.Routines = Routines::Count();
-    return census;
-}
-
-std::ostream& operator<<(std::ostream& out, const Census& census) {
-    return out << census.Nodes << " nodes and " << census.Routines << " routines";
+    return TakeCensus(*SceneObjMgr::Instance().UIRoot());
 }
 
 void KeepNodes(const Ref<Node>& node, std::vector<Ref<Node>>& nodes) {
@@ -119,12 +99,12 @@ using RoundTrip = std::function<void(Game&)>;
 void ExpectStageTakesItsWindows(Game& game, LivesWith stage, const RoundTrip& leave, const RoundTrip& comeBack) {
     leave(game);
     comeBack(game);
-    const Census before = TakeCensus(game);
+    const Census before = TakeUICensus(game);
     const std::vector<Ref<Node>> nodes = OpenEveryWindow(game, stage);
     leave(game);
     ExpectAllGone(stage, nodes);
     comeBack(game);
-    EXPECT_EQ(TakeCensus(game), before) << "the windows left something behind";
+    EXPECT_EQ(TakeUICensus(game), before) << "the windows left something behind";
 }
 
 void LeaveTheSlots(Game& game) {

@@ -69,6 +69,16 @@ void NetworkRemoveEvent(std::span<const std::string> names) {
         Hub::Instance().mNetworkEvents.erase(name);
 }
 
+std::size_t ListenerCount() {
+    const Hub& hub = Hub::Instance();
+    std::size_t count = 0;
+    for (const auto& [name, listeners] : hub.mUIEvents)
+        count += listeners.Count();
+    for (const auto& [name, listener] : hub.mNetworkEvents)
+        count += listener ? 1 : 0;
+    return count;
+}
+
 void detail::RaiseNetwork(std::string_view name, const void* param) {
     if (const auto* listener = Find(Hub::Instance().mNetworkEvents, name))
         (*listener)(param);

@@ -94,6 +94,9 @@ void NetworkRegistrationEvent(EventMessage<NetworkEventStringType, Payload> mess
 
 void NetworkRemoveEvent(std::span<const std::string> names);
 
+// The listeners of both kinds whose owner still lives: for tests that look for leaks.
+std::size_t ListenerCount();
+
 inline void NetworkNotificationEvents(TypedNetworkEvent<void> event) {
     detail::RaiseNetwork(NameOf(event.Type), nullptr);
 }
