@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "core/logic/init_logic.h"
 #include "core/resources/res_manager.h"
@@ -45,6 +46,10 @@ std::string GlobalHallUIMgr::VipFrame(i64 level) {
 
 std::string GlobalHallUIMgr::VipFrame(std::string_view level) {
     return VipFrame(Parse<i64>(level).value_or(0));
+}
+
+std::string GlobalHallUIMgr::VipBadge(i64 level, std::string_view name) {
+    return Format(name, std::clamp<i64>(level, 0, HighestVipBadge));
 }
 
 Picture GlobalHallUIMgr::GetFaceTexture(u32 faceId, u32 userId) const {

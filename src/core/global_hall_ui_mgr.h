@@ -43,6 +43,11 @@ public:
     // first, so that a level from outside never names a picture that does not exist.
     static std::string VipFrame(i64 level);
     static std::string VipFrame(std::string_view level);
+    // The VIP levels that have a badge of their own, "vip0" to "vip10", which are also named "VIP{0}" and
+    // "Vip_Icon_0{0}".
+    static constexpr i64 HighestVipBadge = 10;
+    // The badge of a VIP level under one of those names; a level above the highest badge takes that one.
+    static std::string VipBadge(i64 level, std::string_view name = "vip{0}");
 
     // Loads over a few frames, as one counted step of the start-up.
     bool Init();

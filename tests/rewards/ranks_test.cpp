@@ -64,6 +64,16 @@ TEST(WebRanks, AVipLevelFromOutsideNamesOnlyADrawnFrame) {
     EXPECT_EQ(GlobalHallUIMgr::VipFrame(i64{1} << 40), "vip_10");
 }
 
+TEST(WebRanks, AVipLevelFromOutsideNamesOnlyADrawnBadge) {
+    for (const auto& [level, name, badge] :
+         std::vector<std::tuple<i64, const char*, const char*>>{{0, "vip{0}", "vip0"},
+                                                                {7, "vip{0}", "vip7"},
+                                                                {73, "vip{0}", "vip10"},
+                                                                {-1, "VIP{0}", "VIP0"},
+                                                                {255, "Vip_Icon_0{0}", "Vip_Icon_010"}})
+        EXPECT_EQ(GlobalHallUIMgr::VipBadge(level, name), badge) << level;
+}
+
 TEST(WebRanks, TheRichestComeFirstWithCrownsAndTheWinnersBoardCountsDown) {
     Game game;
     OpenBoards(game);

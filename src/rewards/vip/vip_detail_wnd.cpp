@@ -125,8 +125,8 @@ void VipDetailWnd::Page(i32 step) {
 }
 
 void VipDetailWnd::ShowLevel(i32 level) {
-    curRewardVipLevel->SetSprite(Format("VIP{0}", level));
-    vipLevelSprite->SetSprite(Format("vip_{0}", level));
+    curRewardVipLevel->SetSprite(GlobalHallUIMgr::VipBadge(level, "VIP{0}"));
+    vipLevelSprite->SetSprite(GlobalHallUIMgr::VipFrame(level));
     paoTaiSprite->SetSprite(Format("vip_pao_tai{0}", level));
     GameTools::SetLabelText(Ref<Node>(&GetNode()), "TargetCaption", StringTable::Fill("vip_rewards_of", level));
 }
@@ -155,8 +155,8 @@ void VipDetailWnd::GetVipRewardInfoext() {
 void VipDetailWnd::frushUiData(const RewardObjDomain& reply) {
     const RewardMainInfoDomain& main = reply.main;
     vipValue->SetText(StringTable::Fill("ohtertext278", main.needcharge, main.nexlevel));
-    curVipIcon->SetSprite(Format("VIP{0}", main.viplevel));
-    nextVipIcon->SetSprite(Format("VIP{0}", main.nexlevel));
+    curVipIcon->SetSprite(GlobalHallUIMgr::VipBadge(main.viplevel, "VIP{0}"));
+    nextVipIcon->SetSprite(GlobalHallUIMgr::VipBadge(main.nexlevel, "VIP{0}"));
     vipSlider->SetValue(Progress(main.needcharge, main.chargenum));
     if (main.viplevel >= 0 && static_cast<std::size_t>(main.viplevel) < reply.vipconfig.size()) {
         frushRewardList(reply.vipconfig[static_cast<std::size_t>(main.viplevel)]);

@@ -1,6 +1,5 @@
 #include "social/friends/friend_item_ui.h"
 
-#include "base/format.h"
 #include "base/text.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
@@ -60,7 +59,7 @@ void FriendRowBase::ShowVip(u8 level) {
         return;
     m_VipIcon->GetNode().SetActive(level > 0);
     if (level > 0)
-        m_VipIcon->SetSprite(Format("Vip_Icon_0{0}", level));
+        m_VipIcon->SetSprite(GlobalHallUIMgr::VipBadge(level, "Vip_Icon_0{0}"));
 }
 
 FriendItemUI::FriendItemUI(u8 /*mode*/, u32 playerId, RelationRole role)

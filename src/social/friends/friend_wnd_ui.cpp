@@ -285,7 +285,7 @@ void FriendWndUI::ShowFriendPage(u8 page) {
         if (row->m_VipSprite) {
             row->m_VipSprite->GetNode().SetActive(role->GetVipLevel() > 0);
             if (role->GetVipLevel() > 0)
-                row->m_VipSprite->SetSprite(Format("vip{0}", role->GetVipLevel()));
+                row->m_VipSprite->SetSprite(GlobalHallUIMgr::VipBadge(role->GetVipLevel()));
         }
         GameTools::SetActive(row->m_BaseWndObject, "Online", role->IsOnline());
         GameTools::SetActive(row->m_BaseWndObject, "Offline", !role->IsOnline());

@@ -135,7 +135,7 @@ void NameCard::UpdateMySelfInfo() {
                             StringTable::Fill("NameCardText5", PlayerRole::Instance().CharmManager().GetCharmValue()));
     GameTools::SetLabelText(root, "NameCardsUI/IPaddress", StringTable::Fill("NameCardText6", me.GetIPAddress()));
     GameTools::SetActive(root, "NameCardsUI/Avatar/Vip", me.GetVipLevel() > 0);
-    GameTools::SetSpriteName(root, "NameCardsUI/Avatar/Vip", Format("vip{0}", me.GetVipLevel()));
+    GameTools::SetSpriteName(root, "NameCardsUI/Avatar/Vip", GlobalHallUIMgr::VipBadge(me.GetVipLevel()));
     GameTools::SetSpriteName(root, "NameCardsUI/Gender", me.GetGender() ? "atlas_girl2" : "atlas_boy2");
     GameTools::SetActive(root, "NameCardsUI/AddFriends", false);
     GameTools::SetSpriteName(root, "Bg/title", "atlas_wzwsddlw");
@@ -162,7 +162,7 @@ void NameCard::UpdateOhterInfo() {
         StringTable::Fill("NameCardText5", PlayerRole::Instance().CharmManager().GetCharmValue(m_PlayerID)));
     GameTools::SetLabelText(root, "NameCardsUI/IPaddress", StringTable::Fill("NameCardText6", role->GetIPAddress()));
     GameTools::SetActive(root, "NameCardsUI/Avatar/Vip", role->GetVipLevel() > 0);
-    GameTools::SetSpriteName(root, "NameCardsUI/Avatar/Vip", Format("vip{0}", role->GetVipLevel()));
+    GameTools::SetSpriteName(root, "NameCardsUI/Avatar/Vip", GlobalHallUIMgr::VipBadge(role->GetVipLevel()));
     GameTools::SetSpriteName(root, "NameCardsUI/Gender", role->GetGender() ? "atlas_xinbienv" : "atlas_xinbienan");
     GameTools::SetSpriteName(root, "Bg/title", "atlas_wzxtsydj");
     if (mSing)
@@ -197,7 +197,7 @@ void NameCard::ShowNameCardsUI(const tagQueryDetailRoleInfo& info) {
     LoadCannon(info.byUsingLauncher);
     ShowHead(info.dwFaceID);
     GameTools::SetActive(root, "NameCardsUI/Avatar/Vip", info.VipLevel > 0);
-    GameTools::SetSpriteName(root, "NameCardsUI/Avatar/Vip", Format("vip{0}", info.VipLevel));
+    GameTools::SetSpriteName(root, "NameCardsUI/Avatar/Vip", GlobalHallUIMgr::VipBadge(info.VipLevel));
     GameTools::SetSpriteName(root, "NameCardsUI/Gender", info.bGender ? "atlas_xinbienv" : "atlas_xinbienan");
     ShowGifts();
 }

@@ -135,7 +135,7 @@ std::shared_ptr<UIFriendRankItemElement> UIFriendRankWnd::MakeRow(const RoleBase
     }
     row->m_VipSprite->GetNode().SetActive(role.GetVipLevel() > 0);
     if (role.GetVipLevel() > 0)
-        row->m_VipSprite->SetSprite(Format("vip{0}", role.GetVipLevel()));
+        row->m_VipSprite->SetSprite(GlobalHallUIMgr::VipBadge(role.GetVipLevel()));
 
     const u32 userId = role.GetUserID();
     if (role.GetFaceID() < GlobalHallUIMgr::BuiltInHeads) {
