@@ -3,13 +3,16 @@
 // but it never crashes or hangs, and afterwards a player can close what it opened and log on again.
 
 #include <string>
+#include <unordered_set>
 
 #include "core/logic/logic_manager.h"
 #include "core/string_table.h"
+#include "core/windows/windows_manager.h"
 #include "engine/engine.h"
 #include "net/net_services.h"
 #include "net/protocol/net_cmd_helper.h"
 #include "net/protocol/sample_command.h"
+#include "tests/app/hall_windows.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/start_up.h"
 #include "tests/rig/table.h"
@@ -61,6 +64,9 @@ bool Return(Game& game, Where where) {
         } else if (where == Where::Hall && stage == LogicType::LOGIC_SCENE) {
             LeaveTable(game);
         } else if (where == Where::Hall) {
+            // A dialog that a command raised may cover the buttons, as "Login Failed" does.
+            if (!LogOffAndTidyUp(game))
+                return false;
             LogOnAsGuest(game);
         } else {
             SitAtTable(game);
@@ -130,5 +136,66 @@ INSTANTIATE_TEST_SUITE_P(
                     Pass{Where::Table, SampleValues::Lowest}, Pass{Where::Table, SampleValues::Highest},
                     Pass{Where::Table, SampleValues::Random}),
     NameOf);
+
+}  // namespace
+
+// The same in the hall, with each window that it can open open in turn. What ends the session or leaves the hall is
+// sent in the passes above; here it would only close the window before the rest arrive.
+namespace {
+
+bool EndsTheSession(NetCmdType type) {
+    static const std::unordered_set<NetCmdType> others{CMD_LC_JoinTable,      CMD_LC_LeaveTableByServer,
+                                                       CMD_LOGON_RESULT,      CMD_LOGON_RESULT_SIMPLE,
+                                                       CMD_LOGON_HALL_RESULT, CMD_JOIN_ROOM_RESULT};
+    return static_cast<MainCmdType>(static_cast<u32>(type) >> 8) == MainCmdType::CMD_MAIN_Logon ||
+           others.contains(type);
+}
+
+// What a command that makes no sense may log: a time that is no date, a code of the server's that names no text.
+bool IsExpectedOfABadCommand(std::string_view line) {
+    return line.find("the server's time is no date") != std::string_view::npos ||
+           line.find("the string table has no") != std::string_view::npos;
+}
+
+class EveryCommandWithAWindowOpen : public testing::TestWithParam<const WindowClass*> {};
+
+TEST_P(EveryCommandWithAWindowOpen, IsSurvived) {
+    const WindowClass& window = *GetParam();
+    Game game;
+    const auto errors = ExpectedErrors::Any();
+    LogOnAsGuest(game);
+    // One that has nothing to show when opened bare closes itself; the commands arrive at the hall then. One that a
+    // command closes is opened again, as a player would.
+    const bool opens = OpenBare(game, window);
+    const auto isOpen = [&] {
+        return WindowsManager::Instance().IsOpenState(window.Path) ||
+               WindowsManager::Instance().IsOpenWindow(window.Path);
+    };
+
+    const u64 seed = std::hash<std::string_view>()(window.Name);
+    for (const SampleValues values : AllSampleValues) {
+        for (const NetTypeInfo& info : NetCmdMapping::All()) {
+            if (!info.GoesToClient() || EndsTheSession(info.CmdType))
+                continue;
+            if (opens && !isOpen())
+                OpenBare(game, window);
+            const auto command = MakeSampleCommand(info, values, seed + static_cast<u64>(info.CmdType));
+            if (const auto bytes = NetCmdHelper::CmdToBytes(*command))
+                NetServices::Instance().Handle(*bytes);
+            game.RunFrames(2);
+            // A command that is not known to end the session left the hall, as a cut line may: back, and on.
+            ASSERT_TRUE(Return(game, Where::Hall)) << CmdName(info.CmdType) << " left the hall for good";
+        }
+    }
+    game.RunFor(40);
+
+    for (const std::string& line : errors.Lines())
+        EXPECT_TRUE(IsExpectedOfABadCommand(line)) << line;
+    ASSERT_FALSE(Engine::IsQuitRequested());
+    ASSERT_TRUE(LogOffAndTidyUp(game)) << "nothing brought the logon buttons back";
+    LogOnAsGuest(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hall, EveryCommandWithAWindowOpen, testing::ValuesIn(HallWindows()), WindowName);
 
 }  // namespace
