@@ -15,6 +15,6 @@ std::vector<const WindowClass*> HallWindows();
 // The window's class, as a test's name.
 std::string WindowName(const testing::TestParamInfo<const WindowClass*>& info);
 
-// Opens it bare, as the window road's tests do, without what an opener would hand it, and lets it settle. False when
-// it closed itself, having nothing to show that way.
+// Opens it bare, as the window lifetime test does, without what an opener would hand it, and lets it settle. False
+// when it closed itself, having nothing to show that way.
 bool OpenBare(Game& game, const WindowClass& window);
