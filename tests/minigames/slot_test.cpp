@@ -78,9 +78,9 @@ TEST(SlotGame, StakeAndLinesKeepToTheirBounds) {
     // The stakes of the sandbox run from 100 to 10000.
     for (int tap = 0; tap < 10; ++tap)
         game.Tap("PlayerInfo/yfplus");
-    EXPECT_EQ(game.Text("brench/Label"), "10000");
+    EXPECT_EQ(game.Text("brench/Label"), "10,000");
     game.Tap("PlayerInfo/yxplus");
-    EXPECT_EQ(game.Text("totalbrench/Label"), "20000");
+    EXPECT_EQ(game.Text("totalbrench/Label"), "20,000");
     for (int tap = 0; tap < 10; ++tap)
         game.Tap("PlayerInfo/yfreduce");
     EXPECT_EQ(Window().StakePerLine(), 100);

@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/containers.h"
+#include "base/format.h"
 #include "core/global_hall_ui_mgr.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
@@ -193,7 +194,7 @@ TEST(ServerRanks, TheTorpedoAndGoldBoardsShowTheirPlacesAndAHeadShowsThePlayer) 
     EXPECT_EQ(game.Text("Grid/3/RankLabel"), "4");
     EXPECT_FALSE(game.IsShown("Grid/3/Crown"));
     EXPECT_EQ(game.Text("Grid/3/NameLabel"), fourth.NickName);
-    EXPECT_EQ(game.Text("Grid/3/Score/jbb/Label"), std::to_string(fourth.Param));
+    EXPECT_EQ(game.Text("Grid/3/Score/jbb/Label"), Format("{0:N0}", fourth.Param));
 
     game.Tap("Grid/3/chazhao");
     game.RunUntilOpen(UIInformationWnd::WindowPath);

@@ -73,14 +73,14 @@ TEST(BagWindow, SellsBackWithinTheCountHeld) {
     Grant(game, BronzeTorpedo, 3);
     OpenBag(game);
     Choose(game, BronzeTorpedo);
-    EXPECT_EQ(game.Text("Sell/SellPriceLabel"), "X10000");
+    EXPECT_EQ(game.Text("Sell/SellPriceLabel"), "X10,000");
     game.Tap("SellBtn");
     game.RunFor(0.5f);
     for (const auto& [typed, shown] : {std::pair{"-5", "0"}, {"99", "5"}, {"2", "2"}}) {
         game.Type("ChoosePanel/NumInput", typed);
         EXPECT_EQ(game.Text("ChoosePanel/NumInput"), shown) << typed;
     }
-    EXPECT_EQ(game.Text("ChoosePanel/Sprite/PriceLabel"), "X20000");
+    EXPECT_EQ(game.Text("ChoosePanel/Sprite/PriceLabel"), "X20,000");
     game.Tap("BtnAdd");
     game.Tap("BtnAdd");
     game.Tap("BtnAdd");

@@ -39,7 +39,7 @@ TEST(FriendRank, RanksByTheWeeksGoldWithMedalsForTheFirstThree) {
     Game game(EvenBots());
     LogOnAsGuest(game);
     sandbox::Peer rich(game.Server());
-    rich.Me().role.WeekGlobeNum = 500;
+    rich.Me().role.WeekGlobeNum = 128450;
     game.Server().Get<sandbox::Friends>().Befriend(game.Server().Player(), rich.Me());
     game.RunFor(1);
     OpenRanking(game);
@@ -48,12 +48,13 @@ TEST(FriendRank, RanksByTheWeeksGoldWithMedalsForTheFirstThree) {
     std::vector<i64> gold;
     for (const auto& row : rows)
         gold.push_back(row->m_Gold);
-    std::vector<i64> expected{500, 400};
+    std::vector<i64> expected{128450, 400};
     expected.resize(rows.size(), 300);
     EXPECT_EQ(gold, expected);
     EXPECT_FALSE(rows[1]->m_Role);  // The player's own row, second.
     EXPECT_EQ(game.Text("MyRank/Label"), "2");
     EXPECT_EQ(game.Text("MyScore/Label"), "400");
+    EXPECT_EQ(rows[0]->m_CoinLabel->Text(), "128,450") << "thousands are separated";
     for (std::size_t k = 0; k < rows.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(rows[k]->m_RankBg->GetNode().IsActive(), k < 3);

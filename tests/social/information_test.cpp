@@ -26,6 +26,19 @@ void Query(Game& game, u32 userId) {
     game.RunFor(0.5f);
 }
 
+TEST(Information, TheCardSeparatesTheThousandsOfEveryBalance) {
+    Game game;
+    LogOnAsGuest(game);
+    sandbox::Peer stranger(game.Server());
+    stranger.Me().role.dwGlobeNum = 128450;
+    stranger.Me().role.dwCurrencyNum = 999;
+    stranger.Me().role.dwMedalNum = 1234567;
+    Query(game, stranger.Me().Id());
+    for (const auto& [label, shown] :
+         {std::pair{"Info/Gold/Label", "128,450"}, {"Info/Diamond/Label", "999"}, {"Info/FishGold/Label", "1,234,567"}})
+        EXPECT_EQ(game.Text(label), shown) << label;
+}
+
 TEST(Information, AStrangerCanBeAskedToBeAFriendWithAMessage) {
     Game game;
     LogOnAsGuest(game);

@@ -1,5 +1,6 @@
 #include "minigames/slot/logic_xml.h"
 
+#include "base/format.h"
 #include "base/random.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/game_tools.h"
@@ -127,10 +128,10 @@ void Logic_XML::GetOneInfo(i64 gold, i64 stake, i64 winSoFar, i32 turns) {
 }
 
 void Logic_XML::RefreshLabels() {
-    win->SetText(std::to_string(WingeNumber));
-    Branch->SetText(std::to_string(branchNumber));
-    Bet->SetText(std::to_string(BetNumber));
-    Count->SetText(std::to_string(countNumber));
+    win->SetText(ToText(WingeNumber, "N0"));
+    Branch->SetText(ToText(branchNumber, "N0"));
+    Bet->SetText(ToText(BetNumber, "N0"));
+    Count->SetText(ToText(countNumber, "N0"));
 }
 
 Routine Logic_XML::Enter() {
@@ -331,7 +332,7 @@ Routine Logic_XML::BlinkMarker(f32 x) {
 Routine Logic_XML::ShowTurnWin() {
     const i64 turnWin = tagInfo.win_score;
     if (turnWin == 0) {
-        Count->SetText(std::to_string(countNumber));
+        Count->SetText(ToText(countNumber, "N0"));
         co_await Seconds(1);
         SendBonusStart();
         co_return;
@@ -363,7 +364,7 @@ Routine Logic_XML::ShowTurnWin() {
     for (int frame = 0; shown < turnWin - turnWin / 10; ++frame) {
         co_await Seconds(0.1f);
         Play(Sound::defen);
-        win->SetText(std::to_string(SlotRules::AddGold(WingeNumber, shown)));
+        win->SetText(ToText(SlotRules::AddGold(WingeNumber, shown), "N0"));
         shown += step;
         for (const Ref<xiaomaliInfo>& reel : marked) {
             if (!icon)
@@ -376,7 +377,7 @@ Routine Logic_XML::ShowTurnWin() {
     }
     WingeNumber = SlotRules::AddGold(WingeNumber, turnWin);
     RefreshLabels();
-    Count->SetText(std::to_string(countNumber));
+    Count->SetText(ToText(countNumber, "N0"));
     co_await Seconds(1);
     SendBonusStart();
 }
@@ -389,7 +390,7 @@ void Logic_XML::CheckExit() {
     Me().SetGlobel(branchNumber);
     m_Playing = false;
     mExit->SetActive(true);
-    ExitWin->SetText(std::to_string(WingeNumber));
+    ExitWin->SetText(ToText(WingeNumber, "N0"));
     Play(Sound::Exit);
     IsExit = true;
     IsStart = false;

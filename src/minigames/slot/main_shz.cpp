@@ -1,5 +1,6 @@
 #include "minigames/slot/main_shz.h"
 
+#include "base/format.h"
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/game_tools.h"
@@ -159,10 +160,10 @@ void Main_SHZ::Exit() {
 }
 
 void Main_SHZ::UpdatePlayerInfo() {
-    mPlayerInfo.MyGold->SetText(std::to_string(Me().GetGlobel()));
-    mPlayerInfo.MyBrench->SetText(std::to_string(Brench));
-    mPlayerInfo.MyYX->SetText(std::to_string(YaXian));
-    mPlayerInfo.TotalBrench->SetText(std::to_string(TotalBrench));
+    mPlayerInfo.MyGold->SetText(ToText(Me().GetGlobel(), "N0"));
+    mPlayerInfo.MyBrench->SetText(ToText(Brench, "N0"));
+    mPlayerInfo.MyYX->SetText(ToText(YaXian, "N0"));
+    mPlayerInfo.TotalBrench->SetText(ToText(TotalBrench, "N0"));
     // The markers of the lines that are played are lit.
     for (u8 line = 1; line <= SlotRules::YAXIAN_MAX; ++line) {
         GameTools::SetSpriteColor(mTransform, "Bg/marks/" + std::to_string(line),
@@ -338,7 +339,7 @@ Routine Main_SHZ::ShowEF() {
         }
         if (ResultSource >= 1) {
             mPlayerInfo.BreanchNode->SetActive(true);
-            mPlayerInfo.GetBreach->SetText(std::to_string(ResultSource));
+            mPlayerInfo.GetBreach->SetText(ToText(ResultSource, "N0"));
             co_await Seconds(1.5f);
             co_await CountUp(gold);
         } else {
@@ -362,8 +363,8 @@ Routine Main_SHZ::CountUp(i64 gold) {
         co_await Seconds(0.01f);
         gold = std::min(SlotRules::AddGold(gold, step), target);
         shown = std::max<i64>(0, shown - step);
-        mPlayerInfo.MyGold->SetText(std::to_string(gold));
-        mPlayerInfo.GetBreach->SetText(std::to_string(shown));
+        mPlayerInfo.MyGold->SetText(ToText(gold, "N0"));
+        mPlayerInfo.GetBreach->SetText(ToText(shown, "N0"));
         Play(Sound::GetScore);
     }
     Play(Sound::GetScoreEnd);

@@ -1,6 +1,7 @@
 #include "rewards/ranks/hall_login_ui_rank.h"
 
 #include "base/containers.h"
+#include "base/format.h"
 #include "base/numbers.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
@@ -109,7 +110,7 @@ void UIRankItemElement::ShowRankInfo() {
         m_Coins->SetActive(true);
         m_Platinum->SetActive(false);
         m_Gold->SetActive(false);
-        m_Coins->Find<Label>("Label")->SetText(std::to_string(std::max<i64>(m_RankInfo.Param, 0)));
+        m_Coins->Find<Label>("Label")->SetText(ToText(std::max<i64>(m_RankInfo.Param, 0), "N0"));
     } else if (m_RankType == RankType::Warhead_Rank) {
         m_Coins->SetActive(false);
         const i64 values[]{m_RankInfo.Param, m_RankInfo.SecParam};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "config/tables/items.h"
@@ -64,7 +65,7 @@ u64 SellPrice(u32 unitPrice, u32 count) {
 }
 
 std::string PriceText(u64 price) {
-    return "X" + std::to_string(price);
+    return "X" + ToText(price, "N0");
 }
 
 std::optional<std::string> HornLine(std::string_view typed) {

@@ -1,6 +1,7 @@
 #include "shop/bag/ui_bag_item_element.h"
 
 #include "base/containers.h"
+#include "base/format.h"
 #include "config/fish_config.h"
 #include "engine/scene/bindings.h"
 #include "ui/widgets/label.h"
@@ -33,7 +34,7 @@ void UIBagItemElement::SetItemConfig(const tagItemConfig& config, u32 itemNum) {
     m_ItemConfig->itemInfo = config;
     m_ItemConfig->itemNum = itemNum;
     SetSpriteName(config.ItemIcon);
-    SetNumLabel(std::to_string(itemNum));
+    SetNumLabel(ToText(itemNum, "N0"));
 }
 
 void UIBagItemElement::SetFragmentIcon() {

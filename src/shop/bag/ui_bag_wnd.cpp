@@ -1,6 +1,7 @@
 #include "shop/bag/ui_bag_wnd.h"
 
 #include "base/containers.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
@@ -371,7 +372,7 @@ void UIBagWnd::OnClickBagItem(const std::optional<BagItemConfig>& item) {
     SelectedItem = item;
     const tagItemConfig& info = item->itemInfo;
     ShowDetail(info.ItemIcon, info.ItemName, info.ItemDec, info.ItemTypeID == EItemType::IT_Fragment);
-    SelectedNumLabel->SetText(std::to_string(item->itemNum));
+    SelectedNumLabel->SetText(ToText(item->itemNum, "N0"));
     SetUpActions();
 }
 

@@ -1,5 +1,6 @@
 // The bag's second tab, which sells the articles of the bag's shop in packs.
 #include "base/containers.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "config/fish_config.h"
@@ -105,7 +106,7 @@ void UIBagWnd::UpdateShopData() {
         node.SetActive(true);
         cell->SetSpriteName(texts->ItemIcon);
         cell->ShopItemConfig.emplace(article, *texts);
-        cell->SetNumLabel(std::to_string(article.ItemInfo.ItemSum));
+        cell->SetNumLabel(ToText(article.ItemInfo.ItemSum, "N0"));
         cell->SetFragmentIcon();
         node.SetName(std::to_string(article.ItemInfo.ItemID));
         node.Find<Sprite>("Sprite")->SetAlpha(0);

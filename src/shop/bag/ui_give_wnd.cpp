@@ -1,6 +1,7 @@
 #include "shop/bag/ui_give_wnd.h"
 
 #include "base/containers.h"
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "config/fish_config.h"
@@ -206,7 +207,7 @@ void UIGiveWnd::ChooseReceiver(const UIGiveFriendElement& row, bool hideSearchRe
     ChoosePanel->SetActive(true);
     if (hideSearchResult)
         yyPanel->SetActive(false);
-    PriceLabel->SetText(std::to_string(SelectedItem.itemNum));
+    PriceLabel->SetText(ToText(SelectedItem.itemNum, "N0"));
     const tagFishItemGives* rule =
         Find(FishConfig::Instance().m_FishItemGives.GivesConfig, SelectedItem.itemInfo.ItemID);
     give = rule ? std::optional(*rule) : std::nullopt;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/containers.h"
+#include "base/format.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/scene_main.h"
@@ -87,7 +88,7 @@ void UIGoldPayElement::Init(u32 id, u32 num, bool isFirstCharge, const std::stri
     m_id = id;
     m_productId = productId;
     m_ItemIconSprite->SetSprite("gold_img0" + std::to_string(Index));
-    m_DesItemSumLabel->SetText(std::to_string(ShownGold(num, isFirstCharge, firstgivegoldratio)));
+    m_DesItemSumLabel->SetText(ToText(ShownGold(num, isFirstCharge, firstgivegoldratio), "N0"));
     m_ItemPriceLabel->SetText("$" + dollarPrice);
     OnClick(this, GetNode(), "BuyBtn", [this] { OnClickOk(); });
     extra_sprite->SetActive(isFirstCharge);
@@ -289,7 +290,7 @@ void PayLogicUI::ShowRewardPayView(bool isRefresh) {
 }
 
 void PayLogicUI::RefreshMedal() {
-    GameTools::SetLabelText(m_RewardPage.Panel, "Medals/Value", std::to_string(Me().GetMedal()));
+    GameTools::SetLabelText(m_RewardPage.Panel, "Medals/Value", ToText(Me().GetMedal(), "N0"));
 }
 
 void PayLogicUI::OpenRecords() {

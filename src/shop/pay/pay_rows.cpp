@@ -78,7 +78,7 @@ void UIShoppingPayElement::Bind(Bindings& bindings) {
 void UIShoppingPayElement::Init(u32 id, const std::string& name, u32 price, const std::string& iconID) {
     m_id = id;
     m_NameLabel->SetText(name);
-    m_PriceLabel->SetText(std::to_string(price));
+    m_PriceLabel->SetText(ToText(price, "N0"));
     m_IconSprite->SetSprite(iconID);
     OnClick(this, GetNode(), "", [this] { OnClickOk(); });
 }

@@ -122,7 +122,7 @@ std::shared_ptr<UIFriendRankItemElement> UIFriendRankWnd::MakeRow(const RoleBase
     row->Init(copy);
     const bool own = !friendId;
     row->m_Gold = role.GetWeekGlod();
-    row->m_CoinLabel->SetText(ToText(role.GetWeekGlod()));
+    row->m_CoinLabel->SetText(ToText(role.GetWeekGlod(), "N0"));
     row->m_NameLabel->SetText(role.GetNickName());
     Paint(*row->m_CoinLabel, own ? OwnColor : FriendColor);
     Paint(*row->m_NameLabel, own ? OwnColor : FriendColor);
@@ -204,7 +204,7 @@ void UIFriendRankWnd::UpdateRankData() {
         row.m_RankLabel->SetText(Format("{0}", i + 1));
     }
     if (m_ScoreLabel)
-        m_ScoreLabel->SetText(ToText(Me().GetWeekGlod()));
+        m_ScoreLabel->SetText(ToText(Me().GetWeekGlod(), "N0"));
     if (const Ref<Grid> grid = m_Grid->Get<Grid>())
         grid->Arrange();
 }

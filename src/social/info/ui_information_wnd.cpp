@@ -110,9 +110,9 @@ void UIInformationWnd::SetInfo(const tagQueryDetailRoleInfo& shown) {
     GameTools::SetLabelText(root, "Info/Sing", signature.empty() ? StringTable::GetString("kzvInfo14") : signature);
     GameTools::SetLabelText(root, "Info/HeadInfo/CardInfo/MonthCardTimeLabel", MonthCardText(role));
     m_AddressLabel->SetText(role.IsShowIpAddress ? std::string(role.IPAddress) : StringTable::GetString("ohtertext66"));
-    GameTools::SetLabelText(root, "Info/Gold/Label", ToText(role.dwGlobeNum));
-    GameTools::SetLabelText(root, "Info/Diamond/Label", ToText(role.dwCurrencyNum));
-    GameTools::SetLabelText(root, "Info/FishGold/Label", ToText(role.MedalNum));
+    GameTools::SetLabelText(root, "Info/Gold/Label", ToText(role.dwGlobeNum, "N0"));
+    GameTools::SetLabelText(root, "Info/Diamond/Label", ToText(role.dwCurrencyNum, "N0"));
+    GameTools::SetLabelText(root, "Info/FishGold/Label", ToText(role.MedalNum, "N0"));
     GameTools::SetLabelText(root, "Info/HeadInfo/SexInfo/nickName", std::string(role.NickName));
     m_PhoneLabel->SetText(HiddenPhone);
 }
