@@ -74,6 +74,7 @@ TEST_F(AccountWindows, AGuestNamesTheAccountBindsAPhoneAndIsRewarded) {
     game.Tap("Btns/OK");
     ExpectRefusals({{{"", "secret", "secret"}, "EC_Verification_NameError"},
                     {{"sailor", "short", "short"}, "Ec_BindPhone_psemtpy"},
+                    {{"sailor", "sea-dog", "sea-dog"}, "password_rule"},
                     {{"sailor", "secret", "secreT"}, "Ec_BindPhone_psnotsame"}});
     Fill({"sailor", "secret", "secret"});
     game.Tap("CommBtn");
@@ -124,6 +125,7 @@ TEST_F(AccountWindows, ThePasswordIsChangedAndTheCodeButtonRestsThreeMinutes) {
     Open<Logic_PassXG>();
     ExpectRefusals({{{OtherPhone, Code, "secret", "secret"}, "GeRenInfo30"},
                     {{Phone, "abc", "secret", "secret"}, "ohtertext30"},
+                    {{Phone, Code, "sea dog", "sea dog"}, "password_rule"},
                     {{Phone, Code, "short", "short"}, "Ec_BindPhone_psemtpy"}});
     EXPECT_FALSE(game.IsShown("Gou/1"));
     Fill({Phone, Code, "secret", "secret"});

@@ -56,6 +56,9 @@ bool AccountForm::Reject(std::string_view key) {
 bool AccountForm::CheckNewPassword(int passwordField, int againField) const {
     if (IsTooShortForPassword(Text(passwordField)))
         return Reject("Ec_BindPhone_psemtpy");
+    // Logging on takes only these characters, so a password with others could never be used.
+    if (!IsValidPassword(Text(passwordField)))
+        return Reject("password_rule");
     if (Text(againField) != Text(passwordField))
         return Reject("Ec_BindPhone_psnotsame");
     return true;
