@@ -197,6 +197,8 @@ TEST_F(Table, NumbersOutOfRangeAreLoggedAndDropped) {
     refused(Shot(1, 77));
     refused(MakeCommand<NetCmdPlayerJoin>(u8{4}, u8{0}, u8{0}, true, PlayerBaseInfo()));
     refused(MakeCommand<NetCmdPlayerJoin>(u8{1}, u8{0}, u8{250}, true, PlayerBaseInfo()));
+    refused(MakeCommand<NetCmdPlayerJoin>(SeatIndex(SceneRuntime::ClientToServerSeat(SceneRuntime::MyClientSeat())),
+                                          u8{0}, u8{0}, true, PlayerBaseInfo()));
     refused(MakeCommand<NetCmdPlayerLeave>(u8{2}));
     refused(MakeCommand<NetCmdChangeLauncher>(u8{0}, u8{0xFF}));
     refused(MakeCommand<NetCmdChangeRate>(u8{0}, u8{250}, true));

@@ -30,8 +30,10 @@ bool ScenePlayerMgr::IsCannon(u8 launcherType) {
 }
 
 bool ScenePlayerMgr::PlayerJoin(PlayerExtraData player, ClientSeatId seat, u8 rateIdx, LauncherByte launcher) {
-    if (GetPlayer(seat))
+    if (GetPlayer(seat)) {
+        LogWarning("Seat palyer already exists:{}", SeatIndex(seat));
         return false;
+    }
     if (!IsRate(rateIdx) || !IsCannon(launcher.Type)) {
         LogError("Seat {} cannot have cannon {} at rate {}", SeatIndex(seat), launcher.Type, rateIdx);
         return false;
