@@ -86,6 +86,13 @@ const GalleryEntry expressions("chat_table_expressions", RoomSendMsgWndUI::Windo
     game.RunFor(0.5f);
 });
 
+void Write(Game& game, const sandbox::Account& from, std::string_view text) {
+    const i64 now = (game.Server().Time().UtcNow() - DateTime::UnixEpoch()).WholeSeconds();
+    game.Server().Send(game.Server().Player(), MakeCommand<LC_Cmd_SendCharInfo>(tagRoleCharInfo{
+                                                   from.Id(), game.Server().Player().Id(), std::string(text), now}));
+}
+
+// A conversation that the area holds whole, from the first line's time to the friend's answer.
 const GalleryEntry friendChat("chat_friends", SendMsgWndUI::WindowPath, [](Game& game) {
     LogOnAsGuest(game);
     game.RunUntil([] { return PlayerRole::Instance().RelationManager().GetFriendMap() != nullptr; }, "the friends");
@@ -93,21 +100,21 @@ const GalleryEntry friendChat("chat_friends", SendMsgWndUI::WindowPath, [](Game&
     SendMsgWndUI::OpenFor(std::nullopt);
     game.RunUntilOpen(SendMsgWndUI::WindowPath);
     game.RunFor(0.5f);
-    game.Type("Friends/Button/spack", "Are you at the reef tonight?/-q19-/");
-    game.Tap("Friends/Button/quick");
-    game.RunFor(2);
-    game.Type("Friends/Button/spack", "Bring some freezes, the boss there took me a whole minute last time");
+    const u32 chosen = SendMsgWndUI::Instance->FriendID();
+    for (const sandbox::Account* buddy : friends) {
+        if (buddy->Id() == chosen)
+            Write(game, *buddy, "Are you at the reef tonight?/-q19-/");
+    }
+    game.RunFor(1);
+    game.Type("Friends/Button/spack", "Yes! Bring some freezes, the boss there took me a whole minute last time");
     game.Tap("Friends/Button/quick");
     game.RunFor(2);
     // Another friend writes meanwhile.
     for (const sandbox::Account* other : friends) {
-        if (other->Id() == SendMsgWndUI::Instance->FriendID())
+        if (other->Id() == chosen)
             continue;
-        const i64 now = (game.Server().Time().UtcNow() - DateTime::UnixEpoch()).WholeSeconds();
         for (int k = 0; k < 10; ++k)
-            game.Server().Send(game.Server().Player(),
-                               MakeCommand<LC_Cmd_SendCharInfo>(tagRoleCharInfo{
-                                   other->Id(), game.Server().Player().Id(), std::string("Hi there!"), now}));
+            Write(game, *other, "Hi there!");
         break;
     }
     game.RunFor(1);

@@ -17,6 +17,7 @@
 #include "social/chat/send_msg_wnd_ui.h"
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
+#include "tests/social/chat_view.h"
 #include "tests/support/temp_dir.h"
 #include "ui/widgets/label.h"
 
@@ -138,6 +139,42 @@ TEST(FriendChat, AConversationKeepsTwentyOneLinesOnScreenAndInItsHistory) {
     EXPECT_EQ(Shown().front(), "message 3");
     const Bytes file = RuntimeInfo::GetLocalChatFile(RuntimeInfo::GetChatLogFileName(Me().GetUserID(), chosen)).value();
     EXPECT_EQ(ChatLog::Decode(ChatLogKind::Friend, file).Lines.size(), 21u);
+}
+
+// The first line's time stands above its head: a short conversation shows it whole, as it does when the friend's reply
+// comes and when the window is opened again; a long one keeps its newest line in view.
+TEST(FriendChat, AShortConversationIsSeenWholeAfterAReplyAndWhenOpenedAgain) {
+    Game game;
+    ReachHall(game);
+    OpenChat(game);
+    const u32 chosen = SendMsgWndUI::Instance->FriendID();
+    const sandbox::Account* buddy = game.Server().Accounts().Find(chosen);
+    ASSERT_TRUE(buddy);
+    const auto allInView = [&](std::size_t count) {
+        game.RunFor(1);  // The scrolling has settled.
+        const std::vector<ChatLine>& lines = SendMsgWndUI::Instance->ShownLines();
+        ASSERT_EQ(lines.size(), count);
+        for (const ChatLine& line : lines)
+            EXPECT_TRUE(LiesInView(line, SendMsgWndUI::Instance->GetNode())) << line->m_ChatStr;
+    };
+    Push(game, *buddy, "Are you at the reef tonight?");
+    allInView(1);
+    game.Type("Friends/Button/spack", "Yes, bring freezes/-q3-/");
+    game.Tap("Friends/Button/quick");
+    game.RunUntil([] { return SendMsgWndUI::Instance->ShownLines().size() == 3; }, "the friend's reply");
+    allInView(3);
+
+    game.Tap("Close");
+    game.RunUntilClosed(SendMsgWndUI::WindowPath);
+    OpenChat(game, chosen);
+    allInView(3);
+
+    for (int k = 1; k <= 6; ++k)
+        Push(game, *buddy, Format("message {0}", k));
+    game.RunFor(1);
+    const std::vector<ChatLine>& lines = SendMsgWndUI::Instance->ShownLines();
+    EXPECT_FALSE(LiesInView(lines.front(), SendMsgWndUI::Instance->GetNode()));  // Scrolled away, so it can be cut.
+    EXPECT_TRUE(LiesInView(lines.back(), SendMsgWndUI::Instance->GetNode()));
 }
 
 TEST(FriendChat, WithoutFriendsItSaysSoAndOffersNoInput) {

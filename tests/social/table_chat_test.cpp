@@ -15,6 +15,7 @@
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
+#include "tests/social/chat_view.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/temp_dir.h"
 #include "ui/widgets/label.h"
@@ -202,6 +203,22 @@ std::vector<Node*> Pieces(const ChatLine& line, std::string_view name) {
             pieces.push_back(child);
     }
     return pieces;
+}
+
+TEST_F(TableChat, TheFirstLineIsSeenWholeWithItsTimeAndTheNewestStaysInView) {
+    SitAtTable(game);
+    sandbox::Peer neighbour(game.Server());
+    JoinTheTable(game, neighbour.Me());
+    OpenChat(game);
+    neighbour.Send(TableLine(neighbour.Me(), "hi"));
+    game.RunUntil([] { return RoomSendMsgWndUI::Instance->ShownLines().size() == 1; }, "the line");
+    game.RunFor(1);
+    EXPECT_TRUE(LiesInView(RoomSendMsgWndUI::Instance->ShownLines().front(), RoomSendMsgWndUI::Instance->GetNode()));
+    for (int k = 1; k <= 5; ++k)
+        neighbour.Send(TableLine(neighbour.Me(), Format("line {0}", k)));
+    game.RunUntil([] { return RoomSendMsgWndUI::Instance->ShownLines().size() == 6; }, "the lines");
+    game.RunFor(1);
+    EXPECT_TRUE(LiesInView(RoomSendMsgWndUI::Instance->ShownLines().back(), RoomSendMsgWndUI::Instance->GetNode()));
 }
 
 TEST_F(TableChat, LinesOfOneRowAreAlignedToTheirSideAndLongerOnesKeepTheirFlow) {

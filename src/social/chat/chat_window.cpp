@@ -106,6 +106,10 @@ void ChatWindow::SwitchPlayerMessages() {
     ShowWhetherEmpty();
     if (m_NOChatLogList.empty())
         return;
+    // A reader who sees every line is at the newest end, though the bar of a list with nothing to scroll reads 0; so
+    // is one whom the area is still gliding there for the lines before.
+    const Ref<Spring> gliding = mChatPanel ? mChatPanel->Get<Spring>() : Ref<Spring>();
+    m_FollowsNewest = (mChatScrollView && mChatScrollView->Limits().height < 1) || (gliding && gliding->IsEnabled());
     for (const ChatLine& line : m_NOChatLogList) {
         if (!line->m_ChatsObject && mChatsClone && mChatsGrid && widget)
             LayOut(*line);
@@ -409,7 +413,8 @@ void ChatWindow::UpdateBar() {
         mChatScrollView->SetEnabled(true);
     }
     const f32 bar = mChatBar ? mChatBar->Value() : mChatScrollView->Progress();
-    if (std::exchange(isUpdateBar, false) || bar >= 0.95f || strength == FLT_MAX) {
+    if (std::exchange(isUpdateBar, false) || bar >= 0.95f || std::exchange(m_FollowsNewest, false) ||
+        strength == FLT_MAX) {
         Spring::Start(*mChatPanel, target, strength);
     } else if (bar <= 0.02f && mChatBar) {
         mChatBar->SetValue(0.022f);

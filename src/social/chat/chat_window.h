@@ -96,6 +96,7 @@ protected:
     bool IsSpringPanelNo = true;
     bool isUpdateBar = false;
     bool mExpressionInit = true;
+    bool m_FollowsNewest = false;  // When the lines being laid out came, the reader was at the newest end.
 
     Ref<TextInput> m_InputContent;
     Ref<Node> mButtonExpression;
