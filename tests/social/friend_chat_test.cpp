@@ -54,6 +54,16 @@ void Push(Game& game, const sandbox::Account& from, std::string_view text) {
     game.RunFor(0.2f);
 }
 
+// Opens the chat from the hall, with the friend that it chooses by itself.
+const sandbox::Account& OpenChatWithTheChosenFriend(Game& game) {
+    ReachHall(game);
+    OpenChat(game);
+    const sandbox::Account* buddy = game.Server().Accounts().Find(SendMsgWndUI::Instance->FriendID());
+    if (!buddy)
+        throw std::runtime_error("the chat chose nobody");
+    return *buddy;
+}
+
 TEST(FriendChat, ChoosesAFriendSendsAndHearsTheAnswerAndKeepsItAcrossARestart) {
     const TempDir folder;
     InChildProcess([&] {
@@ -122,11 +132,8 @@ TEST(FriendChat, AMessageFromAnotherFriendLightsTheirHeadUntilTheyAreChosen) {
 
 TEST(FriendChat, AConversationKeepsTwentyOneLinesOnScreenAndInItsHistory) {
     Game game;
-    ReachHall(game);
-    OpenChat(game);
-    const u32 chosen = SendMsgWndUI::Instance->FriendID();
-    const sandbox::Account* buddy = game.Server().Accounts().Find(chosen);
-    ASSERT_TRUE(buddy);
+    const sandbox::Account& buddy = OpenChatWithTheChosenFriend(game);
+    const u32 chosen = buddy.Id();
     // A change of state told twice is counted once.
     const u16 online = SendMsgWndUI::Instance->OnlineCount();
     for (int k = 0; k < 2; ++k)
@@ -134,7 +141,7 @@ TEST(FriendChat, AConversationKeepsTwentyOneLinesOnScreenAndInItsHistory) {
     EXPECT_EQ(SendMsgWndUI::Instance->OnlineCount(), online);
 
     for (int k = 1; k <= 23; ++k)
-        Push(game, *buddy, Format("message {0}", k));
+        Push(game, buddy, Format("message {0}", k));
     ASSERT_EQ(SendMsgWndUI::Instance->ShownLines().size(), 21u);
     EXPECT_EQ(Shown().front(), "message 3");
     const Bytes file = RuntimeInfo::GetLocalChatFile(RuntimeInfo::GetChatLogFileName(Me().GetUserID(), chosen)).value();
@@ -145,11 +152,8 @@ TEST(FriendChat, AConversationKeepsTwentyOneLinesOnScreenAndInItsHistory) {
 // comes and when the window is opened again; a long one keeps its newest line in view.
 TEST(FriendChat, AShortConversationIsSeenWholeAfterAReplyAndWhenOpenedAgain) {
     Game game;
-    ReachHall(game);
-    OpenChat(game);
-    const u32 chosen = SendMsgWndUI::Instance->FriendID();
-    const sandbox::Account* buddy = game.Server().Accounts().Find(chosen);
-    ASSERT_TRUE(buddy);
+    const sandbox::Account& buddy = OpenChatWithTheChosenFriend(game);
+    const u32 chosen = buddy.Id();
     const auto allInView = [&](std::size_t count) {
         game.RunFor(1);  // The scrolling has settled.
         const std::vector<ChatLine>& lines = SendMsgWndUI::Instance->ShownLines();
@@ -157,7 +161,7 @@ TEST(FriendChat, AShortConversationIsSeenWholeAfterAReplyAndWhenOpenedAgain) {
         for (const ChatLine& line : lines)
             EXPECT_TRUE(LiesInView(line, SendMsgWndUI::Instance->GetNode())) << line->m_ChatStr;
     };
-    Push(game, *buddy, "Are you at the reef tonight?");
+    Push(game, buddy, "Are you at the reef tonight?");
     allInView(1);
     game.Type("Friends/Button/spack", "Yes, bring freezes/-q3-/");
     game.Tap("Friends/Button/quick");
@@ -170,7 +174,7 @@ TEST(FriendChat, AShortConversationIsSeenWholeAfterAReplyAndWhenOpenedAgain) {
     allInView(3);
 
     for (int k = 1; k <= 6; ++k)
-        Push(game, *buddy, Format("message {0}", k));
+        Push(game, buddy, Format("message {0}", k));
     game.RunFor(1);
     const std::vector<ChatLine>& lines = SendMsgWndUI::Instance->ShownLines();
     EXPECT_FALSE(LiesInView(lines.front(), SendMsgWndUI::Instance->GetNode()));  // Scrolled away, so it can be cut.
