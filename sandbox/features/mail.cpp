@@ -89,14 +89,15 @@ void Mail::SendMailbox(Account& account, const CL_Cmd_GetUserMail&) {
     m_Sandbox.SendList<LC_Cmd_NormalMail>(account, account.State<Mailbox>().normal);
 }
 
-// One flag stands for both read and claimed, so reading pays out too.
+// Reading pays nothing: what a mail holds is paid by its claim. One flag stands for both read and claimed, so only a
+// mail that holds nothing to claim is marked by reading it.
 void Mail::Read(Account& account, const CL_Cmd_GetMailContext& request) {
     Mailbox& box = account.State<Mailbox>();
     if (tagSystemMail* system = FindIf(box.system, WithId(request.dwMailID))) {
-        Claim(account, *system);
+        system->bIsRead |= !system->bIsExistsReward;
         Send(account, MakeCommand<LC_Cmd_GetSystemMail>(*system));
     } else if (tagNormalMail* normal = FindIf(box.normal, WithId(request.dwMailID))) {
-        Claim(account, *normal);
+        normal->bIsRead |= normal->RewardSum == 0;
         Send(account, MakeCommand<LC_Cmd_GetNormalMail>(*normal));
     } else {
         Send(account, MakeCommand<LC_Cmd_GetMailError>(request.dwMailID));

@@ -236,12 +236,14 @@ TEST(Friends, ASearchByIdFindsAPlayerWhoIsAskedToBeAFriend) {
             return apply && apply->UserID() == stranger.Me().Id();
         },
         "the window to know whom to ask");
-    game.Type("Input", "Hi from the reef");
+    // The box takes as many characters as a greeting may have, 32, and no more.
+    const std::string greeting = "Hi from the reef, fancy a hunt??";
+    game.Type("Input", greeting + "!!!");
     game.Tap("OK");
     game.RunUntilClosed(ApplyCodeWnd::WindowPath);
     game.RunUntil([&] { return !stranger.Inbox().All<LC_Cmd_BeAddRelationRequest>().empty(); },
                   "the request to arrive");
-    EXPECT_EQ(stranger.Inbox().Last<LC_Cmd_BeAddRelationRequest>().Info.MessageInfo, "Hi from the reef");
+    EXPECT_EQ(stranger.Inbox().Last<LC_Cmd_BeAddRelationRequest>().Info.MessageInfo, greeting);
 }
 
 TEST(Friends, AFriendAlreadyFoundIsNotAskedAgain) {

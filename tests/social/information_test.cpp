@@ -64,13 +64,15 @@ TEST(Information, AStrangerCanBeAskedToBeAFriendWithAMessage) {
               Format("vip{0}", FishConfig::Instance().m_VipConfig.MaxVipLevel));
 
     game.Tap("Info/HeadInfo/OhterInfo/Button/AddFriend");
-    game.Type("UIApplyFriendPanel/Input", "Fish with me?");
+    // The box takes as many characters as a greeting may have, 32, and no more.
+    const std::string greeting = "Hi from the reef, fancy a hunt??";
+    game.Type("UIApplyFriendPanel/Input", greeting + "!!!");
     game.Tap("UIApplyFriendPanel/OK");
     game.RunUntil([&] { return !game.IsShown("UIApplyFriendPanel"); }, "the panel to close");
     game.RunFor(1);
     const auto request = game.Server().Tap().received.Last<CL_Cmd_SendRelationRequest>();
     EXPECT_EQ(request.Info.DestUserID, stranger.Me().Id());
-    EXPECT_EQ(std::string(request.Info.MessageInfo), "Fish with me?");
+    EXPECT_EQ(std::string(request.Info.MessageInfo), greeting);
 }
 
 TEST(Information, AFriendAndThePlayerThemselvesHaveNoAddButton) {

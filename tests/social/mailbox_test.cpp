@@ -73,7 +73,7 @@ TEST(MailboxWindow, TheWelcomeIsClaimedForItsGoldAndThenDeleted) {
     OpenMailbox(game);
     UIEmailWnd& mailbox = *UIEmailWnd::Instance;
     ASSERT_EQ(mailbox.SystemRows().size(), 1u);
-    EXPECT_EQ(game.Text("pubilc/MaillInfo/time"), "Expires in 7 days");
+    EXPECT_EQ(game.Text("pubilc/MaillInfo/time"), "Days left: 7");
     EXPECT_TRUE(At("pubilc/ButtonGroup/BtnGet")->IsActiveInTree());
     EXPECT_EQ(game.Text("pubilc/RedLeft/Label"), "1");
     // The attachment's icon tells what it is, and a second tap puts the tip away.
@@ -93,6 +93,32 @@ TEST(MailboxWindow, TheWelcomeIsClaimedForItsGoldAndThenDeleted) {
     game.Tap("pubilc/ButtonGroup/BtnOneKeyDel");
     game.RunUntil([&] { return At("pubilc/NoneMail")->IsActiveInTree(); }, "the empty mailbox");
     EXPECT_FALSE(At("pubilc/RedLeft")->IsActive());
+}
+
+// A row and the details of its mail say the same of how long the mail is kept.
+TEST(MailboxWindow, ARowAndItsDetailsTellTheSameAge) {
+    Game game;
+    LogOnAsGuest(game);
+    OpenMailbox(game);
+    const u8 ages[] = {0, 6, 7};
+    for (const u8 age : ages) {
+        tagSystemMail mail;
+        mail.MailID = 900 + age;
+        mail.Context = std::string("Notice");
+        mail.bDiffTime = age;
+        game.Server().Send(game.Server().Player(), MakeCommand<LC_Cmd_AddSystemMail>(mail));
+    }
+    game.RunFor(0.5f);
+    UIEmailWnd& mailbox = *UIEmailWnd::Instance;
+    ASSERT_EQ(mailbox.SystemRows().size(), 4u);  // The welcome first.
+    const char* shown[] = {"Days left: 7", "Days left: 1", "Expires today"};
+    for (std::size_t k = 0; k < std::size(ages); ++k) {
+        SCOPED_TRACE(static_cast<int>(ages[k]));
+        const Ref<Node> row = mailbox.SystemRows()[k + 1]->m_BaseWndObject;
+        EXPECT_EQ(row->Find<Label>("Age")->Text(), shown[k]);
+        game.Tap(row);
+        EXPECT_EQ(game.Text("pubilc/MaillInfo/time"), shown[k]);
+    }
 }
 
 TEST(MailboxWindow, TheFriendsTabShowsAPlayersMailAndAGift) {

@@ -62,14 +62,18 @@ std::size_t IndexOf(const Node& row) {
     return error == std::errc() && end == name.data() + name.size() ? index : 0;
 }
 
+// How long a mail of that age in days is kept: the row and the details say the same.
+std::string AgeText(u8 age) {
+    return age > DaysKept - 1 ? StringTable::GetString("EmailText1") : StringTable::Fill("EmailText2", DaysKept - age);
+}
+
 }  // namespace
 
 void UIEmaillItemInfo::Caption(const std::string& title, u8 age) {
     if (const auto label = m_BaseWndObject->TryFind<Label>("Title"))
         label->SetText(title);
     if (const auto label = m_BaseWndObject->TryFind<Label>("Age"))
-        label->SetText(age >= DaysKept - 1 ? StringTable::GetString("EmailText1")
-                                           : StringTable::Fill("EmailText2", DaysKept - age));
+        label->SetText(AgeText(age));
 }
 
 void UIEmaillItemInfo::CreateEmail(Ref<Node> row, const tagSystemMail& mail) {
@@ -402,8 +406,7 @@ void UIEmailWnd::Btnstate(bool claim) {
 }
 
 void UIEmailWnd::ShowAge(u8 age) {
-    SetText(m_Time, age > DaysKept - 1 ? StringTable::GetString("EmailText1")
-                                       : StringTable::Fill("EmailText2", DaysKept - age));
+    SetText(m_Time, AgeText(age));
 }
 
 void UIEmailWnd::ShowSystemDetails(const tagSystemMail& mail) {
