@@ -2,15 +2,22 @@
 
 #include "base/countdown.h"
 #include "core/game_tools.h"
+#include "core/overlay/tip_place.h"
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
 #include "ui/tweens/tween.h"
+#include "ui/ui_root.h"
 #include "ui/widgets/label.h"
 
 namespace {
 
 constexpr std::string_view TipPath = "SystemTips_Dlg";
 constexpr f32 TipPadding = 40;
+// Where a tip stands unless that would cover something in play: high on the screen, under the top bar, since a
+// claim's tip comes with its reward pop-up, whose prizes sit in the middle.
+constexpr Vec2 TipHome{0, 245};
+// The least room between a tip and what it keeps clear of, and the screen's edges.
+constexpr f32 TipMargin = 6;
 // An answer that comes sooner than this never shows the wait box at all.
 constexpr f32 WaitBoxDelay = 0.2f;
 
@@ -34,6 +41,9 @@ void GlobalSystemTipsUI::ShowSystemTips(std::string_view text, f32 lifetime) {
     const Ref<Label> label = tip->Find<Label>("Label");
     label->SetText(text);
     tip->Find<Widget>("Bg")->SetSize(label->TextSize() + TipPadding);
+    m_TipObstacles.clear();
+    tip->SetPosition(Vec3(TipHome, 0));
+    PlaceTip();
     const Ref<AlphaTween> fade = tip->Get<AlphaTween>();
     fade->Duration = lifetime;
     fade->Restart();
@@ -90,8 +100,26 @@ void GlobalSystemTipsUI::Update(f32 delta) {
         m_TipsType = TipsType::None;
     } else if (m_TipsType == TipsType::SystTemTips && m_TimeLeft <= 0) {
         CloseSystemTips();
+    } else if (m_TipsType == TipsType::SystTemTips) {
+        // A window may open, grow or close under the tip while it shows.
+        PlaceTip();
     }
     UpdateWaitBox(delta);
+}
+
+void GlobalSystemTipsUI::PlaceTip() {
+    const Ref<Node> tip = m_BaseWndObject->Find(TipPath);
+    const Node* space = tip->Parent();
+    std::vector<Rect> obstacles = TipPlace::Obstacles(*space);
+    if (obstacles == m_TipObstacles)
+        return;
+    m_TipObstacles = std::move(obstacles);
+    const Vec2 size = tip->Find<Widget>("Bg")->Size();
+    const Vec2 now(tip->Position());
+    if (now != TipHome && TipPlace::IsClear(size, now, m_TipObstacles, TipMargin))
+        return;  // It stays put while it can, rather than jump about.
+    const Rect screen = Rect::Centered({0, 0}, {UiRoot::Width, UiRoot::Height});
+    tip->SetPosition(Vec3(TipPlace::Find(size, TipHome, m_TipObstacles, screen, TipMargin), 0));
 }
 
 void GlobalSystemTipsUI::UpdateWaitBox(f32 delta) {

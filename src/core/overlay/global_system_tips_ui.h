@@ -2,7 +2,10 @@
 // reach it through GlobalHallUIMgr.
 #pragma once
 
+#include <vector>
+
 #include "core/overlay/level_up_panel.h"
+#include "engine/render/rect.h"
 
 class GlobalSystemTipsUI final : public BaseWnd {
 public:
@@ -26,10 +29,13 @@ private:
     enum class TipsType { SystTemTips, ToUpgradeTips, None };
 
     void UpdateWaitBox(f32 delta);
+    // Moves the tip off whatever it would cover, once what lies under it has changed.
+    void PlaceTip();
 
     LevelUpPanel m_ToUpgrade;
     TipsType m_TipsType = TipsType::None;
     f32 m_TimeLeft = 0;
+    std::vector<Rect> m_TipObstacles;
     std::string mLoadFailLabel;
     f32 mWaitLoadTimeOut = 0;
     f32 mWaitShowLoadDelayTime = 0;
