@@ -70,9 +70,11 @@ TEST(NameCard, AQueryCardWithoutSignatureOrAKnownRateSaysSo) {
     info.NickName = "Nemo";
     info.MaxRateIndex = static_cast<u8>(std::min<std::size_t>(BulletSetting::BulletRate.size(), 255));
     info.byUsingLauncher = 250;  // No such cannon: no picture.
+    info.dwGlobeNum = 1'284'500;
     NameCard::Instance->ShowNameCardsUI(info);
     game.RunFor(0.3f);
     EXPECT_EQ(game.Text("NameCardsUI/Info/Label"), "10000");
+    EXPECT_EQ(game.Text("NameCardsUI/Info/Glod/Label"), "1,284,500");
     EXPECT_EQ(game.Text("NameCardsUI/Sing"), "This player has not written a signature yet.");
     EXPECT_TRUE(game.Find("NameCardsUI/Launcher")->Children().empty());
 }

@@ -59,6 +59,13 @@ void Hint(const std::string& text) {
     GlobalHallUIMgr::Instance().GetHintWnd().SetHint(text);
 }
 
+// Gold, diamonds and medals, with their thousands apart.
+void ShowPurses(const Ref<Node>& root, i64 gold, i64 diamonds, i64 medals) {
+    GameTools::SetLabelText(root, "NameCardsUI/Info/Glod/Label", ToText(gold, "N0"));
+    GameTools::SetLabelText(root, "NameCardsUI/Info/Diamond/Label", ToText(diamonds, "N0"));
+    GameTools::SetLabelText(root, "NameCardsUI/Info/Chaspoint/Label", ToText(medals, "N0"));
+}
+
 }  // namespace
 
 void NameCard::OpenFor(const tagQueryDetailRoleInfo& info) {
@@ -125,9 +132,7 @@ void NameCard::ShowNameCardsUI(CardsParentUIType parent, u32 PlayerID, const Pic
 void NameCard::UpdateMySelfInfo() {
     const Ref<Node> root = &GetNode();
     const RoleMe& me = Me();
-    GameTools::SetLabelText(root, "NameCardsUI/Info/Glod/Label", me.GetGlobel());
-    GameTools::SetLabelText(root, "NameCardsUI/Info/Diamond/Label", me.GetCurrency());
-    GameTools::SetLabelText(root, "NameCardsUI/Info/Chaspoint/Label", me.GetMedal());
+    ShowPurses(root, me.GetGlobel(), me.GetCurrency(), me.GetMedal());
     GameTools::SetLabelText(root, "NameCardsUI/gameid", StringTable::Fill("NameCardText3", me.GetGameID()));
     GameTools::SetLabelText(root, "NameCardsUI/NaickName", me.GetNickName(), OwnNameLength);
     GameTools::SetLabelText(root, "NameCardsUI/Level", StringTable::Fill("NameCardText4", me.GetLevel()));
@@ -151,9 +156,7 @@ void NameCard::UpdateOhterInfo() {
     if (!role)
         return;
     const Ref<Node> root = &GetNode();
-    GameTools::SetLabelText(root, "NameCardsUI/Info/Glod/Label", role->GetGlobel());
-    GameTools::SetLabelText(root, "NameCardsUI/Info/Diamond/Label", role->GetCurrency());
-    GameTools::SetLabelText(root, "NameCardsUI/Info/Chaspoint/Label", role->GetMedal());
+    ShowPurses(root, role->GetGlobel(), role->GetCurrency(), role->GetMedal());
     GameTools::SetLabelText(root, "NameCardsUI/gameid", StringTable::Fill("NameCardText3", role->GetGameID()));
     GameTools::SetLabelText(root, "NameCardsUI/NaickName", role->GetNickName(), OtherNameLength);
     GameTools::SetLabelText(root, "NameCardsUI/Level", StringTable::Fill("NameCardText4", role->GetLevel()));
@@ -178,9 +181,7 @@ void NameCard::ShowNameCardsUI(const tagQueryDetailRoleInfo& info) {
     const Ref<Node> root = &GetNode();
     const RoleRelation::Roles* friends = PlayerRole::Instance().RelationManager().GetFriendMap();
     GameTools::SetActive(root, "NameCardsUI/AddFriends", !(friends && friends->contains(info.dwUserID)));
-    GameTools::SetLabelText(root, "NameCardsUI/Info/Glod/Label", info.dwGlobeNum);
-    GameTools::SetLabelText(root, "NameCardsUI/Info/Diamond/Label", info.dwCurrencyNum);
-    GameTools::SetLabelText(root, "NameCardsUI/Info/Chaspoint/Label", info.dwCashpoint);
+    ShowPurses(root, info.dwGlobeNum, info.dwCurrencyNum, info.dwCashpoint);
     GameTools::SetLabelText(root, "NameCardsUI/gameid", StringTable::Fill("NameCardText3", info.GameID));
     GameTools::SetLabelText(root, "NameCardsUI/NaickName", std::string(info.NickName), OtherNameLength);
     GameTools::SetLabelText(root, "NameCardsUI/Level", StringTable::Fill("NameCardText4", info.VipLevel));
