@@ -1,5 +1,6 @@
 #include "scene_hud/convert_fish_coin.h"
 
+#include "base/format.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
@@ -48,8 +49,8 @@ void DropLowerBand(Node& root, f32 units) {
 
 std::string ConvertFishCoin::RateText(u32 fishCoins, bool half) {
     if (!half)
-        return Format("X{0}", fishCoins);
-    return fishCoins % 2 == 0 ? Format("X{0}", fishCoins / 2) : Format("X{0}.5", fishCoins / 2);
+        return Format("X{0:N0}", fishCoins);
+    return fishCoins % 2 == 0 ? Format("X{0:N0}", fishCoins / 2) : Format("X{0:N0}.5", fishCoins / 2);
 }
 
 void ConvertFishCoin::OnCreate() {
@@ -83,9 +84,9 @@ void ConvertFishCoin::OnFirstFrame() {
 
 void ConvertFishCoin::UpdateInfo() {
     const Ref<Node> root = &GetNode();
-    GameTools::SetLabelText(root, "bg/mynum/Label", Me().GetFishCoin());
-    GameTools::SetLabelText(root, "bg/mygoldbullet/Label", ItemSum(GoldBullet));
-    GameTools::SetLabelText(root, "bg/mysilverbullet/Label", ItemSum(WhiteBullet));
+    GameTools::SetLabelText(root, "bg/mynum/Label", ToText(Me().GetFishCoin(), "N0"));
+    GameTools::SetLabelText(root, "bg/mygoldbullet/Label", ToText(ItemSum(GoldBullet), "N0"));
+    GameTools::SetLabelText(root, "bg/mysilverbullet/Label", ToText(ItemSum(WhiteBullet), "N0"));
 }
 
 bool ConvertFishCoin::Judeg(u32 item) {

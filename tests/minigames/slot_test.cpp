@@ -382,7 +382,7 @@ TEST(SlotGame, TheWinLogOutlivesARestart) {
     game.RunUntilOpen(SHZ_Record::WindowPath);
     game.RunFor(0.5f);
     EXPECT_TRUE(game.ShowsText(StringTable::GetString("SHZTextRecord5")));
-    EXPECT_TRUE(game.ShowsText("45000"));
+    EXPECT_TRUE(game.ShowsText("45,000")) << "the log separates the thousands as the gold counter does";
     EXPECT_TRUE(game.ShowsText(StringTable::GetString("slot_log_bonus")));
     EXPECT_FALSE(game.IsShown("bg/default"));
     EXPECT_EQ(SHZ_Record::Record.size(), 2u);

@@ -79,7 +79,7 @@ TEST_F(Cannon, KeepsFiringWhileHeldPaysForEachShotAndNeverFiresFromAButton) {
     Hold({640, 500}, 2);
     EXPECT_GE(before - MyGold(), 4 * bet);
     EXPECT_EQ(MyGold(), game.Server().Player().role.dwGlobeNum);
-    EXPECT_EQ(game.Text("BulletLauncher0/user_info_bg/User_Score"), std::to_string(MyGold()));
+    EXPECT_EQ(game.Text("BulletLauncher0/user_info_bg/User_Score"), ToText(MyGold(), "N0"));
 }
 
 TEST_F(Cannon, AutoFireGoesOnUntilTheGoldRunsOut) {
@@ -215,7 +215,7 @@ TEST_F(Cannon, ThePlateOfATorpedoTableHasNoBankruptcyAndThatOfTheBigMatchShowsTh
 
     SitAtTable(game, {.Room = BigMatchRoom});
     game.RunFor(0.5f);
-    EXPECT_EQ(game.Text("BulletLauncher0/user_info_bg/diamod"), std::to_string(Me().GetCurrency()));
+    EXPECT_EQ(game.Text("BulletLauncher0/user_info_bg/diamod"), ToText(Me().GetCurrency(), "N0"));
 }
 
 TEST(EnergyPool, FillsWaitsASecondAndDrains) {

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "core/scene_obj_mgr.h"
 #include "sandbox/testing/peer.h"
 #include "scene_skills/gold/scene_wonderful.h"
@@ -170,8 +171,8 @@ TEST_F(Gold, ABigWinWaitsForItsSkillAndThenCountsUp) {
     };
     banner.ShowWonderfulUI({.CatchType = CatchKind::Skill, .SubType = 0, .GoldNum = 100'000});
     EXPECT_EQ(run(99), "0");
-    EXPECT_NEAR(std::stoi(run(22)), 28'000, 2801);
-    EXPECT_EQ(run(60), "100000");
+    EXPECT_NEAR(std::stoi(ReplaceAll(run(22), ",", "")), 28'000, 2801);
+    EXPECT_EQ(run(60), "100,000");
     banner.ShowWonderfulUI({.CatchType = CatchKind::Laser, .GoldNum = 10});
     EXPECT_EQ(run(1), "0");
     EXPECT_EQ(run(180), "10");

@@ -1,6 +1,7 @@
 #include "minigames/slot/shz_record.h"
 
 #include "base/byte_stream.h"
+#include "base/format.h"
 #include "core/game_tools.h"
 #include "core/runtime_info.h"
 #include "core/string_table.h"
@@ -90,7 +91,7 @@ void SHZ_Record::OnFirstFrame() {
         // The file keeps the bonus round's own word; the player reads it in English.
         GameTools::SetLabelText(row, "priez",
                                 record.Type == BonusType ? StringTable::GetString("slot_log_bonus") : record.Type);
-        GameTools::SetLabelText(row, "win", record.win);
+        GameTools::SetLabelText(row, "win", ToText(record.win, "N0"));
         row->SetActive(true);
     }
     if (const Ref<Grid> grid = rows->Get<Grid>())

@@ -40,8 +40,17 @@ void Launcher::WireButtons() {
     onClick("board", [this] { OnOpenOhter(); });
     onClick("Button/Chat", [this] { OnOpenChat(); });
     onClick("Button/CheckboxAutoLaunch", [this] { CheckboxAutoLaunch(); });
-    onClick("Button/ChangeCannon", ChangeCannon);
-    onClick("Button/Convert", Convert);
+    // The window that these open stands over the panel, so the panel folds away, even while it is still unfolding,
+    // rather than peep out below the window.
+    const auto foldAndOpen = [this](void (*open)()) {
+        return [this, open] {
+            if (mButtonScale->Progress() > 0)
+                mButtonScale->PlayReverse();
+            open();
+        };
+    };
+    onClick("Button/ChangeCannon", foldAndOpen(ChangeCannon));
+    onClick("Button/Convert", foldAndOpen(Convert));
     onClick("Vip/change_launch", ChangeCannon);
     onClick("Vip/auto_launch", [this] { OnClickAutoLaunch(); });
     mButtonScale->Finished.Add(this, [this] { ShowPart("Button", mButtonScale->IsAtEnd()); });

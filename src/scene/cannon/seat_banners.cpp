@@ -1,5 +1,6 @@
 #include "scene/cannon/seat_banners.h"
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "config/settings/battle_settings.h"
 #include "core/game_tools.h"
@@ -42,7 +43,7 @@ bool SceneFishUIEffect::Update(f32 delta) {
         return true;
     }
     if (type != EffectFishType::TipsBOSS && label) {
-        label->SetText(ToText(std::min(Truncate<u32>(toGlod), maxGlod)));
+        label->SetText(ToText(std::min(Truncate<u32>(toGlod), maxGlod), "N0"));
         toGlod += static_cast<f32>(maxGlod) * delta;
     }
     return false;

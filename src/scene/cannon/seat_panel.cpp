@@ -1,6 +1,7 @@
 #include "scene/cannon/seat_panel.h"
 
 #include "base/countdown.h"
+#include "base/format.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/game_tools.h"
@@ -131,15 +132,18 @@ void SeatPanel::ShowCurrencyIcons(bool isMatch) {
 
 void SeatPanel::UpdateUserGold() {
     if (mToIsBulletScene) {
-        SetLabelText(m_ObjectHandle, "RedPackage", Format("X{0}", Balance()));
+        SetLabelText(m_ObjectHandle, "RedPackage", Format("X{0:N0}", Balance()));
     } else {
-        SetLabelText(m_ObjectHandle, BalanceLabel, Balance());
+        SetLabelText(m_ObjectHandle, BalanceLabel, ToText(Balance(), "N0"));
         // In the big match the others count their bullets here; the player's own are on the match's bar.
         if (!IsTableOf(EG_BIGMATCH_TABLE_GROUP) || m_bMyself)
-            SetLabelText(m_ObjectHandle, SecondLabel, PlayerRole::Instance().GetPlayerDiamondlBySeat(m_Seat));
-        else if (const TableRole* role = RoleAt(m_Seat))
             SetLabelText(m_ObjectHandle, SecondLabel,
-                         i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - role->GetBigMatchBulletCount());
+                         ToText(PlayerRole::Instance().GetPlayerDiamondlBySeat(m_Seat), "N0"));
+        else if (const TableRole* role = RoleAt(m_Seat))
+            SetLabelText(
+                m_ObjectHandle, SecondLabel,
+                ToText(i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - role->GetBigMatchBulletCount(),
+                       "N0"));
     }
     CheckIsBankruptcy();
 }

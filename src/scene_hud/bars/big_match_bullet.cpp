@@ -1,5 +1,6 @@
 #include "scene_hud/bars/big_match_bullet.h"
 
+#include "base/format.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "engine/scene/bindings.h"
@@ -45,11 +46,11 @@ void BigMatchBullet::UpdateData() {
 
 void BigMatchBullet::UpdateBulletInfo(i32 used) {
     GameTools::SetLabelText(&GetNode(), "bullet/bg/value",
-                            i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - used);
+                            ToText(i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - used, "N0"));
 }
 
 void BigMatchBullet::UpdateSourceInfo(i32 score) {
-    GameTools::SetLabelText(&GetNode(), "source/bg/value", score);
+    GameTools::SetLabelText(&GetNode(), "source/bg/value", ToText(score, "N0"));
 }
 
 void BigMatchBullet::UpdateOhterInfo(u32 userId) {

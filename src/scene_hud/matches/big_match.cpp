@@ -44,7 +44,7 @@ void FillPrizeCell(Ref<Node> grid, u32 cellNumber, const BigMonthRewards& prize)
         return;
     const tagItemOnce& item = reward->RewardItemVec.front();
     SetSpriteName(cell, "icon", item.ItemID, true);
-    SetLabelText(cell, "icon/num", Format("X{0}", item.ItemSum));
+    SetLabelText(cell, "icon/num", Format("X{0:N0}", item.ItemSum));
     if (cellNumber != 0)  // The champion's cell says so by itself.
         SetLabelText(cell, "places", PlacesText(prize));
 }

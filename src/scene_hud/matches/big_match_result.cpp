@@ -1,5 +1,6 @@
 #include "scene_hud/matches/big_match_result.h"
 
+#include "base/format.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
@@ -37,7 +38,7 @@ void BigMatchResult::OnCreate() {
 void BigMatchResult::UpdateInfo(const LC_Cmd_BigMatchResult& ncb) {
     SetLabelText(&GetNode(), "bg/aristadd/Label", Format("{0}%", ncb.AristocraticAdditon));
     SetLabelText(&GetNode(), "bg/challengeplus/Label", Format("{0}%", ncb.ChallengePlus));
-    SetLabelText(&GetNode(), "bg/fishinginter/Label", ncb.Score);
+    SetLabelText(&GetNode(), "bg/fishinginter/Label", ToText(ncb.Score, "N0"));
     // Until the head bar has been given a picture, the player's own built-in one.
     const Picture face = HeadWind::m_MyTexture
                              ? HeadWind::m_MyTexture
