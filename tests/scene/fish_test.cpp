@@ -1,12 +1,15 @@
 #include <atomic>
 
+#include "base/const_value.h"
 #include "config/fish_config.h"
+#include "core/windows/windows_manager.h"
 #include "engine/render/picture_mesh.h"
 #include "net/protocol/make_command.h"
 #include "scene/fish/fish_opts.h"
 #include "scene/fish/fish_spack.h"
 #include "scene/fish/path_manager.h"
 #include "tests/scene/scene_test.h"
+#include "ui/widgets/sprite.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
@@ -166,6 +169,29 @@ TEST_F(Fishes, FiveBubblesAtMostAndNoneOutlivesItsFish) {
     Place(2);
     game.RunFrames();
     EXPECT_FALSE(game.ShowsText("Hello"));
+}
+
+// The seats and bars along the top keep their words clear of bubbles: near the top a bubble hangs below its fish,
+// with its tail on top, and elsewhere above it, with its tail below.
+TEST_F(Fishes, ABubbleThatWouldRiseIntoTheTopBarsHangsBelowItsFish) {
+    const Ref<Fish> fish = Place(2);
+    FishSpack::AddShowSpack("Hello", 9, fish);
+    game.RunFrames();
+    FishSpack& layer = *WindowsManager::Instance().GetWindowConponent<FishSpack>(FishSpack::WindowPath);
+    for (const f32 height : {0.0f, 0.7f, 0.95f}) {
+        // Placed by hand between two frames, as its path would take it there.
+        fish->SetPosition(SceneRuntime::UIToWorld(Vec3(0, height, 0), fish->Position().z - ConstValue::NEAR_Z));
+        layer.ShowSpack("Catch me if you dare!", 9, *fish);
+        const Node& bubble = *layer.GetNode().Find("Item")->ChildSpan().back();
+        const f32 fishY = SceneRuntime::WorldToUI(fish->Position()).y;
+        ASSERT_NEAR(fishY, height, 0.01f);
+        const Rect shape = bubble.Find<Sprite>("bg")->WorldRect();
+        const bool below = height > 0.5f;
+        EXPECT_EQ(shape.Max().y < fishY, below) << height;
+        EXPECT_EQ(shape.Min().y > fishY, !below) << height;
+        EXPECT_EQ(bubble.Find("TailTip")->WorldPosition().y > bubble.WorldPosition().y, below) << height;
+        EXPECT_LT(shape.Max().y, 1 - 80.0f / 360) << height << ": the bubble stays out of the top band";
+    }
 }
 
 TEST_F(Fishes, ASteadyFrameAllocatesNothing) {

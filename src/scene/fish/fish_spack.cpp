@@ -16,6 +16,12 @@ namespace {
 
 const Vec2 Padding{35, 45};
 constexpr f32 AboveTheFish = 0.25f;
+// The seats, the task bar and the empty seats' words along the top of the screen, in UI units from its top edge. A
+// bubble that would rise into them hangs below its fish instead.
+constexpr f32 TopBand = 85;
+// From the bubble's edge to the tail's two discs, in UI units.
+constexpr f32 TailBaseGap = 10;
+constexpr f32 TailTipGap = 24;
 
 }  // namespace
 
@@ -68,6 +74,14 @@ bool FishSpack::Follow(const TimeShow& bubble) {
     const Fish* fish = bubble.ShowFish.Get();
     if (bubble.ShowTime <= 0 || !fish || fish->IsDead() || fish->Position().z <= 0)
         return false;
-    bubble.Clone->SetWorldPosition({Vec2(SceneRuntime::WorldToUI(fish->Position())) + Vec2(0, AboveTheFish), 0});
+    const Node& bubbleNode = *bubble.Clone;
+    const f32 unit = bubbleNode.Parent() ? bubbleNode.Parent()->WorldScale().y : 1;  // One UI unit, in the layer's.
+    const f32 halfHeight = bubbleNode.Find<Sprite>("bg")->Height() / 2;
+    const Vec2 at = Vec2(SceneRuntime::WorldToUI(fish->Position()));
+    const bool below = at.y + AboveTheFish + (halfHeight + TopBand) * unit > 1;
+    bubble.Clone->SetWorldPosition({at + Vec2(0, below ? -AboveTheFish : AboveTheFish), 0});
+    const f32 side = below ? 1 : -1;
+    bubbleNode.Find("TailBase")->SetPosition({-4, side * (halfHeight + TailBaseGap), 0});
+    bubbleNode.Find("TailTip")->SetPosition({-12, side * (halfHeight + TailTipGap), 0});
     return true;
 }
