@@ -171,14 +171,15 @@ TEST_F(Fishes, FiveBubblesAtMostAndNoneOutlivesItsFish) {
     EXPECT_FALSE(game.ShowsText("Hello"));
 }
 
-// The seats and bars along the top keep their words clear of bubbles: near the top a bubble hangs below its fish,
-// with its tail on top, and elsewhere above it, with its tail below.
+// The seats and bars along the top and the buttons at the sides keep their words clear of bubbles: near the top a
+// bubble hangs below its fish, with its tail on top, elsewhere above it, with its tail below, and near a side it moves
+// in with its tail still towards the fish.
 TEST_F(Fishes, ABubbleThatWouldRiseIntoTheTopBarsHangsBelowItsFish) {
     const Ref<Fish> fish = Place(2);
     FishSpack::AddShowSpack("Hello", 9, fish);
     game.RunFrames();
     FishSpack& layer = *WindowsManager::Instance().GetWindowConponent<FishSpack>(FishSpack::WindowPath);
-    for (const f32 height : {0.0f, 0.7f, 0.95f}) {
+    for (const f32 height : {0.0f, 0.95f}) {  // With the first bubble and the two below, the five that may show.
         // Placed by hand between two frames, as its path would take it there.
         fish->SetPosition(SceneRuntime::UIToWorld(Vec3(0, height, 0), fish->Position().z - ConstValue::NEAR_Z));
         layer.ShowSpack("Catch me if you dare!", 9, *fish);
@@ -191,6 +192,17 @@ TEST_F(Fishes, ABubbleThatWouldRiseIntoTheTopBarsHangsBelowItsFish) {
         EXPECT_EQ(shape.Min().y > fishY, !below) << height;
         EXPECT_EQ(bubble.Find("TailTip")->WorldPosition().y > bubble.WorldPosition().y, below) << height;
         EXPECT_LT(shape.Max().y, 1 - 80.0f / 360) << height << ": the bubble stays out of the top band";
+    }
+    constexpr f32 Edge = 1280.0f / 720;
+    for (const f32 side : {-1.0f, 1.0f}) {
+        fish->SetPosition(
+            SceneRuntime::UIToWorld(Vec3(side * (Edge - 0.1f), 0, 0), fish->Position().z - ConstValue::NEAR_Z));
+        layer.ShowSpack("Catch me if you dare!", 9, *fish);
+        const Node& bubble = *layer.GetNode().Find("Item")->ChildSpan().back();
+        const Rect shape = bubble.Find<Sprite>("bg")->WorldRect();
+        EXPECT_GT(shape.Min().x, -Edge + 95.0f / 360) << side;
+        EXPECT_LT(shape.Max().x, Edge - 95.0f / 360) << side;
+        EXPECT_GT(side * (bubble.Find("TailTip")->WorldPosition().x - bubble.WorldPosition().x), 0) << side;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "scene/fish/fish_spack.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "base/utility.h"
 #include "core/scene_main.h"
@@ -16,12 +18,16 @@ namespace {
 
 const Vec2 Padding{35, 45};
 constexpr f32 AboveTheFish = 0.25f;
-// The seats, the task bar and the empty seats' words along the top of the screen, in UI units from its top edge. A
-// bubble that would rise into them hangs below its fish instead.
+// In UI units. A bubble that would rise into the seats, the task bar and the empty seats' words along the top of the
+// screen hangs below its fish instead; one that would run under the columns of buttons at the sides, or off the
+// screen, moves in along its fish's tail.
+constexpr f32 HalfWidth = 640;
 constexpr f32 TopBand = 85;
-// From the bubble's edge to the tail's two discs, in UI units.
+constexpr f32 SideBand = 100;
+// From the bubble's edge to the tail's two discs, and how far in from the bubble's ends the tail may go.
 constexpr f32 TailBaseGap = 10;
 constexpr f32 TailTipGap = 24;
+constexpr f32 TailInset = 24;
 
 }  // namespace
 
@@ -76,12 +82,16 @@ bool FishSpack::Follow(const TimeShow& bubble) {
         return false;
     const Node& bubbleNode = *bubble.Clone;
     const f32 unit = bubbleNode.Parent() ? bubbleNode.Parent()->WorldScale().y : 1;  // One UI unit, in the layer's.
-    const f32 halfHeight = bubbleNode.Find<Sprite>("bg")->Height() / 2;
+    const Vec2 half = bubbleNode.Find<Sprite>("bg")->Size() / 2.0f;
     const Vec2 at = Vec2(SceneRuntime::WorldToUI(fish->Position()));
-    const bool below = at.y + AboveTheFish + (halfHeight + TopBand) * unit > 1;
-    bubble.Clone->SetWorldPosition({at + Vec2(0, below ? -AboveTheFish : AboveTheFish), 0});
+    const bool below = at.y + AboveTheFish + (half.y + TopBand) * unit > 1;
+    const f32 reach = std::max(0.0f, HalfWidth - SideBand - half.x) * unit;
+    const Vec2 place{std::clamp(at.x, -reach, reach), at.y + (below ? -AboveTheFish : AboveTheFish)};
+    bubble.Clone->SetWorldPosition({place, 0});
+    // The tail leans towards the fish as far as the bubble's rounded ends allow.
+    const f32 lean = std::clamp((at.x - place.x) / unit, -half.x + TailInset, half.x - TailInset);
     const f32 side = below ? 1 : -1;
-    bubbleNode.Find("TailBase")->SetPosition({-4, side * (halfHeight + TailBaseGap), 0});
-    bubbleNode.Find("TailTip")->SetPosition({-12, side * (halfHeight + TailTipGap), 0});
+    bubbleNode.Find("TailBase")->SetPosition({lean - 4, side * (half.y + TailBaseGap), 0});
+    bubbleNode.Find("TailTip")->SetPosition({lean - 12, side * (half.y + TailTipGap), 0});
     return true;
 }
