@@ -1,5 +1,6 @@
 #include "core/overlay/level_up_panel.h"
 
+#include "base/format.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/game_tools.h"
 #include "core/string_table.h"
@@ -38,7 +39,7 @@ void LevelUpPanel::FillRewards(u32 rewardId) {
             continue;
         const Ref<Node> cell = m_BaseWndObject->Find("Upgrade_Launcher/Clone")->Clone(grid->GetNode());
         GameTools::SetSpriteName(cell, "icon", item->Icon);
-        GameTools::SetLabelText(cell, "num", item->Count);
+        GameTools::SetLabelText(cell, "num", ToText(item->Count, "N0"));
         cell->SetActive(true);
         const Ref<ScaleTween> pop = cell->Get<ScaleTween>();
         pop->Delay = static_cast<f32>(i) * pop->Duration + 1;
