@@ -1,6 +1,7 @@
 #include "hall/matches/match_rows.h"
 
 #include "base/containers.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
@@ -44,7 +45,7 @@ void ShowItems(const tagRewardOnce& reward, const Node& cellTemplate, Ref<Node> 
             const Ref<Node> cell = cellTemplate.Clone(grid);
             cell->SetActive(true);
             SetSpriteName(cell, "", kind->ItemIcon);
-            SetLabelText(cell, "Label", item.ItemSum);
+            SetLabelText(cell, "Label", ToText(item.ItemSum, "N0"));
         }
     }
     grid->Get<Grid>()->Arrange();
@@ -100,7 +101,7 @@ void MatchViewItem::ShowStart() {
 void MatchViewItem::ShowFee(const tagMonthConfig& match) {
     const auto show = [this](std::string_view icon, u32 amount) {
         SetSpriteName(m_BaseWndObject, "SpendGold", icon);
-        SetLabelText(m_BaseWndObject, "SpendGold/Label", amount);
+        SetLabelText(m_BaseWndObject, "SpendGold/Label", ToText(amount, "N0"));
     };
     if (match.SignGlobel != 0)
         show("100", match.SignGlobel);
