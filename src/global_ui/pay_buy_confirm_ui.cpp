@@ -1,6 +1,7 @@
 #include "global_ui/pay_buy_confirm_ui.h"
 
 #include "base/containers.h"
+#include "base/format.h"
 #include "config/fish_config.h"
 #include "core/string_table.h"
 #include "hall/bar/hall_login_ui_btns.h"
@@ -18,13 +19,17 @@ void ShowHallPayWnd(PayType page, Hall_State returnTo) {
     GlobalHallUIMgr::ShowPayWnd(page);
 }
 
-void PayBuyConfirmUI::ShowPayBuyConfirm(u8 id, PayType type) {
+void PayBuyConfirmUI::ShowPayBuyConfirm(u8 id, u32 amount, u32 /*count*/, PayType type) {
     using StringTable::GetString;
     const HintButton confirm{GetString("VD_0001"), {this, [id, type] { OnClickOnOK(id, type); }}};
     std::string question = GetString("Shop_OnOKBuy");
-    // The offer's name, so that the player knows what is being bought.
-    if (const tagFishRechargeInfo* offer = Find(FishConfig::Instance().m_FishRecharge.m_FishRechargeMap, u32{id}))
+    // The offer's name and price, so that the player knows what is being bought and for how much. The name says how
+    // many the offer gives, so the count is not repeated.
+    if (const tagFishRechargeInfo* offer = Find(FishConfig::Instance().m_FishRecharge.m_FishRechargeMap, u32{id})) {
         question += "\n" + StringTable::Fill("pay_confirm_offer", offer->Name);
+        if (amount != 0)
+            question += "\n" + StringTable::Fill("pay_confirm_price", ToText(amount, "N0"));
+    }
     GlobalHallUIMgr::Instance().GetHintWnd().SetHint(GetString("VD_0002"), question, confirm, {});
 }
 

@@ -10,8 +10,9 @@ void ShowHallPayWnd(PayType page, Hall_State returnTo);
 // Asks, in the common dialog, whether to go on with a purchase.
 class PayBuyConfirmUI : public Referable {
 public:
-    // `id` is an offer of the recharge table. A reward is paid for at once; anything else leads to the shop.
-    void ShowPayBuyConfirm(u8 id, PayType type);
+    // `id` is an offer of the recharge table, `amount` its price and `count` what it gives. A reward is paid for at
+    // once; anything else leads to the shop.
+    void ShowPayBuyConfirm(u8 id, u32 amount, u32 count, PayType type);
 
 private:
     static void OnClickOnOK(u8 id, PayType type);

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/os/device.h"
 #include "tests/rig/start_up.h"
+#include "ui/widgets/widget.h"
 
 namespace {
 
@@ -71,6 +72,37 @@ TEST_F(Overlays, TheDialogAnswersOnlyItsLatestCallerWhoMayAskAgain) {
     game.Tap("CenterBtn");
     EXPECT_FALSE(hint.IsShown());
     EXPECT_THAT(heard, testing::IsEmpty());
+}
+
+TEST_F(Overlays, TheDialogIsAsHighAsItsTextNeedsWithItsButtonsAndTitleOnItsEdges) {
+    UICommonHintWnd& hint = ui.GetHintWnd();
+    const auto rect = [&](std::string_view path) { return game.Find(path)->Get<Widget>()->WorldRect(); };
+    std::vector<f32> heights;
+    const std::string many(600, 'w');
+    for (const std::string& text : {std::string("Sure?"), std::string("One line.\nTwo lines.\nThree lines."), many}) {
+        for (const bool toggle : {false, true}) {
+            if (toggle)
+                hint.SetHintWithToggle("", text, {}, {});
+            else
+                hint.SetHint("", text, {}, {});
+            game.RunFor(0.5f);
+            const Rect frame = rect("UICommonHintWnd/Frame");
+            heights.push_back(frame.height);
+            for (const char* inside : {"LeftBtn", "RightBtn"})
+                EXPECT_TRUE(frame.Contains(rect(std::string("UICommonHintWnd/") + inside))) << inside << " " << text;
+            EXPECT_GT(rect("UICommonHintWnd/LeftBtn").y + rect("UICommonHintWnd/LeftBtn").height, frame.y) << text;
+            const Rect title = rect("UICommonHintWnd/Title");
+            EXPECT_NEAR(title.Center().y, frame.y + frame.height, title.height / 4) << text;
+            if (toggle) {
+                EXPECT_FALSE(rect("UICommonHintWnd/TogPrompt").Overlaps(rect("UICommonHintWnd/LeftBtn"))) << text;
+            }
+        }
+    }
+    // A short text in the least frame, more lines in a higher one, and no frame beyond the most.
+    EXPECT_LT(heights[0], heights[2]);
+    EXPECT_LE(heights[0], heights[1]);
+    EXPECT_EQ(heights[4], heights[5]);
+    EXPECT_GT(heights[4], heights[2]);
 }
 
 TEST_F(Overlays, TheWaitBoxSparesQuickAnswersAndGivesWayToATip) {

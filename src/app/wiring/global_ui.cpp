@@ -47,8 +47,8 @@ void ConnectPopUps() {
     Facade::ShowRewardIds = showRewards;
     Facade::ShowCountedRewards = showRewards;
     Facade::ShowRewardItems = showRewards;
-    Facade::ShowmPayBuyConfirm = [](u8 id, u32 /*amount*/, u32 /*count*/, PayType type) {
-        Windows().PayConfirm.ShowPayBuyConfirm(id, type);
+    Facade::ShowmPayBuyConfirm = [](u8 id, u32 amount, u32 count, PayType type) {
+        Windows().PayConfirm.ShowPayBuyConfirm(id, amount, count, type);
     };
     Facade::ShowContactService = [] { Windows().Service.Show(); };
 }

@@ -5,11 +5,58 @@
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
 #include "ui/controls/toggle.h"
+#include "ui/widgets/label.h"
 
 namespace {
 
+// The frame is as high as its text needs, within these bounds, so that a line or two do not stand in a large panel.
+constexpr f32 LeastHeight = 290;
+constexpr f32 MostHeight = 400;
+// From the frame's top edge to the foot of the title's band, and from its bottom edge to the top of the buttons.
+constexpr f32 TitleBand = 40;
+constexpr f32 ButtonBand = 100;
+// The room between the text and either band, and the height of the "do not ask again" row when it shows.
+constexpr f32 Spacing = 30;
+constexpr f32 ToggleRow = 44;
+
 std::string OrText(std::string_view given, std::string_view key) {
     return given.empty() ? StringTable::GetString(key) : std::string(given);
+}
+
+void PlaceAt(const Ref<Node>& root, std::string_view path, f32 y) {
+    if (const Ref<Node> node = root->Find(path))
+        node->SetPosition({node->Position().x, y, 0});
+}
+
+// Gives the kit's dialog frame the height that its text and buttons need, moving its light and reef to the new edges,
+// the title to the top and the buttons to the bottom.
+void FitHeight(const Ref<Node>& dialog) {
+    const Ref<Label> label = dialog->Find<Label>("ContextLabel");
+    const Ref<Node> toggle = dialog->Find("TogPrompt");
+    const f32 toggleRow = toggle->IsActive() ? ToggleRow : 0;
+    const f32 bands = TitleBand + ButtonBand + 2 * Spacing + toggleRow;
+    // Measured in the most room that it may have, since the text is laid out in its label's box.
+    label->SetHeight(MostHeight);
+    const f32 height = std::clamp(label->TextSize().y + bands, LeastHeight, MostHeight);
+    const f32 top = height / 2;
+
+    const Ref<Widget> frame = dialog->Find<Widget>("Frame");
+    const Vec2 size{frame->Size().x, height};
+    frame->SetSize(size);
+    for (Node* part : frame->GetNode().ChildSpan()) {
+        if (part->Name() == "Light") {
+            part->SetPosition({0, top - 8, 0});
+            part->Get<Widget>()->SetSize({size.x - 60, height * 0.7f});
+        } else if (part->Name() == "Reef") {
+            part->SetPosition({part->Position().x, 10 - top, 0});
+        }
+    }
+    PlaceAt(dialog, "Title", top - 2);
+    for (const std::string_view button : {"LeftBtn", "RightBtn", "CenterBtn"})
+        PlaceAt(dialog, button, ButtonBand / 2 + 15 - top);
+    PlaceAt(dialog, "TogPrompt", ButtonBand + ToggleRow / 2 + 12 - top);
+    label->SetHeight(height - bands + Spacing);
+    PlaceAt(dialog, "ContextLabel", (ButtonBand + toggleRow - TitleBand) / 2);
 }
 
 }  // namespace
@@ -46,6 +93,7 @@ void UICommonHintWnd::SetHintWithToggle(std::string_view title, std::string_view
         toggle->Changed.Add(this, [](bool on) { PromptToggled(on); });
         toggle->GetNode().SetActive(true);
     }
+    FitHeight(m_BaseWndObject);
 }
 
 void UICommonHintWnd::Present(std::string_view title, std::string_view text, bool twoButtons) {
@@ -62,6 +110,7 @@ void UICommonHintWnd::Present(std::string_view title, std::string_view text, boo
     GameTools::SetActive(m_BaseWndObject, "LeftBtn", twoButtons);
     GameTools::SetActive(m_BaseWndObject, "RightBtn", twoButtons);
     GameTools::SetActive(m_BaseWndObject, "TogPrompt", false);
+    FitHeight(m_BaseWndObject);
 }
 
 void UICommonHintWnd::SetButton(const std::string& name, std::string_view label, Callback<> clicked) {
