@@ -1,0 +1,119 @@
+// Where each button of the hall's bar and main page leads, tapped as a player taps it.
+#include <gtest/gtest.h>
+
+#include "core/windows/windows_manager.h"
+#include "engine/os/browser.h"
+#include "global_ui/settings_wnd.h"
+#include "hall/bar/hall_login_ui_btns.h"
+#include "hall/extras/game_logic_mgr.h"
+#include "hall/extras/hall_forms.h"
+#include "hall/hall_run_time_info.h"
+#include "hall/matches/hall_login_ui_contest.h"
+#include "hall/matches/hall_match.h"
+#include "rewards/activities/hall_login_ui_activitywnd.h"
+#include "rewards/binding/bind_third_party_reward_wnds.h"
+#include "rewards/lucky/hall_lucky.h"
+#include "rewards/online/online_reward_wnd.h"
+#include "rewards/ranks/hall_login_ui_new_rank.h"
+#include "rewards/ranks/hall_login_ui_rank.h"
+#include "rewards/share/hall_share.h"
+#include "rewards/sign_in/ui_sign_wnd.h"
+#include "rewards/tasks/logic_ren_wu.h"
+#include "rewards/vip/vip_detail_wnd.h"
+#include "scene_hud/convert_fish_coin.h"
+#include "scene_hud/matches/big_match.h"
+#include "shop/bag/ui_bag_wnd.h"
+#include "shop/forge/ui_forge_wnd.h"
+#include "shop/notices/ui_notice_wnd.h"
+#include "shop/offers/offer_windows.h"
+#include "shop/pay/pay_logic_ui.h"
+#include "shop/safe/ui_safe_deposit_wnd.h"
+#include "shop/trade/ui_tarvo_fish_coin_trade_wnd.h"
+#include "shop/vip/month_card_logic_ui.h"
+#include "shop/vip/vip_logic_ui.h"
+#include "social/friends/friend_wnd_ui.h"
+#include "social/friends/ui_friend_rank_wnd.h"
+#include "social/mail/ui_email_new_wnd.h"
+#include "social/mail/ui_email_wnd.h"
+#include "tests/hall/rooms_test.h"
+
+namespace {
+
+struct Lead {
+    std::string_view Button;
+    std::vector<std::string_view> Opens;
+    // A dialog's text in place of a window.
+    std::string_view Says = {};
+    bool InMenu = false;
+};
+
+void BackToMainPage(Game& game, const Lead& lead) {
+    for (const std::string_view path : lead.Opens)
+        WindowsManager::Instance().DestroyWindow(path);
+    if (!lead.Says.empty())
+        game.Tap("UICommonHintWnd/CenterBtn");
+    HallRunTimeInfo::Login_UI()->ChangeHallWind(Hall_State::Hall_Mian);
+    game.RunFor(1);
+}
+
+TEST(HallBarButtons, EachLeadsWhereItShould) {
+    Game game;
+    ReachMainPage(game);
+    const std::vector<Lead> leads{
+        {"ContainerTop/Tween/QianDao", {UISignWnd::WindowPath}},
+        {"ContainerTop/Tween/ButtonSettings", {SettingsWnd::WindowPath}},
+        {"ContainerTop/Tween/ButtonGold", {PayLogicUI::WindowPath}},
+        {"ContainerTop/Tween/ButtonGems", {PayLogicUI::WindowPath}},
+        {"ContainerTop/Tween/ButtonRedPacket", {PayLogicUI::WindowPath}},
+        {"ContainerBottom/ButtonShop", {PayLogicUI::WindowPath}},
+        {"ContainerBottom/OwnBag", {UIBagWnd::WindowPath}},
+        {"ButtonQuest", {Logic_RenWu::WindowPath}},
+        {"ButtonLuacky", {HallLucky::WindowPath}},
+        {"ButtonItem/ButtonFriends", {FriendWndUI::WindowPath}},
+        {"ButtonItem/ButtonShare", {HallShare::WindowPath}},
+        {"ButtonItem/ButtonMaill", {UIEmailNewWnd::WindowPath}},
+        {"ButtonItem/ButtonRanking", {HallLoginUI_NewRank::WindowPath}},
+        {"ButtonItem/ButtonBag", {UITarvoFishCoinTradeWnd::WindowPath}},
+        {"vipBtn", {VipDetailWnd::WindowPath}},
+        {"activityBtn", {HallLoginUI_Activitywnd::WindowPath}},
+        {"NoviceBtn", {BindThirdPartyAccountRewardWnd::WindowPath}},
+        {"GameNoticeBtn", {UINoticeWnd::WindowPath}},
+        {"MonthlyBtn", {MonthCardLogicUI::WindowPath}},
+        {"ButtonOnlineRewards", {OnlineRewardWnd::WindowPath}},
+        {"ButtonForge", {}, "VD_0004"},
+        {"UPBtn", {UIQianPao::WindowPath}},
+        {"ButtonSlots", {GameLogicMgr::WindowPath}},
+        {"ButtonBigMatch", {BigMatch::WindowPath}},
+        {"ButtonOptions", {SettingsWnd::WindowPath}, {}, true},
+        {"ButtonExchange", {HallLoginUI_CDKey::WindowPath}, {}, true},
+        {"ButtonWeeklySignIn", {UISignWnd::WindowPath}, {}, true},
+        {"ButtonCustomerService", {HallFeedback::WindowPath}, {}, true},
+        {"ButtonMailbox", {UIEmailWnd::WindowPath}, {}, true},
+        {"ButtonServerRanks", {HallLoginUI_Rank::WindowPath}, {}, true},
+        {"ButtonFriendRanks", {UIFriendRankWnd::WindowPath}, {}, true},
+        {"ButtonSafe", {UISafeDepositWnd::WindowPath}, {}, true},
+        {"ButtonVipClub", {VIPLogicUI::WindowPath, VipDetailWnd::WindowPath}, {}, true},
+        {"ButtonEntertainment", {HallLoginUI_Room::WindowPath}},
+        {"ButtonMatch", {HallMatch::WindowPath}},
+        {"ButtonFishCoin", {ConvertFishCoin::WindowPath}},
+    };
+    for (const Lead& lead : leads) {
+        if (lead.InMenu) {
+            game.Tap("ButtonAnchor");
+            game.RunFor(0.5f);
+        }
+        game.Tap(lead.Button);
+        for (const std::string_view path : lead.Opens) {
+            game.RunFor(1);
+            EXPECT_TRUE(game.IsOpen(path)) << lead.Button << " -> " << path;
+        }
+        if (!lead.Says.empty())
+            RunUntilKeyShown(game, lead.Says);
+        if (lead.InMenu) {
+            EXPECT_EQ(game.Find("Obj")->Scale().x, 0) << lead.Button << " closes the menu";
+        }
+        BackToMainPage(game, lead);
+    }
+}
+
+}  // namespace
