@@ -123,6 +123,19 @@ TEST(ShopWindow, OpeningOverTheBagClosesItAndClosingReturnsToIt) {
     game.Tap("ShopSysWndUI0/CloseBtn");
     game.RunUntilClosed(PayLogicUI::WindowPath);
     EXPECT_FALSE(PayLogicUI::Instance);
+    game.RunUntilShown("UIBagWnd");
+    EXPECT_TRUE(game.CanTap("Tween/BackButton")) << "the bag's page, with its way back";
+
+    // Once the bag has been left, the shop no longer leads back to it.
+    game.Tap("Tween/BackButton");
+    game.RunUntilOpen(HallLogicUI_Main::WindowPath);
+    GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    game.Tap("ShopSysWndUI0/CloseBtn");
+    game.RunUntilClosed(PayLogicUI::WindowPath);
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsOpen(HallLogicUI_Main::WindowPath));
+    EXPECT_FALSE(game.IsShown("UIBagWnd"));
 }
 
 TEST(ShopWindow, TheFirstChargeOfferIsBoughtThroughTheStoreAndPaymentPagesSendNothing) {

@@ -148,9 +148,10 @@ void PayLogicUI::OnDestroy() {
     View::OnDestroy();
 }
 
-// Every page shows the gold page. A hidden bag counts as open, and is closed for the hall's bag page to come back to.
+// Every page shows the gold page. The shop takes the place of a bag that is on screen, and gives it back when it
+// closes; a bag that was only kept, hidden, from an earlier visit stays out of it.
 void PayLogicUI::ShowPayWndUI(PayType /*type*/) {
-    if (UIBagWnd::Instance) {
+    if (WindowsManager::Instance().IsOpenState(UIBagWnd::WindowPath)) {
         isReturnToBag = true;
         WindowsManager::Instance().Close<UIBagWnd>();
     }
@@ -199,7 +200,7 @@ void PayLogicUI::DestroyWindow() {
     if (std::exchange(isReturnToBag, false)) {
         if (const Ref<HallLogicUI> hall = HallRunTimeInfo::Login_UI())
             hall->ChangeHallWind(HallLogicUIStatue::Hall_State::Hall_Bag);
-        WindowsManager::Instance().Close<UIBagWnd>();
+        WindowsManager::Instance().Open<UIBagWnd>();
     }
     WindowsManager::Instance().Close<PayLogicUI>();
 }
