@@ -27,6 +27,7 @@
 #include "shop/notices/ui_notice_wnd.h"
 #include "shop/offers/offer_windows.h"
 #include "shop/pay/pay_logic_ui.h"
+#include "shop/records/ui_shop_record_wnd.h"
 #include "shop/safe/ui_safe_deposit_wnd.h"
 #include "shop/trade/ui_tarvo_fish_coin_trade_wnd.h"
 #include "shop/vip/month_card_logic_ui.h"
@@ -113,6 +114,58 @@ TEST(HallBarButtons, EachLeadsWhereItShould) {
             EXPECT_EQ(game.Find("Obj")->Scale().x, 0) << lead.Button << " closes the menu";
         }
         BackToMainPage(game, lead);
+    }
+}
+
+// Back closes what lies on top and returns to the page that it was opened from, and from there to the main page. Where
+// a window covers the bar, its own close button does what back does.
+TEST(HallBarButtons, BackReturnsToThePageBelow) {
+    constexpr std::string_view Back = "Tween/BackButton";
+    constexpr std::string_view Main = HallLogicUI_Main::WindowPath;
+    constexpr std::string_view Rooms = HallLoginUI_Room::WindowPath;
+    struct Visit {
+        std::vector<std::string_view> Opening;
+        std::string_view Over;
+        // Each tap on the way home, and the window that it leaves open.
+        std::vector<std::pair<std::string_view, std::string_view>> Home;
+    };
+    const Visit visits[]{
+        {{"ButtonEntertainment", "OwnBag"}, UIBagWnd::WindowPath, {{Back, Rooms}, {Back, Main}}},
+        {{"ButtonEntertainment", "ButtonFriends"},
+         FriendWndUI::WindowPath,
+         {{"FriendSysWidget0/Close", Rooms}, {Back, Main}}},
+        {{"ButtonEntertainment", "ButtonRanking"},
+         HallLoginUI_NewRank::WindowPath,
+         {{"NewPanelRanking/Close", Rooms}, {Back, Main}}},
+        {{"ButtonEntertainment", "ButtonQuest"}, Logic_RenWu::WindowPath, {{Back, Main}}},
+        {{"ButtonFreeMatch"}, HallLoginUI_Contest::WindowPath, {{"ContestWind/Close", Main}}},
+        {{"ButtonMatch", "widget/FreeRace"},
+         HallLoginUI_Contest::WindowPath,
+         {{"ContestWind/Close", HallMatch::WindowPath}, {Back, Main}}},
+        {{"ButtonSlots"}, GameLogicMgr::WindowPath, {{"RelaxEnterWnd/mask", Main}}},
+        {{"ContainerBottom/ButtonShop"}, PayLogicUI::WindowPath, {{"ShopSysWndUI0/CloseBtn", Main}}},
+        {{"ContainerBottom/ButtonShop", "RecordBtn"},
+         UIShopRecordWnd::WindowPath,
+         {{"UIShopRecordWnd/CloseBtn", PayLogicUI::WindowPath}, {"ShopSysWndUI0/CloseBtn", Main}}},
+        {{"ButtonAnchor", "ButtonMailbox"}, UIEmailWnd::WindowPath, {{"UIEmailWnd/Close", Main}}},
+    };
+    Game game;
+    ReachMainPage(game);
+    Me().SetLevel(HallLoginUI_Contest::FirstLevel);
+    for (const Visit& visit : visits) {
+        for (const std::string_view tap : visit.Opening) {
+            game.Tap(tap);
+            game.RunFor(1);
+        }
+        ASSERT_TRUE(game.IsOpen(visit.Over)) << visit.Over;
+        for (const auto& [tap, below] : visit.Home) {
+            game.Tap(tap);
+            game.RunFor(1);
+            EXPECT_FALSE(game.IsOpen(visit.Over)) << visit.Over;
+            EXPECT_TRUE(game.IsOpen(below)) << visit.Over << ": " << tap << " returns to " << below;
+        }
+        EXPECT_TRUE(game.CanTap("ButtonSlots") && game.CanTap("ButtonShop")) << visit.Over << ": the main page's bar";
+        EXPECT_FALSE(game.IsShown("ContainerTop/Tween/BackButton")) << visit.Over;
     }
 }
 

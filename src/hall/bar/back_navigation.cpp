@@ -113,6 +113,12 @@ void HallLoginUI_Btns::OnClickBack() {
     EventsManager::UINotificationEvents(UIEvent::DestroyRank);
 }
 
+void HallLoginUI_Btns::CloseLikeBack(std::string_view windowPath) {
+    if (const Ref<HallLoginUI_Btns> bar = Instance)
+        return bar->OnClickBack();
+    WindowsManager::Instance().DestroyWindow(windowPath);
+}
+
 bool HallLoginUI_Btns::CloseFullPage() {
     if (IsOpen(Friends))
         WindowsManager::Instance().DestroyWindow(SearchWndUI::WindowPath);

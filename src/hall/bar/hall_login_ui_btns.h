@@ -77,6 +77,9 @@ public:
     void SetLastState(Hall_State state);
     void SetBackState(Hall_State state) { BackHall_InformationState = state; }
     void OnClickBack();
+    // A hall page's own close button: the bar's back, which also puts back the page below and the layout that suits
+    // it. With no bar it only closes the window.
+    static void CloseLikeBack(std::string_view windowPath);
     // Returns to the page below, if one was recorded. True when that settles the press.
     bool ChckSelectRoomState();
 

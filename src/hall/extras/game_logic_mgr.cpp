@@ -5,6 +5,7 @@
 #include "core/game_tools.h"
 #include "core/logic/logic_manager.h"
 #include "core/windows/windows_manager.h"
+#include "hall/bar/hall_login_ui_btns.h"
 #include "minigames/slot/shz_loading.h"
 #include "net/protocol/commands/shz.h"
 #include "player/managers/requests.h"
@@ -23,7 +24,7 @@ void GameLogicMgr::OnCreate() {
     GameTools::SetActive(GetNode(), "View/Grid/null5", !hasSlots);
     GetNode().Find<Grid>("View/Grid")->Arrange();
     OnClick("View/Grid/SHZ", EventShowSHZWnd);
-    OnClick("mask", [] { WindowsManager::Instance().Close<GameLogicMgr>(); });
+    OnClick("mask", [] { HallLoginUI_Btns::CloseLikeBack(WindowPath); });
     // Asked for now, so that the first press of a game does not find the statistics missing.
     PlayerRole::Instance().RoleGameData().GetRoleGameData();
 }

@@ -5,6 +5,7 @@
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
+#include "hall/bar/hall_login_ui_btns.h"
 #include "player/player_role.h"
 #include "player_data/matches/role_month.h"
 #include "ui/scrolling/grid.h"
@@ -49,7 +50,7 @@ void HallLoginUI_Contest::OnCreate() {
     m_MatchScrollView = findList("matchView", "matchitem");
     m_MatchAwardScrollView = findList("matchAward/AwardScrollView", "BaseSprite");
     m_MatchRankScrollView = findList("matchRanking/MatchRanking/Scroll View", "MatchRanking");
-    OnClick("Close", [] { WindowsManager::Instance().Close<HallLoginUI_Contest>(); });
+    OnClick("Close", [] { HallLoginUI_Btns::CloseLikeBack(WindowPath); });
     OnClick("matchAward/Button/CloseBtn", [this] { ShowMatchDetail(false, 0); });
     OnClick("matchAward/Button/gz", [this] { GZ(); });
     OnClick("matchAward/Button/ph", [this] { PH(); });

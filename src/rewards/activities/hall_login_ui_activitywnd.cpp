@@ -36,11 +36,7 @@ void HallLoginUI_Activitywnd::OnCreate() {
     UIRegistrationEvent(UIEvent::UpdateActiviRed, [this](ActivityType type) { OnActivityEnded(type); });
     UIRegistrationEvent(UIEvent::UpdateActiviDate, [this] { UpdateActivityData(); });
     UIRegistrationEvent(UIEvent::UpdateActiviDate1, [this](u8 id) { UpdateSingleActivityData(id); });
-    OnClick("Close", [] {
-        if (const Ref<HallLoginUI_Btns> bar = HallLoginUI_Btns::Instance)
-            return bar->OnClickBack();
-        WindowsManager::Instance().Close<HallLoginUI_Activitywnd>();
-    });
+    OnClick("Close", [] { HallLoginUI_Btns::CloseLikeBack(WindowPath); });
 }
 
 void HallLoginUI_Activitywnd::OnFirstFrame() {

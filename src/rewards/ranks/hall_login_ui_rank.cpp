@@ -217,7 +217,5 @@ void HallLoginUI_Rank::SetHeader(u32 userId, const TexturePtr& texture) {
 
 // As the hall's back button: the page goes with its window, rather than leaving an empty hall behind.
 void HallLoginUI_Rank::CloseCurrentWindow() {
-    if (const Ref<HallLoginUI_Btns> bar = HallLoginUI_Btns::Instance)
-        return bar->OnClickBack();
-    WindowsManager::Instance().DestroyWindow(WindowPath);
+    HallLoginUI_Btns::CloseLikeBack(WindowPath);
 }

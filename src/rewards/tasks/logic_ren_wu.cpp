@@ -85,11 +85,7 @@ void Logic_RenWu::Init() {
     TabWeekly->Changed.Add(this, [this](bool on) { OnchangTog(m_Week, on); });
     TabAchucemet->Changed.Add(this, [this](bool on) { OnchangTogAchucemet(on); });
     // As the hall's back button, which also puts back the page below.
-    OnClick("Close", [] {
-        if (const Ref<HallLoginUI_Btns> bar = HallLoginUI_Btns::Instance)
-            return bar->OnClickBack();
-        WindowsManager::Instance().Close<Logic_RenWu>();
-    });
+    OnClick("Close", [] { HallLoginUI_Btns::CloseLikeBack(WindowPath); });
 
     Data(m_Day);
     Data(m_Week);

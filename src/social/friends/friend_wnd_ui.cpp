@@ -114,11 +114,7 @@ void FriendWndUI::OnFirstFrame() {
     tap("UIFriendWnd/FishFriendPanel/Button/ChatBtn", &FriendWndUI::OnChatMsg);
     tap("UIFriendWnd/FishFriendPanel/Button/DeleteBtn", &FriendWndUI::OnDeleteFriendMsg);
     // As the hall's back button: in the hall the friends are a page, which goes with its window.
-    OnClick(root, "Close", [] {
-        if (const Ref<HallLoginUI_Btns> bar = HallLoginUI_Btns::Instance)
-            return bar->OnClickBack();
-        WindowsManager::Instance().DestroyWindow(WindowPath);
-    });
+    OnClick(root, "Close", [] { HallLoginUI_Btns::CloseLikeBack(WindowPath); });
 
     PlayerRole::Instance().RelationManager().GetFriendMap();
     PlayerRole::Instance().RoleRelationRequest().GetAllInfo();

@@ -506,9 +506,7 @@ void UIEmailWnd::OpenRecords() {
 
 // As the hall's back button: the mailbox is a hall page, which goes with its window rather than leaving an empty hall.
 void UIEmailWnd::CloseCurrentWindow() {
-    if (const Ref<HallLoginUI_Btns> bar = HallLoginUI_Btns::Instance)
-        return bar->OnClickBack();
-    WindowsManager::Instance().Close<UIEmailWnd>();
+    HallLoginUI_Btns::CloseLikeBack(WindowPath);
 }
 
 void UIEmailWnd::ShowRed() {
