@@ -1,9 +1,12 @@
 #include "config/settings/battle_settings.h"
 #include "core/scene_main.h"
 #include "core/system_time.h"
+#include "core/windows/windows_manager.h"
 #include "logon/account/binding_reward.h"
 #include "player/roles/role_me.h"
 #include "player/running_table.h"
+#include "shop/pay/pay_logic_ui.h"
+#include "shop/records/ui_shop_record_wnd.h"
 #include "tests/global_ui/global_ui_test.h"
 #include "ui/controls/slider.h"
 #include "ui/widgets/sprite.h"
@@ -65,6 +68,19 @@ TEST_F(HeadBar, CurrenciesLeadToTheirPages) {
         game.Tap("PlayerInfo/Tween/" + button);
     EXPECT_THAT(pages, testing::ElementsAre(PayType::Gold, PayType::Diamond, PayType::Reward));
     EXPECT_FALSE(game.IsShown("PlayerInfo"));
+
+    // Over the shop, the back button closes its records first and then the shop.
+    WindowsManager::Instance().Open<PayLogicUI>();
+    WindowsManager::Instance().Open<UIShopRecordWnd>();
+    for (const std::string_view closes : {UIShopRecordWnd::WindowPath, PayLogicUI::WindowPath}) {
+        game.RunFor(1);
+        ASSERT_TRUE(game.IsOpen(closes));
+        GlobalHallUIMgr::ShowHeadTopBtns(true);
+        game.RunFor(0.5f);
+        game.Tap("PlayerInfo/Tween/BackButton");
+        game.RunFor(0.5f);
+        EXPECT_FALSE(game.IsOpen(closes)) << closes;
+    }
 }
 
 TEST_F(HeadBar, TheGuidesWayInOffersBindingToAPlayerWithoutAPhone) {

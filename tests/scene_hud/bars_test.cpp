@@ -2,22 +2,31 @@
 #include "config/settings/battle_settings.h"
 #include "core/string_table.h"
 #include "core/system_time.h"
+#include "core/windows/windows_manager.h"
+#include "global_ui/settings_wnd.h"
+#include "hall/hall_logic_ui.h"
+#include "hall/matches/hall_login_ui_contest.h"
+#include "hall/matches/hall_match.h"
 #include "net/protocol/commands/game.h"
 #include "net/protocol/commands/shop.h"
 #include "player/roles/role_me.h"
+#include "rewards/online/online_reward_wnd.h"
 #include "rewards/pop_ups/charge_tips_wnd.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/table/tables.h"
 #include "scene_hud/bars/big_match_bullet.h"
 #include "scene_hud/bars/bullet_fish_ui.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/fish_map.h"
 #include "scene_hud/kb_ui.h"
 #include "scene_hud/ping_ui.h"
 #include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/skills/skill_states.h"
+#include "shop/pay/pay_logic_ui.h"
 #include "tests/rig/fake_network.h"
 #include "tests/rig/logon.h"
 #include "tests/scene/scene_test.h"
+#include "tests/shop/bag_test.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -68,6 +77,74 @@ TEST_F(Bars, TheMenuLeavesTheTableButAsksDuringTheGuide) {
     game.RunUntil([] { return !SceneRuntime::SceneLogic(); });
     EXPECT_FALSE(SkillBar::Instance);
     EXPECT_FALSE(KB_UI::Instance);
+}
+
+// Every button of the bar, pressed as a player presses it, with whatever group folds it away opened first.
+TEST_F(Bars, EachButtonOfTheBarLeadsWhereItShould) {
+    Sit();
+    bag_test::SetVip(game, 9);
+    for (u8 type = 0; type < SkillSetting::SkillDataList.size(); ++type)
+        Bank().Grant(game.Server().Player(), Skill(SkillType{type}).ItemId, 5);
+    game.RunFor(0.5f);
+    const auto press = [&](std::string_view opener, std::string_view button) {
+        if (!opener.empty() && !game.CanTap(button)) {
+            game.Tap(opener);
+            game.RunFor(0.5f);
+        }
+        game.Tap(button);
+    };
+
+    const std::tuple<std::string_view, std::string_view, SkillType> skills[]{
+        {"", "Public/Button/ButtonLock", SKILL_LOCK},
+        {"", "Public/Button/ButtonAccelerate", SKILL_ACCELERATE},
+        {"", "ContainerRight/ButtonCall", SKIIL_CALL},
+        {"", "ContainerRight/ButtonFrozen", SKILL_FROZEN},
+        {"", "ButtonSuperCall", SKILL_BOSS_CALL},
+        {"ButtonBullet", "BronzeBullet", SKILL_BRONZE_BULLET},
+        {"ButtonBullet", "SilverBullet", SKILL_SILVER_BULLET},
+        {"ButtonBullet", "GlodBullet", SKILL_GOLD_BULLET},
+        {"ButtonBullet", "ButtonWhiteBullet", SKILL_WHITE_BULLET},
+        {"ButtonBullet", "ButtonMeteorite", SKILL_DISASTER},
+        {"ButtonRight", "Storms/Lightning", SKILL_LIGHTING},
+        {"ButtonRight", "Storms/Freeze", SKILL_FREEZE},
+        {"ButtonRight", "Storms/Tornado", SKILL_TORNADO},
+        {"ButtonSkill", "Skill/Shot", SKILL_BULLET_SHOT},
+        {"ButtonSkill", "Skill/Chain", SKILL_BULLET_PENETRATION_CHAIN},
+        {"ButtonSkill", "Skill/Rebound", SKILL_BULLET_PENETRATION_REBOUND},
+    };
+    for (const auto& [opener, button, type] : skills) {
+        const size_t before = Sent(CMD_USE_SKILL);
+        press(opener, button);
+        ASSERT_EQ(Sent(CMD_USE_SKILL), before + 1) << button;
+        EXPECT_EQ(game.Server().Tap().received.Last<NetCmdUseSkill>().SkillID, static_cast<u8>(type)) << button;
+        game.RunFor(1);
+    }
+
+    const std::pair<std::string_view, std::string_view> windows[]{
+        {"OhterButton/Sprite/ButtonShop", PayLogicUI::WindowPath},
+        {"ContainerRight/GetGold", PayLogicUI::WindowPath},
+        {"ContainerRight/OnlineReward", OnlineRewardWnd::WindowPath},
+        {"OhterButton/Sprite/ButtonSettings", SettingsWnd::WindowPath},
+        {"OhterButton/Sprite/ButtonLllUstrations", FishMap::WindowPath},
+    };
+    for (const auto& [button, window] : windows) {
+        press("ButtonArrow", button);
+        game.RunUntilOpen(window);
+        WindowsManager::Instance().DestroyWindow(window);
+        game.RunFor(0.5f);
+    }
+
+    Me().SetLevel(2);
+    press("", "ContainerLeft/ButtonMatch");
+    EXPECT_TRUE(Tells("MatchButtonText16"));
+    game.RunFor(2);
+    Me().SetLevel(3);
+    press("", "ContainerLeft/ButtonMatch");
+    EXPECT_TRUE(Tells("ohtertext24"));
+    game.Tap("UICommonHintWnd/LeftBtn");
+    game.RunUntilOpen(HallLoginUI_Contest::WindowPath);
+    EXPECT_TRUE(game.IsOpen(HallMatch::WindowPath));
+    EXPECT_FALSE(HallLogicUI::FishGameGoToMatch);
 }
 
 TEST_F(Bars, ASwitchedOffSkillSaysWhyAndIsNotUsed) {
@@ -277,6 +354,28 @@ TEST_F(Bars, TheTorpedoTableCoolsBothButtonsAndPlaysEveryBanner) {
     }
 }
 
+TEST_F(Bars, TheTorpedoAndBigMatchBarsAskForTheirSkillsAndLeave) {
+    const std::tuple<u8, std::string_view, std::vector<std::pair<std::string_view, SkillType>>> bars[]{
+        {6, "back", {{"Skill/GlodBullet", SKILL_GOLD_BULLET}, {"Skill/ButtonWhiteBullet", SKILL_WHITE_BULLET}}},
+        {22, "break", {{"Public/Button/ButtonLock", SKILL_LOCK}, {"Public/Button/ButtonAccelerate", SKILL_ACCELERATE}}},
+    };
+    for (const auto& [room, leave, buttons] : bars) {
+        Sit(room);
+        bag_test::SetVip(game, 9);
+        for (const auto& [button, type] : buttons) {
+            Bank().Grant(game.Server().Player(), Skill(type).ItemId, 5);
+            game.RunFor(1.1f);
+            const size_t before = Sent(CMD_USE_SKILL);
+            game.Tap(button);
+            ASSERT_EQ(Sent(CMD_USE_SKILL), before + 1) << button;
+            EXPECT_EQ(game.Server().Tap().received.Last<NetCmdUseSkill>().SkillID, static_cast<u8>(type)) << button;
+        }
+        game.Tap(leave);
+        game.RunUntil([] { return !SceneRuntime::SceneLogic(); }, leave);
+        RunUntilLoggedOn(game);
+    }
+}
+
 // The last minute of the VIP table's daily allowance is counted down in seconds, and what is used is kept.
 TEST_F(Bars, TheVipTableCountsTheDaysTimeDownInMinutesThenSeconds) {
     LogOnAsGuest(game);
@@ -331,8 +430,11 @@ TEST_F(Bars, TheAcceleratePanelAsksForASpeedAndPauses) {
     EXPECT_TRUE(Tells("ohtertext226"));
 
     ::SKILL_ACCELERATE::IsToUseAccelerateSkill = true;
-    game.Tap("point/4");
-    EXPECT_EQ(Sent(CMD_CL_SKILL_SWITCHSTATE_REQUEST), 1u);
+    for (const u8 speed : {4, 2}) {
+        game.Tap(Format("point/{0}", speed));
+        EXPECT_EQ(Sent(CMD_CL_SKILL_SWITCHSTATE_REQUEST), speed == 4 ? 1u : 2u);
+        EXPECT_EQ(game.Server().Tap().received.Last<NetCmdCLSkillSwitchAccelerate>().State, speed);
+    }
     Seats().SetAutoShot(true);
     game.Tap("point/0");
     EXPECT_TRUE(::SKILL_ACCELERATE::IsPauseState);

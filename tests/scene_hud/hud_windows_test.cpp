@@ -15,6 +15,7 @@
 #include "scene_hud/fish_push.h"
 #include "scene_hud/scene_change_launcher.h"
 #include "scene_hud/ui_launcher_element.h"
+#include "shop/vip/vip_logic_ui.h"
 #include "tests/rig/logon.h"
 #include "tests/scene/scene_test.h"
 
@@ -97,6 +98,16 @@ TEST_F(HudWindows, TheCannonWindowCentresTheCannonInUseAndEquipsAnOwnedOne) {
     EXPECT_LT(game.Find("Launcher1/container")->Scale().x, 1);
     game.Tap("Launcher12/container/btn");
     EXPECT_TRUE(Tells("Limited time cannon fort"));
+    EXPECT_EQ(Received(CMD_CHANGE_LAUNCHER_TYPE), 1u);
+
+    // A cannon below the time-limited ones that the player lacks is had through the VIP levels.
+    game.Tap("UICommonHintWnd/CenterBtn");
+    for (int drags = 0; drags < 6 && !game.CanTap("Launcher9/container/btn"); ++drags) {
+        game.Drag("DaPaoWnd", {300, 0});
+        game.RunFor(1);
+    }
+    game.Tap("Launcher9/container/btn");
+    game.RunUntilOpen(VIPLogicUI::WindowPath);
     EXPECT_EQ(Received(CMD_CHANGE_LAUNCHER_TYPE), 1u);
 }
 
