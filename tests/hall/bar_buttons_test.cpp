@@ -1,6 +1,7 @@
 // Where each button of the hall's bar and main page leads, tapped as a player taps it.
 #include <gtest/gtest.h>
 
+#include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/browser.h"
 #include "global_ui/settings_wnd.h"
@@ -41,77 +42,86 @@
 namespace {
 
 struct Lead {
-    std::string_view Button;
+    // The last is the button; those before it open what it lies in.
+    std::vector<std::string_view> Taps;
     std::vector<std::string_view> Opens;
-    // A dialog's text in place of a window.
-    std::string_view Says = {};
-    bool InMenu = false;
+    // A tip's or dialog's text in place of a window.
+    std::string Says = {};
 };
 
 void BackToMainPage(Game& game, const Lead& lead) {
     for (const std::string_view path : lead.Opens)
         WindowsManager::Instance().DestroyWindow(path);
-    if (!lead.Says.empty())
+    if (game.IsShown("UICommonHintWnd/CenterBtn"))
         game.Tap("UICommonHintWnd/CenterBtn");
     HallRunTimeInfo::Login_UI()->ChangeHallWind(Hall_State::Hall_Mian);
-    game.RunFor(1);
+    game.RunFor(3);
 }
 
 TEST(HallBarButtons, EachLeadsWhereItShould) {
     Game game;
     ReachMainPage(game);
+    const auto menu = [](std::string_view item) { return std::vector<std::string_view>{"ButtonAnchor", item}; };
     const std::vector<Lead> leads{
-        {"ContainerTop/Tween/QianDao", {UISignWnd::WindowPath}},
-        {"ContainerTop/Tween/ButtonSettings", {SettingsWnd::WindowPath}},
-        {"ContainerTop/Tween/ButtonGold", {PayLogicUI::WindowPath}},
-        {"ContainerTop/Tween/ButtonGems", {PayLogicUI::WindowPath}},
-        {"ContainerTop/Tween/ButtonRedPacket", {PayLogicUI::WindowPath}},
-        {"ContainerBottom/ButtonShop", {PayLogicUI::WindowPath}},
-        {"ContainerBottom/OwnBag", {UIBagWnd::WindowPath}},
-        {"ButtonQuest", {Logic_RenWu::WindowPath}},
-        {"ButtonLuacky", {HallLucky::WindowPath}},
-        {"ButtonItem/ButtonFriends", {FriendWndUI::WindowPath}},
-        {"ButtonItem/ButtonShare", {HallShare::WindowPath}},
-        {"ButtonItem/ButtonMaill", {UIEmailNewWnd::WindowPath}},
-        {"ButtonItem/ButtonRanking", {HallLoginUI_NewRank::WindowPath}},
-        {"ButtonItem/ButtonBag", {UITarvoFishCoinTradeWnd::WindowPath}},
-        {"vipBtn", {VipDetailWnd::WindowPath}},
-        {"activityBtn", {HallLoginUI_Activitywnd::WindowPath}},
-        {"NoviceBtn", {BindThirdPartyAccountRewardWnd::WindowPath}},
-        {"GameNoticeBtn", {UINoticeWnd::WindowPath}},
-        {"MonthlyBtn", {MonthCardLogicUI::WindowPath}},
-        {"ButtonOnlineRewards", {OnlineRewardWnd::WindowPath}},
-        {"ButtonForge", {}, "VD_0004"},
-        {"UPBtn", {UIQianPao::WindowPath}},
-        {"ButtonSlots", {GameLogicMgr::WindowPath}},
-        {"ButtonBigMatch", {BigMatch::WindowPath}},
-        {"ButtonOptions", {SettingsWnd::WindowPath}, {}, true},
-        {"ButtonExchange", {HallLoginUI_CDKey::WindowPath}, {}, true},
-        {"ButtonWeeklySignIn", {UISignWnd::WindowPath}, {}, true},
-        {"ButtonCustomerService", {HallFeedback::WindowPath}, {}, true},
-        {"ButtonMailbox", {UIEmailWnd::WindowPath}, {}, true},
-        {"ButtonServerRanks", {HallLoginUI_Rank::WindowPath}, {}, true},
-        {"ButtonFriendRanks", {UIFriendRankWnd::WindowPath}, {}, true},
-        {"ButtonSafe", {UISafeDepositWnd::WindowPath}, {}, true},
-        {"ButtonVipClub", {VIPLogicUI::WindowPath, VipDetailWnd::WindowPath}, {}, true},
-        {"ButtonEntertainment", {HallLoginUI_Room::WindowPath}},
-        {"ButtonMatch", {HallMatch::WindowPath}},
-        {"ButtonFishCoin", {ConvertFishCoin::WindowPath}},
+        {{"ContainerTop/Tween/QianDao"}, {UISignWnd::WindowPath}},
+        {{"ContainerTop/Tween/ButtonSettings"}, {SettingsWnd::WindowPath}},
+        {{"ContainerTop/Tween/ButtonGold"}, {PayLogicUI::WindowPath}},
+        {{"ContainerTop/Tween/ButtonGems"}, {PayLogicUI::WindowPath}},
+        {{"ContainerTop/Tween/ButtonRedPacket"}, {PayLogicUI::WindowPath}},
+        {{"ContainerBottom/ButtonShop"}, {PayLogicUI::WindowPath}},
+        {{"ContainerBottom/OwnBag"}, {UIBagWnd::WindowPath}},
+        {{"ButtonQuest"}, {Logic_RenWu::WindowPath}},
+        {{"ButtonLuacky"}, {HallLucky::WindowPath}},
+        {{"ButtonItem/ButtonFriends"}, {FriendWndUI::WindowPath}},
+        {{"ButtonItem/ButtonShare"}, {HallShare::WindowPath}},
+        {{"ButtonItem/ButtonMaill"}, {UIEmailNewWnd::WindowPath}},
+        {{"ButtonItem/ButtonRanking"}, {HallLoginUI_NewRank::WindowPath}},
+        {{"ButtonItem/ButtonBag"}, {UITarvoFishCoinTradeWnd::WindowPath}},
+        {{"vipBtn"}, {VipDetailWnd::WindowPath}},
+        {{"activityBtn"}, {HallLoginUI_Activitywnd::WindowPath}},
+        {{"NoviceBtn"}, {BindThirdPartyAccountRewardWnd::WindowPath}},
+        {{"GameNoticeBtn"}, {UINoticeWnd::WindowPath}},
+        {{"MonthlyBtn"}, {MonthCardLogicUI::WindowPath}},
+        {{"ButtonOnlineRewards"}, {OnlineRewardWnd::WindowPath}},
+        {{"ButtonForge"}, {}, KeyText("VD_0004")},
+        {{"UPBtn"}, {UIQianPao::WindowPath}},
+        {{"ButtonSlots"}, {GameLogicMgr::WindowPath}},
+        {{"ButtonBigMatch"}, {BigMatch::WindowPath}},
+        {menu("ButtonOptions"), {SettingsWnd::WindowPath}},
+        {menu("ButtonExchange"), {HallLoginUI_CDKey::WindowPath}},
+        {menu("ButtonWeeklySignIn"), {UISignWnd::WindowPath}},
+        {menu("ButtonCustomerService"), {HallFeedback::WindowPath}},
+        {menu("ButtonMailbox"), {UIEmailWnd::WindowPath}},
+        {menu("ButtonServerRanks"), {HallLoginUI_Rank::WindowPath}},
+        {menu("ButtonFriendRanks"), {UIFriendRankWnd::WindowPath}},
+        {menu("ButtonSafe"), {UISafeDepositWnd::WindowPath}},
+        {menu("ButtonVipClub"), {VIPLogicUI::WindowPath, VipDetailWnd::WindowPath}},
+        // The main page's own.
+        {{"ButtonEntertainment"}, {HallLoginUI_Room::WindowPath}},
+        {{"ButtonMatch"}, {HallMatch::WindowPath}},
+        {{"ButtonFreeMatch"}, {}, KeyText("MatchButtonText16")},
+        {{"ButtonFishCoin"}, {ConvertFishCoin::WindowPath}},
+        {{"ButtonSmallGames"}, {}, "功能暂未开放"},
+        // The match page's: only the free race is open, from level 3.
+        {{"ButtonMatch", "widget/FreeRace"}, {}, KeyText("MatchButtonText16")},
+        {{"ButtonMatch", "widget/FullMatch"}, {}, KeyText("MatchButtonText17")},
+        {{"ButtonMatch", "widget/GrandPrix"}, {}, KeyText("MatchButtonText17")},
     };
     for (const Lead& lead : leads) {
-        if (lead.InMenu) {
-            game.Tap("ButtonAnchor");
+        for (const std::string_view tap : lead.Taps) {
+            game.Tap(tap);
             game.RunFor(0.5f);
         }
-        game.Tap(lead.Button);
+        const std::string_view button = lead.Taps.back();
         for (const std::string_view path : lead.Opens) {
-            game.RunFor(1);
-            EXPECT_TRUE(game.IsOpen(path)) << lead.Button << " -> " << path;
+            game.RunFor(0.5f);
+            EXPECT_TRUE(game.IsOpen(path)) << button << " -> " << path;
         }
-        if (!lead.Says.empty())
-            RunUntilKeyShown(game, lead.Says);
-        if (lead.InMenu) {
-            EXPECT_EQ(game.Find("Obj")->Scale().x, 0) << lead.Button << " closes the menu";
+        if (!lead.Says.empty()) {
+            EXPECT_TRUE(game.ShowsText(lead.Says)) << button << " -> " << lead.Says;
+        }
+        if (lead.Taps.front() == "ButtonAnchor") {
+            EXPECT_EQ(game.Find("Obj")->Scale().x, 0) << button << " closes the menu";
         }
         BackToMainPage(game, lead);
     }
