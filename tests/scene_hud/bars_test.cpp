@@ -112,13 +112,15 @@ TEST_F(Bars, EachButtonOfTheBarLeadsWhereItShould) {
         {"ButtonSkill", "Skill/Chain", SKILL_BULLET_PENETRATION_CHAIN},
         {"ButtonSkill", "Skill/Rebound", SKILL_BULLET_PENETRATION_REBOUND},
     };
-    for (const auto& [opener, button, type] : skills) {
+    const auto asksFor = [&](std::string_view opener, std::string_view button, SkillType type) {
         const size_t before = Sent(CMD_USE_SKILL);
         press(opener, button);
         ASSERT_EQ(Sent(CMD_USE_SKILL), before + 1) << button;
         EXPECT_EQ(game.Server().Tap().received.Last<NetCmdUseSkill>().SkillID, static_cast<u8>(type)) << button;
         game.RunFor(1);
-    }
+    };
+    for (const auto& [opener, button, type] : skills)
+        asksFor(opener, button, type);
 
     const std::pair<std::string_view, std::string_view> windows[]{
         {"OhterButton/Sprite/ButtonShop", PayLogicUI::WindowPath},
@@ -134,6 +136,14 @@ TEST_F(Bars, EachButtonOfTheBarLeadsWhereItShould) {
         game.RunFor(0.5f);
     }
 
+    // The lottery's panel and its window stand only at a bomb table.
+    LeaveTable(game);
+    Sit(49);
+    press("ButtonLuckDraw", "ContainerLeft/LuckDraw");
+    game.RunUntilShown("LotteryDraw/BtnBack");
+    game.Tap("LotteryDraw/BtnBack");
+    game.RunFor(0.5f);
+
     Me().SetLevel(2);
     press("", "ContainerLeft/ButtonMatch");
     EXPECT_TRUE(Tells("MatchButtonText16"));
@@ -145,6 +155,20 @@ TEST_F(Bars, EachButtonOfTheBarLeadsWhereItShould) {
     game.RunUntilOpen(HallLoginUI_Contest::WindowPath);
     EXPECT_TRUE(game.IsOpen(HallMatch::WindowPath));
     EXPECT_FALSE(HallLogicUI::FishGameGoToMatch);
+
+    // A match's table has a layout of its own, whose leave button asks first.
+    game.RunFor(1);
+    game.Tap("matchitem/false");
+    game.RunFor(1);
+    game.Tap("matchitem/ture");
+    RunUntilSeated(game);
+    game.RunFor(1);
+    asksFor("", "MatchPattern/Skill/ButtonCall", SKIIL_CALL);
+    asksFor("", "MatchPattern/Skill/ButtonAccelerate", SKILL_ACCELERATE);
+    press("", "MatchPattern/BackHall");
+    EXPECT_TRUE(Tells("Match_Leave_Warning"));
+    game.Tap("UICommonHintWnd/LeftBtn");
+    game.RunUntil([] { return !SceneRuntime::SceneLogic(); }, "the hall");
 }
 
 TEST_F(Bars, ASwitchedOffSkillSaysWhyAndIsNotUsed) {
