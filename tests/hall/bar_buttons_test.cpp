@@ -179,4 +179,33 @@ TEST(HallBarButtons, BackReturnsToThePageBelow) {
     }
 }
 
+TEST(HallBarButtons, TheMatchListsPanelsOpenAndClose) {
+    Game game;
+    ReachMainPage(game);
+    Me().SetLevel(HallLoginUI_Contest::FirstLevel);
+    game.Tap("ButtonFreeMatch");
+    game.RunFor(2);
+    const std::string name = game.Text("matchitem/matchName");
+    game.Tap("matchitem");
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("matchAward/bg/Title2"), name);
+    game.Tap("matchAward/Button/gz");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.Text("matchGZ/Label").empty());
+    game.Tap("matchGZ/Close");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsShown("matchGZ"));
+    game.Tap("matchAward/Button/ph");
+    game.RunUntil(
+        [&] { return game.IsShown("matchRanking/NoneMail") || game.IsShown("Scroll View/Grid/MatchRanking"); },
+        "the standings");
+    game.Tap("matchRanking/Close");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsShown("matchRanking"));
+    game.Tap("matchAward/Button/CloseBtn");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsShown("matchAward"));
+    EXPECT_TRUE(game.CanTap("matchitem/false")) << "the list again";
+}
+
 }  // namespace
