@@ -23,6 +23,7 @@
 #include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/skills/skill_states.h"
 #include "shop/pay/pay_logic_ui.h"
+#include "shop/vip/vip_logic_ui.h"
 #include "tests/rig/fake_network.h"
 #include "tests/rig/logon.h"
 #include "tests/scene/scene_test.h"
@@ -297,6 +298,8 @@ TEST_F(Bars, AVipLockHidesTheCountAndOffersTheVipLevels) {
     game.Tap("SilverBullet");
     EXPECT_EQ(Sent(CMD_USE_SKILL), 0u);
     EXPECT_TRUE(game.ShowsText("VIP 4"));
+    game.Tap("UICommonHintWnd/LeftBtn");
+    game.RunUntilOpen(VIPLogicUI::WindowPath);
 }
 
 TEST_F(Bars, CoolDownsRestartInPlaceAndBlockedButtonsWaitForTheEnd) {
