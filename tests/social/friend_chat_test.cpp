@@ -19,6 +19,7 @@
 #include "tests/rig/logon.h"
 #include "tests/social/chat_view.h"
 #include "tests/support/temp_dir.h"
+#include "ui/controls/slider.h"
 #include "ui/widgets/label.h"
 
 namespace {
@@ -179,6 +180,17 @@ TEST(FriendChat, AShortConversationIsSeenWholeAfterAReplyAndWhenOpenedAgain) {
     const std::vector<ChatLine>& lines = SendMsgWndUI::Instance->ShownLines();
     EXPECT_FALSE(LiesInView(lines.front(), SendMsgWndUI::Instance->GetNode()));  // Scrolled away, so it can be cut.
     EXPECT_TRUE(LiesInView(lines.back(), SendMsgWndUI::Instance->GetNode()));
+
+    // A reader who has gone back to the first line stays there while more come.
+    game.Scroll("Friends/ChatsView", 20);
+    game.RunFor(1);
+    ASSERT_TRUE(LiesInView(lines.front(), SendMsgWndUI::Instance->GetNode()));
+    for (int k = 7; k <= 9; ++k)
+        Push(game, buddy, Format("message {0}", k));
+    game.RunFor(1);
+    EXPECT_TRUE(LiesInView(lines.front(), SendMsgWndUI::Instance->GetNode()));
+    EXPECT_FALSE(LiesInView(lines.back(), SendMsgWndUI::Instance->GetNode()));
+    EXPECT_FLOAT_EQ(game.Find("Friends/chatbar")->Get<Slider>()->Value(), 0.022f);  // Off its very end.
 }
 
 TEST(FriendChat, WithoutFriendsItSaysSoAndOffersNoInput) {

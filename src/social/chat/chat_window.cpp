@@ -417,7 +417,8 @@ void ChatWindow::UpdateBar() {
         strength == FLT_MAX) {
         Spring::Start(*mChatPanel, target, strength);
     } else if (bar <= 0.02f && mChatBar) {
-        mChatBar->SetValue(0.022f);
+        // The reader stays where they are, and the bar leaves its very end.
+        mChatScrollView->ShowBarValue(0.022f);
     }
 }
 

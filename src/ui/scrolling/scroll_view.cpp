@@ -215,10 +215,15 @@ void ScrollView::WatchContent() {
 }
 
 void ScrollView::UpdateBar() {
+    if (Bar)
+        ShowBarValue(Progress());
+}
+
+void ScrollView::ShowBarValue(f32 value) {
     if (!Bar)
         return;
     m_SettingBar = true;
-    Bar->SetValue(Progress());
+    Bar->SetValue(value);
     m_SettingBar = false;
 }
 

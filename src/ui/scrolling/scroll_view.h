@@ -35,6 +35,8 @@ public:
     void SetProgress(f32 progress);
     // Scrolls just far enough to bring a node inside into the frame.
     void Reveal(const Node& node);
+    // Sets the bar alone: the content stays where it is.
+    void ShowBarValue(f32 value);
 
     // For the pointer; in the node's units.
     void BeginDrag();
