@@ -97,6 +97,9 @@ void GlDevice::Draw(const DrawList& list, const Batcher& batcher) {
                  GL_STREAM_DRAW);
     for (const Batch& batch : batcher.Batches())
         DrawBatch(batch);
+    // A software driver starts filling pixels only when its commands are flushed: this camera's pixels are then filled
+    // while the next camera's list is put together.
+    glFlush();
 }
 
 // A batch that shrinks its texture reads the mipmap level that was chosen for each of its items, and one that does not
