@@ -1,6 +1,7 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/tip_place.h"
 #include "core/windows/windows_manager.h"
+#include "logon/account/binding_reward.h"
 #include "player/player_role.h"
 #include "player_data/friends/role_relation.h"
 #include "rewards/sign_in/ui_sign_wnd.h"
@@ -101,6 +102,14 @@ TEST_F(Tips, StandClearOfTheTabsTitleAndButtonsOfTheWindowInFront) {
     ShowTip("Your gift has been sent.");
     EXPECT_THAT(Covered(), testing::IsEmpty());
     EXPECT_TRUE(Screen.Contains(TipRect()));
+
+    // The link reward's title lies where a tip stands, and its prize cells, which open their tips, below.
+    WindowsManager::Instance().Close<FriendWndUI>();
+    WindowsManager::Instance().Open<Logic_QiHang>();
+    game.RunUntilOpen(Logic_QiHang::WindowPath);
+    game.RunFor(0.5f);
+    ShowTip("Task reward claimed!");
+    EXPECT_THAT(Covered(), testing::IsEmpty());
 }
 
 TEST_F(Tips, MoveOffAWindowThatOpensUnderThem) {
