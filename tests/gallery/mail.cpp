@@ -89,6 +89,12 @@ const GalleryEntry webDetail("mail_web_detail", UIEmailNewWnd::WindowPath, [](Ga
     game.RunFor(1);
 });
 
+const GalleryEntry webPlainDetail("mail_web_detail_plain", UIEmailNewWnd::WindowPath, [](Game& game) {
+    OpenWebMail(game);
+    game.Tap(UIEmailNewWnd::Instance->Rows()[2]->m_BaseWndObject);
+    game.RunFor(1);
+});
+
 const GalleryEntry webDelete("mail_web_delete", UIEmailNewWnd::WindowPath, [](Game& game) {
     OpenWebMail(game);
     game.Tap("MailListPanel/MailManagementButton");

@@ -6,6 +6,8 @@
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
 #include "ui/controls/toggle.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/widget.h"
 
 namespace {
 
@@ -56,6 +58,57 @@ TEST(WebMailbox, ReadsAMailAndReceivesItsGoldOnce) {
     // Back in the list the mail shows that it has been read.
     game.Tap("MailInfoPanel/MailBackNoRewardButton");
     EXPECT_TRUE(mailbox.Rows()[1]->m_BaseWndObject->Find("MailRead")->IsActive());
+}
+
+TEST(WebMailbox, TheDetailFrameIsAsHighAsItsMailAndTheListGetsItsOwnBack) {
+    Game game;
+    LogOnAsGuest(game);
+    OpenWebMail(game);
+    UIEmailNewWnd& mailbox = *UIEmailNewWnd::Instance;
+    const auto rect = [&](std::string_view path) { return mailbox.GetNode().Find(path)->Get<Widget>()->WorldRect(); };
+    game.RunFor(0.5f);
+    const f32 listHeight = rect("Frame").height;
+    struct Case {
+        std::size_t row;
+        std::string content;
+    };
+    const std::string many(900, 'w');
+    std::vector<f32> heights;
+    // A plain mail and a gold one, each with a line and with more than the frame can hold.
+    for (const Case& c : {Case{0, "Hello."}, {1, "Hello."}, {0, many}, {1, many}}) {
+        SCOPED_TRACE(testing::Message() << c.row << " " << c.content.size());
+        mailbox.Mails()[c.row]->content = c.content;
+        game.Tap(mailbox.Rows()[c.row]->m_BaseWndObject);
+        game.RunFor(0.5f);
+        const Rect frame = rect("Frame");
+        heights.push_back(frame.height);
+        EXPECT_LE(frame.height, listHeight);
+        EXPECT_TRUE(rect("MailInfoPanel/Paper").Contains(rect("MailInfoPanel/MailContext")));
+        EXPECT_TRUE(rect("MailInfoPanel/Paper").Contains(rect("MailInfoPanel/MailTitle")));
+        EXPECT_FALSE(mailbox.GetNode().Find<Label>("MailInfoPanel/MailContext")->IsCut());
+        const Rect title = rect("Title");
+        EXPECT_NEAR(title.Center().y, frame.y + frame.height, title.height / 4);
+        EXPECT_TRUE(frame.Overlaps(rect("Close")));
+        const bool gold = c.row == 1;
+        const char* back = gold ? "MailInfoPanel/MailBackButton" : "MailInfoPanel/MailBackNoRewardButton";
+        EXPECT_TRUE(frame.Contains(rect(back)));
+        EXPECT_FALSE(rect(back).Overlaps(rect("MailInfoPanel/Paper")));
+        if (gold) {
+            const Rect cell = rect("MailInfoPanel/MaillInfo/Reward/RewardObj");
+            EXPECT_TRUE(frame.Contains(cell));
+            EXPECT_FALSE(cell.Overlaps(rect("MailInfoPanel/Paper")));
+            EXPECT_FALSE(cell.Overlaps(rect(back)));
+        }
+        game.Tap(back);
+        EXPECT_EQ(rect("Frame").height, listHeight);
+        EXPECT_NEAR(rect("Title").Center().y, rect("Frame").y + listHeight, title.height / 4);
+    }
+    // A line stands in a small frame, the gold's row adds to it, and a long text takes nearly the list's height.
+    EXPECT_LT(heights[0], heights[1]);
+    EXPECT_LT(heights[1], heights[3]);
+    EXPECT_LT(heights[0], heights[2]);
+    EXPECT_LT(heights[1], 0.75f * listHeight);
+    EXPECT_GT(heights[3], 0.9f * listHeight);
 }
 
 TEST(WebMailbox, DeletesOnlyWhatHoldsNoGoldStillWaiting) {

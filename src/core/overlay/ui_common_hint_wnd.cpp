@@ -4,6 +4,7 @@
 #include "core/resources/res_manager.h"
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
+#include "core/windows/dialog_frame.h"
 #include "ui/controls/toggle.h"
 #include "ui/widgets/label.h"
 
@@ -28,8 +29,7 @@ void PlaceAt(const Ref<Node>& root, std::string_view path, f32 y) {
         node->SetPosition({node->Position().x, y, 0});
 }
 
-// Gives the kit's dialog frame the height that its text and buttons need, moving its light and reef to the new edges,
-// the title to the top and the buttons to the bottom.
+// Gives the kit's dialog frame the height that its text and buttons need, with the buttons at its bottom.
 void FitHeight(const Ref<Node>& dialog) {
     const Ref<Label> label = dialog->Find<Label>("ContextLabel");
     const Ref<Node> toggle = dialog->Find("TogPrompt");
@@ -40,18 +40,7 @@ void FitHeight(const Ref<Node>& dialog) {
     const f32 height = std::clamp(label->TextSize().y + bands, LeastHeight, MostHeight);
     const f32 top = height / 2;
 
-    const Ref<Widget> frame = dialog->Find<Widget>("Frame");
-    const Vec2 size{frame->Size().x, height};
-    frame->SetSize(size);
-    for (Node* part : frame->GetNode().ChildSpan()) {
-        if (part->Name() == "Light") {
-            part->SetPosition({0, top - 8, 0});
-            part->Get<Widget>()->SetSize({size.x - 60, height * 0.7f});
-        } else if (part->Name() == "Reef") {
-            part->SetPosition({part->Position().x, 10 - top, 0});
-        }
-    }
-    PlaceAt(dialog, "Title", top - 2);
+    SetDialogHeight(*dialog, height);
     for (const std::string_view button : {"LeftBtn", "RightBtn", "CenterBtn"})
         PlaceAt(dialog, button, ButtonBand / 2 + 15 - top);
     PlaceAt(dialog, "TogPrompt", ButtonBand + ToggleRow / 2 + 12 - top);

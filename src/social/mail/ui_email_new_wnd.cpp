@@ -1,11 +1,14 @@
 #include "social/mail/ui_email_new_wnd.h"
 
+#include <algorithm>
+
 #include "base/date_time.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "core/game_tools.h"
+#include "core/windows/dialog_frame.h"
 #include "core/windows/windows_manager.h"
 #include "platform/web/web_parameters.h"
 #include "player/managers/requests.h"
@@ -26,6 +29,24 @@ constexpr const char* Receive = "02";
 constexpr const char* Delete = "03";
 constexpr const char* Yes = "02";
 constexpr f32 TipSeconds = 3;
+
+// The detail view's frame is as high as its text needs, from the top edge down: the title's band, the paper's heading,
+// the text, the paper's foot, the gold's row when the mail carries gold, and the buttons' band. The text has room for
+// two lines at least, and the frame is never higher than the list's.
+constexpr f32 TitleBand = 85;
+constexpr f32 PaperHeading = 65;
+constexpr f32 HeadingDrop = 35;
+constexpr f32 PaperFoot = 30;
+constexpr f32 GoldRow = 105;
+constexpr f32 GoldDrop = 55;
+constexpr f32 ButtonBand = 100;
+constexpr f32 ButtonRise = 40;
+constexpr f32 LeastTextRoom = 60;
+
+void PlaceY(const Ref<Node>& root, std::string_view path, f32 y) {
+    if (const Ref<Node> node = root->TryFind(path))
+        node->SetPosition({node->Position().x, y, node->Position().z});
+}
 
 std::optional<i64> Decimal(const std::string& text) {
     return Parse<i64>(text);
@@ -124,6 +145,7 @@ void UIEmailNewWnd::OnCreate() {
     m_Grid = GetNode().Find("MailListPanel/MailScrollView/MailGrid");
     m_Item = GetNode().Find("MailListPanel/MailScrollView/MailItem");
     m_NoData = GetNode().Find("MailListPanel/NoDataSprite");
+    m_ListHeight = DialogHeight(GetNode());
     isInDeleteView = false;
     isAllSelect = false;
     OnClick("Close", [this] { CloseCurrentWindow(); });
@@ -221,6 +243,33 @@ void UIEmailNewWnd::UpdateMailInfo() {
     GameTools::SetActive(root, "MailInfoPanel/MailBackNoRewardButton", !waiting);
     GameTools::SetLabelText(root, "MailInfoPanel/MailTitle", mail.title);
     GameTools::SetLabelText(root, "MailInfoPanel/MailContext", mail.content);
+    FitInfoPanel(gold);
+}
+
+void UIEmailNewWnd::FitInfoPanel(bool gold) {
+    const Ref<Node> root = &GetNode();
+    const Ref<Label> text = root->TryFind<Label>("MailInfoPanel/MailContext");
+    const Ref<Widget> paper = root->TryFind<Widget>("MailInfoPanel/Paper");
+    if (!text || !paper || m_ListHeight <= 0)
+        return;
+    const f32 bands = TitleBand + PaperHeading + PaperFoot + (gold ? GoldRow : 0) + ButtonBand;
+    const f32 mostRoom = m_ListHeight - bands;
+    // Measured in the most room that it may have, since a label lays its text out in its own box.
+    text->SetHeight(mostRoom);
+    const f32 room = std::clamp(text->TextSize().y, LeastTextRoom, mostRoom);
+    text->SetHeight(room);
+    const f32 height = bands + room;
+    SetDialogHeight(*root, height, "Close");
+
+    const f32 paperTop = height / 2 - TitleBand;
+    const f32 paperHeight = PaperHeading + room + PaperFoot;
+    paper->SetHeight(paperHeight);
+    PlaceY(root, "MailInfoPanel/Paper", paperTop - paperHeight / 2);
+    PlaceY(root, "MailInfoPanel/MailTitle", paperTop - HeadingDrop);
+    PlaceY(root, "MailInfoPanel/MailContext", paperTop - PaperHeading);
+    PlaceY(root, "MailInfoPanel/MaillInfo/Reward/RewardObj", paperTop - paperHeight - GoldDrop);
+    for (const char* button : {"MailBackButton", "MailRewardButton", "MailBackNoRewardButton"})
+        PlaceY(root, std::string("MailInfoPanel/") + button, ButtonRise - height / 2);
 }
 
 void UIEmailNewWnd::SendOperateMailPost(std::string dotype, std::vector<std::shared_ptr<MailInfoModel>> mails) {
@@ -312,6 +361,7 @@ void UIEmailNewWnd::GetRewardClick() {
 }
 
 void UIEmailNewWnd::BackMailListClick() {
+    SetDialogHeight(GetNode(), m_ListHeight, "Close");
     if (m_ListPanel)
         m_ListPanel->SetActive(true);
     if (m_InfoPanel)

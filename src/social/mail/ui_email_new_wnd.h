@@ -82,6 +82,8 @@ private:
     void ShowListButtons();
     void OpenMail(const std::shared_ptr<MailInfoModel>& mail);
     void UpdateMailInfo();
+    // Gives the detail view's frame the height of its text, with the gold's row when it shows.
+    void FitInfoPanel(bool gold);
     // Each operation carries its own kind and mails, so that a reply marks what it was sent for.
     void SendOperateMailPost(std::string dotype, std::vector<std::shared_ptr<MailInfoModel>> mails);
     Routine Operate(std::string dotype, std::vector<std::shared_ptr<MailInfoModel>> mails, Json ids);
@@ -105,4 +107,6 @@ private:
     Ref<Node> m_Grid;
     Ref<Node> m_Item;
     Ref<Node> m_NoData;
+    // The frame's height as the layout gives it, which the list view keeps.
+    f32 m_ListHeight = 0;
 };
