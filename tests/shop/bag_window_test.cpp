@@ -31,6 +31,7 @@
 #include "tests/rig/table.h"
 #include "tests/shop/bag_test.h"
 #include "ui/controls/text_input.h"
+#include "ui/widgets/widget.h"
 
 namespace {
 
@@ -58,6 +59,11 @@ TEST(BagWindow, ShowsTheChosenItemAndUsesAPack) {
     game.Tap("Bg/Icon/Sprite");
     game.RunUntilOpen(UIItemInformationWnd::WindowPath);
     EXPECT_TRUE(game.ShowsText("Skill Pack"));
+    // The item stands high in the window, and its tip goes below it rather than over the head bar.
+    const Rect tip =
+        WindowsManager::Instance().GetWindow(UIItemInformationWnd::WindowPath)->Find<Widget>("Bg")->WorldRect();
+    for (const char* headBar : {"ButtonGold", "ButtonGems", "ButtonRedPacket", "UserInfo/Tween/Plate"})
+        EXPECT_FALSE(tip.Overlaps(game.Find(headBar)->Get<Widget>()->WorldRect())) << headBar;
     game.Tap("Bg/Icon/Sprite");
     game.RunUntilClosed(UIItemInformationWnd::WindowPath);
     game.Tap("Use");

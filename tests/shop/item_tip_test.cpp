@@ -141,6 +141,23 @@ TEST(ItemTipText, NamesTheItemInGreenAndSaysWhatItDoes) {
     EXPECT_EQ(UIItemInformationWnd::TipText(70001), Format("[00FF02FF]{0}[-]", gold));
 }
 
+TEST(ItemTipText, TheBoxKeepsUnderTheHeadBarAndOnTheScreen) {
+    const Vec2 laidOut{0, 124}, box{380, 132};
+    const struct {
+        Vec2 finger, offset;
+    } cases[] = {
+        {{0, 0}, {0, 124}},          // Room above: as laid out.
+        {{0, 60}, {0, 124}},         // Its top on the head bar's line.
+        {{0, 61}, {0, -124}},        // Into the head bar: below the finger.
+        {{0, 340}, {0, -124}},       // On the head bar itself.
+        {{0, -350}, {0, 124}},       // Low on the screen.
+        {{600, 0}, {-158, 124}},     // Drawn in from the right side,
+        {{-640, 100}, {198, -124}},  // and from the left, below.
+    };
+    for (const auto& [finger, offset] : cases)
+        EXPECT_EQ(UIItemInformationWnd::BoxOffset(finger, laidOut, box), offset) << finger.x << " " << finger.y;
+}
+
 TEST(ItemTipText, APresetTextOfAFewCharactersNarrowsTheBackground) {
     Game game;
     const auto make = [](std::string_view text) {

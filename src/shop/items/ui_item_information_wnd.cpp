@@ -1,5 +1,6 @@
 #include "shop/items/ui_item_information_wnd.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/containers.h"
@@ -12,6 +13,7 @@
 #include "engine/os/input.h"
 #include "engine/render/camera.h"
 #include "ui/text/rich_text.h"
+#include "ui/ui_root.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
@@ -22,6 +24,10 @@ namespace {
 // A text that the layout presets is fitted at this width a character, up to this many characters.
 constexpr f32 PresetWidthPerCharacter = 9;
 constexpr size_t LongestFittedPreset = 21;
+
+// The head bar and its purses stand above this line; a tip that rose into them would hide what the player holds.
+constexpr f32 HighestEdge = 250;
+constexpr f32 ScreenMargin = 8;
 
 // Halves go to the even neighbour.
 Vec3 RoundedPlanar(Vec3 position) {
@@ -61,6 +67,21 @@ std::string UIItemInformationWnd::TipText(u32 itemId) {
     return Format("[00FF02FF]{0}[-]：{1}", name, EscapeMarkup(ReplaceAll(item->ItemDec, "/n", "\n")));
 }
 
+Vec2 UIItemInformationWnd::BoxOffset(Vec2 finger, Vec2 laidOut, Vec2 box) {
+    const Vec2 half = box / 2.0f;
+    const Vec2 screen{UiRoot::Width / 2 - ScreenMargin, UiRoot::Height / 2 - ScreenMargin};
+    // How far a box at this height would reach into the head bar or below the screen.
+    const auto beyond = [&](f32 y) {
+        return std::max(y + half.y - std::min(HighestEdge, screen.y), 0.0f) + std::max(-screen.y - (y - half.y), 0.0f);
+    };
+    Vec2 offset = laidOut;
+    if (beyond(finger.y - laidOut.y) < beyond(finger.y + laidOut.y))
+        offset.y = -laidOut.y;
+    const f32 reach = std::max(screen.x - half.x, 0.0f);
+    offset.x = std::clamp(finger.x + laidOut.x, -reach, reach) - finger.x;
+    return offset;
+}
+
 void UIItemInformationWnd::Bind(Bindings& bindings) {
     BIND_FIELD(m_context);
 }
@@ -69,6 +90,20 @@ void UIItemInformationWnd::OnCreate() {
     m_label = GetNode().TryFind<Label>("Label");
     m_Bg = GetNode().TryFind<Sprite>("Bg");
     FitPresetText();
+    if (m_Bg)
+        m_LaidOut = m_Bg->GetNode().Position();
+    if (m_Bg && m_label)
+        m_LabelShift = m_label->GetNode().Position() - m_LaidOut;
+}
+
+void UIItemInformationWnd::PlaceBox() {
+    if (!m_Bg)
+        return;
+    const Vec2 offset = BoxOffset(Vec2(GetNode().Position()), Vec2(m_LaidOut), m_Bg->Size());
+    const Vec3 at{offset, m_LaidOut.z};
+    m_Bg->GetNode().SetPosition(at);
+    if (m_label)
+        m_label->GetNode().SetPosition(at + m_LabelShift);
 }
 
 void UIItemInformationWnd::FitPresetText() {
@@ -112,6 +147,7 @@ void UIItemInformationWnd::OnUpdate(f32) {
     if (!camera->Orthographic)
         return;
     GetNode().SetPosition(RoundedPlanar(GetNode().Position()));
+    PlaceBox();
     if (!GameTools::IsInWidget(widget, Vec2(camera->ViewportToScreen(viewport))))
         Close();
 }

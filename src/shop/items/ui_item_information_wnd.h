@@ -25,17 +25,24 @@ public:
     // changes.
     void ShowItemInformation(u32 itemID, Ref<Widget> icon);
 
+    // Where the box stands from the finger, in units of the UI: where the layout has it, or on the finger's other side
+    // when that would take it into the head bar or off the screen, and along the width so that no side is cut.
+    static Vec2 BoxOffset(Vec2 finger, Vec2 laidOut, Vec2 box);
+
     void Bind(Bindings& bindings) override;
 
 private:
     void OnCreate() override;
     void OnUpdate(f32 delta) override;
     void FitPresetText();
+    void PlaceBox();
     void Close();
 
     Ref<Label> m_label;
     Ref<Sprite> m_Bg;
     std::string m_context;  // A layout may preset one, which the background is then fitted to.
     Ref<Widget> widget;
+    Vec3 m_LaidOut{};      // Where the layout puts the background, from the finger.
+    Vec3 m_LabelShift{};   // The label from the background.
     bool m_Bound = false;  // To an icon, which may since have gone.
 };
