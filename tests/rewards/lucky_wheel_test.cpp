@@ -28,6 +28,20 @@ f32 WheelAngle(Game& game) {
     return angle < 0 ? angle + 360 : angle;
 }
 
+// The slots whose prize pictures and amounts do not stand upright on the screen.
+std::vector<std::string> TiltedPrizes(Game& game) {
+    std::vector<std::string> tilted;
+    for (std::size_t slot = 1; slot <= HallLucky::SlotCount; ++slot)
+        for (const char* part : {"icon", "icon/num", "entity"}) {
+            const std::string path = Slots + std::to_string(slot) + "/" + part;
+            // A prize of goods carries a hidden badge too.
+            const Ref<Node> node = game.Find(Slots + std::to_string(slot))->Find(part);
+            if ((node->WorldRotation() * Vec3(0, 1, 0)).y < 0.9999f)
+                tilted.push_back(path);
+        }
+    return tilted;
+}
+
 u32 Spins(Game& game) {
     return static_cast<u32>(game.Server().Tap().received.Count(CMD_CL_Cmd_HallLucky));
 }
@@ -93,6 +107,7 @@ TEST(LuckyWheel, AWinOfGoodsShowsItsPanelAndANoToggleSpinsWithoutAsking) {
     ReachMainPage(game);
     HoldCoupons(game, 3);
     OpenLuckyWheel(game);
+    EXPECT_THAT(TiltedPrizes(game), testing::IsEmpty()) << "at rest, the left and right amounts included";
 
     NextSpinStopsAt(game, 4);
     game.Tap(Spin);
@@ -102,6 +117,12 @@ TEST(LuckyWheel, AWinOfGoodsShowsItsPanelAndANoToggleSpinsWithoutAsking) {
     game.RunUntil([] { return HallLucky::Instance->IsSpinning(); }, "the spin");
     game.RunUntil([] { return !HallLucky::Instance->IsSpinning(); }, "the prize", 15);
     EXPECT_NEAR(WheelAngle(game), 180, 0.01f) << "slot 4 stops at -180 degrees";
+    EXPECT_THAT(TiltedPrizes(game), testing::IsEmpty()) << "after a spin";
+    for (const char* slot : {"1", "3", "4"}) {
+        const Ref<Node> parts = game.Find(Slots + slot);
+        const Vec3 corner = parts->Find("entity")->WorldPosition() - parts->Find("icon")->WorldPosition();
+        EXPECT_TRUE(corner.x > 0 && corner.y > 0) << "slot " << slot << ": a badge of goods at the upper right";
+    }
     EXPECT_TRUE(game.IsShown("Result"));
     EXPECT_TRUE(game.IsShown("big"));
     EXPECT_EQ(game.Text("Result/Label"), "Gold×100000");

@@ -34,8 +34,9 @@ constexpr u16 RedPacketConsumeType = 2;
 constexpr u16 CouponItem = 2300;
 constexpr u16 RedPacketItem = 200;
 constexpr u32 TenThousand = 10000;
-constexpr f32 RowSpacing = 60;     // Between the rows of the first batch.
-constexpr f32 RefillSpacing = 90;  // A refilled row goes this much per row below the top line.
+constexpr f32 RowSpacing = 60;               // Between the rows of the first batch.
+constexpr f32 RefillSpacing = 90;            // A refilled row goes this much per row below the top line.
+constexpr Vec3 GoodsBadgeCorner{34, 30, 0};  // From the prize's picture, upper right.
 constexpr f32 ShortTip = 2;
 constexpr f32 LongTip = 3;
 
@@ -175,6 +176,7 @@ void HallLucky::OnCreate() {
     const Ref<Node> slots = m_Wheel->Find("point");
     for (std::size_t position = 0; position < SlotCount; ++position) {
         m_Slots[position] = slots->Find(std::to_string(position + 1));
+        m_Prizes[position] = {m_Slots[position]->Find("icon"), m_Slots[position]->Find("entity")};
         // A wheel configured with fewer slots shows the rest empty; no id is made up for them.
         if (const u16* slotId = At(m_Keys, position))
             luck[*slotId] = m_Slots[position];
@@ -451,6 +453,19 @@ void HallLucky::OnUpdate(f32) {
             UpdateRecordInfo(row);
         else
             row.clone->SetPosition(row.clone->Position() + Vec3(0, TickerStep, 0));
+    }
+}
+
+// Like the seats of a big wheel, after the wheel's tween has turned it this frame.
+void HallLucky::OnLateUpdate(f32 /*delta*/) {
+    for (const auto& [icon, badge] : m_Prizes) {
+        if (!icon)
+            continue;
+        icon->SetWorldRotation(Quat{1, 0, 0, 0});
+        if (badge) {
+            badge->SetWorldRotation(Quat{1, 0, 0, 0});
+            badge->SetWorldPosition(icon->ToWorld(GoodsBadgeCorner));
+        }
     }
 }
 

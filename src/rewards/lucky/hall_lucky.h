@@ -56,6 +56,7 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void OnUpdate(f32 delta) override;
+    void OnLateUpdate(f32 delta) override;
 
     static bool IsRedbagCoupons();
     static u32 Balance();
@@ -82,6 +83,12 @@ private:
     std::vector<u16> m_Keys;
     OrderedMap<u16, Ref<Node>> luck;
     std::array<Ref<Node>, SlotCount> m_Slots;  // By position round the wheel, whatever the slots' ids.
+    // What a slot shows of its prize: the picture with its amount and the badge of goods at its corner, kept upright.
+    struct PrizeParts {
+        Ref<Node> icon;
+        Ref<Node> badge;
+    };
+    std::array<PrizeParts, SlotCount> m_Prizes;
     bool toStart = false;
     std::vector<tagLuckyDail> Info;
     std::vector<RecordInfo> Records;
