@@ -1,12 +1,15 @@
 // The VIP club's window and its privileges, played as a player does, and the rules that read the web service's reply.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/windows/windows_manager.h"
 #include "player/roles/role_me.h"
 #include "rewards/pop_ups/get_reward_wnd.h"
 #include "rewards/vip/vip_detail_wnd.h"
 #include "sandbox/sandbox.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "tests/hall/rooms_test.h"
+#include "tests/rig/cover.h"
 
 namespace {
 
@@ -105,6 +108,12 @@ TEST(VipClub, TheArrowsStopAtTheFirstAndLastLevels) {
     game.RunUntilOpen(VipDescriptWnd::WindowPath);
     game.RunFor(0.5f);
     EXPECT_NE(game.Text("VipDescribeWnd/Detail"), "");
+    EXPECT_FALSE(game.Find("VipDescribeWnd/Detail")->Get<Label>()->IsCut());
+    EXPECT_THAT(WordsCutBy({game.Find("VipDescribeWnd/Frame")->Get<Widget>()->WorldRect(),
+                            game.Find("VipDescribeWnd/Title")->Get<Widget>()->WorldRect()},
+                           *WindowsManager::Instance().GetWindow(VipDetailWnd::WindowPath)),
+                testing::IsEmpty())
+        << "it lies over the VIP window's upper half";
     game.Tap("VipDescribeWnd/CloseWnd");
     game.RunUntilClosed(VipDescriptWnd::WindowPath);
 }

@@ -1,5 +1,6 @@
 // The fish-coin trade as a player meets it: the checks, a transfer and an exchange through the confirmation, the
 // records and the rules, and the notices.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/global_hall_ui_mgr.h"
@@ -8,6 +9,7 @@
 #include "rewards/promotion/extension_wnd.h"
 #include "sandbox/features/inventory.h"
 #include "shop/promotion/web_view_ui.h"
+#include "tests/rig/cover.h"
 #include "tests/shop/trade_test.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -158,10 +160,18 @@ TEST(FishCoinTrade, TheRulesSwitchBetweenDirections) {
     game.RunUntilOpen(TradeTipInfoWnd::WindowPath);
     RunUntilTextShown(game, "Transfer rules");
     EXPECT_TRUE(game.ShowsText("cannot be taken back"));
+    // Over the trade's upper half, whose words it hides whole or not at all.
+    game.RunFor(0.5f);
+    EXPECT_THAT(WordsCutBy({game.Find("TradeTipInfoWnd/Frame")->Get<Widget>()->WorldRect(),
+                            game.Find("TradeTipInfoWnd/TitlePlate")->Get<Widget>()->WorldRect()},
+                           *WindowsManager::Instance().GetWindow(UITarvoFishCoinTradeWnd::WindowPath)),
+                testing::IsEmpty());
+    EXPECT_FALSE(game.Find("ContentLabel")->Get<Label>()->IsCut());
     game.Tap("ButtonType/ExchangeToggle");
     game.RunFrames(2);
     EXPECT_EQ(game.Text("WndTitle"), "Exchange rules");
     EXPECT_TRUE(game.ShowsText("diamonds on your TARVO account"));
+    EXPECT_FALSE(game.Find("ContentLabel")->Get<Label>()->IsCut());
 }
 
 TEST(FishCoinTrade, ATabReplyOfTheOtherDirectionIsDropped) {
