@@ -1,5 +1,6 @@
 #include "shop/safe/ui_safe_deposit_wnd.h"
 
+#include "base/format.h"
 #include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "player/roles/role_me.h"
@@ -34,7 +35,7 @@ void UISafeDepositWnd::init() {
     InputHandleValue = root.Find<Label>("DepositPanel/InputPanel/Label");
     // Before the pages listen, so the deposit page shows as the layout has it.
     mDepositToggle->SetOn(true);
-    GameTools::SetLabelText(&root, "AccountCoin/Value", std::to_string(Me().GetGlobel()));
+    GameTools::SetLabelText(&root, "AccountCoin/Value", ToText(Me().GetGlobel(), "N0"));
     mDrawToggle->Changed.Add(this, [this](bool on) {
         if (on)
             showDrawView();
