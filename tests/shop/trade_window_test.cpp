@@ -215,6 +215,11 @@ TEST(FloatingButton, RestsAtTheEdgeAfterADrag) {
     ReachMainPage(game);
     const Ref<Node> button = WebViewUI::Instance->SuspensionButton;
     EXPECT_EQ(button->Position(), Vec3(-640, 160, 0));
+    // Both are round; there is room between their rims.
+    const Rect own = button->Get<Widget>()->WorldRect(), vip = game.Find("vipBtn")->Get<Widget>()->WorldRect();
+    const f32 unit = own.height / button->Get<Widget>()->Height();
+    const f32 between = glm::distance(own.Center(), vip.Center()) - (own.height + vip.height) / 2;
+    EXPECT_GE(between / unit, 12) << "units between the button and the VIP button";
     game.Drag("WebView/SuspensionButton", {500, -20});
     game.RunFor(1);
     EXPECT_EQ(button->Position().x, -640) << "back to the left edge";
