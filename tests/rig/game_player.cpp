@@ -167,16 +167,24 @@ bool Game::IsShown(std::string_view path) const {
     return !ShownAt(path).empty();
 }
 
+// A finger taps the label where it is: its own button, the nearest that holds it, and nothing else of its window,
+// nor what lies over it.
 bool Game::TryTapText(std::string_view text) {
-    std::vector<Node*> holders;
+    std::vector<Node*> buttons;
     for (Node* root : Node::Roots()) {
         VisitShown(*root, [&](Node& node) {
-            if (const Ref<Label> label = node.Get<Label>(); label && label->IsShown() && label->ShownText() == text)
-                for (Node* holder = &node; holder && holders.size() < 64; holder = holder->Parent())
-                    holders.push_back(holder);  // The label, or the button that holds it.
+            const Ref<Label> label = node.Get<Label>();
+            if (!label || !label->IsShown() || label->ShownText() != text)
+                return;
+            for (Node* holder = &node; holder; holder = holder->Parent()) {
+                if (holder->Get<HitArea>()) {
+                    buttons.push_back(holder);
+                    break;
+                }
+            }
         });
     }
-    const auto point = PressPointOfAny(holders);
+    const auto point = PressPointOfAny(buttons);
     if (point)
         TapAt(*point);
     return point.has_value();
