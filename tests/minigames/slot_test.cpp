@@ -16,13 +16,18 @@
 #include "minigames/slot/shz_record.h"
 #include "minigames/slot/shz_settings.h"
 #include "net/protocol/commands/lucky.h"
+#include "net/protocol/commands/query.h"
+#include "net/protocol/commands/shop.h"
 #include "net/protocol/commands/shz.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
+#include "player_data/friends/role_query.h"
 #include "player_data/statistics/role_game_data.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/features/slot_game.h"
 #include "sandbox/sandbox.h"
+#include "shop/exchange/ui_exchange.h"
+#include "social/info/ui_information_wnd.h"
 #include "tests/rig/table.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/temp_dir.h"
@@ -420,6 +425,24 @@ TEST(SlotGame, TheMusicSwitchesOffAndStaysOff) {
     Game game({.Folder = folder.Path()});
     ReachMainPage(game);
     EXPECT_EQ(SettingsWnd::Settings.AudioEfValue, 0);
+}
+
+// Asked for in the hall, answered once the player has gone into the slot game: the hall's windows stay shut.
+TEST(SlotGame, RepliesThatTheHallAskedForOpenNoneOfItsWindows) {
+    Game game;
+    EnterSlots(game);
+    LC_Cmd_QueryUserOnce card;
+    card.type = RoleQuery::ForInformation;
+    card.RoleInfo.dwUserID = 7;
+    Push(game, card);
+    LC_Cmd_ExchangeShopItemStock stock;
+    stock.Sum = 1;
+    stock.Array.push_back({.ShopID = 1, .ID = 1, .ItemID = 1, .ExStock = 5});
+    Push(game, stock);
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsOpen(UIInformationWnd::WindowPath));
+    EXPECT_FALSE(game.IsOpen(UIExchange::WindowPath));
+    EXPECT_TRUE(game.CanTap("PlayerInfo/start"));
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ const Wiring Connect([] {
             give->YYPanel(QueryRole(player));
     };
     RoleQuery::ShowInformation = [](const tagQueryDetailRoleInfo& player) {
+        if (!WindowsManager::LivesHere(UIInformationWnd::WindowPath))
+            return;
         WindowsManager::Instance().Open<UIInformationWnd>(
             Forever(), [player](UIInformationWnd& window) { window.SetInfo(player); });
     };

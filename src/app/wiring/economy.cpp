@@ -64,6 +64,8 @@ const Wiring ConnectShop([] {
             records->InfoSever(card);
     };
     RoleShop::StockReceived = [](const tagExStock& stock) {
+        if (!WindowsManager::LivesHere(UIExchange::WindowPath))
+            return;
         WindowsManager::Instance().Open<UIExchange>(Forever(),
                                                     [stock](UIExchange& exchange) { exchange.Datainfo(stock); });
     };

@@ -1,5 +1,7 @@
 #include "core/windows/windows_manager.h"
 
+#include <optional>
+
 #include "base/containers.h"
 #include "base/log.h"
 #include "core/logic/logic_manager.h"
@@ -8,33 +10,40 @@
 
 namespace {
 
+// The stage that is running, as windows name it; none while starting up or between two stages.
+std::optional<LivesWith> RunningStage() {
+    switch (LogicManager::Instance().ActiveLogicType()) {
+        case LogicType::LOGIC_LOGON:
+            return LivesWith::Logon;
+        case LogicType::LOGIC_HALL:
+            return LivesWith::Hall | LivesWith::HallPage;
+        case LogicType::LOGIC_SCENE:
+            return LivesWith::Table;
+        case LogicType::LOGIC_SHZ:
+            return LivesWith::MiniGame;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool LivesWithTheStage(const WindowClass& window) {
+    const std::optional<LivesWith> stage = RunningStage();
+    return !stage || window.Lifetime.With & (LivesWith::Run | LivesWith::Player | *stage);
+}
+
 // A window opened on a stage that it does not live with would outlive that stage: its declaration is wrong.
 void CheckLifetime(std::string_view path) {
     const WindowClass* window = WindowClasses::Find(path);
-    if (!window || window->Lifetime.With & (LivesWith::Run | LivesWith::Player))
-        return;
-    LivesWith stage{};
-    switch (LogicManager::Instance().ActiveLogicType()) {
-        case LogicType::LOGIC_LOGON:
-            stage = LivesWith::Logon;
-            break;
-        case LogicType::LOGIC_HALL:
-            stage = LivesWith::Hall | LivesWith::HallPage;
-            break;
-        case LogicType::LOGIC_SCENE:
-            stage = LivesWith::Table;
-            break;
-        case LogicType::LOGIC_SHZ:
-            stage = LivesWith::MiniGame;
-            break;
-        default:  // Starting up, or between two stages.
-            return;
-    }
-    if (!(window->Lifetime.With & stage))
+    if (window && !LivesWithTheStage(*window))
         LogError("{} is opened on a stage that it does not declare that it lives with", window->Name);
 }
 
 }  // namespace
+
+bool WindowsManager::LivesHere(std::string_view path) {
+    const WindowClass* window = WindowClasses::Find(path);
+    return !window || LivesWithTheStage(*window);
+}
 
 // A window that has destroyed its own node counts as closed, so that it can be opened again.
 const WindowsManager::WindowInfo* WindowsManager::FindLive(std::string_view path) const {

@@ -31,6 +31,9 @@ public:
     Ref<Node> GetWindow(std::string_view path) const;
     // The paths of all windows that are loading, shown or hidden.
     std::vector<std::string> KnownWindows() const;
+    // Whether the window declares that it lives with the stage that is running. A reply that would open one where it
+    // does not (the player asked in the hall and has gone to a table since) is too late, and opens nothing.
+    static bool LivesHere(std::string_view path);
 
     // What the registered windows declare of their lifetimes. A stage that begins makes common those of its windows
     // that are only hidden when closed.
