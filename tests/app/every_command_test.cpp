@@ -12,7 +12,7 @@
 #include "net/net_services.h"
 #include "net/protocol/net_cmd_helper.h"
 #include "net/protocol/sample_command.h"
-#include "tests/app/hall_windows.h"
+#include "tests/app/visited_windows.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/start_up.h"
 #include "tests/rig/table.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-enum class Where { LogonScreen, Hall, Table };
+enum class Where { LogonScreen, Hall, Table, SlotGame };
 
 struct Pass {
     Where where;
@@ -28,7 +28,7 @@ struct Pass {
 };
 
 std::string NameOf(const testing::TestParamInfo<Pass>& info) {
-    constexpr const char* Places[] = {"AtTheLogonScreen", "InTheHall", "AtATable"};
+    constexpr const char* Places[] = {"AtTheLogonScreen", "InTheHall", "AtATable", "InTheSlotGame"};
     constexpr const char* Values[] = {"Zeros", "Lowest", "Highest", "Random"};
     return std::string(Values[static_cast<int>(info.param.values)]) + Places[static_cast<int>(info.param.where)];
 }
@@ -39,6 +39,8 @@ LogicType StageOf(Where where) {
             return LogicType::LOGIC_LOGON;
         case Where::Hall:
             return LogicType::LOGIC_HALL;
+        case Where::SlotGame:
+            return LogicType::LOGIC_SHZ;
         case Where::Table:
             break;
     }
@@ -59,7 +61,9 @@ bool Return(Game& game, Where where) {
     if (IsStuck(game))
         return false;
     try {
-        if (where == Where::LogonScreen) {
+        if (where == Where::SlotGame) {
+            return GoHome(game, Home::SlotGame);
+        } else if (where == Where::LogonScreen) {
             LogOff(game);
         } else if (where == Where::Hall && stage == LogicType::LOGIC_SCENE) {
             LeaveTable(game);
@@ -139,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
-// The same in the hall, with each window that it can open open in turn. What ends the session or leaves the hall is
-// sent in the passes above; here it would only close the window before the rest arrive.
+// The same in the hall and in the slot game, with each window that they can open open in turn. What ends the session
+// or leaves the hall is sent in the passes above; here it would only close the window before the rest arrive.
 namespace {
 
 bool EndsTheSession(NetCmdType type) {
@@ -157,16 +161,18 @@ bool IsExpectedOfABadCommand(std::string_view line) {
            line.find("the string table has no") != std::string_view::npos;
 }
 
-class EveryCommandWithAWindowOpen : public testing::TestWithParam<const WindowClass*> {};
+class EveryCommandWithAWindowOpen : public testing::TestWithParam<VisitedWindow> {};
 
 TEST_P(EveryCommandWithAWindowOpen, IsSurvived) {
-    const WindowClass& window = *GetParam();
+    const VisitedWindow& window = GetParam();
+    const Where where = window.Stage == LogicType::LOGIC_SHZ ? Where::SlotGame : Where::Hall;
     Game game;
     const auto errors = ExpectedErrors::Any();
     LogOnAsGuest(game);
-    // One that has nothing to show when opened bare closes itself; the commands arrive at the hall then. One that a
-    // command closes is opened again, as a player would.
-    const bool opens = OpenBare(game, window);
+    ASSERT_TRUE(GoHome(game, window.From));
+    // One that has nothing to show when opened bare closes itself; the commands arrive at home then. One that a
+    // command closes is opened again, bare.
+    const bool opens = window.Open(game);
     const auto isOpen = [&] {
         return WindowsManager::Instance().IsOpenState(window.Path) ||
                WindowsManager::Instance().IsOpenWindow(window.Path);
@@ -178,13 +184,13 @@ TEST_P(EveryCommandWithAWindowOpen, IsSurvived) {
             if (!info.GoesToClient() || EndsTheSession(info.CmdType))
                 continue;
             if (opens && !isOpen())
-                OpenBare(game, window);
+                OpenBare(game, window.Path);
             const auto command = MakeSampleCommand(info, values, seed + static_cast<u64>(info.CmdType));
             if (const auto bytes = NetCmdHelper::CmdToBytes(*command))
                 NetServices::Instance().Handle(*bytes);
             game.RunFrames(2);
-            // A command that is not known to end the session left the hall, as a cut line may: back, and on.
-            ASSERT_TRUE(Return(game, Where::Hall)) << CmdName(info.CmdType) << " left the hall for good";
+            // A command that is not known to end the session left the stage, as a cut line may: back, and on.
+            ASSERT_TRUE(Return(game, where)) << CmdName(info.CmdType) << " left the stage for good";
         }
     }
     game.RunFor(40);
@@ -192,10 +198,12 @@ TEST_P(EveryCommandWithAWindowOpen, IsSurvived) {
     for (const std::string& line : errors.Lines())
         EXPECT_TRUE(IsExpectedOfABadCommand(line)) << line;
     ASSERT_FALSE(Engine::IsQuitRequested());
-    ASSERT_TRUE(LogOffAndTidyUp(game)) << "nothing brought the logon buttons back";
+    ASSERT_TRUE(LogOffAndTidyUp(game)) << "nothing brought the logon buttons back: "
+                                       << testing::PrintToString(game.Texts());
     LogOnAsGuest(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hall, EveryCommandWithAWindowOpen, testing::ValuesIn(HallWindows()), WindowName);
+INSTANTIATE_TEST_SUITE_P(SlotGame, EveryCommandWithAWindowOpen, testing::ValuesIn(SlotWindows()), WindowName);
 
 }  // namespace

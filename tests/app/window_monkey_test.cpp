@@ -1,10 +1,11 @@
-// A monkey in each of the hall's windows. For thirty minutes of game time in all, shared across the windows, it opens
-// one window at a time and taps, drags, types into its text fields and presses the back key in it and in whatever it
-// opens; now and then the line breaks. It plays in the window, not in the hall behind. After each visit it closes
-// what it opened, as a player would, and the hall must show what it showed before, with no wait box or loading view
-// left. Each window is visited at least three times with one seed: the first visit loads and caches, so from each
-// later visit to the next, nodes, routines and listeners must not grow. The windows are shared out among a few tests,
-// which ctest runs side by side.
+// A monkey in each of the hall's windows and the slot game's. For thirty minutes of game time in all, shared across
+// the hall's windows, and a few minutes in each of the slot game's, it opens one window at a time and taps, drags,
+// types into its text fields and presses the back key in it and in whatever it opens; now and then the line breaks.
+// It plays in the window, not in the hall or the slot game behind. After each visit it closes what it opened, as a
+// player would, and home must show what it showed before, with no wait box or loading view left. Each window is
+// visited at least three times with one seed: the first visit loads and caches, so from each later visit to the
+// next, nodes, routines and listeners must not grow. The windows are shared out among a few tests, which ctest runs
+// side by side.
 
 #include <algorithm>
 #include <functional>
@@ -34,7 +35,7 @@
 #include "scene_hud/guide/guid.h"
 #include "shop/bag/ui_bag_wnd.h"
 #include "social/info/ui_information_wnd.h"
-#include "tests/app/hall_windows.h"
+#include "tests/app/visited_windows.h"
 #include "tests/rig/census.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
@@ -45,8 +46,10 @@
 
 namespace {
 
-constexpr f32 Minutes = 30;
-constexpr int Shares = 6;
+constexpr f32 HallMinutes = 30;
+constexpr int HallShareCount = 6;
+// Of each of the slot game's windows, which has a test of its own.
+constexpr f32 SlotMinutes = 10;
 constexpr std::size_t VisitsOfEach = 3;
 // A visit that first opened something from the window is not compared, so the window is visited again.
 constexpr std::size_t ExtraVisits = 2;
@@ -54,6 +57,8 @@ constexpr f32 StepSeconds = 0.4f;
 constexpr f32 LineCutSeconds = 150;
 // Longer than any wait of the game: the logon's time-out, five reconnections, a slow download.
 constexpr f32 LongestWait = 90;
+// Between two taps on what closes a window.
+constexpr f32 CloseSeconds = 0.5f;
 // What a closed window and the requests that it made take to end.
 constexpr f32 SettlingSeconds = 3;
 // Whether a finger can reach a control is slow to find out, so only a few of those picked are asked.
@@ -187,31 +192,31 @@ std::vector<std::string> GrownPaths(const Leftovers& before, const Leftovers& af
 
 class WindowMonkey {
 public:
-    WindowMonkey(Game& game, u64 seed) : m_Game(game), m_Seed(seed) {
+    WindowMonkey(Game& game, u64 seed, Home home) : m_Game(game), m_Seed(seed), m_Home(home) {
         m_ExitWindow = Resources::TryLoad<Prefab>(UIExitWnd::WindowPath)->Root().Name();
     }
 
-    // The hall as it stands now is what every visit must leave: the windows open, and what is shown on the UI's
-    // panel and beside it.
-    void LearnTheHall() {
+    // Home as it stands now is what every visit must leave: the windows open, and what is shown on the UI's panel
+    // and beside it.
+    void LearnHome() {
         m_Game.RunFor(SettlingSeconds);
-        m_Hall = OpenWindows();
-        m_HallParts.clear();
-        m_HallControls.clear();
+        m_HomeWindows = OpenWindows();
+        m_HomeParts.clear();
+        m_HomeControls.clear();
         const Ref<Node> panel = SceneObjMgr::Instance().UIPanelTransform();
         for (const Node* part : panel->ChildSpan()) {
             if (part->IsActive())
-                m_HallParts.insert(part->Name());
+                m_HomeParts.insert(part->Name());
         }
-        m_HallShown.clear();
+        m_HomeShown.clear();
         for (const auto& [node, point] : m_Game.TouchPoints()) {
-            m_HallShown.insert(node->Path());
+            m_HomeShown.insert(node->Path());
             if (!IsOnPanel(*node))
-                m_HallControls.insert(node->Path());
+                m_HomeControls.insert(node->Path());
         }
     }
 
-    bool IsPartOfTheHall(const WindowClass& window) const { return m_Hall.contains(std::string(window.Path)); }
+    bool IsPartOfHome(const VisitedWindow& window) const { return m_HomeWindows.contains(window.Path); }
 
     // Which windows are pages of the hall, turned to as a player turns to them: their way back is on the hall's bar.
     void LearnThePages() {
@@ -220,7 +225,7 @@ public:
             HallRunTimeInfo::Login_UI()->ChangeHallWind(static_cast<Hall_State>(page));
             m_Game.RunFor(1);
             for (const std::string& path : OpenWindows()) {
-                if (!m_Hall.contains(path))
+                if (!m_HomeWindows.contains(path))
                     m_Pages.try_emplace(path, static_cast<Hall_State>(page));
             }
         }
@@ -229,7 +234,7 @@ public:
     }
 
     // Plays in the window for that long, then closes what is open, and says what is left.
-    Leftovers Visit(const WindowClass& window, f32 seconds, bool cutTheLine) {
+    Leftovers Visit(const VisitedWindow& window, f32 seconds, bool cutTheLine) {
         m_Window = &window;
         m_Dice = Random(m_Seed ^ std::hash<std::string_view>()(window.Name));
         Open();
@@ -249,7 +254,7 @@ public:
             CloseEverything();
         }
         m_Game.RunFor(SettlingSeconds);
-        ExpectTheHallAsItWas();
+        ExpectHomeAsItWas();
         return TakeStock();
     }
 
@@ -270,11 +275,11 @@ private:
         return false;
     }
 
-    bool IsPartOfTheHall(const Node& node) const {
+    bool IsPartOfHome(const Node& node) const {
         const Node* parent = node.Parent();
         if (parent && parent == SceneObjMgr::Instance().UIPanelTransform().Get())
-            return m_HallParts.contains(node.Name());
-        return node.Get<HitArea>() && m_HallControls.contains(node.Path());
+            return m_HomeParts.contains(node.Name());
+        return node.Get<HitArea>() && m_HomeControls.contains(node.Path());
     }
 
     // The monkey plays in the window and in what it opens, not in the hall behind.
@@ -282,14 +287,14 @@ private:
         if (!node || Quits(*node))
             return false;
         for (const Node* above = node; above; above = above->Parent()) {
-            if (IsPartOfTheHall(*above))
+            if (IsPartOfHome(*above))
                 return false;
         }
         return true;
     }
 
     void CollectControls(Node& node, std::vector<Ref<Node>>& controls) const {
-        if (!node.IsActive() || IsPartOfTheHall(node))
+        if (!node.IsActive() || IsPartOfHome(node))
             return;
         if (const Ref<HitArea> area = node.Get<HitArea>(); area && area->IsShown() && !Quits(node))
             controls.emplace_back(&node);
@@ -312,12 +317,12 @@ private:
             if (!node.IsActive())
                 return;
             const std::string name = ToLower(node.Name());
-            if (node.Get<HitArea>() && std::ranges::count(ClosingNames, name) && !m_HallShown.contains(node.Path()))
+            if (node.Get<HitArea>() && std::ranges::count(ClosingNames, name) && !m_HomeShown.contains(node.Path()))
                 ways.emplace_back(&node);
             for (Node* child : node.ChildSpan())
                 visit(*child);
         };
-        for (const std::string& path : m_Hall) {
+        for (const std::string& path : m_HomeWindows) {
             if (const Ref<Node> window = WindowsManager::Instance().GetWindow(path))
                 visit(*window);
         }
@@ -335,11 +340,18 @@ private:
         return std::nullopt;
     }
 
+    // Home, or the stage that the window is open on.
+    bool OnItsStage() const { return Stage() == StageOf(m_Home) || Stage() == m_Window->Stage; }
+
+    bool IsOver(const std::vector<Ref<Node>>& controls) const {
+        return m_Window->IsOver ? m_Window->IsOver() : controls.empty();
+    }
+
     void ActOnce() {
-        if (Stage() != LogicType::LOGIC_HALL)
-            return BackToTheHall();
+        if (!OnItsStage())
+            return GoBack();
         std::vector<Ref<Node>> controls = Controls();
-        if (controls.empty() && !IsWaiting()) {
+        if (IsOver(controls) && !IsWaiting()) {
             // The monkey closed it, or it closed itself: a player opens it again.
             Open();
             controls = Controls();
@@ -371,12 +383,20 @@ private:
         }
     }
 
+    // Over on a stage of its own, as the slot game's curtain is once the game has started behind it: a player leaves
+    // what it opened, and comes in again.
     void Open() {
+        if (Stage() != StageOf(m_Home))
+            CloseEverything();
+        if (Stage() != StageOf(m_Home))
+            GoBack();
+        if (testing::Test::HasFatalFailure())
+            return;
         if (const auto page = m_Pages.find(m_Window->Path); page != m_Pages.end()) {
             HallRunTimeInfo::Login_UI()->ChangeHallWind(page->second);
             m_Game.RunFor(1);
         } else {
-            OpenBare(m_Game, *m_Window);
+            m_Window->Open(m_Game);
         }
     }
 
@@ -395,27 +415,17 @@ private:
         m_Game.RunFrames();
     }
 
-    // A button of the window's took the player elsewhere, or the line's loss did.
-    void BackToTheHall() {
-        m_Game.RunUntil([] { return Stage() != LogicType::LOGIC_HALL || !GlobalLoading::IsUp(); }, "a stage", 60);
-        if (Stage() == LogicType::LOGIC_LOGON) {
-            ASSERT_TRUE(LogOffAndTidyUp(m_Game)) << "nothing brought the logon buttons back";
-            LogOnAsGuest(m_Game);
-        } else if (Stage() == LogicType::LOGIC_SCENE) {
-            LeaveTable(m_Game);
-        } else if (Stage() != LogicType::LOGIC_HALL) {
-            LogicManager::Instance().GotoHall();
-            RunUntilLoggedOn(m_Game);
-        }
-    }
+    // A button of the window's took the player elsewhere, or the line's loss did, or the window is over.
+    void GoBack() { ASSERT_TRUE(GoHome(m_Game, m_Home)) << "nothing brought the player home"; }
 
-    // As a player would: close buttons, and their like, of what the monkey opened, until the hall is as it was.
+    // As a player would: close buttons, and their like, of what the monkey opened, until home is as it was. Some
+    // windows have no way out but to play to their end, as the slot game's bonus wheel does.
     void CloseEverything() {
-        for (int round = 0; round < 40 && !testing::Test::HasFatalFailure(); ++round) {
-            if (Stage() != LogicType::LOGIC_HALL)
-                BackToTheHall();
+        for (int round = 0; round < LongestWait / CloseSeconds && !testing::Test::HasFatalFailure(); ++round) {
+            if (!OnItsStage())
+                GoBack();
             std::vector<Ref<Node>> closers = Controls();
-            if (closers.empty() && OpenWindows() == m_Hall)
+            if (closers.empty() && OpenWindows() == m_HomeWindows && Stage() == StageOf(m_Home))
                 return;
             std::ranges::copy(WaysBack(), std::back_inserter(closers));
             std::vector<std::pair<std::size_t, Ref<Node>>> ranked;
@@ -432,13 +442,14 @@ private:
                 std::ranges::rotate(closers, closers.begin() + round % static_cast<int>(closers.size()));
             if (const auto closer = Reach(closers, false))
                 m_Game.TapAt(closer->second);
-            m_Game.RunFor(0.5f);
+            m_Game.RunFor(CloseSeconds);
         }
     }
 
     // Nothing that the monkey opened stays on screen.
-    void ExpectTheHallAsItWas() {
-        EXPECT_EQ(OpenWindows(), m_Hall) << "the windows open after a visit to " << m_Window->Name;
+    void ExpectHomeAsItWas() {
+        EXPECT_EQ(Stage(), StageOf(m_Home)) << "the stage after a visit to " << m_Window->Name;
+        EXPECT_EQ(OpenWindows(), m_HomeWindows) << "the windows open after a visit to " << m_Window->Name;
         if (const auto left = Reach(Controls()))
             ADD_FAILURE() << left->first->Path() << " is shown after a visit to " << m_Window->Name;
         EXPECT_FALSE(IsWaiting()) << "a wait box or the loading view after a visit to " << m_Window->Name;
@@ -452,45 +463,83 @@ private:
 
     Game& m_Game;
     u64 m_Seed;
+    Home m_Home;
     Random m_Dice{0};
     std::string m_ExitWindow;
-    std::set<std::string> m_Hall;
-    std::set<std::string> m_HallParts;     // By name, on the UI's panel.
-    std::set<std::string> m_HallControls;  // By path, elsewhere.
-    std::set<std::string> m_HallShown;     // The paths of all that a finger could reach.
+    std::set<std::string> m_HomeWindows;
+    std::set<std::string> m_HomeParts;     // By name, on the UI's panel.
+    std::set<std::string> m_HomeControls;  // By path, elsewhere.
+    std::set<std::string> m_HomeShown;     // The paths of all that a finger could reach.
     std::map<std::string, Hall_State, std::less<>> m_Pages;
-    const WindowClass* m_Window = nullptr;
+    const VisitedWindow* m_Window = nullptr;
     f32 m_Waited = 0;
 };
 
-class WindowMonkeys : public testing::TestWithParam<int> {};
+// The windows of one test, and the game time shared among them.
+struct Share {
+    std::string Name;
+    std::vector<VisitedWindow> Windows;
+    Home From = Home::Hall;
+    f32 Minutes = 0;
+    u64 Seed = 0;
+    bool HallPages = false;  // Some of the windows are pages of the hall, turned to as a player turns to them.
+};
+
+std::vector<Share> HallShares() {
+    const std::vector<VisitedWindow> all = HallWindows();
+    std::vector<Share> shares;
+    for (int share = 0; share < HallShareCount; ++share) {
+        Share& next = shares.emplace_back(Share{.Name = std::to_string(share),
+                                                .Minutes = HallMinutes / HallShareCount,
+                                                .Seed = static_cast<u64>(share) + 1,
+                                                .HallPages = true});
+        for (std::size_t index = share; index < all.size(); index += HallShareCount)
+            next.Windows.push_back(all[index]);
+    }
+    return shares;
+}
+
+// A test for each window, which it visits from where a player opens it.
+std::vector<Share> SlotShares() {
+    std::vector<Share> shares;
+    for (const VisitedWindow& window : SlotWindows())
+        shares.push_back(
+            {.Name = window.Name, .Windows = {window}, .From = window.From, .Minutes = SlotMinutes, .Seed = 1});
+    return shares;
+}
+
+void PrintTo(const Share& share, std::ostream* out) {
+    *out << share.Name;
+}
+
+class WindowMonkeys : public testing::TestWithParam<Share> {};
 
 TEST_P(WindowMonkeys, DoNoHarm) {
-    const int share = GetParam();
-    std::vector<const WindowClass*> windows;
-    const std::vector<const WindowClass*> all = HallWindows();
-    for (std::size_t index = share; index < all.size(); index += Shares)
-        windows.push_back(all[index]);
+    const Share& share = GetParam();
+    std::vector<VisitedWindow> windows = share.Windows;
 
     Game game;
     LogOnAsGuest(game);
-    WindowMonkey monkey(game, static_cast<u64>(share) + 1);
-    monkey.LearnTheHall();
-    monkey.LearnThePages();
-    std::erase_if(windows, [&](const WindowClass* window) { return monkey.IsPartOfTheHall(*window); });
+    ASSERT_TRUE(GoHome(game, share.From));
+    WindowMonkey monkey(game, share.Seed, share.From);
+    monkey.LearnHome();
+    if (share.HallPages)
+        monkey.LearnThePages();
+    std::erase_if(windows, [&](const VisitedWindow& window) { return monkey.IsPartOfHome(window); });
     ASSERT_FALSE(windows.empty());
 
-    const f32 visitSeconds = Minutes * 60 / Shares / static_cast<f32>(windows.size() * VisitsOfEach);
-    f32 sinceLineCut = 0;
-    for (const WindowClass* window : windows) {
-        SCOPED_TRACE(window->Name);
+    const f32 visitSeconds = share.Minutes * 60 / static_cast<f32>(windows.size() * VisitsOfEach);
+    // A test of one window cuts the line in its first visit.
+    f32 sinceLineCut = windows.size() == 1 ? LineCutSeconds : 0;
+    for (const VisitedWindow& window : windows) {
+        SCOPED_TRACE(window.Name);
         std::vector<Leftovers> after;
         for (std::size_t visit = 0; visit < VisitsOfEach + ExtraVisits && !HasFatalFailure(); ++visit) {
             sinceLineCut += visitSeconds;
             const bool cut = visit == 0 && sinceLineCut >= LineCutSeconds;
             if (cut)
                 sinceLineCut = 0;
-            after.push_back(monkey.Visit(*window, visitSeconds, cut));
+            after.push_back(monkey.Visit(window, visitSeconds, cut));
             if (after.size() >= VisitsOfEach && NewPaths(after[after.size() - 2], after.back()).empty())
                 break;
         }
@@ -499,7 +548,7 @@ TEST_P(WindowMonkeys, DoNoHarm) {
         const Leftovers& earlier = after[after.size() - 2];
         const Leftovers& later = after.back();
         if (const std::vector<std::string> loaded = NewPaths(earlier, later); !loaded.empty()) {
-            std::cout << window->Name << ": each visit loaded something anew, such as " << loaded.front() << '\n';
+            std::cout << window.Name << ": each visit loaded something anew, such as " << loaded.front() << '\n';
             continue;
         }
         EXPECT_LE(later.Counts.Nodes, earlier.Counts.Nodes)
@@ -509,6 +558,11 @@ TEST_P(WindowMonkeys, DoNoHarm) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeded, WindowMonkeys, testing::Range(0, Shares));
+std::string ShareName(const testing::TestParamInfo<Share>& info) {
+    return info.param.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, WindowMonkeys, testing::ValuesIn(HallShares()), ShareName);
+INSTANTIATE_TEST_SUITE_P(SlotGame, WindowMonkeys, testing::ValuesIn(SlotShares()), ShareName);
 
 }  // namespace
