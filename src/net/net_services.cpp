@@ -52,9 +52,11 @@ void NetServices::ClearCmd() {
     m_CmdList.Clear();
 }
 
+// The session ends, or the stage does: what the old line did is no longer anyone's to mend.
 void NetServices::ClearCmdAndHandler() {
     SetCmdHandler(nullptr);
     ClearCmd();
+    m_LostBetweenStages = false;
 }
 
 std::shared_ptr<INetClient> NetServices::TcpClient() const {
@@ -148,6 +150,9 @@ bool NetServices::Update(f32) {
         client->Update();
     }
     ReportUndecodable();
+    if (CmdHandler() && std::exchange(m_LostBetweenStages, false)) {
+        CmdHandler()->StateChanged(NetState::NET_DISCONNECT);
+    }
     if (!CmdHandler() || !CmdHandler()->CanProcessCmd()) {
         return true;
     }
@@ -170,6 +175,11 @@ void NetServices::StateChanged(NetState state) {
     }
     if (CmdHandler()) {
         CmdHandler()->StateChanged(state);
+    } else if (TcpClient()) {
+        // The line went on its own while one stage had let go and the next had not yet taken over, as when a player
+        // leaves a table: otherwise nobody would mend it, and every request would wait in vain. A Disconnect has
+        // already let go of its client.
+        m_LostBetweenStages = true;
     }
     if (FinalHandler()) {
         FinalHandler()->StateChanged(state);

@@ -24,7 +24,8 @@ public:
     ~NetServices() override;
 
     void GlobalInit();
-    // Raises a lost connection, then dispatches the commands that wait.
+    // Raises a lost connection, then dispatches the commands that wait. A loss that came while no stage handled the
+    // commands, between two stages, is raised to the next one here.
     bool Update(f32 delta);
 
     ICmdHandler* CmdHandler() const { return m_Handler.Get(); }
@@ -71,4 +72,5 @@ private:
     std::vector<Undecodable> m_Undecodable;  // Texts and messages belong to the main thread, so these wait for it.
     std::shared_ptr<INetClient> m_TCPClient;
     std::shared_ptr<INetClient> m_Dialling;  // The client of the Connect that is under way.
+    bool m_LostBetweenStages = false;        // Main thread only.
 };
