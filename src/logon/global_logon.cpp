@@ -15,6 +15,7 @@
 #include "logon/windows/queue_window.h"
 #include "net/net_services.h"
 #include "net/protocol/commands/logon.h"
+#include "net/protocol/commands/table.h"
 #include "net/protocol/make_command.h"
 #include "player/events/player_events.h"
 #include "player/managers/requests.h"
@@ -109,7 +110,12 @@ void GlobalLogon::ResumeAtTable(const LC_Cmd_AccountLogonToScreen& reply) {
     table.Seat = reply.SeatID;
     table.RateIndex = reply.RateIndex;
     table.Energy = reply.Energy;
-    LogicManager::Instance().SkipToScene(table);
+    // The player left the table as the line went, and the leave went with it: it is sent again, so that the server
+    // no longer keeps a seat for a player who is in the hall.
+    if (LogicManager::Instance().ActiveLogicType() == LogicType::LOGIC_HALL)
+        NetServices::Instance().Send(CL_Cmd_LeaveTable());
+    else
+        LogicManager::Instance().SkipToScene(table);
     CloseLogonWait();
     GlobalHallUIMgr::Instance().ShowSystemBrokenLine(false);
 }

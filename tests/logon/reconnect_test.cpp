@@ -5,6 +5,8 @@
 #include "net/net_services.h"
 #include "net/protocol/commands/logon.h"
 #include "sandbox/testing/peer.h"
+#include "scene/scene_logic.h"
+#include "scene/scene_runtime.h"
 #include "tests/logon/logon_test.h"
 #include "tests/rig/table.h"
 
@@ -169,3 +171,17 @@ INSTANTIATE_TEST_SUITE_P(Each, Blackouts,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Between two stages no stage hears the line go: the next one does, and mends it.
+TEST(Reconnect, ALineThatGoesAsThePlayerLeavesATableComesBackInTheHall) {
+    Game game;
+    SitAtTable(game);
+    game.Server().CutLines();
+    SceneRuntime::SceneLogic()->BackToHall();
+    RunUntilLoggedOn(game);
+    game.RunUntil([&] { return Reconnects(game) == 1; }, "a reconnect");
+    game.RunUntil([] { return NetServices::Instance().IsConnected(); }, "the line");
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("BrokenLine"));
+    SitAtTable(game);
+}
