@@ -1,7 +1,8 @@
-// A monkey at the screen: for ten minutes of game time a seed taps whatever can be touched, taps the sea, drags and
-// presses the back key, and now and then the line breaks. It is sat at a table every few minutes so that tables come
+// A monkey at the screen: for five minutes of game time a seed taps whatever can be touched, taps the sea, drags and
+// presses the back key, and now and then the line breaks. It is sat at a table every two minutes so that tables come
 // and go. Nothing may log an error or quit, no wait box or loading view may stay up for good, and afterwards what is
-// left in the hall must not grow from one table to the next.
+// left in the hall must not grow from one table to the next. Six seeds share half an hour, a test each, so that ctest
+// runs them side by side and none comes near its time limit.
 
 #include <algorithm>
 #include <string>
@@ -20,10 +21,10 @@
 
 namespace {
 
-constexpr f32 Minutes = 10;
+constexpr f32 Minutes = 5;
 constexpr f32 StepSeconds = 0.4f;
 constexpr f32 LineBreakSeconds = 150;
-constexpr f32 TableSeconds = 180;
+constexpr f32 TableSeconds = 120;
 // Longer than any wait of the game: the logon's time-out, five reconnections, a slow download.
 constexpr f32 LongestWait = 90;
 
@@ -114,7 +115,10 @@ private:
         ASSERT_FALSE(Engine::IsQuitRequested());
         const bool waiting = GlobalLoading::IsUp() || GlobalHallUIMgr::Instance().SysTipsUI().IsWaiting();
         m_Waited = waiting ? m_Waited + StepSeconds : 0;
-        ASSERT_LT(m_Waited, LongestWait) << "A wait box or the loading view stays up";
+        ASSERT_LT(m_Waited, LongestWait) << "A wait box or the loading view stays up: "
+                                         << (GlobalLoading::IsUp() ? "the loading view" : "a wait box") << " on stage "
+                                         << static_cast<int>(Stage()) << ", over "
+                                         << testing::PrintToString(m_Game.Texts());
     }
 
     Game& m_Game;
@@ -157,6 +161,6 @@ TEST_P(Monkeys, DoNoHarm) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeded, Monkeys, testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeded, Monkeys, testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 }  // namespace
