@@ -25,7 +25,7 @@ namespace {
 std::string RefusalText(u8 code) {
     if (RoomErrorCode{code} == RoomErrorCode::RC_NoneError)
         return KeyText("RoomErrorText", code);
-    return KeyText("RoomErrorText" + std::to_string(code), code);
+    return CodeText("RoomErrorText", code);
 }
 
 // With no handler, what the table sends next waits in the queue for the scene.

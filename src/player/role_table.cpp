@@ -34,8 +34,8 @@ void ListTables(const LC_Cmd_SmallRoom& reply) {
         RoleTable::TablesListed(reply.Array);
 }
 
-void FailPrivateTable(std::string_view tipKey, f32 seconds) {
-    ShowKeyTip(tipKey, seconds);
+void FailPrivateTable(const std::string& tip, f32 seconds) {
+    ShowTip(tip, seconds);
     GlobalLoading::CloseLoading();
 }
 
@@ -44,7 +44,7 @@ void FindPrivateTable(const LC_CetTableType& reply) {
     if (reply.ResCode == 0)
         RoleTable::PrivateTableFound(reply.bTableTypeID);
     else
-        FailPrivateTable("RoomErrorText" + std::to_string(reply.ResCode), 3);
+        FailPrivateTable(CodeText("RoomErrorText", reply.ResCode), 3);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ bool RoleTable::HandleCmd(const NetCmdBase& command) {
         ListTables(*list);
     } else if (const auto* creation = command.TryAs<LC_CreateTable>()) {
         if (!creation->Result)
-            FailPrivateTable("EC_RoleCharm_SystemError", 2);
+            FailPrivateTable(KeyText("EC_RoleCharm_SystemError"), 2);
     } else if (const auto* lookup = command.TryAs<LC_CetTableType>()) {
         FindPrivateTable(*lookup);
     } else if (const auto* level = command.TryAs<LC_Cmd_TableChangeRoleLevel>()) {

@@ -3,11 +3,14 @@
 #include "tests/hall/rooms_test.h"
 
 #include "config/fish_config.h"
+#include "net/protocol/commands/table.h"
 #include "net/protocol/make_command.h"
 #include "platform/accounts/account_data.h"
+#include "player/managers/requests.h"
 #include "sandbox/testing/peer.h"
 #include "scene/scene_logic.h"
 #include "tests/rig/table.h"
+#include "tests/support/expected_errors.h"
 
 namespace {
 
@@ -169,3 +172,19 @@ TEST(PrivateTables, JoiningOneNeedsItsNumberAndPassword) {
 }
 
 }  // namespace
+
+// The server's codes that the shipped texts do not know still tell the player that it failed, and with which code.
+TEST(PrivateTables, ARefusalWithACodeThatNoTextNamesStillSaysSo) {
+    Game game;
+    ReachPicker(game);
+    const ExpectedErrors errors{"the string table has no \"RoomErrorText200\"",
+                                "the string table has no \"RoomErrorText201\""};
+    LC_CetTableType lookup;
+    lookup.ResCode = 200;
+    Push(game, lookup);
+    game.RunUntil([&] { return game.ShowsText(KeyText("RoomErrorText", 200)); }, "the lookup's refusal");
+    LC_Cmd_JoinTableResult join;
+    join.ResErrorCode = 201;
+    Push(game, join);
+    game.RunUntil([&] { return game.ShowsText(KeyText("RoomErrorText", 201)); }, "the join's refusal");
+}

@@ -40,3 +40,8 @@ void ShowKeyTip(std::string_view key, f32 seconds) {
 std::string KeyText(std::string_view key) {
     return StringTable::GetString(key);
 }
+
+std::string CodeText(std::string_view key, u32 code) {
+    const std::string& own = StringTable::GetString(std::string(key) + std::to_string(code));
+    return Format(own.empty() ? KeyText(key) : own, code);
+}

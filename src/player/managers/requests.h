@@ -38,3 +38,8 @@ template <class... Values>
 std::string KeyText(std::string_view key, const Values&... values) {
     return Format(KeyText(key), values...);
 }
+
+// The text of a server's code: that of the key with the code after it ("RoomErrorText2"), the code in its placeholder.
+// A code that has no text of its own is a mismatch of the server and the shipped texts, logged as such, and the
+// player is given the key's own text, which names the code, rather than an empty tip.
+std::string CodeText(std::string_view key, u32 code);
