@@ -89,6 +89,9 @@ TEST(WebRanks, TheRichestComeFirstWithCrownsAndTheWinnersBoardCountsDown) {
     EXPECT_FALSE(game.IsShown("Scroll View/Grid/0/RankLabel"));
     EXPECT_FALSE(game.IsShown("Scroll View/Grid/3/Crown"));
     EXPECT_EQ(game.Text("Scroll View/Grid/3/RankLabel"), "4");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(game.Text("Scroll View/Grid/0/CoinNum/CoinLabel"), ToText(std::stoll(rows[0].gold), "N0"))
+        << "the gold comes as text, shown with its thousands apart";
 
     // The same tab again asks for nothing.
     game.Tap("FuHaoToggle");
@@ -141,13 +144,14 @@ TEST(WebRanks, ABrokenReplyShowsItsTipAndAnUnreadableTimeStartsNoCountdown) {
         EXPECT_TRUE(HallLoginUI_NewRank::Instance->Rows().empty()) << reply.body;
     }
     game.Server().Tap().httpOverrides["V1_E_008B"] = HttpReply::Text(
-        R"({"code":"0000","data":{"bank":{"detail":[{"id":"1","headid":"-3","viplevel":"99","gold":"5"},7,{"nickname":{"a":1}}]},"timeconfig":{"nexttime":"never"}}})");
+        R"({"code":"0000","data":{"bank":{"detail":[{"id":"1","headid":"-3","viplevel":"99","gold":"5000+"},7,{"nickname":{"a":1}}]},"timeconfig":{"nexttime":"never"}}})");
     game.Server().Tap().httpOverrides.erase("V1_E_008A");
     if (earnings)
         game.Tap("FuHaoToggle");
     game.Tap("YingQianToggle");
     game.RunFor(1);
     EXPECT_EQ(HallLoginUI_NewRank::Instance->Rows().size(), 2u);
+    EXPECT_EQ(game.Text("Scroll View/Grid/0/CoinNum/CoinLabel"), "5000+") << "gold that is no number shows as it came";
     EXPECT_EQ(game.Text("Bg/Label"), "Refresh Time:0 Days 0 Hours 0 Minutes 0 Seconds");
 }
 
