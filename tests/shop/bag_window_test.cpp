@@ -31,6 +31,7 @@
 #include "tests/rig/table.h"
 #include "tests/shop/bag_test.h"
 #include "ui/controls/text_input.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/widget.h"
 
 namespace {
@@ -43,6 +44,32 @@ u32 Held(u32 itemId) {
 
 const sandbox::CommandLog& Received(Game& game) {
     return game.Server().Tap().received;
+}
+
+// A full bag's gem stands beside its description and above the grid's counts: the tip finds a place between them.
+TEST(BagWindow, AnItemTipCutsNoLineOfTheWordsAroundIt) {
+    Game game;
+    ReachMainPage(game);
+    for (const auto& [item, count] : {std::pair{SkillPack, 2u}, {GoldPouch, 3u}, {Megaphone, 5u}, {Sapphire, 6u}})
+        Grant(game, item, count);
+    OpenBag(game);
+    Choose(game, Sapphire);
+    game.Tap("Bg/Icon/Sprite");
+    game.RunUntilOpen(UIItemInformationWnd::WindowPath);
+    game.RunFor(0.5f);
+    const Ref<Node> tip = WindowsManager::Instance().GetWindow(UIItemInformationWnd::WindowPath);
+    const Rect box = tip->Find<Widget>("Bg")->WorldRect();
+    const Ref<Label> own = tip->Find<Label>("Label");
+    size_t seen = 0;
+    for (const Node* root : Node::Roots())
+        for (const Ref<Label>& label : root->GetAllInChildren<Label>())
+            if (label != own && label->IsVisible())
+                for (const Rect& line : label->LineWorldRects()) {
+                    ++seen;
+                    EXPECT_TRUE(!box.Overlaps(line) || box.Contains(line)) << label->ShownText();
+                }
+    EXPECT_GT(seen, 10u);
+    EXPECT_TRUE(game.ShowsText("Can be broken into rough stones."));
 }
 
 TEST(BagWindow, ShowsTheChosenItemAndUsesAPack) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/windows/view.h"
 
+struct Rect;
 class Label;
 class Sprite;
 class Widget;
@@ -36,13 +38,17 @@ private:
     void OnUpdate(f32 delta) override;
     void FitPresetText();
     void PlaceBox();
+    void MoveBox(Vec2 offset);
+    // Every line of words shown on the screen but the tip's own.
+    std::vector<Rect> LinesOnScreen() const;
     void Close();
 
     Ref<Label> m_label;
     Ref<Sprite> m_Bg;
     std::string m_context;  // A layout may preset one, which the background is then fitted to.
     Ref<Widget> widget;
-    Vec3 m_LaidOut{};      // Where the layout puts the background, from the finger.
-    Vec3 m_LabelShift{};   // The label from the background.
-    bool m_Bound = false;  // To an icon, which may since have gone.
+    Vec3 m_LaidOut{};         // Where the layout puts the background, from the finger.
+    Vec3 m_LabelShift{};      // The label from the background.
+    f32 m_LaidOutHeight = 0;  // Of the background, the most it grows to.
+    bool m_Bound = false;     // To an icon, which may since have gone.
 };

@@ -86,6 +86,19 @@ Vec2 Label::LineCorner(size_t line) const {
             top - layout.LinePitch() * static_cast<f32>(line)};
 }
 
+std::vector<Rect> Label::LineWorldRects() const {
+    const TextLayout& layout = Layout();
+    std::vector<Rect> rects;
+    for (size_t index = 0; index < layout.Lines().size(); ++index) {
+        if (layout.Lines()[index].Width <= 0)
+            continue;
+        const Vec2 corner = LineCorner(index);
+        const Rect line{corner.x, corner.y - layout.LinePitch(), layout.Lines()[index].Width, layout.LinePitch()};
+        rects.push_back(TransformRect(GetNode().WorldMatrix(), line));
+    }
+    return rects;
+}
+
 void Label::Assign(std::string_view text, bool markup) {
     m_Key.clear();
     if (text == m_Text && markup == m_Rich)

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/hook.h"
 #include "engine/render/draw_list.h"
@@ -51,6 +52,8 @@ public:
     // What the player reads: without markup, and with the ellipsis if it was cut.
     std::string ShownText() const;
     bool IsCut() const { return Layout().IsCut(); }
+    // Where each line's letters stand on the screen, one rectangle a line.
+    std::vector<Rect> LineWorldRects() const;
 
     void Draw(DrawList& list) override;
 
