@@ -8,6 +8,7 @@
 #include "scene/fish/fish_opts.h"
 #include "scene/fish/fish_spack.h"
 #include "scene/fish/path_manager.h"
+#include "scene/seats/scene_player_mgr.h"
 #include "tests/scene/scene_test.h"
 #include "ui/widgets/sprite.h"
 
@@ -204,6 +205,27 @@ TEST_F(Fishes, ABubbleThatWouldRiseIntoTheTopBarsHangsBelowItsFish) {
         EXPECT_LT(shape.Max().x, Edge - 95.0f / 360) << side;
         EXPECT_GT(side * (bubble.Find("TailTip")->WorldPosition().x - bubble.WorldPosition().x), 0) << side;
     }
+}
+
+// A seat's open card keeps its words clear of a fish's bubble: one that would stand on it moves off it.
+TEST_F(Fishes, ABubbleStandsClearOfAnOpenSeatCard) {
+    const Ref<Fish> fish = Place(2);
+    FishSpack::AddShowSpack("Hello", 9, fish);
+    SeatPanel& seat = SceneRuntime::PlayerMgr().MySelf()->Launcher;
+    seat.SetInformationState(true);
+    game.RunFrames();
+    const std::optional<Rect> card = seat.OpenCard();
+    ASSERT_TRUE(card);
+    FishSpack& layer = *WindowsManager::Instance().GetWindowConponent<FishSpack>(FishSpack::WindowPath);
+    // Placed by hand between two frames. A bubble stands a quarter of the screen's height above its fish: this one
+    // would stand on the card's middle.
+    const Vec2 under = card->Center() - Vec2(0, 0.25f);
+    fish->SetPosition(SceneRuntime::UIToWorld(Vec3(under, 0), fish->Position().z - ConstValue::NEAR_Z));
+    layer.ShowSpack("Watch the claws!", 9, *fish);
+    const Node& bubble = *layer.GetNode().Find("Item")->ChildSpan().back();
+    EXPECT_FALSE(bubble.Find<Sprite>("bg")->WorldRect().Overlaps(*card));
+    seat.SetInformationState(false);
+    EXPECT_FALSE(seat.OpenCard());
 }
 
 TEST_F(Fishes, ASteadyFrameAllocatesNothing) {

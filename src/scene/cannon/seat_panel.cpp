@@ -246,6 +246,14 @@ void SeatPanel::SetInformationState(bool state) {
     chats->SetPosition(state ? Vec3(m_ChatsAt.x, farEdge, m_ChatsAt.z) : m_ChatsAt);
 }
 
+std::optional<Rect> SeatPanel::OpenCard() const {
+    const Ref<Node> card = m_ObjectHandle ? m_ObjectHandle->TryFind("Information") : nullptr;
+    const Ref<Sprite> plate = card && card->ChildCount() > 0 ? card->Child(0)->Get<Sprite>() : nullptr;
+    if (!plate || !card->IsActiveInTree())
+        return std::nullopt;
+    return plate->WorldRect();
+}
+
 void SeatPanel::ShowInformation() {
     const TableRole* role = RoleAt(m_Seat);
     if (!role)

@@ -2,6 +2,8 @@
 // player. Launcher adds the barrel and the rules.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/picture.h"
 #include "engine/scene/node.h"
 #include "scene/cannon/chat_bubble.h"
@@ -31,6 +33,8 @@ public:
     // The card of another player.
     void OnClickLaunch();
     void SetInformationState(bool state);
+    // Where the open card stands on the screen; none while it is closed.
+    std::optional<Rect> OpenCard() const;
 
 protected:
     explicit SeatPanel(ClientSeatId seat);

@@ -1,6 +1,7 @@
 #include "scene/fish/fish_spack.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/text.h"
 #include "base/utility.h"
@@ -8,6 +9,7 @@
 #include "core/windows/windows_manager.h"
 #include "scene/fish/fish.h"
 #include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -28,6 +30,8 @@ constexpr f32 SideBand = 100;
 constexpr f32 TailBaseGap = 10;
 constexpr f32 TailTipGap = 24;
 constexpr f32 TailInset = 24;
+// Between a bubble and a player's open card.
+constexpr f32 CardGap = 8;
 
 }  // namespace
 
@@ -76,6 +80,32 @@ void FishSpack::OnUpdate(f32) {
     }
 }
 
+// A bubble that would stand partly under a player's open card moves off it sideways, the shorter way that stays
+// inside the side columns, or else above or below it.
+Vec2 FishSpack::ClearOfCards(Node& bubbleNode, Vec2 place, f32 reach, f32 unit) {
+    const Ref<Sprite> bg = bubbleNode.Find<Sprite>("bg");
+    const f32 gap = CardGap * unit;
+    for (const auto& player : SceneRuntime::PlayerMgr().GetAllPlayer()) {
+        const std::optional<Rect> card = player ? player->Launcher.OpenCard() : std::nullopt;
+        const Rect box = bg->WorldRect();
+        if (!card || !card->Overlaps(box))
+            continue;
+        const f32 left = card->Min().x - gap - box.Max().x;
+        const f32 right = card->Max().x + gap - box.Min().x;
+        const bool leftFits = std::abs(place.x + left) <= reach;
+        const bool rightFits = std::abs(place.x + right) <= reach;
+        if (leftFits || rightFits)
+            place.x += leftFits && (!rightFits || -left < right) ? left : right;
+        else {
+            const f32 down = card->Min().y - gap - box.Max().y;
+            const f32 up = card->Max().y + gap - box.Min().y;
+            place.y += -down < up ? down : up;
+        }
+        bubbleNode.SetWorldPosition({place, 0});
+    }
+    return place;
+}
+
 bool FishSpack::Follow(const TimeShow& bubble) {
     const Fish* fish = bubble.ShowFish.Get();
     if (bubble.ShowTime <= 0 || !fish || fish->IsDead() || fish->Position().z <= 0)
@@ -86,8 +116,9 @@ bool FishSpack::Follow(const TimeShow& bubble) {
     const Vec2 at = Vec2(SceneRuntime::WorldToUI(fish->Position()));
     const bool below = at.y + AboveTheFish + (half.y + TopBand) * unit > 1;
     const f32 reach = std::max(0.0f, HalfWidth - SideBand - half.x) * unit;
-    const Vec2 place{std::clamp(at.x, -reach, reach), at.y + (below ? -AboveTheFish : AboveTheFish)};
+    Vec2 place{std::clamp(at.x, -reach, reach), at.y + (below ? -AboveTheFish : AboveTheFish)};
     bubble.Clone->SetWorldPosition({place, 0});
+    place = ClearOfCards(*bubble.Clone, place, reach, unit);
     // The tail leans towards the fish as far as the bubble's rounded ends allow.
     const f32 lean = std::clamp((at.x - place.x) / unit, -half.x + TailInset, half.x - TailInset);
     const f32 side = below ? 1 : -1;

@@ -26,6 +26,7 @@ private:
     Ref<Node> TakeBubble();
     // False once the bubble is over.
     static bool Follow(const TimeShow& bubble);
+    static Vec2 ClearOfCards(Node& bubbleNode, Vec2 place, f32 reach, f32 unit);
 
     std::vector<TimeShow> NowUse;
     std::vector<Ref<Node>> Cached;
