@@ -83,6 +83,9 @@ void FishSpack::OnUpdate(f32) {
 // A bubble that would stand partly under a player's open card moves off it sideways, the shorter way that stays
 // inside the side columns, or else above or below it.
 Vec2 FishSpack::ClearOfCards(Node& bubbleNode, Vec2 place, f32 reach, f32 unit) {
+    // Fish speak outside a table too (behind the logon), where there are no seats.
+    if (!SceneRuntime::SceneLogic())
+        return place;
     const Ref<Sprite> bg = bubbleNode.Find<Sprite>("bg");
     const f32 gap = CardGap * unit;
     for (const auto& player : SceneRuntime::PlayerMgr().GetAllPlayer()) {
