@@ -85,13 +85,20 @@ bool Font::HasGlyph(char32_t code) const {
 }
 
 f32 Font::Advance(char32_t code, f32 size) const {
-    const auto [entry, isNew] = m_Faces->advances.try_emplace(code);
-    if (isNew && code >= ' ') {
-        int advance = 0;
-        TTF_GlyphMetrics32(m_Faces->For(code).measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = f32(advance) / MeasuringSize;
+    const auto advance = [&](char32_t glyph) -> f32& {
+        const auto [entry, isNew] = m_Faces->advances.try_emplace(glyph);
+        if (isNew && glyph >= ' ') {
+            int pixels = 0;
+            TTF_GlyphMetrics32(m_Faces->For(glyph).measuring.get(), glyph, nullptr, nullptr, nullptr, nullptr, &pixels);
+            entry->second = f32(pixels) / MeasuringSize;
+        }
+        return entry->second;
+    };
+    if (IsNumberGlyph(code) && !m_Faces->advances.contains(code)) {
+        for (const char32_t glyph : NumberGlyphs)
+            advance(glyph);
     }
-    return entry->second * size;
+    return advance(code) * size;
 }
 
 f32 Font::Kerning(char32_t left, char32_t right, f32 size) const {
@@ -99,11 +106,20 @@ f32 Font::Kerning(char32_t left, char32_t right, f32 size) const {
     constexpr char32_t lastLatin = 0xff;
     if (left > lastLatin || right > lastLatin)
         return 0;
-    const auto [entry, isNew] = m_Faces->kernings.try_emplace(u64(left) << 32 | right);
-    if (isNew)
-        entry->second =
-            f32(TTF_GetFontKerningSizeGlyphs32(m_Faces->latin.measuring.get(), left, right)) / MeasuringSize;
-    return entry->second * size;
+    const auto kerning = [&](char32_t first, char32_t second) -> f32& {
+        const auto [entry, isNew] = m_Faces->kernings.try_emplace(u64(first) << 32 | second);
+        if (isNew)
+            entry->second =
+                f32(TTF_GetFontKerningSizeGlyphs32(m_Faces->latin.measuring.get(), first, second)) / MeasuringSize;
+        return entry->second;
+    };
+    if (IsNumberGlyph(left) && IsNumberGlyph(right) && !m_Faces->kernings.contains(u64(left) << 32 | right)) {
+        for (const char32_t first : NumberGlyphs) {
+            for (const char32_t second : NumberGlyphs)
+                kerning(first, second);
+        }
+    }
+    return kerning(left, right) * size;
 }
 
 // Tracing at a multiple of the size and averaging down gives fractional sizes, shifts and outlines.

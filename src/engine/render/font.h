@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "base/vector_math.h"
 #include "engine/render/image.h"
@@ -19,6 +20,10 @@ struct GlyphImage {
 class Font {
 public:
     static Font& Get(FontWeight weight);
+
+    // A number that shows some of these soon shows the others, so what is worked out for one is for all of them.
+    static constexpr std::u32string_view NumberGlyphs = U"0123456789,";
+    static bool IsNumberGlyph(char32_t code) { return NumberGlyphs.find(code) != std::u32string_view::npos; }
 
     explicit Font(FontWeight weight);
     ~Font();

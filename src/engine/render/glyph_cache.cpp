@@ -22,7 +22,24 @@ u64 QuarterPixels(f32 pixels, f32 most) {
 const CachedGlyph& GlyphCache::Get(const Font& font, char32_t code, f32 size, f32 grow, bool halfway) {
     const u64 sizeKey = QuarterPixels(size, MaxSize);
     const u64 growKey = QuarterPixels(grow, MaxSize / 4);
-    const u64 key = u64(code) << 32 | sizeKey << 16 | growKey << 4 | u64(font.Weight()) << 1 | u64(halfway);
+    const auto key = [&](char32_t glyph, bool half) {
+        return u64(glyph) << 32 | sizeKey << 16 | growKey << 4 | u64(font.Weight()) << 1 | u64(half);
+    };
+    if (const auto found = m_Glyphs.find(key(code, halfway)); found != m_Glyphs.end())
+        return found->second;
+    // A number that shows one digit soon shows the others, at either half of a pixel as its width changes: they are
+    // made together, so that a count going up makes nothing new while it plays.
+    if (Font::IsNumberGlyph(code)) {
+        for (const char32_t glyph : Font::NumberGlyphs) {
+            for (const bool half : {false, true})
+                Make(font, key(glyph, half), glyph, sizeKey, growKey, half);
+        }
+        return m_Glyphs.at(key(code, halfway));
+    }
+    return Make(font, key(code, halfway), code, sizeKey, growKey, halfway);
+}
+
+const CachedGlyph& GlyphCache::Make(const Font& font, u64 key, char32_t code, u64 sizeKey, u64 growKey, bool halfway) {
     const auto [entry, isNew] = m_Glyphs.try_emplace(key);
     if (isNew) {
         ++m_Rasterised;

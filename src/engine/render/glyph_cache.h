@@ -30,6 +30,7 @@ public:
     int TimesEmptied() const { return m_TimesEmptied; }
 
 private:
+    const CachedGlyph& Make(const Font& font, u64 key, char32_t code, u64 sizeKey, u64 growKey, bool halfway);
     CachedGlyph Pack(Image image, Vec2 offset);
 
     std::unordered_map<u64, CachedGlyph> m_Glyphs;

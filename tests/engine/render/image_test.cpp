@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/font.h"
+#include "engine/render/glyph_cache.h"
 #include "engine/render/picture.h"
 #include "tests/support/expected_errors.h"
 
@@ -81,6 +82,24 @@ TEST(Font, MeasuresLatinAndChineseAndGrowsOutlines) {
     EXPECT_EQ(plain.offset.y, 0);
     EXPECT_EQ(outlined.offset, plain.offset - 3.0f);
     EXPECT_EQ(outlined.image.Width(), plain.image.Width() + 6);
+}
+
+TEST(GlyphCache, MakesTheDigitsOfANumberTogetherAtEitherHalfOfAPixel) {
+    const Font& font = Font::Get(FontWeight::Bold);
+    GlyphCache cache;
+    EXPECT_TRUE(cache.Get(font, '7', 17, 2, true).page);
+    const u64 set = cache.Rasterised();
+    EXPECT_EQ(set, 2 * Font::NumberGlyphs.size());
+    for (const char32_t glyph : Font::NumberGlyphs) {
+        EXPECT_TRUE(cache.Get(font, glyph, 17, 2, false).page);
+        EXPECT_TRUE(cache.Get(font, glyph, 17, 2, true).page);
+    }
+    EXPECT_EQ(cache.Rasterised(), set);
+
+    cache.Get(font, 'K', 17, 2, false);
+    EXPECT_EQ(cache.Rasterised(), set + 1);
+    cache.Get(font, '0', 17, 0, false);  // Another look is another set.
+    EXPECT_EQ(cache.Rasterised(), 2 * set + 1);
 }
 
 TEST(Image, LeavesTheAlphaOutOfAnRgbPng) {
