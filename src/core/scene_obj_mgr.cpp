@@ -43,6 +43,9 @@ void SceneObjMgr::GetSceneObj() {
     m_UIPanelGoldEffectPoint = Node::FindRoot("SceneUIRoot/ParentPanel/GoldEffectPoint");
     m_UIPanelLauncherPoint = Node::FindRoot("SceneUIRoot/ParentPanel/LauncherPoint");
 
+    // The sea and the hall's picture lie under all that the main camera draws.
+    if (m_MainCamera)
+        m_MainCamera->Backdrops = {m_Background, Node::FindRoot("HallBg")};
     Resolution::CheckResolution();
     if (m_UICamera && m_MainCamera)
         m_UICamera->Viewport = m_MainCamera->Viewport;

@@ -62,6 +62,11 @@ public:
 
     Color Background = Color::Clear;  // Unless clear, the viewport is filled with it first.
     TexturePtr Target;                // A blank texture to draw into in place of the screen.
+    // Roots whose drawables lie under all else that this camera sees below the windows, such as a sea under its fish.
+    // When the camera is the first to draw on the screen, those shown are drawn and sent before the rest of the scene
+    // is walked, and before the cameras with targets of their own draw, so that a software driver fills their pixels
+    // meanwhile.
+    std::vector<Ref<Node>> Backdrops;
 
     // Called in each frame once this camera has had its turn, with the means to copy and filter what is there.
     Callback<void(ImageFilters&)> ImageEffect;

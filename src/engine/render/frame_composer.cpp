@@ -15,8 +15,23 @@ Vec3 SortingPoint(const Node& node) {
 FrameStats FrameComposer::DrawScene(GlDevice* device, const GlDevice::Target& screen) {
     m_Device = device;
     m_Stats = {};
-    Gather();
+    m_Glyphs.Trim();
+    m_Walk.Restart();
     OrderCameras();
+
+    Camera* const first = CameraWithBackdrop();
+    m_Entries.clear();
+    if (first) {
+        Gather(first, true);
+        m_BackdropEntries = m_Entries.size();
+        if (device) {
+            device->SetTarget(screen);
+            device->Clear(Color::Black);
+        }
+        DrawCamera(*first, Queues::BelowUi, Part::Backdrop);
+    }
+    m_BackdropEntries = m_Entries.size();
+    Gather(first, false);
 
     for (const Ref<Camera>& camera : m_Cameras) {
         if (camera && camera->Target)
@@ -24,12 +39,13 @@ FrameStats FrameComposer::DrawScene(GlDevice* device, const GlDevice::Target& sc
     }
     if (device) {
         device->SetTarget(screen);
-        device->Clear(Color::Black);
+        if (!first)
+            device->Clear(Color::Black);
     }
     for (const Queues queues : {Queues::BelowUi, Queues::AboveUi}) {
         for (const Ref<Camera>& camera : m_Cameras) {
             if (camera && !camera->Target)
-                DrawCamera(*camera, queues);
+                DrawCamera(*camera, queues, camera.Get() == first ? Part::OverBackdrop : Part::Whole);
         }
     }
     return m_Stats;
@@ -37,22 +53,51 @@ FrameStats FrameComposer::DrawScene(GlDevice* device, const GlDevice::Target& sc
 
 void FrameComposer::DrawOffScreen(GlDevice& device, Camera& camera) {
     m_Device = &device;
-    Gather();
+    m_Glyphs.Trim();
+    m_Walk.Restart();
+    m_Entries.clear();
+    m_BackdropEntries = 0;
+    Gather(nullptr, false);
     DrawIntoOwnTarget(camera);
 }
 
-void FrameComposer::Gather() {
-    m_Glyphs.Trim();
-    m_Entries.clear();
-    m_Walk.Restart();
+bool FrameComposer::IsBackdropInSight(const Camera& camera, const Node& root) {
+    return !root.Parent() && root.IsActiveInTree() && camera.Sees(root.GetLayer());
+}
+
+// The first camera to draw on the screen, when it has a backdrop in sight.
+Camera* FrameComposer::CameraWithBackdrop() const {
+    for (const Ref<Camera>& camera : m_Cameras) {
+        if (!camera || camera->Target)
+            continue;
+        if (camera->PixelRect().IsEmpty())
+            return nullptr;
+        for (const Ref<Node>& root : camera->Backdrops) {
+            if (root && IsBackdropInSight(*camera, *root))
+                return camera.Get();
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// The backdrops of `camera` in sight, or all roots but those.
+void FrameComposer::Gather(const Camera* camera, bool backdrops) {
     auto gather = [this](Node& node, const DrawState& state, std::span<Drawable* const> drawables) {
         for (Drawable* drawable : drawables) {
             if (state.tint.a > 0)
                 m_Entries.push_back({drawable, node.GetLayer(), state});
         }
     };
-    for (Node* root : Node::Roots())
-        m_Walk.Walk(*root, {}, gather);
+    const auto isBackdrop = [&](const Node& root) {
+        return camera && std::ranges::any_of(camera->Backdrops, [&](const Ref<Node>& backdrop) {
+                   return backdrop == &root && IsBackdropInSight(*camera, root);
+               });
+    };
+    for (Node* root : Node::Roots()) {
+        if (isBackdrop(*root) == backdrops)
+            m_Walk.Walk(*root, {}, gather);
+    }
 }
 
 // Sorted by insertion, which keeps cameras of one order as they were shown and needs no scratch memory.
@@ -74,15 +119,15 @@ void FrameComposer::DrawIntoOwnTarget(Camera& camera) {
     DrawCamera(camera, Queues::All);
 }
 
-void FrameComposer::DrawCamera(Camera& camera, Queues queues) {
+void FrameComposer::DrawCamera(Camera& camera, Queues queues, Part part) {
     const Rect area = camera.PixelRect();
     if (area.IsEmpty())
         return;
     const bool isFirstPass = queues != Queues::AboveUi;
-    if (m_Device && isFirstPass && camera.Background.a > 0)
+    if (m_Device && isFirstPass && part != Part::OverBackdrop && camera.Background.a > 0)
         m_Device->Clear(camera.Background, area);
 
-    FillList(camera, queues);
+    FillList(camera, queues, part);
     if (!m_List.Items().empty()) {
         m_List.Sort();
         m_Batcher.Merge(m_List);
@@ -94,18 +139,21 @@ void FrameComposer::DrawCamera(Camera& camera, Queues queues) {
     }
 
     // An effect may destroy nodes; their memory lasts until the frame ends, and they are no longer shown.
-    if (m_Device && isFirstPass) {
+    if (m_Device && isFirstPass && part != Part::Backdrop) {
         ImageFilters filters(m_Device, area);
         camera.ImageEffect(filters);
     }
 }
 
-void FrameComposer::FillList(const Camera& camera, Queues queues) {
+// The backdrop's entries come first: drawn on their own, then left out of what is drawn over them.
+void FrameComposer::FillList(const Camera& camera, Queues queues, Part part) {
     const Mat4 cameraToWorld = camera.CameraToWorld();
     const Vec3 eye = cameraToWorld[3];
     const Vec3 forward = cameraToWorld[2];
     m_List.Begin(cameraToWorld, camera.WorldToClip(), camera.PixelRect());
-    for (Entry& entry : m_Entries) {
+    const size_t first = part == Part::OverBackdrop && queues == Queues::BelowUi ? m_BackdropEntries : 0;
+    const size_t end = part == Part::Backdrop ? m_BackdropEntries : m_Entries.size();
+    for (Entry& entry : std::span(m_Entries).subspan(first, end - first)) {
         const Queues own = entry.state.order.queue >= DrawQueue::AboveUi ? Queues::AboveUi : Queues::BelowUi;
         if ((queues != Queues::All && queues != own) || !camera.Sees(entry.layer) || !entry.drawable->IsShown())
             continue;

@@ -22,12 +22,16 @@ private:
         DrawState state;
     };
     enum class Queues { BelowUi, AboveUi, All };
+    // A camera with its backdrop drawn first has its first pass in two parts.
+    enum class Part { Whole, Backdrop, OverBackdrop };
 
-    void Gather();
+    void Gather(const Camera* camera, bool backdrops);
+    static bool IsBackdropInSight(const Camera& camera, const Node& root);
+    Camera* CameraWithBackdrop() const;
     void OrderCameras();
     void DrawIntoOwnTarget(Camera& camera);
-    void DrawCamera(Camera& camera, Queues queues);
-    void FillList(const Camera& camera, Queues queues);
+    void DrawCamera(Camera& camera, Queues queues, Part part = Part::Whole);
+    void FillList(const Camera& camera, Queues queues, Part part);
 
     GlDevice* m_Device = nullptr;
     FrameStats m_Stats;
@@ -36,5 +40,6 @@ private:
     DrawList m_List{m_Glyphs};
     Batcher m_Batcher;
     std::vector<Entry> m_Entries;
+    size_t m_BackdropEntries = 0;
     std::vector<Ref<Camera>> m_Cameras;
 };

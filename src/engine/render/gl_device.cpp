@@ -1,6 +1,7 @@
 #include "engine/render/gl_device.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 
@@ -28,6 +29,16 @@ void DescribeVertices() {
     attribute(4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, overlayAmounts));
 }
 
+// GL_EXT_texture_format_BGRA8888.
+constexpr GLenum BlueFirst = 0x80E1;
+
+GLenum PixelFormat() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos
+               ? BlueFirst
+               : GL_RGBA;
+}
+
 void SetEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
 }
@@ -41,7 +52,8 @@ GlDevice::GlDevice()
       m_ShadedLevelsProgram(BuildGlProgram("batch.vert", "batch.frag", "#define SHADED\n#define LEVELS")),
       m_OverlayProgram(BuildGlProgram("batch.vert", "batch.frag", "#define SHADED\n#define OVERLAY")),
       m_ShrinkProgram(BuildGlProgram("filter.vert", "blur.frag", "#define SHRINK")),
-      m_BlurProgram(BuildGlProgram("filter.vert", "blur.frag")) {
+      m_BlurProgram(BuildGlProgram("filter.vert", "blur.frag")),
+      m_PixelFormat(PixelFormat()) {
     glUseProgram(m_OverlayProgram);
     glUniform1i(glGetUniformLocation(m_OverlayProgram, "u_overlay"), 1);
 
@@ -95,8 +107,12 @@ void GlDevice::Draw(const DrawList& list, const Batcher& batcher) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batcher.Indices().size_bytes()), batcher.Indices().data(),
                  GL_STREAM_DRAW);
-    for (const Batch& batch : batcher.Batches())
-        DrawBatch(batch);
+    for (const Batch& batch : batcher.Batches()) {
+        // Opaque pixels, such as a backdrop's, go to the driver on their own: a software driver fills a part of the
+        // screen where it has only rectangles to draw by a faster path, and starts at once.
+        if (DrawBatch(batch))
+            glFlush();
+    }
     // A software driver starts filling pixels only when its commands are flushed: this camera's pixels are then filled
     // while the next camera's list is put together.
     glFlush();
@@ -105,12 +121,13 @@ void GlDevice::Draw(const DrawList& list, const Batcher& batcher) {
 // A batch that shrinks its texture reads the mipmap level that was chosen for each of its items, and one that does not
 // reads the texture at its full size, without mipmaps. Where an overlay is worked in, which is rare, the sampler
 // chooses the levels of both.
-void GlDevice::DrawBatch(const Batch& batch) {
+bool GlDevice::DrawBatch(const Batch& batch) {
     if (batch.overlay)
         SetMipmapped(Bind(*batch.overlay, 1), true);
     GlTexture& texture = Bind(*batch.texture, 0);
     SetMipmapped(texture, batch.shrunk || batch.overlay);
-    SetEnabled(GL_BLEND, !(texture.opaque && batch.solid));
+    const bool opaque = texture.opaque && batch.solid;
+    SetEnabled(GL_BLEND, !opaque);
     SetScissor(batch.scissor);
     if (batch.overlay)
         glUseProgram(m_OverlayProgram);
@@ -120,6 +137,7 @@ void GlDevice::DrawBatch(const Batch& batch) {
         glUseProgram(batch.shrunk ? m_PlainLevelsProgram : m_PlainProgram);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    ByteOffset(batch.firstIndex * sizeof(u32)));
+    return opaque;
 }
 
 void GlDevice::Finish() {

@@ -60,7 +60,8 @@ private:
     void SetScissor(const std::optional<Rect>& area);
     // Whether the bound texture is read through its mipmaps, if it has any, or at its full size.
     void SetMipmapped(GlTexture& texture, bool mipmapped);
-    void DrawBatch(const Batch& batch);
+    // Whether it was drawn without blending.
+    bool DrawBatch(const Batch& batch);
     void MakeRoom(size_t bytes);
     void DeleteDeadTextures();
 
@@ -68,6 +69,9 @@ private:
     u32 m_ShrinkProgram, m_BlurProgram;
     u32 m_VertexArray = 0, m_VertexBuffer = 0, m_IndexBuffer = 0;
     u32 m_DrawFramebuffer = 0, m_ReadFramebuffer = 0;
+    // Pictures are kept blue first where the driver takes them so: that is the order of the window's own pixels, and a
+    // software driver has fast paths for such pictures only.
+    u32 m_PixelFormat;
     Target m_Target;
     u64 m_PixelsSent = 0;
     std::shared_ptr<Residents> m_Residents = std::make_shared<Residents>();

@@ -23,14 +23,19 @@ void ScaleByAlpha(Image& image, Scale scale) {
     }
 }
 
-void ToDeviceForm(Image& image) {
+void ToDeviceForm(Image& image, GLenum format) {
     ScaleByAlpha(image, [](u32 value, u32 alpha) { return (value * alpha + 127) / 255; });
+    if (format != GL_RGBA) {
+        u8* const end = image.Row(image.Height());
+        for (u8* pixel = image.Row(0); pixel != end; pixel += 4)
+            std::swap(pixel[0], pixel[2]);
+    }
     image.FlipVertically();
 }
 
-void Send(int x, int y, Image image) {
-    ToDeviceForm(image);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Row(0));
+void Send(int x, int y, Image image, GLenum format) {
+    ToDeviceForm(image, format);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.Width(), image.Height(), format, GL_UNSIGNED_BYTE, image.Row(0));
 }
 
 void SetWrapping(GLenum axis, bool& current, bool wanted) {
@@ -51,7 +56,7 @@ GlDevice::GlTexture& GlDevice::Bind(Texture& texture, int unit) {
     SetWrapping(GL_TEXTURE_WRAP_T, onDevice.repeatsY, texture.RepeatsY);
     for (Texture::Patch& patch : texture.m_Patches) {
         m_PixelsSent += u64(patch.image.Width()) * u64(patch.image.Height());
-        Send(patch.x, patch.y, std::move(patch.image));
+        Send(patch.x, patch.y, std::move(patch.image), m_PixelFormat);
     }
     texture.m_Patches.clear();
     return onDevice;
@@ -80,8 +85,10 @@ std::unique_ptr<GlDevice::GlTexture> GlDevice::Upload(Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, onDevice->levels - 1);
     onDevice->bytes = size_t(image.Width()) * size_t(image.Height()) * 4;
     m_PixelsSent += u64(image.Width()) * u64(image.Height());
-    ToDeviceForm(image);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Row(0));
+    ToDeviceForm(image, m_PixelFormat);
+    const GLint storage = m_PixelFormat == GL_RGBA ? GL_RGBA8 : GLint(m_PixelFormat);
+    glTexImage2D(GL_TEXTURE_2D, 0, storage, image.Width(), image.Height(), 0, m_PixelFormat, GL_UNSIGNED_BYTE,
+                 image.Row(0));
     if (source)
         m_Residents->reloadable.push_back(onDevice.get());
     return onDevice;

@@ -111,6 +111,33 @@ TEST_F(PixelTest, TheWorldGoesByDistanceTheUiByDepthAndTreeAndQueuesOverAll) {
         EXPECT_TRUE(Shows(shot, 640 + distance, 360, color)) << distance;
 }
 
+// Drawn and sent before the rest of the scene is walked, a backdrop still lies under all that its camera draws, with
+// what it puts above the windows still above them, and nothing is left out or drawn twice.
+TEST_F(PixelTest, ABackdropDrawnFirstLooksAsIfDrawnWithTheRest) {
+    const Ref<Node> sea = Build(R"(<Node layer="background">
+        <Picture at="0 0 3000" size="3000 3000" picture="quartered"/>
+        <Group queue="aboveUi"><Picture at="0 0 1500" size="6 6" color="#f0f"/></Group>
+      </Node>)");
+    const Ref<Camera> camera = Build(R"(<Node><Camera background="#123456"/>
+        <Picture at="0 0 1000" size="200 200" color="#0f0"/></Node>)")
+                                   ->GetInChildren<Camera>();
+    Stage(R"(<Picture at="640 360" size="60 60" color="#00f"/>)");
+    const Image together = Renderer::Screenshot();
+    const FrameStats counted = Renderer::MeasureFrame();
+
+    camera->Backdrops = {sea};
+    const Image first = Renderer::Screenshot();
+    EXPECT_TRUE(std::equal(first.Row(0), first.Row(first.Height()), together.Row(0)));
+    EXPECT_EQ(Renderer::MeasureFrame().drawCalls, counted.drawCalls);
+    EXPECT_EQ(Renderer::MeasureFrame().items, counted.items);
+    for (const auto& [x, y, color] : {std::tuple{640, 360, 0xff00ffu},
+                                      {640, 380, 0x0000ffu},
+                                      {640, 440, 0x00ff00u},
+                                      {100, 600, 0xff0000u},
+                                      {100, 100, 0x0000ffu}})
+        EXPECT_TRUE(Shows(first, x, y, color)) << x << " " << y;
+}
+
 TEST_F(PixelTest, ATurnedModelKeepsItsPartsInOrderAndBendsItsTail) {
     const auto sea = Build(R"(<Node><Camera/><Node name="Fish" at="0 0 1000">
         <Picture name="Body" size="200 100" color="#f00" bend="swim" amount="2"/>
