@@ -54,11 +54,6 @@ std::vector<u32> Disc(int size) {
     return pixels;
 }
 
-struct QuadVertex {
-    Vec2 position;
-    Vec2 uv;
-};
-
 }  // namespace
 
 BareGlLoop::BareGlLoop(std::span<const Rect> objects, size_t quads) {
@@ -79,26 +74,6 @@ BareGlLoop::BareGlLoop(std::span<const Rect> objects, size_t quads) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TextureSize, TextureSize, GL_RGBA, GL_UNSIGNED_BYTE, disc.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 
-    const Vec2 screen = Display::Size();
-    std::vector<QuadVertex> vertices;
-    const auto addQuad = [&](const Rect& pixels) {
-        const Vec2 min = pixels.Min() / screen * 2.0f - 1.0f;
-        const Vec2 max = pixels.Max() / screen * 2.0f - 1.0f;
-        vertices.push_back({{min.x, min.y}, {0, 0}});
-        vertices.push_back({{min.x, max.y}, {0, 1}});
-        vertices.push_back({{max.x, max.y}, {1, 1}});
-        vertices.push_back({{max.x, min.y}, {1, 0}});
-    };
-    addQuad({0, 0, screen.x, screen.y});
-    for (size_t i = 0; i < quads && !objects.empty(); ++i)
-        addQuad(objects[i % objects.size()]);
-    m_QuadCount = int(vertices.size() / 4);
-    std::vector<u32> indices;
-    for (u32 quad = 0; quad < u32(m_QuadCount); ++quad) {
-        for (const u32 corner : {0u, 1u, 2u, 0u, 2u, 3u})
-            indices.push_back(quad * 4 + corner);
-    }
-
     // The renderer keeps its vertex buffer bound for good, and that binding is no part of a vertex array's state.
     GLint rendererBuffer = 0;
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &rendererBuffer);
@@ -106,15 +81,47 @@ BareGlLoop::BareGlLoop(std::span<const Rect> objects, size_t quads) {
     glBindVertexArray(m_VertexArray);
     glGenBuffers(1, &m_Buffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(QuadVertex)), vertices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &m_Indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(u32)), indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
                           reinterpret_cast<const void*>(offsetof(QuadVertex, uv)));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, GLuint(rendererBuffer));
+    Place(objects, quads);
+}
+
+void BareGlLoop::Place(std::span<const Rect> objects, size_t quads) {
+    const Vec2 screen = Display::Size();
+    m_Vertices.clear();
+    const auto addQuad = [&](const Rect& pixels) {
+        const Vec2 min = pixels.Min() / screen * 2.0f - 1.0f;
+        const Vec2 max = pixels.Max() / screen * 2.0f - 1.0f;
+        m_Vertices.push_back({{min.x, min.y}, {0, 0}});
+        m_Vertices.push_back({{min.x, max.y}, {0, 1}});
+        m_Vertices.push_back({{max.x, max.y}, {1, 1}});
+        m_Vertices.push_back({{max.x, min.y}, {1, 0}});
+    };
+    addQuad({0, 0, screen.x, screen.y});
+    for (size_t i = 0; i < quads && !objects.empty(); ++i)
+        addQuad(objects[i % objects.size()]);
+    m_QuadCount = int(m_Vertices.size() / 4);
+    m_IndexList.clear();
+    for (u32 quad = 0; quad < u32(m_QuadCount); ++quad) {
+        for (const u32 corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            m_IndexList.push_back(quad * 4 + corner);
+    }
+
+    GLint rendererBuffer = 0;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &rendererBuffer);
+    glBindVertexArray(m_VertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_Vertices.size() * sizeof(QuadVertex)), m_Vertices.data(),
+                 GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_IndexList.size() * sizeof(u32)), m_IndexList.data(),
+                 GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, GLuint(rendererBuffer));
 }

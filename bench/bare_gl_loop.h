@@ -20,8 +20,16 @@ public:
     // The driver's name.
     static std::string DriverName();
 
+    // Draws these in the place of those before.
+    void Place(std::span<const Rect> objects, size_t quads);
+
     // One frame, until the device has finished it, in milliseconds.
     f64 Draw();
+
+    struct QuadVertex {
+        Vec2 position;
+        Vec2 uv;
+    };
 
 private:
     u32 m_Program = 0;
@@ -30,4 +38,6 @@ private:
     u32 m_Buffer = 0;
     u32 m_Indices = 0;
     int m_QuadCount = 0;
+    std::vector<QuadVertex> m_Vertices;
+    std::vector<u32> m_IndexList;
 };

@@ -154,35 +154,40 @@ void ExplainObjectFill() {
                  totalBlocks / screen);
 }
 
-// One rectangle per object of the heaviest table, of the size and at the place of a shown object of its kind: the
-// shown ones are measured, and repeated to make up the count.
-std::vector<Rect> MeasureObjects(const Load& load) {
-    const std::pair<int Shown::*, const char*> kinds[] = {
-        {&Shown::fish, "fish"}, {&Shown::bullets, "bullets"}, {&Shown::coins, "coins"}, {&Shown::labels, "labels"}};
-    std::array<std::vector<Rect>, std::size(kinds)> byKind;
-    ForEachShownObject([&](Node& object, int Shown::*kind) {
-        std::optional<Rect> covered;
-        // The size of an object is that of its pictures, however tightly their shapes are drawn.
-        for (const Rect& rect : Cover(object, true).rects) {
-            if (!rect.IsEmpty())
-                covered = covered ? covered->Union(rect) : rect;
-        }
-        const auto index = std::ranges::find(kinds, kind, &std::pair<int Shown::*, const char*>::first) - kinds;
-        if (covered)
-            byKind[size_t(index)].push_back(*covered);
-    });
-    std::vector<Rect> rects;
-    for (size_t k = 0; k < std::size(kinds); ++k) {
-        const auto& [kind, name] = kinds[k];
-        const std::vector<Rect>& measured = byKind[k];
-        f32 area = 0;
-        for (const Rect& rect : measured)
-            area += rect.width * rect.height;
-        std::fprintf(stderr, "floor: %d %s of %.0f pixels on average, from %zu measured\n", load.*kind, name,
-                     measured.empty() ? 0 : area / f32(measured.size()), measured.size());
-        for (int i = 0; i < load.*kind && !measured.empty(); ++i)
-            rects.push_back(measured[size_t(i) % measured.size()]);
+constexpr std::pair<int Shown::*, const char*> Kinds[] = {
+    {&Shown::fish, "fish"}, {&Shown::bullets, "bullets"}, {&Shown::coins, "coins"}, {&Shown::labels, "labels"}};
+
+// The rectangle of each shown object that is on the screen, by kind.
+struct ObjectSample {
+    std::array<std::vector<Rect>, std::size(Kinds)> byKind;
+
+    void Take() {
+        ForEachShownObject([&](Node& object, int Shown::*kind) {
+            std::optional<Rect> covered;
+            // The size of an object is that of its pictures, however tightly their shapes are drawn.
+            for (const Rect& rect : Cover(object, true).rects) {
+                if (!rect.IsEmpty())
+                    covered = covered ? covered->Union(rect) : rect;
+            }
+            const auto index = std::ranges::find(Kinds, kind, &std::pair<int Shown::*, const char*>::first) - Kinds;
+            if (covered)
+                byKind[size_t(index)].push_back(*covered);
+        });
     }
+
+    f32 AverageArea(size_t kind) const {
+        f32 area = 0;
+        for (const Rect& rect : byKind[kind])
+            area += rect.width * rect.height;
+        return byKind[kind].empty() ? 0 : area / f32(byKind[kind].size());
+    }
+};
+
+// Of every kind.
+std::vector<Rect> AllRects(const ObjectSample& sample) {
+    std::vector<Rect> rects;
+    for (const std::vector<Rect>& kind : sample.byKind)
+        rects.insert(rects.end(), kind.begin(), kind.end());
     return rects;
 }
 
@@ -442,15 +447,25 @@ void ExplainSlowFrames(std::vector<SlowFrameNote> notes, f64 median, f64 floorMe
 void MeasureFrames(Bench& bench, Figures& figures) {
     constexpr int Frames = 500;
     std::fprintf(stderr, "driver: %s\n", BareGlLoop::DriverName().c_str());
-    const std::vector<Rect> objects = MeasureObjects(Heaviest);
-    BareGlLoop floor(objects, objects.size());
+    // Before each pair, the floor is given a rectangle for each object that the table shows then: the count of coins
+    // and the fish in sight change from frame to frame.
+    BareGlLoop floor({}, 0);
     std::vector<f64> frames, floors, drawCalls, ratios;
     std::vector<SlowFrameNote> notes;
     notes.reserve(Frames);
+    std::array<f64, std::size(Kinds)> timedArea{}, timedCount{};
     Shown sum;
     for (int i = 0; i < Frames; ++i) {
-        // In turns, so that neither always follows the other.
         bench.TopUp(Heaviest, true);
+        ObjectSample shownNow;
+        shownNow.Take();
+        const std::vector<Rect> objects = AllRects(shownNow);
+        floor.Place(objects, objects.size());
+        for (size_t k = 0; k < std::size(Kinds); ++k) {
+            timedArea[k] += shownNow.AverageArea(k);
+            timedCount[k] += f64(shownNow.byKind[k].size());
+        }
+        // In turns, so that neither always follows the other.
         const f64 bare1 = i % 2 ? floor.Draw() : 0;
         const Renderer::Preparations before = Renderer::Prepared();
         const f64 frame = bench.Step(true);
@@ -476,6 +491,10 @@ void MeasureFrames(Bench& bench, Figures& figures) {
     Report("timed frames, on average",
            {sum.fish / Frames, sum.bullets / Frames, sum.coins / Frames, sum.labels / Frames});
     std::fprintf(stderr, "draw calls: median %.0f, most %d\n", Quantile(drawCalls, 0.5), figures.drawCalls);
+    std::fprintf(stderr, "the floor's objects, those on the screen, on average:");
+    for (size_t k = 0; k < std::size(Kinds); ++k)
+        std::fprintf(stderr, " %.0f %s of %.0f pixels", timedCount[k] / Frames, Kinds[k].second, timedArea[k] / Frames);
+    std::fprintf(stderr, "\n");
     const f64 median = Quantile(frames, 0.5);
     figures.medianMs = median;
     figures.p99VsMedian = Quantile(frames, 0.99) / median;
