@@ -1,5 +1,6 @@
 // Puts frames together: walks the scene once, then has each camera's drawables fill the draw list and sends the batches
-// to the device. With no device it does all but the last.
+// to the device. The backdrops of the first camera on the screen are walked and sent before the rest. With no device it
+// does all but the sending.
 #pragma once
 
 #include "engine/render/camera.h"
