@@ -16,6 +16,7 @@ struct Batch {
     bool solid;
     bool shrunk;  // Somewhere one of its items reads a smaller mipmap level than the first.
     std::optional<Rect> scissor;
+    Rect bounds;  // Of its items, in pixels.
     u32 firstIndex = 0;
     u32 indexCount = 0;
 };
@@ -33,6 +34,7 @@ private:
     static constexpr int Rows = 54;
 
     u32 Assign(const DrawItem& item, const Rect& viewport);
+    void CutUnderOpaqueBands(const DrawList& list);
     u32 Join(const DrawItem& item, u32 earliest);
     void GatherIndices(const DrawList& list);
 
@@ -40,4 +42,5 @@ private:
     std::vector<Batch> m_Batches;
     std::vector<u32> m_BatchOfItem;
     std::vector<u32> m_Indices;
+    std::vector<u32> m_ItemsOfBatch;
 };

@@ -125,6 +125,55 @@ void DrawList::AddQuads(const Brush& brush, std::span<const Vertex> corners) {
             SetDetail(m_Vertices[corner], detail);
         item.shrunk = item.shrunk || detail >= ShrunkDetail;
     }
+    if (quads == 1)
+        item.hides = OpaquePart(item, std::span(m_Vertices).subspan(first, 4));
+}
+
+// A quad upright on the screen, not faded, whose picture's rows run along the screen's, covers with opaque pixels the
+// part of it where those rows are opaque, half a texel in from the ends of that run so that filtering reads none past
+// them; at an edge of a picture that does not wrap round, filtering reads the edge again. The picture's opaque rows are
+// known once it has been drawn.
+Rect DrawList::OpaquePart(const DrawItem& item, std::span<const DeviceVertex> corners) const {
+    constexpr f32 Slack = 0.01f;  // Pixels, and fractions of a texel.
+    const Vec2 rows = item.texture->OpaqueRows();
+    if (!item.solid || item.overlay || item.shrunk || rows.y <= rows.x)
+        return {};
+    std::array<Vec2, 4> pixels;
+    for (size_t i = 0; i < 4; ++i) {
+        if (!(corners[i].position.w > 0))
+            return {};
+        pixels[i] = ToPixels(corners[i].position);
+    }
+    const f32 texel = 1.0f / f32(item.texture->Height());
+    const auto same = [](f32 a, f32 b, f32 slack) { return std::abs(a - b) <= slack; };
+    int up = -1;  // A corner from which the next one lies straight up or down the screen.
+    for (int i = 0; i < 4; ++i) {
+        const int next = (i + 1) % 4;
+        const bool upright = same(pixels[i].x, pixels[next].x, Slack);
+        const bool level = same(pixels[i].y, pixels[next].y, Slack);
+        const Vec2 uv = corners[i].uv, nextUv = corners[next].uv;
+        if (upright == level || (upright && !same(uv.x, nextUv.x, Slack * texel)) ||
+            (level && !same(uv.y, nextUv.y, Slack * texel)))
+            return {};
+        if (upright)
+            up = i;
+    }
+    const DeviceVertex& a = corners[size_t(up)];
+    const DeviceVertex& b = corners[size_t(up + 1) % 4];
+    const f32 ya = pixels[size_t(up)].y, yb = pixels[size_t(up + 1) % 4].y;
+    if (std::min(a.uv.y, b.uv.y) < 0 || std::max(a.uv.y, b.uv.y) > 1)
+        return {};
+    const auto at = [&](f32 v) { return ya + (v - a.uv.y) / (b.uv.y - a.uv.y) * (yb - ya); };
+    const Texture& texture = *item.texture;
+    const f32 bottom = rows.x == 0 && !texture.RepeatsY ? 0 : rows.x + texel * (0.5f + Slack);
+    const f32 top = rows.y == 1 && !texture.RepeatsY ? 1 : rows.y - texel * (0.5f + Slack);
+    const f32 from = std::max(bottom, std::min(a.uv.y, b.uv.y));
+    const f32 to = std::min(top, std::max(a.uv.y, b.uv.y));
+    if (to <= from)
+        return {};
+    const auto [left, right] = std::minmax({pixels[0].x, pixels[1].x, pixels[2].x, pixels[3].x});
+    const auto [low, high] = std::minmax({at(from), at(to)});
+    return Rect::FromCorners({left, low}, {right, high}).Intersection(m_Viewport);
 }
 
 // A bent mesh is shrunk more in some places than in others. Each vertex takes the detail of the triangles round it,
@@ -211,6 +260,7 @@ bool DrawList::AddItem(const Brush& brush, std::span<const Vertex> vertices, siz
                   .shaded = grey || brush.glow.a > 0,
                   .solid = everyBit >> 24 == 255 && !overlaid,
                   .shrunk = false,
+                  .hides = {},
                   .firstIndex = u32(m_Indices.size()),
                   .indexCount = u32(indexCount)};
     if (anyBits == 0 || !Place(item, added)) {

@@ -76,6 +76,7 @@ struct DrawItem {
     bool shaded;                  // Needs glow or grey.
     bool solid;                   // Its vertices neither fade nor add.
     bool shrunk;                  // Somewhere a smaller mipmap level than the first is read.
+    Rect hides;                   // Pixels that it paints over with opaque ones, whatever lies under them.
     Rect bounds;                  // Pixels.
     std::optional<Rect> scissor;  // Whole pixels; only when it really cuts something off.
     u32 firstIndex;
@@ -129,6 +130,7 @@ private:
     f32 ClipFade(f32 worldX) const;
     void AddGlyphs(const TextLook& look, std::span<const PlacedGlyph> glyphs, f32 grow, Vec2 offset, const Color* flat);
     Vec2 ToPixels(const Vec4& clip) const;
+    Rect OpaquePart(const DrawItem& item, std::span<const DeviceVertex> corners) const;
 
     GlyphCache& m_Glyphs;
     Rect m_Viewport;

@@ -79,7 +79,10 @@ std::unique_ptr<GlDevice::GlTexture> GlDevice::Upload(Texture& texture) {
     if (source && source->IsEmpty())
         source.reset();
     Image image = source ? std::move(*source) : Image(texture.Width(), texture.Height());
-    onDevice->opaque = image.IsOpaque();
+    const auto [top, bottom] = image.OpaqueRows();
+    onDevice->opaque = top == 0 && bottom == image.Height();
+    if (source)
+        texture.m_OpaqueRows = Vec2(image.Height() - bottom, image.Height() - top) / f32(image.Height());
     onDevice->levels =
         source ? std::min<int>(MaxMipLevels, std::bit_width(u32(std::max(image.Width(), image.Height())))) : 1;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, onDevice->levels - 1);

@@ -51,6 +51,21 @@ bool Image::IsOpaque() const {
     return true;
 }
 
+std::pair<int, int> Image::OpaqueRows() const {
+    std::pair<int, int> longest{0, 0};
+    for (int y = 0, first = 0; y < m_Height; ++y) {
+        const u8* row = Row(y);
+        bool opaque = true;
+        for (int x = 0; x < m_Width && opaque; ++x)
+            opaque = row[x * 4 + 3] == 255;
+        if (!opaque)
+            first = y + 1;
+        else if (y + 1 - first > longest.second - longest.first)
+            longest = {first, y + 1};
+    }
+    return longest;
+}
+
 Color Image::Pixel(int x, int y) const {
     if (!Holds(x, y))
         return Color::Clear;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "base/types.h"
 #include "engine/render/color.h"
@@ -29,6 +30,9 @@ public:
     int Height() const { return m_Height; }
     bool IsEmpty() const { return m_Pixels.empty(); }
     bool IsOpaque() const;
+    // The longest run of rows in which every pixel is opaque: its first row and the one after its last, from the top.
+    // Equal when there is none.
+    std::pair<int, int> OpaqueRows() const;
 
     // y counts from the top. Outside the image pixels read as clear and writes are dropped.
     Color Pixel(int x, int y) const;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/vector_math.h"
 #include "engine/render/image.h"
 
 class Texture;
@@ -44,6 +45,10 @@ public:
     std::optional<Image> Source() const { return m_Loader ? m_Loader() : std::nullopt; }
     void Paint(int x, int y, Image image) { m_Patches.push_back({x, y, std::move(image)}); }
 
+    // The longest run of rows in which every pixel is opaque, as the bottom and the top of it in texture coordinates.
+    // Known once a device has read the picture; until then, and when there are none, both are 0.
+    Vec2 OpaqueRows() const { return m_OpaqueRows; }
+
     // Whether coordinates outside 0..1 wrap round or stop at the edge. Wrapping is also switched on by drawing with
     // them.
     bool RepeatsX = false;
@@ -56,5 +61,6 @@ private:
     int m_Height;
     Loader m_Loader;
     std::vector<Patch> m_Patches;
+    Vec2 m_OpaqueRows{0};
     std::unique_ptr<DeviceTexture> m_OnDevice;
 };

@@ -138,6 +138,32 @@ TEST_F(PixelTest, ABackdropDrawnFirstLooksAsIfDrawnWithTheRest) {
         EXPECT_TRUE(Shows(first, x, y, color)) << x << " " << y;
 }
 
+// The band's picture is opaque but for its top quarter, which is known once it has been drawn: the first frame draws
+// everything, the next leaves out what the band's opaque part covers, and both look the same.
+TEST_F(PixelTest, AnOpaqueBandAcrossTheViewHidesWhatLiesUnderIt) {
+    Image band(4, 8, Color::FromRgb(0x804020));
+    for (int i = 0; i < 8; ++i)
+        band.SetPixel(i % 4, i / 4, {0.5f, 0.25f, 0.125f, 0.5f});
+    Pictures::Add("band", Texture::FromImage(band));
+    Pictures::Add("hidden", Texture::FromImage(Image(4, 4, Color::FromRgb(0xffff00))));
+    Stage(R"(<Picture at="640 360" size="1280 720" picture="quartered"/>
+             <Picture at="300 100" size="40 40" picture="hidden"/>
+             <Picture at="600 200" size="40 80" color="#0ff"/>
+             <Picture at="640 100.3" size="1280 200.6" picture="band"/>
+             <Picture at="900 100" size="40 40" color="#f0f"/>)");
+    const int everything = Renderer::MeasureFrame().drawCalls;
+    const Image drawn = Renderer::Screenshot();
+    EXPECT_EQ(Renderer::MeasureFrame().drawCalls, everything - 1);
+    const Image cut = Renderer::Screenshot();
+    EXPECT_TRUE(std::equal(cut.Row(0), cut.Row(cut.Height()), drawn.Row(0)));
+    for (const auto& [x, y, color] : {std::tuple{300, 100, 0x804020u},
+                                      {600, 201, 0x00ffffu},
+                                      {900, 100, 0xff00ffu},
+                                      {100, 600, 0xff0000u},
+                                      {100, 300, 0x0000ffu}})
+        EXPECT_TRUE(Shows(cut, x, y, color)) << x << " " << y;
+}
+
 TEST_F(PixelTest, ATurnedModelKeepsItsPartsInOrderAndBendsItsTail) {
     const auto sea = Build(R"(<Node><Camera/><Node name="Fish" at="0 0 1000">
         <Picture name="Body" size="200 100" color="#f00" bend="swim" amount="2"/>
