@@ -37,6 +37,16 @@ testing::AssertionResult Shows(const Image& shot, int x, int y, u32 rgb, f32 tol
     return testing::AssertionFailure() << "it is " << seen.r * 255 << " " << seen.g * 255 << " " << seen.b * 255;
 }
 
+struct Sample {
+    int x, y;
+    u32 rgb;
+};
+
+void ExpectShows(const Image& shot, std::initializer_list<Sample> samples) {
+    for (const auto& [x, y, rgb] : samples)
+        EXPECT_TRUE(Shows(shot, x, y, rgb)) << x << " " << y;
+}
+
 // Red at the top left, green at the top right, blue below.
 TexturePtr Quartered() {
     Image image(8, 8, Color::FromRgb(0x0000ff));
@@ -130,12 +140,9 @@ TEST_F(PixelTest, ABackdropDrawnFirstLooksAsIfDrawnWithTheRest) {
     EXPECT_TRUE(std::equal(first.Row(0), first.Row(first.Height()), together.Row(0)));
     EXPECT_EQ(Renderer::MeasureFrame().drawCalls, counted.drawCalls);
     EXPECT_EQ(Renderer::MeasureFrame().items, counted.items);
-    for (const auto& [x, y, color] : {std::tuple{640, 360, 0xff00ffu},
-                                      {640, 380, 0x0000ffu},
-                                      {640, 440, 0x00ff00u},
-                                      {100, 600, 0xff0000u},
-                                      {100, 100, 0x0000ffu}})
-        EXPECT_TRUE(Shows(first, x, y, color)) << x << " " << y;
+    ExpectShows(
+        first,
+        {{640, 360, 0xff00ff}, {640, 380, 0x0000ff}, {640, 440, 0x00ff00}, {100, 600, 0xff0000}, {100, 100, 0x0000ff}});
 }
 
 // The band's picture is opaque but for its top quarter, which is known once it has been drawn: the first frame draws
@@ -156,12 +163,9 @@ TEST_F(PixelTest, AnOpaqueBandAcrossTheViewHidesWhatLiesUnderIt) {
     EXPECT_EQ(Renderer::MeasureFrame().drawCalls, everything - 1);
     const Image cut = Renderer::Screenshot();
     EXPECT_TRUE(std::equal(cut.Row(0), cut.Row(cut.Height()), drawn.Row(0)));
-    for (const auto& [x, y, color] : {std::tuple{300, 100, 0x804020u},
-                                      {600, 201, 0x00ffffu},
-                                      {900, 100, 0xff00ffu},
-                                      {100, 600, 0xff0000u},
-                                      {100, 300, 0x0000ffu}})
-        EXPECT_TRUE(Shows(cut, x, y, color)) << x << " " << y;
+    ExpectShows(
+        cut,
+        {{300, 100, 0x804020}, {600, 201, 0x00ffff}, {900, 100, 0xff00ff}, {100, 600, 0xff0000}, {100, 300, 0x0000ff}});
 }
 
 TEST_F(PixelTest, ATurnedModelKeepsItsPartsInOrderAndBendsItsTail) {
