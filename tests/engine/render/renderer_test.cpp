@@ -168,6 +168,37 @@ TEST_F(PixelTest, AnOpaqueBandAcrossTheViewHidesWhatLiesUnderIt) {
         {{300, 100, 0x804020}, {600, 201, 0x00ffff}, {900, 100, 0xff00ff}, {100, 600, 0xff0000}, {100, 300, 0x0000ff}});
 }
 
+// The same along the top edge, with the band's picture upside down, and down the left edge, where the band hides
+// columns.
+TEST_F(PixelTest, AnOpaqueBandAlongTheTopOrTheLeftEdgeHidesWhatLiesUnderIt) {
+    struct Layout {
+        const char* band;
+        Sample hidden;
+    };
+    for (const auto& [bandXml, hidden] :
+         {Layout{R"(<Picture at="640 619.7" size="1280 200.6" scale="1 -1" picture="band"/>)", {300, 650, 0x804020}},
+          Layout{R"(<Picture at="100 360" size="200 720" picture="band"/>)", {100, 360, 0x804020}}}) {
+        Image band(4, 8, Color::FromRgb(0x804020));
+        if (hidden.y > 360) {
+            for (int i = 0; i < 8; ++i)
+                band.SetPixel(i % 4, i / 4, {0.5f, 0.25f, 0.125f, 0.5f});
+        }
+        Pictures::Add("band", Texture::FromImage(band));
+        Pictures::Add("hidden", Texture::FromImage(Image(4, 4, Color::FromRgb(0xffff00))));
+        const Ref<Node> stage = Stage(fmt::format(R"(<Picture at="640 360" size="1280 720" picture="quartered"/>
+            <Picture at="{} {}" size="40 40" picture="hidden"/>{}
+            <Picture at="640 360" size="40 40" color="#f0f"/>)",
+                                                  hidden.x, hidden.y, bandXml));
+        const int everything = Renderer::MeasureFrame().drawCalls;
+        const Image drawn = Renderer::Screenshot();
+        EXPECT_EQ(Renderer::MeasureFrame().drawCalls, everything - 1) << bandXml;
+        const Image cut = Renderer::Screenshot();
+        EXPECT_TRUE(std::equal(cut.Row(0), cut.Row(cut.Height()), drawn.Row(0))) << bandXml;
+        ExpectShows(cut, {hidden, {640, 360, 0xff00ff}, {900, 300, 0x0000ff}});
+        stage->Destroy();
+    }
+}
+
 TEST_F(PixelTest, ATurnedModelKeepsItsPartsInOrderAndBendsItsTail) {
     const auto sea = Build(R"(<Node><Camera/><Node name="Fish" at="0 0 1000">
         <Picture name="Body" size="200 100" color="#f00" bend="swim" amount="2"/>
