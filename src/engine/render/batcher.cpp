@@ -9,6 +9,9 @@ namespace {
 bool Suits(const Batch& batch, const DrawItem& item) {
     if (batch.texture != item.texture || (item.overlay && batch.overlay != item.overlay))
         return false;
+    if (batch.indexCount + item.indexCount > Batcher::MostIndices ||
+        batch.vertexCount + item.vertexCount > DrawList::MostVertices)
+        return false;
     return batch.scissor == item.scissor || (!item.scissor && batch.scissor->Contains(item.bounds));
 }
 
@@ -45,7 +48,7 @@ void Batcher::Merge(const DrawList& list) {
     m_BatchOfItem.clear();
     for (const DrawItem& item : list.Items())
         m_BatchOfItem.push_back(Assign(item, list.Viewport()));
-    GatherIndices(list);
+    Gather(list);
     CutUnderOpaqueBands(list);
 }
 
@@ -101,27 +104,38 @@ u32 Batcher::Join(const DrawItem& item, u32 earliest) {
         std::find_if(m_Batches.begin() + earliest, m_Batches.end(), [&](const Batch& b) { return Suits(b, item); });
     if (batch == m_Batches.end())
         batch = m_Batches.insert(
-            batch, {item.texture, item.overlay, item.shaded, item.solid, false, item.scissor, item.bounds});
+            batch, {item.texture, item.overlay, item.shaded, item.solid, false, false, item.scissor, item.bounds});
     batch->shaded |= item.shaded;
+    batch->tinted |= item.tinted;
     batch->solid &= item.solid;
     batch->shrunk |= item.shrunk;
     batch->bounds = batch->bounds.Union(item.bounds);
     batch->indexCount += item.indexCount;
+    batch->vertexCount += item.vertexCount;
     return u32(batch - m_Batches.begin());
 }
 
-void Batcher::GatherIndices(const DrawList& list) {
-    u32 total = 0;
+void Batcher::Gather(const DrawList& list) {
+    u32 indices = 0, vertices = 0;
     for (Batch& batch : m_Batches) {
-        batch.firstIndex = total;
-        total += std::exchange(batch.indexCount, 0);
+        batch.firstIndex = indices;
+        batch.firstVertex = vertices;
+        indices += std::exchange(batch.indexCount, 0);
+        vertices += std::exchange(batch.vertexCount, 0);
     }
-    m_Indices.resize(total);
+    m_Indices.resize(indices);
+    m_Vertices.resize(vertices);
     for (size_t i = 0; i < m_BatchOfItem.size(); ++i) {
         const DrawItem& item = list.Items()[i];
         Batch& batch = m_Batches[m_BatchOfItem[i]];
-        std::ranges::copy(list.Indices().subspan(item.firstIndex, item.indexCount),
-                          &m_Indices[batch.firstIndex + batch.indexCount]);
+        std::ranges::copy(list.Vertices().subspan(item.firstVertex, item.vertexCount),
+                          &m_Vertices[batch.firstVertex + batch.vertexCount]);
+        // The item's vertices now start at this place in the batch's.
+        const u32 shift = batch.vertexCount - item.firstVertex;
+        u16* out = &m_Indices[batch.firstIndex + batch.indexCount];
+        for (const u32 index : list.Indices().subspan(item.firstIndex, item.indexCount))
+            *out++ = u16(index + shift);
         batch.indexCount += item.indexCount;
+        batch.vertexCount += item.vertexCount;
     }
 }

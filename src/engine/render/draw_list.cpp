@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <compare>
 #include <limits>
@@ -42,6 +43,61 @@ constexpr u32 ShrunkDetail = 8;  // Half a level: from here on a smaller one is 
 
 void SetDetail(DeviceVertex& vertex, u32 detail) {
     vertex.overlayAmounts = (vertex.overlayAmounts & 0xffffff) | detail << 24;
+}
+
+u32 MixBytes(u32 from, u32 to, f32 t) {
+    if (from == to)
+        return from;
+    u32 mixed = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const f32 a = f32(from >> shift & 0xff), b = f32(to >> shift & 0xff);
+        mixed |= u32(std::lround(a + (b - a) * t)) << shift;
+    }
+    return mixed;
+}
+
+// The vertex a part of the way from one to another, in all that it carries.
+DeviceVertex Between(const DeviceVertex& from, const DeviceVertex& to, f32 t) {
+    return {.position = from.position + (to.position - from.position) * t,
+            .uv = from.uv + (to.uv - from.uv) * t,
+            .overlayUv = from.overlayUv + (to.overlayUv - from.overlayUv) * t,
+            .color = MixBytes(from.color, to.color, t),
+            .glowAndGrey = MixBytes(from.glowAndGrey, to.glowAndGrey, t),
+            .overlayAmounts = MixBytes(from.overlayAmounts, to.overlayAmounts, t)};
+}
+
+// A quad upright on the screen that reaches past the edge of the view is cut to the view, its picture and colours with
+// it, so that it looks the same. Mesa's software driver sends every draw call that has a vertex outside the view
+// through its clipper, which hands on the triangles one by one, and so it no longer finds the rectangles among them
+// that it fills by a faster path: a single label that sticks out by a pixel would cost its whole batch that.
+void CutToView(std::span<DeviceVertex, 4> corners) {
+    const f32 w = corners[0].position.w;
+    if (!(w > 0) || std::ranges::any_of(corners, [&](const DeviceVertex& v) { return v.position.w != w; }))
+        return;
+    // Along each side of an upright quad one coordinate stays the same; the next side keeps the other.
+    const auto keeps = [&](int side, int axis) {
+        return corners[size_t(side)].position[axis] == corners[size_t(side + 1) % 4].position[axis];
+    };
+    const int firstAxis = keeps(0, 0) ? 0 : 1;  // The one that the side from corner 0 to 1 keeps.
+    for (int side = 0; side < 4; ++side) {
+        const int axis = (firstAxis + side) % 2;
+        if (!keeps(side, axis) || keeps(side, 1 - axis))
+            return;
+    }
+    for (const int axis : {0, 1}) {
+        // The corners at either end of this axis; each has its partner at the other end, along a side.
+        const std::array<DeviceVertex, 4> was{corners[0], corners[1], corners[2], corners[3]};
+        for (size_t i = 0; i < 4; ++i) {
+            // Corner 0's partner along the first axis is corner 3: the side from 0 to 1 keeps that axis.
+            const size_t partner = (axis == firstAxis) == (i % 2 == 0) ? (i + 3) % 4 : (i + 1) % 4;
+            const f32 at = was[i].position[axis], other = was[partner].position[axis];
+            const f32 limit = at < -w ? -w : at > w ? w : at;
+            if (limit == at || (other - limit) * (at - limit) >= 0)
+                continue;  // Inside, or wholly outside on this side.
+            corners[i] = Between(was[i], was[partner], (limit - at) / (other - at));
+            corners[i].position[axis] = limit;
+        }
+    }
 }
 
 void ApplyOverlay(const Overlay& overlay, std::span<DeviceVertex> vertices) {
@@ -111,6 +167,11 @@ void DrawList::AddRect(const Brush& brush, const Rect& rect, const Rect& uv, Col
 
 // A quad is flat, so one of its triangles tells how far its picture is shrunk.
 void DrawList::AddQuads(const Brush& brush, std::span<const Vertex> corners) {
+    if (corners.size() > MostVertices) {
+        for (size_t at = 0; at < corners.size(); at += MostVertices)
+            AddQuads(brush, corners.subspan(at, std::min(MostVertices, corners.size() - at)));
+        return;
+    }
     const u32 quads = u32(corners.size() / 4);
     const u32 first = u32(m_Vertices.size());
     if (!AddItem(brush, corners, quads * 6))
@@ -123,6 +184,7 @@ void DrawList::AddQuads(const Brush& brush, std::span<const Vertex> corners) {
             DetailFor(Measure(m_Vertices[at], m_Vertices[at + 1], m_Vertices[at + 2], texels).texelsPerPixel);
         for (u32 corner = at; corner < at + 4; ++corner)
             SetDetail(m_Vertices[corner], detail);
+        CutToView(std::span(m_Vertices).subspan(at).first<4>());
         item.shrunk = item.shrunk || detail >= ShrunkDetail;
     }
     if (quads == 1)
@@ -179,6 +241,7 @@ Rect DrawList::OpaquePart(const DrawItem& item, std::span<const DeviceVertex> co
 // A bent mesh is shrunk more in some places than in others. Each vertex takes the detail of the triangles round it,
 // weighed by their area, and the sampler reads the level nearest to that between them.
 void DrawList::AddTriangles(const Brush& brush, std::span<const Vertex> vertices, std::span<const u16> indices) {
+    vertices = vertices.first(std::min(vertices.size(), MostVertices));  // The rest no index can reach.
     const u32 first = u32(m_Vertices.size());
     if (!AddItem(brush, vertices, indices.size()))
         return;
@@ -260,9 +323,12 @@ bool DrawList::AddItem(const Brush& brush, std::span<const Vertex> vertices, siz
                   .shaded = grey || brush.glow.a > 0,
                   .solid = everyBit >> 24 == 255 && !overlaid,
                   .shrunk = false,
+                  .tinted = everyBit != ~0u,
                   .hides = {},
                   .firstIndex = u32(m_Indices.size()),
-                  .indexCount = u32(indexCount)};
+                  .indexCount = u32(indexCount),
+                  .firstVertex = u32(first),
+                  .vertexCount = u32(vertices.size())};
     if (anyBits == 0 || !Place(item, added)) {
         m_Vertices.resize(first);
         return false;

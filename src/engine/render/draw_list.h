@@ -76,16 +76,22 @@ struct DrawItem {
     bool shaded;                  // Needs glow or grey.
     bool solid;                   // Its vertices neither fade nor add.
     bool shrunk;                  // Somewhere a smaller mipmap level than the first is read.
+    bool tinted;                  // Some vertex is not opaque white.
     Rect hides;                   // Pixels that it paints over with opaque ones, whatever lies under them.
     Rect bounds;                  // Pixels.
     std::optional<Rect> scissor;  // Whole pixels; only when it really cuts something off.
     u32 firstIndex;
     u32 indexCount;
+    u32 firstVertex;  // Its indices point at its own vertices alone, which lie together.
+    u32 vertexCount;
 };
 
 class DrawList {
 public:
     explicit DrawList(GlyphCache& glyphs) : m_Glyphs(glyphs) {}
+
+    // An item has no more vertices than a 16-bit index reaches; more quads than that make several items.
+    static constexpr size_t MostVertices = 65536;
 
     // Corners go round: bottom left, top left, top right, bottom right. Both faces are drawn.
     void AddQuad(const Brush& brush, std::span<const Vertex, 4> corners) { AddQuads(brush, corners); }

@@ -15,11 +15,13 @@ const void* ByteOffset(size_t offset) {
     return reinterpret_cast<const void*>(offset);
 }
 
-void DescribeVertices() {
+// From the given vertex on, which the indices then count from.
+void DescribeVertices(u32 firstVertex) {
     GLuint location = 0;
     const auto attribute = [&](GLint count, GLenum type, size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(DeviceVertex), ByteOffset(offset));
+        glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(DeviceVertex),
+                              ByteOffset(firstVertex * sizeof(DeviceVertex) + offset));
     };
     attribute(4, GL_FLOAT, offsetof(DeviceVertex, position));
     attribute(2, GL_FLOAT, offsetof(DeviceVertex, uv));
@@ -28,6 +30,10 @@ void DescribeVertices() {
     attribute(4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, glowAndGrey));
     attribute(4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, overlayAmounts));
 }
+
+// Mesa's software driver reads the indices of a draw call straight from the buffer only when the buffer runs on past
+// the call's last index.
+constexpr size_t IndexPadding = 2 * sizeof(u16);
 
 // GL_EXT_texture_format_BGRA8888.
 constexpr GLenum BlueFirst = 0x80E1;
@@ -46,7 +52,8 @@ void SetEnabled(GLenum feature, bool enabled) {
 }  // namespace
 
 GlDevice::GlDevice()
-    : m_PlainProgram(BuildGlProgram("batch.vert", "batch.frag")),
+    : m_UntintedProgram(BuildGlProgram("batch.vert", "batch.frag", "#define UNTINTED")),
+      m_PlainProgram(BuildGlProgram("batch.vert", "batch.frag")),
       m_ShadedProgram(BuildGlProgram("batch.vert", "batch.frag", "#define SHADED")),
       m_PlainLevelsProgram(BuildGlProgram("batch.vert", "batch.frag", "#define LEVELS")),
       m_ShadedLevelsProgram(BuildGlProgram("batch.vert", "batch.frag", "#define SHADED\n#define LEVELS")),
@@ -63,7 +70,7 @@ GlDevice::GlDevice()
     glBindVertexArray(m_VertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
-    DescribeVertices();
+    DescribeVertices(0);
 
     glGenFramebuffers(1, &m_DrawFramebuffer);
     glGenFramebuffers(1, &m_ReadFramebuffer);
@@ -104,9 +111,11 @@ void GlDevice::Draw(const DrawList& list, const Batcher& batcher) {
     glViewport(GLint(m_Target.origin.x + area.x), GLint(m_Target.origin.y + area.y), GLint(area.width),
                GLint(area.height));
     glBindVertexArray(m_VertexArray);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batcher.Indices().size_bytes()), batcher.Indices().data(),
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batcher.Vertices().size_bytes()), batcher.Vertices().data(),
                  GL_STREAM_DRAW);
+    const std::span<const u16> indices = batcher.Indices();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes() + IndexPadding), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indices.size_bytes()), indices.data());
     for (const Batch& batch : batcher.Batches()) {
         // Opaque pixels, such as a backdrop's, go to the driver on their own: a software driver fills a part of the
         // screen where it has only rectangles to draw by a faster path, and starts at once.
@@ -133,10 +142,13 @@ bool GlDevice::DrawBatch(const Batch& batch) {
         glUseProgram(m_OverlayProgram);
     else if (batch.shaded)
         glUseProgram(batch.shrunk ? m_ShadedLevelsProgram : m_ShadedProgram);
+    else if (batch.shrunk)
+        glUseProgram(m_PlainLevelsProgram);
     else
-        glUseProgram(batch.shrunk ? m_PlainLevelsProgram : m_PlainProgram);
-    glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                   ByteOffset(batch.firstIndex * sizeof(u32)));
+        glUseProgram(batch.tinted ? m_PlainProgram : m_UntintedProgram);
+    DescribeVertices(batch.firstVertex);
+    glDrawRangeElements(GL_TRIANGLES, 0, batch.vertexCount - 1, GLsizei(batch.indexCount), GL_UNSIGNED_SHORT,
+                        ByteOffset(batch.firstIndex * sizeof(u16)));
     return opaque;
 }
 

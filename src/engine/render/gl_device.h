@@ -65,7 +65,8 @@ private:
     void MakeRoom(size_t bytes);
     void DeleteDeadTextures();
 
-    u32 m_PlainProgram, m_ShadedProgram, m_PlainLevelsProgram, m_ShadedLevelsProgram, m_OverlayProgram;
+    u32 m_UntintedProgram, m_PlainProgram, m_ShadedProgram, m_PlainLevelsProgram, m_ShadedLevelsProgram,
+        m_OverlayProgram;
     u32 m_ShrinkProgram, m_BlurProgram;
     u32 m_VertexArray = 0, m_VertexBuffer = 0, m_IndexBuffer = 0;
     u32 m_DrawFramebuffer = 0, m_ReadFramebuffer = 0;

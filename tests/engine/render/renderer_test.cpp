@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/batcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/image_filters.h"
@@ -45,6 +46,21 @@ struct Sample {
 void ExpectShows(const Image& shot, std::initializer_list<Sample> samples) {
     for (const auto& [x, y, rgb] : samples)
         EXPECT_TRUE(Shows(shot, x, y, rgb)) << x << " " << y;
+}
+
+// Two pictures of one scene drawn in different ways, which the driver may fill by different paths: those differ by a
+// few 255ths in a channel, where a layer left out or drawn twice differs by far more.
+testing::AssertionResult LookAlike(const Image& a, const Image& b) {
+    constexpr int Tolerance = 6;
+    const u8* first = a.Row(0);
+    const u8* second = b.Row(0);
+    const size_t bytes = size_t(a.Width()) * size_t(a.Height()) * 4;
+    int worst = 0;
+    for (size_t i = 0; i < bytes; ++i)
+        worst = std::max(worst, std::abs(int(first[i]) - int(second[i])));
+    if (a.Width() == b.Width() && a.Height() == b.Height() && worst <= Tolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "they differ by up to " << worst << " in a channel";
 }
 
 // Red at the top left, green at the top right, blue below.
@@ -137,7 +153,7 @@ TEST_F(PixelTest, ABackdropDrawnFirstLooksAsIfDrawnWithTheRest) {
 
     camera->Backdrops = {sea};
     const Image first = Renderer::Screenshot();
-    EXPECT_TRUE(std::equal(first.Row(0), first.Row(first.Height()), together.Row(0)));
+    EXPECT_TRUE(LookAlike(first, together));
     EXPECT_EQ(Renderer::MeasureFrame().drawCalls, counted.drawCalls);
     EXPECT_EQ(Renderer::MeasureFrame().items, counted.items);
     ExpectShows(
@@ -162,7 +178,7 @@ TEST_F(PixelTest, AnOpaqueBandAcrossTheViewHidesWhatLiesUnderIt) {
     const Image drawn = Renderer::Screenshot();
     EXPECT_EQ(Renderer::MeasureFrame().drawCalls, everything - 1);
     const Image cut = Renderer::Screenshot();
-    EXPECT_TRUE(std::equal(cut.Row(0), cut.Row(cut.Height()), drawn.Row(0)));
+    EXPECT_TRUE(LookAlike(cut, drawn));
     ExpectShows(
         cut,
         {{300, 100, 0x804020}, {600, 201, 0x00ffff}, {900, 100, 0xff00ff}, {100, 600, 0xff0000}, {100, 300, 0x0000ff}});
@@ -193,10 +209,43 @@ TEST_F(PixelTest, AnOpaqueBandAlongTheTopOrTheLeftEdgeHidesWhatLiesUnderIt) {
         const Image drawn = Renderer::Screenshot();
         EXPECT_EQ(Renderer::MeasureFrame().drawCalls, everything - 1) << bandXml;
         const Image cut = Renderer::Screenshot();
-        EXPECT_TRUE(std::equal(cut.Row(0), cut.Row(cut.Height()), drawn.Row(0))) << bandXml;
+        EXPECT_TRUE(LookAlike(cut, drawn)) << bandXml;
         ExpectShows(cut, {hidden, {640, 360, 0xff00ff}, {900, 300, 0x0000ff}});
         stage->Destroy();
     }
+}
+
+// A picture that reaches past the edges of the view is cut to it with its picture, not squeezed into what is left: the
+// edges between its quarters stay where they were, 50 pixels in from its corners.
+TEST_F(PixelTest, APictureReachingPastTheViewShowsTheSamePartOfItself) {
+    Stage(R"(<Picture at="20 20" size="100 100" picture="quartered"/>
+             <Picture at="1270 710" size="100 100" picture="quartered"/>
+             <Picture at="640 10" size="100 100" rotation="0 0 30" color="#0f0"/>)");
+    ExpectShows(Renderer::Screenshot(), {{12, 28, 0xff0000},
+                                         {28, 28, 0x00ff00},
+                                         {28, 12, 0x0000ff},
+                                         {1262, 718, 0xff0000},
+                                         {1278, 718, 0x00ff00},
+                                         {1278, 702, 0x0000ff},
+                                         {640, 40, 0x00ff00},
+                                         {640, 2, 0x00ff00}});
+}
+
+// Past the most indices that a batch takes, items of one picture go on in a second batch, drawn after the first.
+TEST_F(PixelTest, ABatchFullOfItemsGoesOnInTheNext) {
+    std::string many;
+    const int count = int(Batcher::MostIndices / 6) + 10;
+    for (int i = 0; i < count; ++i)
+        many += fmt::format(R"(<Picture at="{} {}" size="8 8" picture="quartered"/>)", 10 + i % 100 * 12,
+                            10 + i / 100 * 12);
+    many += R"(<Picture at="10 10" size="4 4" color="#ff0"/>)";
+    Stage(many);
+    EXPECT_EQ(Renderer::MeasureFrame().drawCalls, 3);
+    const Image shot = Renderer::Screenshot();
+    const int last = count - 1;
+    ExpectShows(shot, {{10, 10, 0xffff00},
+                       {10 + last % 100 * 12 - 2, 10 + last / 100 * 12 + 2, 0xff0000},
+                       {10 + last % 100 * 12 + 2, 10 + last / 100 * 12 - 2, 0x0000ff}});
 }
 
 TEST_F(PixelTest, ATurnedModelKeepsItsPartsInOrderAndBendsItsTail) {
