@@ -1,15 +1,11 @@
 // Everything on the screen is filled by this shader, in premultiplied colours. A software driver pays for every line
 // on every pixel, branch or not, so the extras are compiled in only for the batches that use them.
-#ifdef UNTINTED
-// Pictures drawn as they are. Mesa's software driver fills the rectangles of a shader that only reads a texture, at full
-// precision, by a faster path of its own, 8 bits to a channel. That path also takes a shader that tints what it reads,
-// but tints wrongly, so the others read their textures at the default precision of a sampler, which keeps them off it.
+// Mesa's software driver fills the rectangles of a shader that reads a texture and tints it by a faster path of its own,
+// 8 bits to a channel, but only when every value in the shader is of full precision, as a sampler's is not by default.
+// It takes the colour for the texture coordinates there unless the colour comes first (batch.vert).
 uniform highp sampler2D u_texture;
-#else
-uniform sampler2D u_texture;
-#endif
-in vec2 v_uv;
 in vec4 v_color;
+in vec2 v_uv;
 #ifdef LEVELS
 in float v_level;
 #endif
@@ -52,7 +48,7 @@ void main() {
     texel.rgb += mix(vec3(0.9, 0.25, 0.02), vec3(1.0, 0.95, 0.6), rim * rim) * texel.a * rim * 1.4;
     texel *= clamp(left * 30.0, 0.0, 1.0);
 #endif
-#ifdef UNTINTED
+#ifdef UNTINTED  // Pictures drawn as they are.
     vec4 color = texel;
 #else
     vec4 color = texel * v_color;

@@ -6,8 +6,10 @@ layout(location = 3) in vec4 a_color;
 layout(location = 4) in vec4 a_glowAndGrey;
 layout(location = 5) in vec4 a_overlayAmounts;
 
-out vec2 v_uv;
+// The colour comes before the texture coordinates: Mesa's software driver mixes the two up on its faster path for
+// rectangles when they come the other way round.
 out vec4 v_color;
+out vec2 v_uv;
 #ifdef LEVELS
 out float v_level;
 #endif
