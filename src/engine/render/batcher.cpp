@@ -104,11 +104,12 @@ u32 Batcher::Join(const DrawItem& item, u32 earliest) {
         std::find_if(m_Batches.begin() + earliest, m_Batches.end(), [&](const Batch& b) { return Suits(b, item); });
     if (batch == m_Batches.end())
         batch = m_Batches.insert(
-            batch, {item.texture, item.overlay, item.shaded, item.solid, false, false, item.scissor, item.bounds});
+            batch, {item.texture, item.overlay, item.shaded, item.solid, false, 0, false, item.scissor, item.bounds});
     batch->shaded |= item.shaded;
     batch->tinted |= item.tinted;
     batch->solid &= item.solid;
     batch->shrunk |= item.shrunk;
+    batch->levels |= item.levels;
     batch->bounds = batch->bounds.Union(item.bounds);
     batch->indexCount += item.indexCount;
     batch->vertexCount += item.vertexCount;

@@ -18,8 +18,9 @@ struct Batch {
     Texture* overlay;
     bool shaded;
     bool solid;
-    bool shrunk;  // Somewhere one of its items reads a smaller mipmap level than the first.
-    bool tinted;  // Some vertex of its items is not opaque white.
+    bool shrunk;        // Somewhere one of its items reads a smaller mipmap level than the first.
+    LevelsRead levels;  // Which levels its items read.
+    bool tinted;        // Some vertex of its items is not opaque white.
     std::optional<Rect> scissor;
     Rect bounds;  // Of its items, in pixels.
     u32 firstIndex = 0;

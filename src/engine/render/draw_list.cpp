@@ -41,6 +41,27 @@ u32 DetailFor(f32 texelsPerPixel) {
 
 constexpr u32 ShrunkDetail = 8;  // Half a level: from here on a smaller one is read.
 
+// The sampler reads the level nearest to the detail. All over a part whose details lie between these it reads one
+// level, if some level lies within half a level of each of them. Right between two, where the detail that it works
+// out at a pixel may come out a little above or below, it may read either, and the detail is moved to the one that
+// the rest of the part reads (`ToLevel`), or, where it is the same all over, to the even one of the two, which is
+// where a sampler that rounds to the nearest even number takes it.
+std::optional<u32> OneLevel(u32 least, u32 most) {
+    const u32 nearest = (most + 7) / 16;
+    const u32 level = least == most && most % 16 == 8 ? nearest + nearest % 2 : nearest;
+    if (least + 8 < level * 16)
+        return {};
+    return level;
+}
+
+u32 ToLevel(u32 detail, u32 level) {
+    return std::clamp(detail, level > 0 ? level * 16 - 7 : 0, level * 16 + 7);
+}
+
+LevelsRead Reads(u32 level) {
+    return LevelsRead(1u << std::min(level, 6u));
+}
+
 void SetDetail(DeviceVertex& vertex, u32 detail) {
     vertex.overlayAmounts = (vertex.overlayAmounts & 0xffffff) | detail << 24;
 }
@@ -180,12 +201,15 @@ void DrawList::AddQuads(const Brush& brush, std::span<const Vertex> corners) {
     const Vec2 texels(item.texture->Width(), item.texture->Height());
     for (u32 at = first; at < first + quads * 4; at += 4) {
         m_Indices.insert(m_Indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
-        const u32 detail =
+        const u32 measured =
             DetailFor(Measure(m_Vertices[at], m_Vertices[at + 1], m_Vertices[at + 2], texels).texelsPerPixel);
+        const u32 level = *OneLevel(measured, measured);
+        const u32 detail = ToLevel(measured, level);
         for (u32 corner = at; corner < at + 4; ++corner)
             SetDetail(m_Vertices[corner], detail);
         CutToView(std::span(m_Vertices).subspan(at).first<4>());
         item.shrunk = item.shrunk || detail >= ShrunkDetail;
+        item.levels |= Reads(level);
     }
     if (quads == 1)
         item.hides = OpaquePart(item, std::span(m_Vertices).subspan(first, 4));
@@ -258,12 +282,19 @@ void DrawList::AddTriangles(const Brush& brush, std::span<const Vertex> vertices
         for (size_t k = 0; k < 3; ++k)
             m_DetailWeights[indices[i + k]] += Vec2(pixels * f32(DetailFor(texelsPerPixel)), pixels);
     }
+    u32 least = 255, most = 0;
+    for (Vec2& weights : m_DetailWeights) {
+        weights.x = weights.y > 0 ? std::round(weights.x / weights.y) : 0;
+        least = std::min(least, u32(weights.x));
+        most = std::max(most, u32(weights.x));
+    }
+    const std::optional<u32> level = OneLevel(least, most);
     for (size_t v = 0; v < vertices.size(); ++v) {
-        const Vec2 weights = m_DetailWeights[v];
-        const u32 detail = weights.y > 0 ? u32(std::round(weights.x / weights.y)) : 0;
+        const u32 detail = level ? ToLevel(u32(m_DetailWeights[v].x), *level) : u32(m_DetailWeights[v].x);
         SetDetail(m_Vertices[first + v], detail);
         item.shrunk = item.shrunk || detail >= ShrunkDetail;
     }
+    item.levels = level ? Reads(*level) : DifferentLevels;
 }
 
 // How many texels of the full-size texture one pixel of the triangle spans along x or y, as a sampler measures it, and
@@ -323,6 +354,7 @@ bool DrawList::AddItem(const Brush& brush, std::span<const Vertex> vertices, siz
                   .shaded = grey || brush.glow.a > 0,
                   .solid = everyBit >> 24 == 255 && !overlaid,
                   .shrunk = false,
+                  .levels = 0,
                   .tinted = everyBit != ~0u,
                   .hides = {},
                   .firstIndex = u32(m_Indices.size()),

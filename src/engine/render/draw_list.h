@@ -68,6 +68,11 @@ struct DeviceVertex {
 // texture. batch.frag has the same bias.
 inline constexpr f32 MipBias = -0.6f;
 
+// The mipmap levels that an item or a batch reads, a bit for each level that one of its items reads all over, and the
+// highest bit for an item whose parts read different ones.
+using LevelsRead = u8;
+inline constexpr LevelsRead DifferentLevels = 0x80;
+
 // Triangles that are drawn together and in one place of the order.
 struct DrawItem {
     DrawOrder order;
@@ -76,6 +81,7 @@ struct DrawItem {
     bool shaded;                  // Needs glow or grey.
     bool solid;                   // Its vertices neither fade nor add.
     bool shrunk;                  // Somewhere a smaller mipmap level than the first is read.
+    LevelsRead levels;            // Which levels it reads.
     bool tinted;                  // Some vertex is not opaque white.
     Rect hides;                   // Pixels that it paints over with opaque ones, whatever lies under them.
     Rect bounds;                  // Pixels.

@@ -57,6 +57,8 @@ GlDevice::GlDevice()
       m_ShadedProgram(BuildGlProgram("batch.vert", "batch.frag", "#define SHADED")),
       m_PlainLevelsProgram(BuildGlProgram("batch.vert", "batch.frag", "#define LEVELS")),
       m_ShadedLevelsProgram(BuildGlProgram("batch.vert", "batch.frag", "#define SHADED\n#define LEVELS")),
+      m_UntintedSheetProgram(BuildGlProgram("batch.vert", "batch.frag", "#define UNTINTED\n#define SHEET")),
+      m_PlainSheetProgram(BuildGlProgram("batch.vert", "batch.frag", "#define SHEET")),
       m_OverlayProgram(BuildGlProgram("batch.vert", "batch.frag", "#define SHADED\n#define OVERLAY")),
       m_ShrinkProgram(BuildGlProgram("filter.vert", "blur.frag", "#define SHRINK")),
       m_BlurProgram(BuildGlProgram("filter.vert", "blur.frag")),
@@ -127,25 +129,40 @@ void GlDevice::Draw(const DrawList& list, const Batcher& batcher) {
     glFlush();
 }
 
-// A batch that shrinks its texture reads the mipmap level that was chosen for each of its items, and one that does not
-// reads the texture at its full size, without mipmaps. Where an overlay is worked in, which is rare, the sampler
-// chooses the levels of both.
+// A batch that shrinks its texture reads the mipmap level that was chosen for each of its items, from the mipmaps or
+// from the sheet of the smaller levels, and one that does not reads the texture at its full size, without mipmaps.
+// Where an overlay is worked in, which is rare, the sampler chooses the levels of both.
 bool GlDevice::DrawBatch(const Batch& batch) {
     if (batch.overlay)
         SetMipmapped(Bind(*batch.overlay, 1), true);
     GlTexture& texture = Bind(*batch.texture, 0);
-    SetMipmapped(texture, batch.shrunk || batch.overlay);
+    // A batch whose items each read one level all over, none of them the first, reads the sheet of the smaller levels,
+    // unless the texture wraps round, which the sheet cannot. A sheet takes about a third as much room again as its
+    // texture, so it is made for a crowd of pictures, not for one or two, and not for pictures that glow or are
+    // greyed, which the driver never fills by its faster path.
+    const bool sheet = batch.shrunk && !batch.shaded && !batch.overlay && texture.levels > 1 &&
+                       !batch.texture->RepeatsX && !batch.texture->RepeatsY &&
+                       (batch.levels & (DifferentLevels | 1)) == 0 &&
+                       (texture.sheet.name || u64(batch.indexCount) * SheetTexelsPerIndex * 3 >=
+                                                  u64(batch.texture->Width()) * u64(batch.texture->Height()));
     const bool opaque = texture.opaque && batch.solid;
     SetEnabled(GL_BLEND, !opaque);
+    if (sheet) {
+        const u32 program = batch.tinted ? m_PlainSheetProgram : m_UntintedSheetProgram;
+        glUseProgram(program);
+        BindSheet(*batch.texture, program);
+    } else {
+        SetMipmapped(texture, batch.shrunk || batch.overlay);
+        if (batch.overlay)
+            glUseProgram(m_OverlayProgram);
+        else if (batch.shaded)
+            glUseProgram(batch.shrunk ? m_ShadedLevelsProgram : m_ShadedProgram);
+        else if (batch.shrunk)
+            glUseProgram(m_PlainLevelsProgram);
+        else
+            glUseProgram(batch.tinted ? m_PlainProgram : m_UntintedProgram);
+    }
     SetScissor(batch.scissor);
-    if (batch.overlay)
-        glUseProgram(m_OverlayProgram);
-    else if (batch.shaded)
-        glUseProgram(batch.shrunk ? m_ShadedLevelsProgram : m_ShadedProgram);
-    else if (batch.shrunk)
-        glUseProgram(m_PlainLevelsProgram);
-    else
-        glUseProgram(batch.tinted ? m_PlainProgram : m_UntintedProgram);
     DescribeVertices(batch.firstVertex);
     glDrawRangeElements(GL_TRIANGLES, 0, batch.vertexCount - 1, GLsizei(batch.indexCount), GL_UNSIGNED_SHORT,
                         ByteOffset(batch.firstIndex * sizeof(u16)));

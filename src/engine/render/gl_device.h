@@ -2,6 +2,7 @@
 // creates goes with that context, so neither a device nor a texture calls GL when it is destroyed.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -40,7 +41,11 @@ public:
     // when they are next drawn.
     static inline size_t PictureBudget = size_t(128) << 20;
     static constexpr u64 IdleFrames = 100;
-    // The bytes that the pictures on the device take, their mipmaps included; not the targets of cameras or text.
+    // A sheet of the smaller levels of a texture (`GlTexture::Sheet`), about a third of its size, is made for a batch
+    // that has an index for each so many of the sheet's texels.
+    static constexpr u64 SheetTexelsPerIndex = 1024;
+    // The bytes that the pictures on the device take, their mipmaps and sheets included; not the targets of cameras or
+    // text.
     size_t PictureBytes() const;
     // Since the start, for measurements.
     u64 PixelsSent() const { return m_PixelsSent; }
@@ -60,13 +65,16 @@ private:
     void SetScissor(const std::optional<Rect>& area);
     // Whether the bound texture is read through its mipmaps, if it has any, or at its full size.
     void SetMipmapped(GlTexture& texture, bool mipmapped);
+    // Binds to the first unit the sheet of the texture's smaller levels, and tells the program where they lie on it.
+    void BindSheet(Texture& texture, u32 program);
+    void MakeSheet(GlTexture& texture);
     // Whether it was drawn without blending.
     bool DrawBatch(const Batch& batch);
     void MakeRoom(size_t bytes);
     void DeleteDeadTextures();
 
     u32 m_UntintedProgram, m_PlainProgram, m_ShadedProgram, m_PlainLevelsProgram, m_ShadedLevelsProgram,
-        m_OverlayProgram;
+        m_UntintedSheetProgram, m_PlainSheetProgram, m_OverlayProgram;
     u32 m_ShrinkProgram, m_BlurProgram;
     u32 m_VertexArray = 0, m_VertexBuffer = 0, m_IndexBuffer = 0;
     u32 m_DrawFramebuffer = 0, m_ReadFramebuffer = 0;
@@ -79,9 +87,21 @@ private:
 };
 
 struct GlDevice::GlTexture final : DeviceTexture {
+    // Further down, the sprites of an atlas would run into each other.
+    static constexpr int MostLevels = 4;
+
+    // The levels below the first, side by side in a texture of their own and read at their full size, which a software
+    // driver fills by a faster path than a texture read through its mipmaps.
+    struct Sheet {
+        u32 name = 0;
+        std::array<Vec4, MostLevels> places{};  // The size and the corner of each level, as parts of the sheet's.
+    };
+
     ~GlTexture() override {
         if (const auto device = residents.lock()) {
             device->dead.push_back(name);
+            if (sheet.name)
+                device->dead.push_back(sheet.name);
             std::erase(device->reloadable, this);
         }
     }
@@ -92,6 +112,7 @@ struct GlDevice::GlTexture final : DeviceTexture {
     int levels = 1;  // Those it may have; all but the first are made when a batch first shrinks it.
     bool mipmapsMade = false;
     bool mipmapped = false;  // As its filter is set.
+    Sheet sheet;             // Made when a batch first reads it.
     size_t bytes = 0;
     u64 lastDrawn = 0;
     bool opaque = false;

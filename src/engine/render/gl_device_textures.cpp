@@ -10,9 +10,6 @@
 
 namespace {
 
-// Further down, the sprites of an atlas would run into each other.
-constexpr int MaxMipLevels = 4;
-
 template <class Scale>
 void ScaleByAlpha(Image& image, Scale scale) {
     u8* const end = image.Row(image.Height());
@@ -41,6 +38,10 @@ void Send(int x, int y, Image image, GLenum format) {
 void SetWrapping(GLenum axis, bool& current, bool wanted) {
     if (std::exchange(current, wanted) != wanted)
         glTexParameteri(GL_TEXTURE_2D, axis, wanted ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+GLint Storage(GLenum format) {
+    return format == GL_RGBA ? GL_RGBA8 : GLint(format);
 }
 
 }  // namespace
@@ -84,14 +85,13 @@ std::unique_ptr<GlDevice::GlTexture> GlDevice::Upload(Texture& texture) {
     if (source)
         texture.m_OpaqueRows = Vec2(image.Height() - bottom, image.Height() - top) / f32(image.Height());
     onDevice->levels =
-        source ? std::min<int>(MaxMipLevels, std::bit_width(u32(std::max(image.Width(), image.Height())))) : 1;
+        source ? std::min<int>(GlTexture::MostLevels, std::bit_width(u32(std::max(image.Width(), image.Height())))) : 1;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, onDevice->levels - 1);
     onDevice->bytes = size_t(image.Width()) * size_t(image.Height()) * 4;
     m_PixelsSent += u64(image.Width()) * u64(image.Height());
     ToDeviceForm(image, m_PixelFormat);
-    const GLint storage = m_PixelFormat == GL_RGBA ? GL_RGBA8 : GLint(m_PixelFormat);
-    glTexImage2D(GL_TEXTURE_2D, 0, storage, image.Width(), image.Height(), 0, m_PixelFormat, GL_UNSIGNED_BYTE,
-                 image.Row(0));
+    glTexImage2D(GL_TEXTURE_2D, 0, Storage(m_PixelFormat), image.Width(), image.Height(), 0, m_PixelFormat,
+                 GL_UNSIGNED_BYTE, image.Row(0));
     if (source)
         m_Residents->reloadable.push_back(onDevice.get());
     return onDevice;
@@ -107,6 +107,69 @@ void GlDevice::SetMipmapped(GlTexture& texture, bool mipmapped) {
     }
     if (std::exchange(texture.mipmapped, mipmapped) != mipmapped)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void GlDevice::BindSheet(Texture& texture, u32 program) {
+    GlTexture& onDevice = Bind(texture, 0);
+    if (!onDevice.sheet.name)
+        MakeSheet(onDevice);
+    glBindTexture(GL_TEXTURE_2D, onDevice.sheet.name);
+    glUniform4fv(glGetUniformLocation(program, "u_places"), GlTexture::MostLevels, &onDevice.sheet.places[0].x);
+    glUniform1i(glGetUniformLocation(program, "u_lastLevel"), onDevice.levels - 1);
+}
+
+// The second level on the left, the others stacked at its right. Each level is copied from the mipmaps to the byte,
+// and its edge pixels once more round it, so that filtering at its edge reads what it reads at the edge of the level.
+void GlDevice::MakeSheet(GlTexture& texture) {
+    SetMipmapped(texture, true);
+    const glm::ivec2 full(texture.owner->Width(), texture.owner->Height());
+    const auto size = [&](int level) { return glm::max(full >> level, glm::ivec2(1)); };
+    std::array<glm::ivec2, GlTexture::MostLevels> corners{};
+    corners[1] = {1, 1};
+    glm::ivec2 sheet = size(1) + 2;
+    for (int level = 2, y = 1; level < texture.levels; y += size(level++).y + 2) {
+        corners[size_t(level)] = {size(1).x + 3, y};
+        sheet = glm::max(sheet, corners[size_t(level)] + size(level) + 1);
+    }
+    for (int level = 1; level < texture.levels; ++level)
+        texture.sheet.places[size_t(level)] =
+            Vec4(Vec2(size(level)) / Vec2(sheet), Vec2(corners[size_t(level)]) / Vec2(sheet));
+
+    const size_t bytes = size_t(sheet.x) * size_t(sheet.y) * 4;
+    MakeRoom(bytes);
+    texture.bytes += bytes;
+    glGenTextures(1, &texture.sheet.name);
+    glBindTexture(GL_TEXTURE_2D, texture.sheet.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, Storage(m_PixelFormat), sheet.x, sheet.y, 0, m_PixelFormat, GL_UNSIGNED_BYTE,
+                 nullptr);
+    SetScissor({});  // A blit is scissored too.
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_DrawFramebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.sheet.name, 0);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ReadFramebuffer);
+    for (int level = 1; level < texture.levels; ++level) {
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, level);
+        const glm::ivec2 to = corners[size_t(level)], extent = size(level), last = extent - 1;
+        const auto copy = [&](glm::ivec2 from, glm::ivec2 part, glm::ivec2 at) {
+            glBlitFramebuffer(from.x, from.y, from.x + part.x, from.y + part.y, at.x, at.y, at.x + part.x,
+                              at.y + part.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        };
+        copy({0, 0}, extent, to);
+        // The border: the edges, then the corners.
+        copy({0, 0}, {1, extent.y}, to - glm::ivec2(1, 0));
+        copy({last.x, 0}, {1, extent.y}, to + glm::ivec2(extent.x, 0));
+        copy({0, 0}, {extent.x, 1}, to - glm::ivec2(0, 1));
+        copy({0, last.y}, {extent.x, 1}, to + glm::ivec2(0, extent.y));
+        for (const glm::ivec2& corner : {glm::ivec2(0, 0), glm::ivec2(last.x, 0), glm::ivec2(0, last.y), last})
+            copy(corner, {1, 1}, to + corner + glm::ivec2(corner.x ? 1 : -1, corner.y ? 1 : -1));
+    }
+    SetTarget(m_Target);
+    glBindTexture(GL_TEXTURE_2D, texture.sheet.name);
 }
 
 Image GlDevice::Read(Texture& texture) {

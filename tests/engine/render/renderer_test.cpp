@@ -365,6 +365,31 @@ TEST_F(PixelTest, APictureIsReadFromTheMipmapLevelOfTheSizeItIsDrawnAt) {
     EXPECT_TRUE(Shows(shot, 506, 108, 0x400000));
 }
 
+// A batch whose pictures are each shrunk as a whole, none to less than half, reads their levels from a sheet of its
+// own, made while another batch's scissor is still set, and shows what a batch that reads the mipmaps shows.
+TEST_F(PixelTest, ShrunkPicturesReadTheirLevelsFromASheetAsFromTheMipmaps) {
+    Image comb(64, 64, Color::Black);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; x += 4)
+            comb.SetPixel(x, y, Color::White);
+    }
+    Pictures::Add("comb", Texture::FromImage(comb));
+    const auto stage = Stage(R"(
+        <Node name="List"><Picture at="400 300" size="50 50" picture="quartered"/></Node>
+        <Picture at="100 100" size="16 16" pivot="0 0" picture="comb"/>
+        <Picture at="200 100" size="8 8" pivot="0 0" picture="comb" color="#f00"/>
+        <Node name="Whole" active="false"><Picture at="300 300" size="64 64" picture="comb"/></Node>)");
+    stage->Find("List")->Add<ClipWindow>(Rect{400, 0, 300, 720});
+    const Rect shrunk{90, 90, 130, 30};
+    const Image fromSheet = Renderer::Screenshot(shrunk);
+    EXPECT_GT(Renderer::PictureBytes(), size_t(64 * 64 * 4) * 4 / 3 + 8 * 8 * 4) << "the sheet takes room of its own";
+    stage->Find("Whole")->SetActive(true);
+    const Image fromMipmaps = Renderer::Screenshot(shrunk);
+    EXPECT_TRUE(LookAlike(fromSheet, fromMipmaps));
+    EXPECT_TRUE(Shows(fromSheet, 16, 18, 0x404040));
+    EXPECT_TRUE(Shows(fromSheet, 113, 13, 0x400000));
+}
+
 // Beyond their budget, a new picture takes the place of those that have not been drawn for a while, which are read
 // again when they are next drawn; one that is being drawn keeps its copy.
 TEST_F(PixelTest, APictureLongUndrawnGivesWayAndIsReadAgainWhenItIsNextDrawn) {
