@@ -71,6 +71,16 @@ TexturePtr Quartered() {
     return Texture::FromImage(image);
 }
 
+// 64 × 64, one column in four white, the rest black.
+TexturePtr Comb() {
+    Image comb(64, 64, Color::Black);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; x += 4)
+            comb.SetPixel(x, y, Color::White);
+    }
+    return Texture::FromImage(comb);
+}
+
 using FrameTest = SceneFixture;
 
 class PixelTest : public SceneFixture {
@@ -348,12 +358,7 @@ TEST_F(PixelTest, APictureWithAShapeIsDrawnAsThatPolygonUnlessItScrolls) {
 // One column in four is white, so the picture is black where it is read at its full size between them, and a quarter
 // grey where it is read from the level of a quarter of its size.
 TEST_F(PixelTest, APictureIsReadFromTheMipmapLevelOfTheSizeItIsDrawnAt) {
-    Image comb(64, 64, Color::Black);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; x += 4)
-            comb.SetPixel(x, y, Color::White);
-    }
-    Pictures::Add("comb", Texture::FromImage(comb));
+    Pictures::Add("comb", Comb());
     Stage(R"(
         <Picture at="100 100" size="64 64" pivot="0 0" picture="comb"/>
         <Picture at="300 100" size="16 16" pivot="0 0" picture="comb"/>
@@ -368,12 +373,7 @@ TEST_F(PixelTest, APictureIsReadFromTheMipmapLevelOfTheSizeItIsDrawnAt) {
 // A batch whose pictures are each shrunk as a whole, none to less than half, reads their levels from a sheet of its
 // own, made while another batch's scissor is still set, and shows what a batch that reads the mipmaps shows.
 TEST_F(PixelTest, ShrunkPicturesReadTheirLevelsFromASheetAsFromTheMipmaps) {
-    Image comb(64, 64, Color::Black);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; x += 4)
-            comb.SetPixel(x, y, Color::White);
-    }
-    Pictures::Add("comb", Texture::FromImage(comb));
+    Pictures::Add("comb", Comb());
     const auto stage = Stage(R"(
         <Node name="List"><Picture at="400 300" size="50 50" picture="quartered"/></Node>
         <Picture at="100 100" size="16 16" pivot="0 0" picture="comb"/>
