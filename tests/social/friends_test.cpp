@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "core/string_table.h"
 #include "core/windows/events_manager.h"
 #include "core/windows/windows_manager.h"
 #include "net/protocol/commands/query.h"
@@ -244,6 +245,27 @@ TEST(Friends, ASearchByIdFindsAPlayerWhoIsAskedToBeAFriend) {
     game.RunUntil([&] { return !stranger.Inbox().All<LC_Cmd_BeAddRelationRequest>().empty(); },
                   "the request to arrive");
     EXPECT_EQ(stranger.Inbox().Last<LC_Cmd_BeAddRelationRequest>().Info.MessageInfo, greeting);
+}
+
+// The box shows a suggestion; a player who leaves it as it is, or types only blanks, sends that suggestion.
+TEST(Friends, ARequestWithTheGreetingLeftAsSuggestedSendsTheSuggestion) {
+    Game game;
+    LogOnAsGuest(game);
+    sandbox::Peer first(game.Server());
+    sandbox::Peer second(game.Server());
+    const std::string suggestion = StringTable::GetString("apply_hint");
+    for (auto [stranger, typed] : {std::pair{&first, ""}, std::pair{&second, "   "}}) {
+        ApplyCodeWnd::OpenFor(stranger->Me().Id());
+        game.RunUntilOpen(ApplyCodeWnd::WindowPath);
+        EXPECT_TRUE(game.ShowsText(suggestion));
+        if (*typed)
+            game.Type("Input", typed);
+        game.Tap("OK");
+        game.RunUntilClosed(ApplyCodeWnd::WindowPath);
+        game.RunUntil([&] { return !stranger->Inbox().All<LC_Cmd_BeAddRelationRequest>().empty(); },
+                      "the request to arrive");
+        EXPECT_EQ(std::string(stranger->Inbox().Last<LC_Cmd_BeAddRelationRequest>().Info.MessageInfo), suggestion);
+    }
 }
 
 TEST(Friends, AFriendAlreadyFoundIsNotAskedAgain) {

@@ -75,6 +75,20 @@ TEST(Information, AStrangerCanBeAskedToBeAFriendWithAMessage) {
     EXPECT_EQ(std::string(request.Info.MessageInfo), greeting);
 }
 
+TEST(Information, ARequestWithTheGreetingUntouchedSendsTheSuggestion) {
+    Game game;
+    LogOnAsGuest(game);
+    sandbox::Peer stranger(game.Server());
+    Query(game, stranger.Me().Id());
+    game.Tap("Info/HeadInfo/OhterInfo/Button/AddFriend");
+    game.Tap("UIApplyFriendPanel/OK");
+    game.RunUntil([&] { return !stranger.Inbox().All<LC_Cmd_BeAddRelationRequest>().empty(); },
+                  "the request to arrive");
+    EXPECT_EQ(std::string(stranger.Inbox().Last<LC_Cmd_BeAddRelationRequest>().Info.MessageInfo),
+              StringTable::GetString("info_apply_hint"));
+    EXPECT_FALSE(game.IsShown("UIApplyFriendPanel"));
+}
+
 TEST(Information, AFriendAndThePlayerThemselvesHaveNoAddButton) {
     Game game;
     LogOnAsGuest(game);

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
@@ -19,6 +20,14 @@
 
 REGISTER_WINDOW(SearchWndUI);
 REGISTER_WINDOW(ApplyCodeWnd);
+
+std::string FriendGreeting(const TextInput& input) {
+    std::string typed = input.Text();
+    if (!Trim(typed).empty())
+        return typed;
+    const Ref<Label> suggestion = input.Hint ? input.Hint->Get<Label>() : Ref<Label>();
+    return suggestion ? suggestion->Text() : typed;
+}
 
 ViewWndUI::ViewWndUI(ItemType type, std::optional<QueryRole> query, std::optional<RelationRole> blacklisted)
     : m_ItemType(type), m_QueryInfo(std::move(query)), m_BlacklistInfo(std::move(blacklisted)) {}
@@ -165,7 +174,7 @@ void ApplyCodeWnd::OnCreate() {
 }
 
 void ApplyCodeWnd::OnOK() {
-    const std::string message = m_UIInput ? m_UIInput->Text() : std::string();
+    const std::string message = m_UIInput ? FriendGreeting(*m_UIInput) : std::string();
     PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(m_UserID, FriendRelation, message);
     CloseMsg();
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/windows/base_wnd.h"
@@ -18,6 +19,10 @@ class Label;
 class Sprite;
 class TextInput;
 struct FriendHeader;
+
+// The line that goes with a friend request: what the player typed, or, when the box holds nothing but blanks, the
+// suggestion that it shows, so that a player who accepts the suggestion sends it.
+std::string FriendGreeting(const TextInput& input);
 
 enum class ItemType : u8 { Search_Item = 0, Blacklist_Item = 1 };
 

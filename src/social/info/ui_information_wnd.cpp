@@ -14,6 +14,7 @@
 #include "player/roles/role_me.h"
 #include "player_data/friends/role_relation.h"
 #include "player_data/friends/role_relation_request.h"
+#include "social/friends/view_wnd_ui.h"
 #include "ui/controls/text_input.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -67,7 +68,8 @@ void UIInformationWnd::Init(const tagQueryDetailRoleInfo& shown) {
     const u32 userId = shown.dwUserID;
     OnClick(this, root, "UIApplyFriendPanel/CloseBtn", [this] { UIApplyFriendPanel->SetActive(false); });
     OnClick(this, root, "UIApplyFriendPanel/OK", [this, userId] {
-        PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(userId, FriendRelation, m_ApplyInput->Text());
+        PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(userId, FriendRelation,
+                                                                         FriendGreeting(*m_ApplyInput));
         UIApplyFriendPanel->SetActive(false);
     });
 
