@@ -8,6 +8,8 @@
 #include "core/logic/logic_manager.h"
 #include "core/scene_obj_mgr.h"
 #include "core/windows/windows_manager.h"
+#include "engine/resources/prefab.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/bindings.h"
 #include "hall/hall_logic_ui.h"
 #include "hall/hall_run_time_info.h"
@@ -134,6 +136,26 @@ TEST(WindowLifetimes, EveryWindowNamesAPathOfItsOwnAndIsAScript) {
         paths.push_back(window.Path);
     }
     EXPECT_GT(paths.size(), 40u);
+}
+
+// A node renamed in a layout fails here, not in a player's hands: every declared widget is in its window's layout, with
+// the component that its field wants.
+TEST(WindowLifetimes, EveryDeclaredWidgetIsInItsWindowsLayout) {
+    const Game game;
+    std::size_t checked = 0;
+    for (const WindowClass& window : WindowClasses::All()) {
+        const std::vector<DeclaredWidget> widgets = window.Widgets();
+        if (widgets.empty())
+            continue;
+        const std::shared_ptr<Prefab> layout = Resources::Load<Prefab>(window.Path);
+        ASSERT_TRUE(layout) << window.Name;
+        for (const DeclaredWidget& widget : widgets) {
+            EXPECT_TRUE(widget.Holds(layout->Root(), widget.Path))
+                << window.Name << " declares " << widget.Path << ", which its layout lacks";
+        }
+        checked += widgets.size();
+    }
+    EXPECT_GT(checked, 0u);
 }
 
 TEST(WindowLifetimes, TheLogonTakesItsWindows) {

@@ -11,8 +11,9 @@ std::vector<WindowClass>& Registered() {
 
 }  // namespace
 
-WindowClasses::WindowClasses(std::string_view name, std::string_view path, WindowLifetime lifetime) {
-    Registered().push_back({name, path, lifetime});
+WindowClasses::WindowClasses(std::string_view name, std::string_view path, WindowLifetime lifetime,
+                             std::vector<DeclaredWidget> (*widgets)()) {
+    Registered().push_back({name, path, lifetime, widgets});
 }
 
 std::span<const WindowClass> WindowClasses::All() {

@@ -12,8 +12,10 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "base/types.h"
+#include "core/windows/widget_table.h"
 #include "engine/scene/bindings.h"
 
 enum class LivesWith : u8 {
@@ -48,11 +50,14 @@ struct WindowClass {
     std::string_view Name;
     std::string_view Path;
     WindowLifetime Lifetime;
+    // The widgets that its table declares (widget_table.h).
+    std::vector<DeclaredWidget> (*Widgets)();
 };
 
 class WindowClasses {
 public:
-    WindowClasses(std::string_view name, std::string_view path, WindowLifetime lifetime);
+    WindowClasses(std::string_view name, std::string_view path, WindowLifetime lifetime,
+                  std::vector<DeclaredWidget> (*widgets)());
 
     // In the order of registration, which is fixed for a build.
     static std::span<const WindowClass> All();
@@ -63,4 +68,5 @@ public:
     REGISTER_WINDOW_SCRIPT(Class);                                                                             \
     static_assert(std::is_same_v<decltype(Class::WindowLife), const WindowLifetime>,                           \
                   #Class " declares beside its WindowPath: static constexpr WindowLifetime WindowLife{...};"); \
-    static const WindowClasses WindowClassOf##Class(#Class, Class::WindowPath, Class::WindowLife)
+    static const WindowClasses WindowClassOf##Class(#Class, Class::WindowPath, Class::WindowLife,              \
+                                                    &DeclaredWidgetsOf<Class>)

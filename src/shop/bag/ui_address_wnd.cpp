@@ -46,25 +46,30 @@ REGISTER_WINDOW(UIAddressWnd);
 
 UIAddressWnd::UIAddressWnd() : LocationDic(FishConfig::Instance().LocationDic) {}
 
+std::span<const WidgetField<UIAddressWnd>> UIAddressWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIAddressWnd> widgets[]{
+        WidgetAt<&UIAddressWnd::NameInput>("NameInput"),
+        WidgetAt<&UIAddressWnd::AddressInput>("AddressInput"),
+        WidgetAt<&UIAddressWnd::PhoneInput>("PhoneInput"),
+        WidgetAt<&UIAddressWnd::MaleToggle>("MaleToggle"),
+        WidgetAt<&UIAddressWnd::FeMaleToggle>("FeMaleToggle"),
+        WidgetAt<&UIAddressWnd::State>("StateListBtn"),
+        WidgetAt<&UIAddressWnd::StateItem>("StateListBtn/GameObject/Scroll View/Item"),
+        WidgetAt<&UIAddressWnd::StateGrid>("StateListBtn/GameObject/Scroll View/Grid"),
+        WidgetAt<&UIAddressWnd::StateScrollView>("StateListBtn/GameObject"),
+        WidgetAt<&UIAddressWnd::StateLabel>("StateListBtn/Label"),
+        WidgetAt<&UIAddressWnd::City>("CityListBtn"),
+        WidgetAt<&UIAddressWnd::CityGrid>("CityListBtn/GameObject/Scroll View/Grid"),
+        WidgetAt<&UIAddressWnd::CityItem>("CityListBtn/GameObject/Scroll View/Item"),
+        WidgetAt<&UIAddressWnd::CityScrollView>("CityListBtn/GameObject"),
+        WidgetAt<&UIAddressWnd::CityLabel>("CityListBtn/Label"),
+    };
+    return widgets;
+}
+
 void UIAddressWnd::OnCreate() {
     Instance = this;
-    Node& root = GetNode();
-    NameInput = root.Find<TextInput>("NameInput");
-    AddressInput = root.Find<TextInput>("AddressInput");
-    PhoneInput = root.Find<TextInput>("PhoneInput");
-    MaleToggle = root.Find<Toggle>("MaleToggle");
-    FeMaleToggle = root.Find<Toggle>("FeMaleToggle");
-    State = root.Find<Toggle>("StateListBtn");
-    StateItem = root.Find("StateListBtn/GameObject/Scroll View/Item");
-    StateGrid = root.Find("StateListBtn/GameObject/Scroll View/Grid");
-    StateScrollView = root.Find("StateListBtn/GameObject");
-    StateLabel = root.Find<Label>("StateListBtn/Label");
-    City = root.Find<Toggle>("CityListBtn");
-    CityGrid = root.Find("CityListBtn/GameObject/Scroll View/Grid");
-    CityItem = root.Find("CityListBtn/GameObject/Scroll View/Item");
-    CityScrollView = root.Find("CityListBtn/GameObject");
-    CityLabel = root.Find<Label>("CityListBtn/Label");
-
+    BindWidgets(*this);
     StateScrollView->SetActive(false);
     CityScrollView->SetActive(false);
     OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UIAddressWnd>(); });

@@ -7,6 +7,7 @@
 
 #include "base/ordered_map.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class Label;
 class ScrollView;
@@ -21,6 +22,7 @@ public:
     static inline Ref<UIAddressWnd> Instance;
 
     UIAddressWnd();
+    static std::span<const WidgetField<UIAddressWnd>> DeclaredWidgets();
 
     void UpdateInformation();
     void SetInformation();

@@ -1,0 +1,98 @@
+// A window's widgets, declared once: each field beside the path under the window's root where it is found. The window
+// lists them in a public static function and binds them when it is created:
+//
+//     std::span<const WidgetField<UIAddressWnd>> UIAddressWnd::DeclaredWidgets() {
+//         static constexpr WidgetField<UIAddressWnd> widgets[]{
+//             WidgetAt<&UIAddressWnd::NameInput>("NameInput"),         // A Ref<TextInput>: the node's TextInput.
+//             WidgetAt<&UIAddressWnd::StateItem>("StateListBtn/Item"),  // A Ref<Node>: the node itself.
+//         };
+//         return widgets;
+//     }
+//
+//     void UIAddressWnd::OnCreate() {
+//         BindWidgets(*this);
+//         ...
+//
+// REGISTER_WINDOW keeps the list with the window's class, so a test checks every path against the layout: a node
+// renamed in a layout fails that test, and not a player.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+template <class Window>
+struct WidgetField {
+    std::string_view Path;
+    // Finds the node and keeps it, or its component, in the window's field; a miss is a content error, as for Find.
+    void (*Bind)(Window& window, const Node& root, std::string_view path);
+    // Whether the layout under root has the node, with the component that the field wants. Reports nothing.
+    bool (*Holds)(const Node& root, std::string_view path);
+};
+
+namespace detail {
+
+template <class Member>
+struct WidgetMember {
+    static_assert(sizeof(Member) == 0, "a declared widget is a Ref<...> field of its window");
+};
+template <class Window, class T>
+struct WidgetMember<Ref<T> Window::*> {
+    using WindowType = Window;
+    using WidgetType = T;
+};
+
+}  // namespace detail
+
+// One row of a window's table: the field, named by its address, and its path under the window's root.
+template <auto Member>
+constexpr WidgetField<typename detail::WidgetMember<decltype(Member)>::WindowType> WidgetAt(std::string_view path) {
+    using Window = typename detail::WidgetMember<decltype(Member)>::WindowType;
+    using T = typename detail::WidgetMember<decltype(Member)>::WidgetType;
+    return {path,
+            [](Window& window, const Node& root, std::string_view at) {
+                if constexpr (std::is_same_v<T, Node>)
+                    window.*Member = root.Find(at);
+                else
+                    window.*Member = root.template Find<T>(at);
+            },
+            [](const Node& root, std::string_view at) {
+                if constexpr (std::is_same_v<T, Node>)
+                    return static_cast<bool>(root.TryFind(at));
+                else
+                    return static_cast<bool>(root.template TryFind<T>(at));
+            }};
+}
+
+// Fills every field that the window declares, from under its root.
+template <class Window>
+void BindWidgets(Window& window) {
+    const Node& root = window.GetNode();
+    for (const WidgetField<Window>& field : Window::DeclaredWidgets())
+        field.Bind(window, root, field.Path);
+}
+
+// A declared widget as a test sees it, whatever its window.
+struct DeclaredWidget {
+    std::string_view Path;
+    bool (*Holds)(const Node& root, std::string_view path);
+};
+
+template <class Window>
+concept DeclaresWidgets = requires {
+    Window::DeclaredWidgets();
+};
+
+// The widgets that a window class declares; none for one that finds its widgets otherwise.
+template <class Window>
+std::vector<DeclaredWidget> DeclaredWidgetsOf() {
+    std::vector<DeclaredWidget> widgets;
+    if constexpr (DeclaresWidgets<Window>) {
+        for (const WidgetField<Window>& field : Window::DeclaredWidgets())
+            widgets.push_back({field.Path, field.Holds});
+    }
+    return widgets;
+}

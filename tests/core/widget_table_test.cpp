@@ -1,0 +1,75 @@
+// A window's declared widgets: what binding them fills, and what the check of a layout finds missing.
+#include "core/windows/widget_table.h"
+
+#include <gtest/gtest.h>
+
+#include "core/windows/view.h"
+#include "engine/resources/prefab.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/stepped_engine.h"
+#include "ui/controls/button.h"
+#include "ui/widgets/label.h"
+
+namespace {
+
+class Sample final : public View {
+public:
+    static std::span<const WidgetField<Sample>> DeclaredWidgets() {
+        static constexpr WidgetField<Sample> widgets[]{
+            WidgetAt<&Sample::Title>("Frame/Title"),
+            WidgetAt<&Sample::Close>("Frame/Close"),
+            WidgetAt<&Sample::Panel>("Frame"),
+        };
+        return widgets;
+    }
+
+    Ref<Label> Title;
+    Ref<Button> Close;
+    Ref<Node> Panel;
+};
+
+constexpr std::string_view Layout = R"(<UiRoot>
+    <Node name="Frame"><Label name="Title" text="Hello"/><Button name="Close"/></Node>
+  </UiRoot>)";
+
+std::vector<std::string_view> MissingFrom(const Node& root) {
+    std::vector<std::string_view> missing;
+    for (const DeclaredWidget& widget : DeclaredWidgetsOf<Sample>()) {
+        if (!widget.Holds(root, widget.Path))
+            missing.push_back(widget.Path);
+    }
+    return missing;
+}
+
+TEST(WidgetTable, BindingFillsEveryFieldWithItsNodeOrComponent) {
+    const SteppedEngine engine;
+    const Ref<Node> root = Prefab::Parse(Layout)->Instantiate();
+    Sample& window = root->Add<Sample>();
+    BindWidgets(window);
+    ASSERT_TRUE(window.Title && window.Close && window.Panel);
+    EXPECT_EQ(window.Title->Text(), "Hello");
+    EXPECT_EQ(window.Panel.Get(), root->Find("Frame").Get());
+}
+
+TEST(WidgetTable, TheCheckOfALayoutNamesWhatIsMissingOrOfTheWrongKind) {
+    const SteppedEngine engine;
+    EXPECT_TRUE(MissingFrom(Prefab::Parse(Layout)->Root()).empty());
+    // The title renamed, and the close button only a label.
+    const auto changed = Prefab::Parse(R"(<UiRoot>
+        <Node name="Frame"><Label name="Heading"/><Label name="Close"/></Node>
+      </UiRoot>)");
+    EXPECT_EQ(MissingFrom(changed->Root()), (std::vector<std::string_view>{"Frame/Title", "Frame/Close"}));
+}
+
+TEST(WidgetTable, AMissingWidgetIsAContentErrorWhenBound) {
+    const SteppedEngine engine;
+    const ExpectedErrors errors{"Title"};
+    const Ref<Node> root =
+        Prefab::Parse(R"(<UiRoot><Node name="Frame"><Button name="Close"/></Node></UiRoot>)")->Instantiate();
+    Sample& window = root->Add<Sample>();
+    BindWidgets(window);
+    EXPECT_FALSE(window.Title);
+    EXPECT_TRUE(window.Close);
+}
+
+}  // namespace
