@@ -46,10 +46,10 @@ TEST(Promotion, WhatTheAgentSaysIsEncodedForALink) {
                                       {"100%", "100%25"},
                                       {"\n", "%0A"},
                                       {"é", "%C3%A9"}})
-        EXPECT_EQ(ExtensionWnd::QueryValue(text), value) << text;
-    EXPECT_FALSE(ExtensionWnd::QueryValue(std::string(ExtensionWnd::LongestLinkData + 1, 'a')));
-    EXPECT_TRUE(ExtensionWnd::IsWebLink("https://a.example/i/1"));
-    EXPECT_FALSE(ExtensionWnd::IsWebLink("javascript:alert(1)"));
+        EXPECT_EQ(PromotionWeb::QueryValue(text), value) << text;
+    EXPECT_FALSE(PromotionWeb::QueryValue(std::string(PromotionWeb::LongestLinkData + 1, 'a')));
+    EXPECT_TRUE(PromotionWeb::IsWebLink("https://a.example/i/1"));
+    EXPECT_FALSE(PromotionWeb::IsWebLink("javascript:alert(1)"));
 }
 
 TEST(Promotion, RowsShowAMaskedAccountAndAShortTime) {
@@ -71,8 +71,8 @@ TEST(Promotion, EarningsGoByLevelAndTheLaterFirst) {
     EXPECT_EQ(list[1].create_time, "2026-01-03 09:00:00");
     EXPECT_EQ(list[2].create_time, "2026-01-01 09:00:00");
     EXPECT_EQ(list[3].agent_level, "2");
-    EXPECT_TRUE(ExtensionWnd::ReadEarnings(*Json::Parse(R"({"accountname":"a"})")).empty());
-    const auto partial = ExtensionWnd::ReadEarnings(*Json::Parse(R"([{"accountname":"ab"}, 7])"));
+    EXPECT_TRUE(PromotionWeb::ReadEarnings(*Json::Parse(R"({"accountname":"a"})")).empty());
+    const auto partial = PromotionWeb::ReadEarnings(*Json::Parse(R"([{"accountname":"ab"}, 7])"));
     ASSERT_EQ(partial.size(), 1u);
     EXPECT_EQ(partial[0].return_charge, 0);
     EXPECT_EQ(ExtensionWnd::PageCount(7), 1u);

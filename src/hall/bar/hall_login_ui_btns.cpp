@@ -255,18 +255,12 @@ std::string HallLoginUI_Btns::ParseTime(u32 cdTime) {
     return Format("{0:00}:{1:00}:{2:00}", cdTime / 3600, cdTime % 3600 / 60, cdTime % 60);
 }
 
-// Not through WebService::Post: the reply's code does not count, and a failure is no reason for a tip.
+// The player did not ask for it: the reply's code does not count, and a failure is no reason for a tip.
 Routine HallLoginUI_Btns::AskTradeSwitch() {
-    const Json parameters = GetTradeShopSwitchInputParameter();
-    const HttpFields form = WebService::AddHttpRequestInputparameter(
-        parameters.Dump(), ApplictionCallback::GetInstance().currentAccountLoginkey, "V1_W_010B");
-    auto request = Http::PostForm(WebService::GetHttpRequestUrlString(), form);
-    const HttpResponse reply = co_await request;
-    if (!reply.Ok()) {
-        LogError("{}", reply.Error);
-        co_return;
-    }
-    ApplyTradeSwitch(Json::Parse(reply.Body).value_or(Json())["data"]);
+    auto request = WebService::Post("V1_W_010B", GetTradeShopSwitchInputParameter());
+    request.AcceptAnyCode();
+    if (const std::optional<Json> data = co_await request)
+        ApplyTradeSwitch(*data);
 }
 
 void HallLoginUI_Btns::SetRankHeader(u32 userid, const TexturePtr& tex) {

@@ -12,7 +12,6 @@
 #include "core/scene_main.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
-#include "engine/net/http.h"
 #include "engine/os/device.h"
 #include "engine/os/display.h"
 #include "engine/render/rect.h"
@@ -22,6 +21,7 @@
 #include "logon/account/phone_windows.h"
 #include "net/protocol/commands/chat.h"
 #include "platform/game_appliction.h"
+#include "platform/web/promotion_web.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
@@ -39,12 +39,6 @@ REGISTER_WINDOW(ExtensionWnd);
 namespace {
 
 constexpr std::size_t LongestFeedback = 256;
-constexpr char HexDigits[] = "0123456789ABCDEF";
-
-bool IsHex(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 // The characters of a UTF-8 text, each as its bytes.
 std::vector<std::string_view> Characters(std::string_view text) {
     std::vector<std::string_view> characters;
@@ -97,45 +91,6 @@ void ExtensionIteminfo::Init(const std::string& varAccount, const std::string& v
     mTime->SetText(ShortTime(varTime));
     mlevel->SetText(StringTable::Fill("promo_agent_level", varLevel));
     mMoney->SetText(StringTable::Fill("ohtertext234", static_cast<f32>(varMoney) * 0.01f));
-}
-
-std::optional<dwUrl> dwUrl::Read(std::string_view body) {
-    const std::optional<Json> json = Json::Parse(body);
-    if (!json || !json->IsObject())
-        return std::nullopt;
-    return dwUrl{(*json)["url"].Text(), (*json)["err"].Text()};
-}
-
-std::optional<std::string> ExtensionWnd::QueryValue(std::string_view text) {
-    if (text.size() > LongestLinkData)
-        return std::nullopt;
-    std::string value;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const bool escape = c == '%' && i + 2 < text.size() && IsHex(text[i + 1]) && IsHex(text[i + 2]);
-        if (escape || (c > ' ' && c < 0x7F && c != '#' && c != '&' && c != '%'))
-            value += static_cast<char>(c);
-        else
-            value += {'%', HexDigits[c >> 4], HexDigits[c & 0xF]};
-    }
-    return value;
-}
-
-bool ExtensionWnd::IsWebLink(std::string_view text) {
-    return text.starts_with("http://") || text.starts_with("https://");
-}
-
-std::vector<MoneylistInfo> ExtensionWnd::ReadEarnings(const Json& reply) {
-    std::vector<MoneylistInfo> list;
-    if (!reply.IsArray())
-        return list;
-    for (const Json& item : reply.Items()) {
-        if (!item.IsObject())
-            continue;
-        list.push_back({item["accountname"].Text(), item["create_time"].Text(), item["agent_level"].Text(),
-                        item["return_charge"].Number<i32>(0)});
-    }
-    return list;
 }
 
 void ExtensionWnd::SortEarnings(std::vector<MoneylistInfo>& list) {
@@ -310,29 +265,27 @@ void ExtensionWnd::OnClickGenrer() {
 }
 
 Routine ExtensionWnd::GetParamrter(std::string path, u8 type) {
-    const std::string base = mFishInfo.url;
-    const std::string user = Format("{0}", mUsid);
-    auto request = Http::Get(base + path + user);
+    const PromotionWeb web(mFishInfo.url, mFishInfo.ShoruUrl, mUsid);
+    auto request = web.Get(path);
     const HttpResponse reply = co_await request;
     if (!reply.Ok()) {
         LogError("promotion: {}", reply.Error);
         co_return;
     }
     if (type == 0) {
-        const std::optional<std::string> data = QueryValue(reply.Body);
-        if (!data) {
+        const std::optional<std::string> link = web.RegistrationLink(reply.Body);
+        if (!link) {
             LogError("promotion: the agent's data is too long for a link");
             dwCode("");
             co_return;
         }
-        const std::string link = base + std::string(url2) + *data;
-        auto shortening = Http::Get(mFishInfo.ShoruUrl + link);
+        auto shortening = web.Shorten(*link);
         const HttpResponse shortened = co_await shortening;
         const std::optional<dwUrl> answer = shortened.Ok() ? dwUrl::Read(shortened.Body) : std::nullopt;
-        dwCode(answer ? answer->url : link);
+        dwCode(answer ? answer->url : *link);
         co_return;
     }
-    listMoneyInfo = ReadEarnings(Json::Parse(reply.Body).value_or(Json()));
+    listMoneyInfo = PromotionWeb::ParseEarnings(reply.Body);
     // A shorter list than before leaves no page past its end.
     FileAllCount = static_cast<u16>(std::min<std::size_t>(PageCount(listMoneyInfo.size()), 0xFFFF));
     FileCount = static_cast<i16>(std::clamp<int>(FileCount, 1, std::max<int>(FileAllCount, 1)));
@@ -342,17 +295,15 @@ Routine ExtensionWnd::GetParamrter(std::string path, u8 type) {
     SortEarnings(listMoneyInfo);
     SetMoneyItemInfo();
 
-    auto totals = Http::Get(base + std::string(url4) + user);
+    auto totals = web.Get(url4);
     const HttpResponse answer = co_await totals;
-    const std::optional<Json> json = answer.Ok() ? Json::Parse(answer.Body) : std::nullopt;
-    if (json && json->IsObject())
-        SetMoney({(*json)["all_score"].Text(), (*json)["today_score"].Text(), (*json)["score"].Text(),
-                  (*json)["all_subs"].Text()});
+    if (const std::optional<MoneyInfo> money = answer.Ok() ? PromotionWeb::ReadTotals(answer.Body) : std::nullopt)
+        SetMoney(*money);
 }
 
 void ExtensionWnd::dwCode(const std::string& text) {
     mQRcode->SetPicture(Picture());
-    if (IsWebLink(text))
+    if (PromotionWeb::IsWebLink(text))
         QRcodeDraw::GetSing().ShowCode(mQRcode, text);
     else if (!text.empty())
         LogError("promotion: the short link is no web address");

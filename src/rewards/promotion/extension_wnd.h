@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "base/json.h"
 #include "config/tables/social.h"
 #include "core/windows/view.h"
 #include "engine/render/image.h"
 #include "engine/render/rect.h"
 #include "engine/routine.h"
+#include "platform/web/promotion_web.h"
 #include "rewards/promotion/qr_code_draw.h"
 
 class Label;
@@ -20,20 +20,6 @@ class PositionTween;
 class Sprite;
 class TextInput;
 class Toggle;
-
-struct MoneylistInfo {
-    std::string accountname;
-    std::string create_time;
-    std::string agent_level;
-    i32 return_charge = 0;  // In hundredths.
-};
-
-struct MoneyInfo {
-    std::string all_score;
-    std::string today_score;
-    std::string score;
-    std::string all_subs;
-};
 
 class ExtensionIteminfo final : public Component {
 public:
@@ -52,21 +38,11 @@ private:
     Ref<Label> mMoney;
 };
 
-// The short-link service's answer.
-struct dwUrl {
-    std::string url;
-    std::string err;  // Not used.
-
-    // None for what is not a JSON object.
-    static std::optional<dwUrl> Read(std::string_view body);
-};
-
 class ExtensionWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/ExtensionWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static constexpr u8 ItemCount = 7;  // Rows on a page of earnings.
-    static constexpr std::size_t LongestLinkData = 512;
     static constexpr f32 QrSide = 125;
     static constexpr std::string_view url1 = "agent_data?userid=";
     static constexpr std::string_view url2 = "register?data=";
@@ -78,12 +54,6 @@ public:
     // Where a phone keeps the pictures that the player may see in its gallery.
     static constexpr std::string_view AndroidPictures = "/sdcard/Pictures";
 
-    // What the agent service answers, made safe to stand in a query value: controls, blanks, '#', '&' and what is not
-    // ASCII are percent-encoded, an existing %XX stays. None when it is too long.
-    static std::optional<std::string> QueryValue(std::string_view text);
-    // Only http and https links go into a QR code.
-    static bool IsWebLink(std::string_view text);
-    static std::vector<MoneylistInfo> ReadEarnings(const Json& reply);
     // By level, lowest first; for equal levels the later time first.
     static void SortEarnings(std::vector<MoneylistInfo>& list);
     static std::size_t PageCount(std::size_t rows) { return (rows + ItemCount - 1) / ItemCount; }
