@@ -130,8 +130,34 @@ std::filesystem::path ExtensionWnd::PicturesFolder() {
     }
 }
 
+std::span<const WidgetField<ExtensionWnd>> ExtensionWnd::DeclaredWidgets() {
+    static constexpr WidgetField<ExtensionWnd> widgets[]{
+        WidgetAt<&ExtensionWnd::mCodeTran>("Wnd/bg0/Code"),
+        WidgetAt<&ExtensionWnd::mDwTran>("Wnd/bg0/Init"),
+        WidgetAt<&ExtensionWnd::mCodeTweenP>("Wnd/bg0/Code"),
+        WidgetAt<&ExtensionWnd::mQRcode>("Wnd/bg0/Code/QRcode"),
+        WidgetAt<&ExtensionWnd::mMoney1>("Wnd/bg1/1"),
+        WidgetAt<&ExtensionWnd::mMoney2>("Wnd/bg1/2"),
+        WidgetAt<&ExtensionWnd::mDuiHuan>("Wnd/bg1/1/DuiHuan"),
+        WidgetAt<&ExtensionWnd::mItem>("Wnd/bg1/1/Scroll View/Item"),
+        WidgetAt<&ExtensionWnd::mGrid>("Wnd/bg1/1/Scroll View/Grid"),
+        WidgetAt<&ExtensionWnd::mNull>("Wnd/bg1/1/Null"),
+        WidgetAt<&ExtensionWnd::mFile>("Wnd/bg1/1/File"),
+        WidgetAt<&ExtensionWnd::mLeft>("Wnd/bg1/1/File/Left"),
+        WidgetAt<&ExtensionWnd::mRight>("Wnd/bg1/1/File/Right"),
+        WidgetAt<&ExtensionWnd::mFileLabel>("Wnd/bg1/1/File/Countbg/Label"),
+        WidgetAt<&ExtensionWnd::mMoneyGetD>("Wnd/bg1/2/GetD"),
+        WidgetAt<&ExtensionWnd::mMoneyLabel>("Wnd/bg1/2/Commd"),
+        WidgetAt<&ExtensionWnd::mbg2Input>("Wnd/bg2/Input"),
+        WidgetAt<&ExtensionWnd::mSubti>("Wnd/bg2/Subi"),
+        WidgetAt<&ExtensionWnd::mKeFu>("Wnd/bg2/KeFu"),
+    };
+    return widgets;
+}
+
 void ExtensionWnd::OnCreate() {
     Node& root = GetNode();
+    BindWidgets(*this);
     mUsid = Me().GetUserID();
     for (int page = 0; page < 3; ++page)
         mbg.push_back(root.Find(Format("Wnd/bg{0}", page)));
@@ -169,42 +195,27 @@ void ExtensionWnd::OnDestroy() {
 }
 
 void ExtensionWnd::bg0Init(Ref<Node> page) {
-    mCodeTran = page->Find("Code");
-    mDwTran = page->Find("Init");
-    mCodeTweenP = mCodeTran->Get<PositionTween>();
-    mQRcode = mCodeTran->Find<Sprite>("QRcode");
     GameTools::SetLabelText(
         page, "Init/Sprite (1)/Label (3)",
         StringTable::Fill("kzv_system09", mFishInfo.levelAgent1, mFishInfo.levelAgent2, mFishInfo.levelAgent3));
     GameTools::SetLabelText(page, "Code/GameID", StringTable::Fill("kzv_system14", Me().GetGameID()));
     mBtns = {page->Find("Init/0"), mCodeTran->Find("1"), mCodeTran->Find("2")};
-    OnClick("Wnd/bg0/Code/Close", [this] { mCodeTran->SetActive(false); });
-    OnClick("Wnd/bg0/Init/0", [this] { OnClickGenrer(); });
-    OnClick("Wnd/bg0/Code/1", [this] { OnClickBaoCun(); });
-    OnClick("Wnd/bg0/Code/2", [this] { OnClickShare(); });
+    OnClick(mCodeTran, "Close", [this] { mCodeTran->SetActive(false); });
+    OnClick(mDwTran, "0", [this] { OnClickGenrer(); });
+    OnClick(mCodeTran, "1", [this] { OnClickBaoCun(); });
+    OnClick(mCodeTran, "2", [this] { OnClickShare(); });
     mCodeTran->SetActive(false);
 }
 
-void ExtensionWnd::bg1Init(Ref<Node> page) {
-    mMoney1 = page->Find("1");
-    mMoney2 = page->Find("2");
-    mDuiHuan = page->Find("1/DuiHuan");
-    mItem = page->Find("1/Scroll View/Item");
-    mGrid = page->Find("1/Scroll View/Grid");
-    mNull = page->Find("1/Null");
-    mFile = page->Find("1/File");
-    mLeft = mFile->Find("Left");
-    mRight = mFile->Find("Right");
-    mFileLabel = mFile->Find<Label>("Countbg/Label");
-    mMoneyGetD = page->Find("2/GetD");
-    mMoneyLabel = page->Find<Label>("2/Commd");
+// Its parts are declared widgets.
+void ExtensionWnd::bg1Init(Ref<Node> /*page*/) {
     mItem->SetActive(false);
     mMoneyLabel->SetText(StringTable::Fill("kzv_system10", mFishInfo.PublicNumber));
     mGold[1]->SetText(StringTable::Fill("kzv_system04", mFishInfo.minMoney, mFishInfo.MaxMoney));
-    OnClick("Wnd/bg1/1/DuiHuan", [this] { OnClickDuiHuan(); });
-    OnClick("Wnd/bg1/1/File/Left", [this] { OnClickLeft(); });
-    OnClick("Wnd/bg1/1/File/Right", [this] { OnClickFight(); });
-    OnClick("Wnd/bg1/2/GetD", [this] {
+    OnClick(mDuiHuan, [this] { OnClickDuiHuan(); });
+    OnClick(mLeft, [this] { OnClickLeft(); });
+    OnClick(mRight, [this] { OnClickFight(); });
+    OnClick(mMoneyGetD, [this] {
         GameAppliction::GetInstance().OpenWXQQApp(GameAppliction::LogonType::WX, mFishInfo.PublicNumber);
     });
     mNull->SetActive(true);
@@ -214,12 +225,8 @@ void ExtensionWnd::bg1Init(Ref<Node> page) {
 void ExtensionWnd::bg2Init(Ref<Node> page) {
     GameTools::SetLabelText(page, "0", mFishInfo.serviceTime);
     GameTools::SetLabelText(page, "1", FishConfig::Instance().m_SystemConfig.Telephone);
-    mbg2Input = page->Find<TextInput>("Input");
-    mSubti = page->Find("Subi");
-    mKeFu = page->Find("KeFu");
-    OnClick("Wnd/bg2/Subi", [this] { SendFeedback(); });
-    OnClick("Wnd/bg2/KeFu",
-            [this] { GameAppliction::GetInstance().OpenWXQQApp(GameAppliction::LogonType::QQ, mFishInfo.QQ); });
+    OnClick(mSubti, [this] { SendFeedback(); });
+    OnClick(mKeFu, [this] { GameAppliction::GetInstance().OpenWXQQApp(GameAppliction::LogonType::QQ, mFishInfo.QQ); });
 }
 
 void ExtensionWnd::OnchangMoney() {

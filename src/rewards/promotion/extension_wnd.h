@@ -9,6 +9,7 @@
 
 #include "config/tables/social.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/image.h"
 #include "engine/render/rect.h"
 #include "engine/routine.h"
@@ -63,6 +64,7 @@ public:
     // The card's rectangle on a screen of that many pixels, whose lower left corner lies `point` units (of the 1280 by
     // 720 layout) away from the centre, cut to the screen.
     static Rect CardPixels(int width, int height, Vec2 point);
+    static std::span<const WidgetField<ExtensionWnd>> DeclaredWidgets();
     // The folder of saved cards: a phone's pictures, the app's own folder elsewhere. The desktop host, which poses as
     // a phone, keeps the phone's folders inside its data folder.
     static std::filesystem::path PicturesFolder();
