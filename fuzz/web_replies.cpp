@@ -12,6 +12,7 @@
 #include "fuzz/fuzz_input.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/rooms/hall_logic_ui_main.h"
+#include "platform/web/promotion_web.h"
 #include "platform/web/web_account.h"
 #include "rewards/binding/social_binding.h"
 #include "rewards/pop_ups/get_reward_wnd.h"
@@ -76,7 +77,7 @@ void Mailbox(const Json& data) {
 
 // The promotion reads its earnings and totals from the whole body, not from an envelope's data.
 void Promotion(const Json& body) {
-    std::vector<MoneylistInfo> earnings = ExtensionWnd::ReadEarnings(body);
+    std::vector<MoneylistInfo> earnings = PromotionWeb::ReadEarnings(body);
     ExtensionWnd::SortEarnings(earnings);
     (void)ExtensionWnd::PageCount(earnings.size());
     for (const MoneylistInfo& entry : earnings) {
@@ -86,8 +87,8 @@ void Promotion(const Json& body) {
     for (const char* total : {"all_score", "today_score", "score"})
         (void)ExtensionWnd::Hundredths(body[total].Text());
     const std::string url = body["url"].Text();
-    if (ExtensionWnd::IsWebLink(url))
-        (void)ExtensionWnd::QueryValue(url);
+    if (PromotionWeb::IsWebLink(url))
+        (void)PromotionWeb::QueryValue(url);
 }
 
 void Trade(const Json& data) {
