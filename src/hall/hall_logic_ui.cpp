@@ -23,14 +23,12 @@
 #include "rewards/activities/hall_login_ui_activitywnd.h"
 #include "rewards/ranks/hall_login_ui_rank.h"
 #include "rewards/tasks/logic_ren_wu.h"
+#include "shop/pay/pay_logic_ui.h"
 #include "social/friends/friend_wnd_ui.h"
 #include "social/mail/ui_email_wnd.h"
 #include "ui/tweens/tween.h"
 
 namespace {
-
-// The one page window that stays open when the hall turns to its own page again.
-constexpr std::string_view ShopPage = "ExtraRes/UI/Predab/ShopSys/ShopSysWndUI0";
 
 // A manager fetches its list the first time that it is asked.
 void FetchPlayersLists() {
@@ -102,7 +100,9 @@ void HallLogicUI::ChangeHallWind(Hall_State statue, Callback<void()> callback) {
 
 void HallLogicUI::MyShutDown(Hall_State uiID) {
     GlobalHallUIMgr::ShutDownFriendSysWnd();
-    WindowsManager::Instance().CloseLivingWith(LivesWith::HallPage, uiID == Hall_State::Hall_Shop ? ShopPage : "");
+    // The shop is the one page window that stays open when the hall turns to its own page again.
+    WindowsManager::Instance().CloseLivingWith(LivesWith::HallPage,
+                                               uiID == Hall_State::Hall_Shop ? PayLogicUI::WindowPath : "");
 }
 
 void HallLogicUI::ChangeWind(Hall_State statue, Callback<void()> callback) {

@@ -11,6 +11,8 @@
 #include "player/roles/role_me.h"
 #include "player/running_table.h"
 #include "rewards/profile/hall_login_ui_user_info.h"
+#include "shop/pay/pay_logic_ui.h"
+#include "shop/records/ui_shop_record_wnd.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 
@@ -62,11 +64,10 @@ void HeadWind::BindButtons() {
 }
 
 void HeadWind::BackButton() {
-    constexpr std::string_view Records = "BagRes/UIShopRecordWnd";
-    constexpr std::string_view Shop = "ExtraRes/UI/Predab/ShopSys/ShopSysWndUI0";
     SetActive(WindObj, "PlayerInfo", false);
     WindowsManager& windows = WindowsManager::Instance();
-    windows.DestroyWindow(windows.IsOpenWindow(Records) ? Records : Shop);
+    windows.DestroyWindow(windows.IsOpenWindow(UIShopRecordWnd::WindowPath) ? UIShopRecordWnd::WindowPath
+                                                                            : PayLogicUI::WindowPath);
 }
 
 void HeadWind::ShowHeadWind(HeadStatue mode) {

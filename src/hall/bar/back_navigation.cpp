@@ -6,21 +6,19 @@
 #include "hall/matches/hall_login_ui_contest.h"
 #include "hall/matches/hall_match.h"
 #include "hall/rooms/hall_login_ui_room.h"
+#include "rewards/activities/hall_login_ui_activitywnd.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
+#include "rewards/ranks/hall_login_ui_rank.h"
+#include "shop/bag/ui_bag_wnd.h"
+#include "shop/pay/pay_logic_ui.h"
+#include "shop/records/ui_shop_record_wnd.h"
 #include "shop/vip/vip_logic_ui.h"
 #include "social/friends/friend_wnd_ui.h"
 #include "social/friends/view_wnd_ui.h"
+#include "social/mail/ui_email_record_wnd.h"
+#include "social/mail/ui_email_wnd.h"
 
 namespace {
-
-constexpr std::string_view Activities = "GlobalRes/Activity/ActivityWnd";
-constexpr std::string_view Bag = "BagRes/UIBagWnd";
-constexpr std::string_view Friends = FriendWndUI::WindowPath;
-constexpr std::string_view Mail = "HallRes/Prefab/UI/UIEmailWnd";
-constexpr std::string_view MailRecords = "EmailRes/UIEmailRecordWnd";
-constexpr std::string_view Ranks = "HallRes/Prefab/UI/PanelRanking";
-constexpr std::string_view Shop = "ExtraRes/UI/Predab/ShopSys/ShopSysWndUI0";
-constexpr std::string_view ShopRecords = "BagRes/UIShopRecordWnd";
 
 bool IsOpen(std::string_view path) {
     return WindowsManager::Instance().IsOpenState(path);
@@ -50,7 +48,7 @@ void HallLoginUI_Btns::SetLastState(Hall_State state) {
 bool HallLoginUI_Btns::ChckSelectRoomState() {
     switch (LastHall_InformationState) {
         case Hall_State::Hall_Shop:
-            Close(Shop);
+            Close(PayLogicUI::WindowPath);
             return ReturnToPageBelow();
         case Hall_State::Hall_Information:
             return ReturnToPageBelow();
@@ -97,7 +95,7 @@ void HallLoginUI_Btns::OnClickBack() {
     const auto pages = HallRunTimeInfo::Login_UI();
     if (!pages || ChckSelectRoomState() || CloseFullPage() || CloseShopOrMail())
         return;
-    if (IsOpen(Bag))
+    if (IsOpen(UIBagWnd::WindowPath))
         return GoToMainPage();
 
     const Hall_State page = pages->GetWindStatue().m_state;
@@ -120,9 +118,10 @@ void HallLoginUI_Btns::CloseLikeBack(std::string_view windowPath) {
 }
 
 bool HallLoginUI_Btns::CloseFullPage() {
-    if (IsOpen(Friends))
+    if (IsOpen(FriendWndUI::WindowPath))
         WindowsManager::Instance().DestroyWindow(SearchWndUI::WindowPath);
-    if (IsOpen(GameLogicMgr::WindowPath) || IsOpen(Ranks) || IsOpen(Friends) || IsOpen(Activities)) {
+    if (IsOpen(GameLogicMgr::WindowPath) || IsOpen(HallLoginUI_Rank::WindowPath) || IsOpen(FriendWndUI::WindowPath) ||
+        IsOpen(HallLoginUI_Activitywnd::WindowPath)) {
         GoToMainPage();
         return true;
     }
@@ -130,14 +129,14 @@ bool HallLoginUI_Btns::CloseFullPage() {
 }
 
 bool HallLoginUI_Btns::CloseShopOrMail() {
-    if (Close(ShopRecords)) {
+    if (Close(UIShopRecordWnd::WindowPath)) {
         PlayTweenTopPosition();
         OpenShop(PayType::Diamond);
-    } else if (Close(MailRecords)) {
+    } else if (Close(UIEmailRecordWnd::WindowPath)) {
         PlayTweenTopPosition();
-    } else if (Close(Mail)) {
+    } else if (Close(UIEmailWnd::WindowPath)) {
         GoToMainPage();
-    } else if (Close(Shop)) {
+    } else if (Close(PayLogicUI::WindowPath)) {
         if (WindowsManager::Instance().IsOpenWindow(VIPLogicUI::WindowPath))
             WindowsManager::Instance().Open<VIPLogicUI>();  // Shows it again where the pay button hid it.
         GoToMainPage();
