@@ -1,8 +1,11 @@
 #include "config/readers/rows.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
+#include "config/settings/settings_reader.h"
 #include "tests/config/documents.h"
 
 using testing::HasSubstr;
@@ -13,14 +16,14 @@ namespace {
 
 // The first row of a kind in the shipped document. A kind that the document does not use gets one row, appended
 // where the path leads, with every attribute that any declaration gives that path, each set to 1.
-pugi::xml_node FirstRow(pugi::xml_document& xml, const DeclaredRow& rows) {
+pugi::xml_node FirstRow(pugi::xml_document& xml, const std::vector<DeclaredRow>& declared, const DeclaredRow& rows) {
     pugi::xml_node node = xml.document_element();
     if (pugi::xml_node row = node.first_element_by_path(rows.Path))
         return row;
     for (const std::string& name : Split(rows.Path, '/')) {
         node = node.child(name.c_str()) ? node.child(name.c_str()) : node.append_child(name.c_str());
     }
-    for (const DeclaredRow& other : DeclaredRows()) {
+    for (const DeclaredRow& other : declared) {
         if (std::string_view(other.Path) != rows.Path)
             continue;
         for (const auto& attribute : other.Attributes) {
@@ -32,10 +35,11 @@ pugi::xml_node FirstRow(pugi::xml_document& xml, const DeclaredRow& rows) {
 }
 
 // The shipped document with one attribute taken from the first row of a kind; none when that row lacks it.
-std::optional<std::string> WithoutAttribute(const std::string& document, const DeclaredRow& rows, const char* name) {
+std::optional<std::string> WithoutAttribute(const std::string& document, const std::vector<DeclaredRow>& declared,
+                                            const DeclaredRow& rows, const char* name) {
     pugi::xml_document xml;
     EXPECT_TRUE(xml.load_string(document.c_str()));
-    if (!FirstRow(xml, rows).remove_attribute(name))
+    if (!FirstRow(xml, declared, rows).remove_attribute(name))
         return std::nullopt;
     std::ostringstream text;
     xml.save(text);
@@ -50,15 +54,19 @@ std::string RowName(const char* path) {
 
 }  // namespace
 
-TEST(DeclaredRows, AMissingRequiredAttributeIsNamedWithItsRow) {
-    const std::string document = GameDocument();
-    for (const DeclaredRow& rows : DeclaredRows()) {
+namespace {
+
+using Reader = std::function<void(const std::string&)>;
+
+void ExpectMissingRequiredAttributesNamed(const std::string& document, const std::vector<DeclaredRow>& declared,
+                                          const Reader& read) {
+    for (const DeclaredRow& rows : declared) {
         for (const auto& attribute : rows.Attributes) {
             if (!attribute.IsRequired)
                 continue;
-            const auto damaged = WithoutAttribute(document, rows, attribute.Name);
+            const auto damaged = WithoutAttribute(document, declared, rows, attribute.Name);
             ASSERT_TRUE(damaged) << rows.Path << " has no attribute " << attribute.Name;
-            EXPECT_THAT([&] { ReadTables(*damaged); },
+            EXPECT_THAT([&] { read(*damaged); },
                         ThrowsMessage<ConfigError>(
                             AllOf(HasSubstr(RowName(rows.Path)),
                                   HasSubstr(fmt::format("attribute \"{}\" is missing", attribute.Name)))))
@@ -67,22 +75,38 @@ TEST(DeclaredRows, AMissingRequiredAttributeIsNamedWithItsRow) {
     }
 }
 
-TEST(DeclaredRows, AMissingOptionalAttributeIsNotAFault) {
-    const std::string document = GameDocument();
-    for (const DeclaredRow& rows : DeclaredRows()) {
+void ExpectMissingOptionalAttributesAllowed(const std::string& document, const std::vector<DeclaredRow>& declared,
+                                            const Reader& read) {
+    for (const DeclaredRow& rows : declared) {
         for (const auto& attribute : rows.Attributes) {
-            const auto damaged = WithoutAttribute(document, rows, attribute.Name);
+            const auto damaged = WithoutAttribute(document, declared, rows, attribute.Name);
             if (attribute.IsRequired || !damaged)
                 continue;
             // Taking it may still break a rule across rows, such as a key that repeats; it is never called missing.
             try {
-                ReadTables(*damaged);
+                read(*damaged);
             } catch (const ConfigError& error) {
                 EXPECT_THAT(error.what(), Not(HasSubstr(fmt::format("\"{}\" is missing", attribute.Name))))
                     << rows.Path;
             }
         }
     }
+}
+
+void ReadSettings(const std::string& document) {
+    SettingsReader(document).Finish();
+}
+
+}  // namespace
+
+TEST(DeclaredRows, AMissingRequiredAttributeIsNamedWithItsRow) {
+    ExpectMissingRequiredAttributesNamed(GameDocument(), DeclaredRows(), ReadTables);
+    ExpectMissingRequiredAttributesNamed(SettingsDocument(), DeclaredSettingsRows(), ReadSettings);
+}
+
+TEST(DeclaredRows, AMissingOptionalAttributeIsNotAFault) {
+    ExpectMissingOptionalAttributesAllowed(GameDocument(), DeclaredRows(), ReadTables);
+    ExpectMissingOptionalAttributesAllowed(SettingsDocument(), DeclaredSettingsRows(), ReadSettings);
 }
 
 namespace {

@@ -73,30 +73,25 @@ bool SettingsReader::ReadNext() {
 }
 
 void SettingsReader::ReadCombosAndLasers() {
-    m_Root.Child("ServerVersion").Attribute("wonderful_base", m_BigWinBets);
-    m_Root.Child("Combo").Attribute("sustain_time", m_ComboSeconds);
-    m_Root.Child("Combo").Attribute("buff_cycle", m_ComboCount);
+    m_BigWinBets = BigWinRows.Read(m_Root.Child("ServerVersion")).Value;
+    m_Combos = ComboRows.Read(m_Root.Child("Combo"));
 
     UniqueIds ids;
     ReadById(m_Root.Child("Energy"), m_Cannons, [&](const ConfigElement& row, u8 id, LauncherData& cannon) {
         ids.Add(row, id, "Exist the same launcher id.");
         cannon.ID = id;
-        row.Attribute("cditme", cannon.LaserCDTime);
-        cannon.LaserReduction = ReadReduction(row);
+        LaserRows.Read(row, cannon);
+        cannon.LaserReduction = LaserReductionRows.Read(row);
     });
-    ReadById(m_Root.Child("Energy"), m_Lasers, [](const ConfigElement& row, u8, LauncherInfo& laser) {
-        row.Attribute("mincatch", laser.nmincatch);
-        row.Attribute("maxcatch", laser.nmaxcatch);
-        row.Attribute("revise", laser.nrevise);
-        row.Attribute("energyratio", laser.denergyratio);
-    });
+    ReadById(m_Root.Child("Energy"), m_Lasers,
+             [](const ConfigElement& row, u8, LauncherInfo& laser) { laser = LaserGaugeRows.Read(row); });
 }
 
 void SettingsReader::ReadCannons() {
     ReadById(m_Root.Child("Cannon"), m_Cannons, [&](const ConfigElement& row, u8 id, LauncherData& cannon) {
-        ReadCannonRow(row, cannon);
+        CannonRows.Read(row, cannon);
         if (id == FreezingCannon)
-            m_FreezingShot = ReadReduction(row);
+            m_FreezingShot = FreezingShotRows.Read(row);
     });
 }
 
@@ -117,17 +112,8 @@ void SettingsReader::ReadRatesAndFish() {
 void SettingsReader::ReadRates() {
     const auto section = m_Root.Child("Rate");
     m_MaterialIds = ReadNumbers<u32>(section, "material_ids");
-    section.Require("rough_id", m_RoughId);
-    section.Require("ForgeBeginRateid", m_FirstForgedRate);
-    ReadById(section, m_Rates, [](const ConfigElement& row, u8, Rate& rate) {
-        row.Attribute("value", rate.Value);
-        row.Attribute("unlock", rate.Unlock);
-        row.Attribute("unlockreward", rate.RewardID);
-        row.Attribute("material", rate.Material);
-        row.Attribute("rough", rate.Rough);
-        row.Attribute("success_rate", rate.SuccessRate);
-        row.Attribute("match_add_score", rate.MatchBonus);
-    });
+    m_Forging = ForgingRows.Read(section);
+    ReadById(section, m_Rates, [](const ConfigElement& row, u8, RateRow& rate) { rate = RateRows.Read(row); });
 }
 
 void SettingsReader::ReadFish() {
@@ -135,7 +121,7 @@ void SettingsReader::ReadFish() {
     ReadById(m_Root.Child("Fish"), m_Fish, [&](const ConfigElement& row, u8 id, FishData& fish) {
         ids.Add(row, id, fmt::format("Exist the same fish id:{}", id));
         fish = ReadFishRow(row);
-        const i64 count = row.Attribute<u8>("maxcount");
+        const i64 count = FishCountRows.Read(row).Value;
         m_FishCount += count;
         m_FishValue += count * fish.Gold;
     });
@@ -146,19 +132,15 @@ void SettingsReader::ReadBubbles() {
     if (!section)
         return;
     for (const auto& row : section->Children("Spack")) {
-        FishSpackString bubble;
-        row.Attribute("ID", bubble.ID);
-        row.Attribute("Random", bubble.Random);
-        row.Attribute("Context", bubble.Context);
-        row.Attribute("ShowTime", bubble.ShowTime);
+        const FishSpackString bubble = BubbleRows.Read(row);
         row.AddTo(m_Bubbles, bubble.ID, bubble);
     }
 }
 
 void SettingsReader::ReadLevelsAndDeaths() {
     ReadById(m_Root.Child("Rank"), m_Levels,
-             [](const ConfigElement& row, u8, u32& experience) { row.Attribute("experience", experience); });
-    m_Deaths = ReadDeathTimes(m_Root.Child("FishDeadTime"));
+             [](const ConfigElement& row, u8, u32& experience) { experience = LevelRows.Read(row).Value; });
+    m_Deaths = DeathTimeRows.Read(m_Root.Child("FishDeadTime"));
     for (LauncherData& cannon : m_Cannons)
         cannon.Energy = EnergyOf(m_Lasers[cannon.ID]);
 }
@@ -176,8 +158,8 @@ void SettingsReader::Finish() {
     while (ReadNext()) {
     }
     ExtraSetting::WonderFulBase = m_BigWinBets;
-    DoubleHit::IntervalTime = m_ComboSeconds;
-    DoubleHit::MaxTimes = m_ComboCount;
+    DoubleHit::IntervalTime = m_Combos.Seconds;
+    DoubleHit::MaxTimes = m_Combos.Count;
     LauncherSetting::LauncherDataList = m_Cannons;
     BulletSetting::FreezeBulletReduction = m_FreezingShot;
     SkillSetting::SkillDataList = m_Skills;
@@ -190,14 +172,14 @@ void SettingsReader::Finish() {
 }
 
 void SettingsReader::PublishRates() {
-    BulletSetting::BulletRate = Column(m_Rates, &Rate::Value);
-    BulletSetting::RateUnlock = Column(m_Rates, &Rate::Unlock);
-    BulletSetting::RateReward = Column(m_Rates, &Rate::RewardID);
-    BulletSetting::RateMaterial = Column(m_Rates, &Rate::Material);
-    BulletSetting::RateRough = Column(m_Rates, &Rate::Rough);
-    BulletSetting::success_rate = Column(m_Rates, &Rate::SuccessRate);
-    BulletSetting::match_add_Score = Column(m_Rates, &Rate::MatchBonus);
+    BulletSetting::BulletRate = Column(m_Rates, &RateRow::Value);
+    BulletSetting::RateUnlock = Column(m_Rates, &RateRow::Unlock);
+    BulletSetting::RateReward = Column(m_Rates, &RateRow::RewardID);
+    BulletSetting::RateMaterial = Column(m_Rates, &RateRow::Material);
+    BulletSetting::RateRough = Column(m_Rates, &RateRow::Rough);
+    BulletSetting::success_rate = Column(m_Rates, &RateRow::SuccessRate);
+    BulletSetting::match_add_Score = Column(m_Rates, &RateRow::MatchBonus);
     BulletSetting::Material_ids = m_MaterialIds;
-    BulletSetting::rough_id = m_RoughId;
-    BulletSetting::index = m_FirstForgedRate;
+    BulletSetting::rough_id = m_Forging.RoughId;
+    BulletSetting::index = m_Forging.FirstForgedRate;
 }

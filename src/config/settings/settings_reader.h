@@ -5,6 +5,7 @@
 
 #include "config/config_element.h"
 #include "config/settings/battle_settings.h"
+#include "config/settings/settings_rows.h"
 
 // Reads the settings document, a few lists at a time so that start-up can spread it over frames. Any fault throws a
 // ConfigError; the settings in force change only when the whole document has been read.
@@ -18,24 +19,6 @@ public:
     void Finish();
 
 private:
-    // What a cannon's laser is expected to win, from which the size of its gauge follows.
-    struct LauncherInfo {
-        u8 nmincatch{};
-        u8 nmaxcatch{};
-        u16 nrevise{};
-        f32 denergyratio{};
-    };
-
-    struct Rate {
-        u16 Value{};
-        u16 Unlock{};
-        u16 RewardID{};
-        u16 Material{};
-        u32 Rough{};
-        f32 SuccessRate{};
-        f32 MatchBonus{};
-    };
-
     void ReadCombosAndLasers();
     void ReadCannons();
     void ReadSkills();
@@ -52,16 +35,14 @@ private:
     std::size_t m_NextStep = 0;
 
     u16 m_BigWinBets = 0;
-    f32 m_ComboSeconds = 0;
-    u16 m_ComboCount = 0;
+    ComboRules m_Combos;
     std::vector<LauncherData> m_Cannons;
     std::vector<LauncherInfo> m_Lasers;
     ReductionData m_FreezingShot{};
     std::vector<SkillData> m_Skills;
-    std::vector<Rate> m_Rates;
+    std::vector<RateRow> m_Rates;
     std::vector<u32> m_MaterialIds;
-    u32 m_RoughId = 0;
-    u32 m_FirstForgedRate = 0;
+    ForgingRules m_Forging;
     std::vector<FishData> m_Fish;
     i64 m_FishCount = 0;  // Of the fullest sea, and their value.
     i64 m_FishValue = 0;

@@ -43,79 +43,21 @@ void ReadDeathSounds(const ConfigElement& row, FishData& fish) {
 
 }  // namespace
 
-ReductionData ReadReduction(const ConfigElement& row) {
-    ReductionData reduction{};
-    row.Attribute("speed", reduction.Speed);
-    row.Attribute("time1", reduction.Duration1);
-    row.Attribute("time2", reduction.Duration2);
-    row.Attribute("time3", reduction.Duration3);
-    return reduction;
-}
-
-void ReadCannonRow(const ConfigElement& row, LauncherData& cannon) {
-    row.Require("name", cannon.name);
-    row.Attribute("launcherinterval", cannon.Interval);
-    row.Attribute("nature", cannon.Nature);
-    row.Attribute("consume", cannon.Consume);
-    row.Attribute("bulletspeed", cannon.Speed);
-    row.Attribute("itemid", cannon.nItemid);
-    row.Attribute("itemcount", cannon.nItemcount);
-    row.Attribute("skill", cannon.nSkillBind);
-}
-
 SkillData ReadSkillRow(const ConfigElement& row) {
-    SkillData skill;
-    row.Attribute("id", skill.ID);
-    row.Attribute("name", skill.name);
-    row.Attribute("cditme", skill.CDTime);
-    row.Attribute("goodsid", skill.ItemId);
-    row.Attribute("multiple", skill.multiple);
-    row.Attribute("uselevel", skill.useLevel);
+    SkillData skill = SkillRows.Read(row);
     if (skill.ID == AccelerateSkill)
-        row.Attribute("launcherinterval", skill.launcherinterval);
-    skill.Reduction = ReadReduction(row);
+        AccelerateSkillRows.Read(row, skill);
+    skill.Reduction = SkillReductionRows.Read(row);
     skill.skillNoUse = ReadIds<u8>(row, "SkillNoUse");
     skill.NumRequire = ReadSkillCosts(row);
     return skill;
 }
 
 FishData ReadFishRow(const ConfigElement& row) {
-    FishData fish;
-    row.Require("name", fish.Name);
-    row.Require("declare", fish.Decl);
-    row.Attribute("id", fish.ID);
-    row.Attribute("value", fish.Gold);
-    row.Attribute("attackrandom", fish.PlayAttackRandom);
-    row.Attribute("IsFakeFish", fish.IsFakeFish);
+    FishData fish = FishRows.Read(row);
     fish.BossType = static_cast<FishTypeEnum>(Parse<u8>(row.Require<std::string>("isfishboss")).value_or(0));
     fish.IsRandomFishRate = row.TryChild("ratevalue").has_value();
     fish.IsSpackID = ReadIds<i16>(row, "FishSpack");
     ReadDeathSounds(row, fish);
     return fish;
-}
-
-FishDeadTimeData ReadDeathTimes(const ConfigElement& element) {
-    FishDeadTimeData times;
-    element.Attribute("TianZai_DouDong", times.TianZai_DouDong_Time);
-    element.Attribute("TianZai_Stay_Min", times.TianZai_Stay_Time1);
-    element.Attribute("TianZai_Stay_Max", times.TianZai_Stay_Time2);
-    element.Attribute("TianZai_Dead_Min", times.TianZai_Dead_Time1);
-    element.Attribute("TianZai_Dead_Max", times.TianZai_Dead_Time2);
-    element.Attribute("TianZai_Speed", times.TianZai_Speed);
-    element.Attribute("Bullet_BingDong_Dead_Min", times.Bullet_BingDong_Dead_Time1);
-    element.Attribute("Bullet_BingDong_Dead_Max", times.Bullet_BingDong_Dead_Time2);
-    element.Attribute("BingDong_Dead_Min", times.BingDong_Dead_Time1);
-    element.Attribute("BingDong_Dead_Max", times.BingDong_Dead_Time2);
-    element.Attribute("BingDong_Speed", times.BingDong_Speed);
-    element.Attribute("ShanDian_Dead_Min", times.ShanDian_Dead_Time1);
-    element.Attribute("ShanDian_Dead_Max", times.ShanDian_Dead_Time2);
-    element.Attribute("ShandDian_Speed", times.ShandDian_Speed);
-    element.Attribute("LongJuanFeng_Dead_Min", times.LongJuanFeng_Dead_Time1);
-    element.Attribute("LongJuanFeng_Dead_Max", times.LongJuanFeng_Dead_Time2);
-    element.Attribute("JiGuang_Stay_Time", times.JiGuang_Stay_Time);
-    element.Attribute("JiGuang_Dead_Min", times.JiGuang_Dead_Time1);
-    element.Attribute("JiGuang_Dead_Max", times.JiGuang_Dead_Time2);
-    element.Attribute("JiGuang_Speed", times.JiGuang_Speed);
-    element.Attribute("JiGuang_BingDong_Speed", times.JiGuang_BingDong_Speed);
-    return times;
 }

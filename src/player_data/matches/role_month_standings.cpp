@@ -2,7 +2,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "config/config_element.h"
+#include "config/config_row.h"
 #include "config/server_setting.h"
 #include "core/runtime_info.h"
 #include "engine/net/http.h"
@@ -13,16 +13,18 @@
 
 namespace {
 
+// The published standings of a match: which match, and a row for each place.
+constexpr auto StandingsRows = DeclareRows<tagMonthRankOnce>("", Must<&tagMonthRankOnce::MonthID>("MonthID"));
+
+constexpr auto StandingsPlaceRows =
+    DeclareRows<tagMonthRank>("RoleInfo", Must<&tagMonthRank::Index>("Index"), Must<&tagMonthRank::UserID>("UserID"),
+                              Must<&tagMonthRank::NickName>("NickName"), Must<&tagMonthRank::Socres>("Socre"),
+                              Must<&tagMonthRank::VipSocres>("VipSocre"), Must<&tagMonthRank::FaceID>("FaceID"));
+
 tagMonthRankOnce ReadStandings(const ConfigElement& root) {
-    tagMonthRankOnce standings;
-    for (const ConfigElement& element : root.Children("RoleInfo")) {
-        tagMonthRank row;
-        element.Require("Index", row.Index);
-        element.Require("UserID", row.UserID);
-        element.Require("NickName", row.NickName);
-        element.Require("Socre", row.Socres);
-        element.Require("VipSocre", row.VipSocres);
-        element.Require("FaceID", row.FaceID);
+    tagMonthRankOnce standings = StandingsRows.Read(root);
+    for (const ConfigElement& element : root.Children(StandingsPlaceRows.Path)) {
+        const tagMonthRank row = StandingsPlaceRows.Read(element);
         element.AddTo(standings.m_RankInfo, row.Index, row);
     }
     return standings;
@@ -50,8 +52,8 @@ const tagMonthRankOnce* RoleMonth::GetMonthRank(u8 MonthID) const {
 bool RoleMonth::LoadMonthRankXml(ByteView bytes) {
     try {
         const ConfigDocument document(AsText(bytes), "");
-        const u8 matchId = document.Root().Require<u8>("MonthID");
-        m_MonthRankMap.m_RankInfo.insert_or_assign(matchId, ReadStandings(document.Root()));
+        const tagMonthRankOnce standings = ReadStandings(document.Root());
+        m_MonthRankMap.m_RankInfo.insert_or_assign(standings.MonthID, standings);
         return true;
     } catch (const ConfigError& error) {
         LogError("The standings of a match cannot be read: {}", error.what());

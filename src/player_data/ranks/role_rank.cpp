@@ -2,7 +2,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
-#include "config/config_element.h"
+#include "config/config_row.h"
 #include "config/fish_config.h"
 #include "config/server_setting.h"
 #include "core/runtime_info.h"
@@ -40,20 +40,19 @@ std::vector<std::string> ReadDocumentNames(std::string_view answer) {
     return names;
 }
 
+// A published rank list: which list it is, and a row for each place.
+constexpr auto RankListRows = DeclareRows<RankInfo>("", Must<&RankInfo::RankID>("TypeID"));
+
+constexpr auto RankPlaceRows = DeclareRows<tagRankInfo>(
+    "Info", May<&tagRankInfo::bIndex>("Index"), May<&tagRankInfo::dwFaceID>("FaceID"),
+    May<&tagRankInfo::dwUserID>("UserID"), May<&tagRankInfo::Gender>("Gender"), May<&tagRankInfo::NickName>("Name"),
+    May<&tagRankInfo::TitleID>("TitleID"), May<&tagRankInfo::Param>("Param"), May<&tagRankInfo::VipLevel>("VipLevel"),
+    May<&tagRankInfo::SecParam>("SecParam"));
+
 RankInfo ReadList(const ConfigElement& list) {
-    RankInfo read;
-    list.Require("TypeID", read.RankID);
-    for (const ConfigElement& element : list.Children("Info")) {
-        tagRankInfo row;
-        element.Attribute("Index", row.bIndex);
-        element.Attribute("FaceID", row.dwFaceID);
-        element.Attribute("UserID", row.dwUserID);
-        element.Attribute("Gender", row.Gender);
-        element.Attribute("Name", row.NickName);
-        element.Attribute("TitleID", row.TitleID);
-        element.Attribute("Param", row.Param);
-        element.Attribute("VipLevel", row.VipLevel);
-        element.Attribute("SecParam", row.SecParam);
+    RankInfo read = RankListRows.Read(list);
+    for (const ConfigElement& element : list.Children(RankPlaceRows.Path)) {
+        const tagRankInfo row = RankPlaceRows.Read(element);
         element.AddTo(read.RankMap, row.bIndex, row);
     }
     return read;
