@@ -70,6 +70,7 @@ void ApplictionCallback::BetweenChannel(const std::string& channelId) {
 
 void ApplictionCallback::PayResult(const Json& report) {
     HostTips::CloseWaitBox();
+    GameAppliction::GetInstance().StoreAnswered();
     const auto payment = JsonResult::Read(report);
     if (payment.result == JsonResult::Success) {
         ReportPayment(PayReportData);
@@ -83,6 +84,7 @@ void ApplictionCallback::PayResult(const Json& report) {
 void ApplictionCallback::YiJiePayResult(const Json& report) {
     constexpr std::string_view Paid = "0", Failed = "1";
     HostTips::CloseWaitBox();
+    GameAppliction::GetInstance().StoreAnswered();
     const std::string result = report["result"].Text();
     if (result == Paid) {
         ReportPayment(PayReportData);

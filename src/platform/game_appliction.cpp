@@ -8,6 +8,7 @@
 #include "core/scene_main.h"
 #include "core/string_table.h"
 #include "engine/engine.h"
+#include "engine/frame_time.h"
 #include "engine/os/browser.h"
 #include "engine/os/device.h"
 #include "engine/os/preferences.h"
@@ -92,6 +93,18 @@ void GameAppliction::GetCode(const std::string& phoneNumber, const std::string&,
 void GameAppliction::Pay(const std::string&) {
     GlobalHallUIMgr::Instance().ShowWaitLoad(StringTable::GetString("Chargeing"), 40,
                                              StringTable::GetString("ohtertext182"), true);
+}
+
+bool GameAppliction::IsPurchasePending() const {
+    return m_PurchaseStartedAt && FrameTime::RealNow() - *m_PurchaseStartedAt < StoreAnswerSeconds;
+}
+
+bool GameAppliction::BuyInStore(const std::string& productId) {
+    if (IsPurchasePending())
+        return false;
+    m_PurchaseStartedAt = FrameTime::RealNow();
+    Pay(productId);
+    return true;
 }
 
 // Drawn at random rather than taken from the hardware, about which it then says nothing.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "config/channel/channel.h"
@@ -49,6 +50,13 @@ public:
     virtual void connectService() {}
     virtual bool isSupportAppleCharge() { return false; }
     virtual void Pay(const std::string& m_productId);
+    // The store purchase of every buy button. One is under way at a time: until the host answers, or for
+    // StoreAnswerSeconds if it never does, a second one is not started, and this returns false.
+    bool BuyInStore(const std::string& productId);
+    // The host's answer to the purchase under way, whatever it says.
+    void StoreAnswered() { m_PurchaseStartedAt.reset(); }
+    bool IsPurchasePending() const;
+    static constexpr f64 StoreAnswerSeconds = 40;
 
     // The device and the app.
 
@@ -112,4 +120,7 @@ public:
     void OnResume();
 
     VoiceEngine* ConstVoiceChat = nullptr;
+
+private:
+    std::optional<f64> m_PurchaseStartedAt;  // By the real frame clock.
 };

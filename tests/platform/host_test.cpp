@@ -85,13 +85,13 @@ TEST_F(HostMessages, APaymentIsAnnouncedAndRefreshesTheVipProgress) {
         sandbox::HttpReply::Text(R"({"code":"0000","data":{"main":{"viplevel":"3"}}})");
     m_Host.PaymentOutcome = DesktopHost::Outcome::Failure;
     m_Facade.Pay("gold_1");
-    Settle();
+    m_Game.RunFor(3);  // The simulated player confirms the store's sheet first.
     EXPECT_EQ(ShownTip(), TextOf("DesktopHost_PaymentDeclined"));
     EXPECT_EQ(m_Receiver.currentLoginAccountPersonalInfoModel.viplevel, 0);
 
     m_Host.PaymentOutcome = DesktopHost::Outcome::Success;
     m_Facade.Pay("gold_1");
-    Settle();
+    m_Game.RunFor(3);
     EXPECT_EQ(ShownTip(), TextOf("channeltext3"));
     EXPECT_EQ(m_Receiver.currentLoginAccountPersonalInfoModel.viplevel, 3);
 }

@@ -52,7 +52,7 @@ TEST(BagRules, ALoudspeakerLineIsTrimmedAndKeptShort) {
 TEST(BagRules, AmountsOfTheShopTabAreWholePacksWithinTheLimit) {
     const PackRule rule{.Pack = 10, .Limit = 50};
     struct Case {
-        AmountChange (*step)(std::string_view, const PackRule&, std::optional<u32>);
+        AmountChange (*step)(std::string_view, const PackRule&, u32);
         const char* typed;
         std::optional<std::string> amount;
         std::optional<u64> total;

@@ -166,6 +166,22 @@ TEST(BagWindow, TheShopTabBuysWholePacks) {
     EXPECT_EQ(game.Text("PropBuy/Button/NumInput"), "99");
 }
 
+TEST(BagWindow, TheShopTabCountsPricesOfThousandsAndMore) {
+    Game game;
+    ReachBag(game);
+    game.Tap("BuyToggle");
+    game.RunFor(0.5f);
+    Choose(game, 802);
+    EXPECT_EQ(game.Text("PriceSprite/PriceLabel"), "X5,000");
+    game.Tap("AddBtn");
+    EXPECT_EQ(game.Text("PriceTotalLabel"), "X10,000");
+    game.Tap("ReduceBtn");
+    EXPECT_EQ(game.Text("PriceTotalLabel"), "X5,000");
+    game.Type("PropBuy/Button/NumInput", "4");
+    game.Press(Key::Enter);
+    EXPECT_EQ(game.Text("PriceTotalLabel"), "X20,000");
+}
+
 TEST(BagWindow, TheBossHornKeepsToItsOwnRules) {
     Game game;
     ReachMainPage(game);

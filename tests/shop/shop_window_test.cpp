@@ -101,6 +101,48 @@ TEST(ShopWindow, BuyingAPackagePaysItsGoldAndBonusOnceAndRefreshesTheList) {
     game.RunUntil([&] { return Me().GetGlobel() == before + 180000; }, "the gold without a bonus");
 }
 
+TEST(ShopWindow, OneOpeningAsksForTheListOnceInWholeNumbers) {
+    Game game;
+    const std::size_t connections = DesktopHost::Instance().CountOf("connectPayService");
+    OpenShop(game);
+    game.RunFor(2);
+    const auto requests = game.Server().Tap().WebRequests("V1_E_005");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["pageSize"].Dump(), "10");
+    EXPECT_EQ(requests[0]["pageNum"].Dump(), "1");
+    EXPECT_EQ(DesktopHost::Instance().CountOf("connectPayService") - connections, 6u) << "one for each package";
+
+    // Leaving the gold page and coming back asks again.
+    game.Tap("Tabs/Diamond");
+    game.Tap("Tabs/Gold");
+    game.RunUntil([&] { return game.Server().Tap().WebRequests("V1_E_005").size() == 2; }, "the list again");
+}
+
+TEST(ShopWindow, OnePurchaseAtATimeUntilTheStoreAnswersOrGivesUp) {
+    Game game;
+    OpenShop(game);
+    SetVip(game, 9);
+    const i64 before = Me().GetGlobel();
+    game.Tap(Row(0)->Find("BuyBtn"));
+    game.Tap(Row(0)->Find("BuyBtn"));
+    game.Tap(Row(1)->Find("BuyBtn"));
+    game.RunUntil([&] { return Me().GetGlobel() == before + 120000; }, "the first package");
+    game.RunFor(3);
+    EXPECT_EQ(Me().GetGlobel(), before + 120000);
+    EXPECT_EQ(DesktopHost::Instance().CountOf("googlePay"), 1u);
+
+    // A store that never answers holds the buttons until the purchase's time-out, and no longer.
+    DesktopHost::Instance().PaymentOutcome = DesktopHost::Outcome::NoAnswer;
+    game.Tap(Row(2)->Find("BuyBtn"));
+    game.RunFor(20);
+    game.Tap(Row(2)->Find("BuyBtn"));
+    EXPECT_EQ(DesktopHost::Instance().CountOf("googlePay"), 2u);
+    game.RunFor(21);
+    game.Tap(Row(2)->Find("BuyBtn"));
+    EXPECT_EQ(DesktopHost::Instance().CountOf("googlePay"), 3u);
+    DesktopHost::Instance().PaymentOutcome = DesktopHost::Outcome::Success;
+}
+
 TEST(ShopWindow, ADeclinedPaymentPaysNothing) {
     Game game;
     OpenShop(game);

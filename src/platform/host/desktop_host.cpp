@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "core/string_table.h"
+#include "engine/frame_time.h"
 #include "engine/os/browser.h"
 #include "engine/os/device.h"
 #include "engine/os/input.h"
@@ -17,6 +18,8 @@ const Setting<std::string> DefaultSocialName("desktop.social_name", "player");
 const Setting<std::string> SimulatedChannelId("desktop.channel_id", "4ff036a13254eafe");
 const Setting<std::string> HeadPhoto("desktop.head_photo");
 const Setting<std::string> SupportPage("desktop.support_page");
+// How long the simulated player takes over a store's purchase sheet.
+const Setting<f32> PurchaseSeconds("desktop.purchase_seconds", 1.5f);
 
 Json Succeeded() {
     return Json::Object({{"result", JsonResult::Success}});
@@ -78,9 +81,7 @@ void DesktopHost::Perform(std::string_view method, const Arguments& arguments) {
     } else if (method == "facebookLogin") {
         LogIn(LogonType::FaceBook);
     } else if (method == "googlePay" && PaymentOutcome != Outcome::NoAnswer) {
-        if (PaymentOutcome == Outcome::Success)
-            ReportPurchase(arguments);
-        Answer("PayResult", PaymentOutcome == Outcome::Success ? Succeeded() : Failed("DesktopHost_PaymentDeclined"));
+        m_Purchases.push_back({arguments, FrameTime::RealNow() + PurchaseSeconds.Get()});
     } else if (method == "OpenPlatformHeadPhoto") {
         const std::string& photo = HeadPhoto.Get();
         Answer("PhotoResult", FileExists(photo) ? Succeeded().Set("HeadPath", photo) : Failed("DesktopHost_NoPhoto"));
@@ -90,6 +91,20 @@ void DesktopHost::Perform(std::string_view method, const Arguments& arguments) {
         Input::SetClipboard(arguments[1].Text());  // There is no messenger to open; the player can paste the name.
     } else if (method == "goToSendEmail") {
         Browser::Open(SupportPage.Get());
+    }
+}
+
+// A store answers once its player has confirmed the purchase on the store's own sheet, which covers the game meanwhile.
+void DesktopHost::Update() {
+    const f64 now = FrameTime::RealNow();
+    for (const Purchase& purchase : std::exchange(m_Purchases, {})) {
+        if (purchase.ConfirmedAt > now) {
+            m_Purchases.push_back(purchase);
+            continue;
+        }
+        if (PaymentOutcome == Outcome::Success)
+            ReportPurchase(purchase.Values);
+        Answer("PayResult", PaymentOutcome == Outcome::Success ? Succeeded() : Failed("DesktopHost_PaymentDeclined"));
     }
 }
 

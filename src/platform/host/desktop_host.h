@@ -22,6 +22,8 @@ public:
     };
 
     Json Call(std::string_view method, const Arguments& arguments) override;
+    // Answers the purchases whose store sheet the simulated player has confirmed.
+    void Update() override;
     SimulatedSharing* Sharing() override { return &m_Sharing; }
     SimulatedVoice* Voice() override { return &m_Voice; }
     SimulatedAnalytics* Analytics() override { return &m_Analytics; }
@@ -43,8 +45,14 @@ public:
     static constexpr const char* StoreReceiptPath = "/store/receipt";
 
 private:
+    struct Purchase {
+        Arguments Values;
+        f64 ConfirmedAt = 0;  // By the real frame clock.
+    };
+
     void ReportPurchase(const Arguments& arguments);
     std::vector<HttpRequest> m_Receipts;
+    std::vector<Purchase> m_Purchases;
 
     using LogonType = GamePlatformAppliction::LogonType;
 

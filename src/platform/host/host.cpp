@@ -35,6 +35,7 @@ void Host::Post(std::string message, std::string text) {
 }
 
 void Host::DeliverMessages() {
+    Current().Update();
     for (const auto& message : TakeMessages())
         Guarded(message.first, [&] { ApplictionCallback::GetInstance().Receive(message.first, message.second); });
 }

@@ -25,6 +25,8 @@ public:
 
     // Calls a method by name, with numbers and texts. The result is null for a method that has none.
     virtual Json Call(std::string_view method, const Arguments& arguments = {}) = 0;
+    // Every frame on the main thread, before the messages are delivered, for a host that has work of its own.
+    virtual void Update() {}
 
     // Null where the host has none.
     virtual ShareSdk* Sharing() = 0;

@@ -17,10 +17,10 @@ std::string Decimal(std::integral auto value) {
 }
 
 // The price of the packs in an amount of pieces.
-std::optional<u64> TotalOf(u64 amount, u32 pack, std::optional<u32> unitPrice) {
-    if (!unitPrice || pack == 0)
+std::optional<u64> TotalOf(u64 amount, u32 pack, u32 unitPrice) {
+    if (pack == 0)
         return std::nullopt;
-    return *unitPrice * (amount / pack);
+    return unitPrice * (amount / pack);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ std::optional<std::string> HornLine(std::string_view typed) {
     return ReplaceAll(Trim(typed), "\n", "");
 }
 
-AmountChange PackUp(std::string_view typed, const PackRule& rule, std::optional<u32> unitPrice) {
+AmountChange PackUp(std::string_view typed, const PackRule& rule, u32 unitPrice) {
     const auto amount = Parse<i32>(typed);
     if (!amount)
         return {};
@@ -86,7 +86,7 @@ AmountChange PackUp(std::string_view typed, const PackRule& rule, std::optional<
     return {.Amount = Decimal(more), .Total = more < 0 ? 0 : TotalOf(static_cast<u64>(more), rule.Pack, unitPrice)};
 }
 
-AmountChange PackDown(std::string_view typed, const PackRule& rule, std::optional<u32> unitPrice) {
+AmountChange PackDown(std::string_view typed, const PackRule& rule, u32 unitPrice) {
     const auto amount = Parse<i32>(typed);
     if (!amount)
         return {};
@@ -96,7 +96,7 @@ AmountChange PackDown(std::string_view typed, const PackRule& rule, std::optiona
     return {.Amount = Decimal(fewer), .Total = TotalOf(static_cast<u64>(fewer), rule.Pack, unitPrice)};
 }
 
-AmountChange PackTyped(std::string_view typed, const PackRule& rule, std::optional<u32> unitPrice) {
+AmountChange PackTyped(std::string_view typed, const PackRule& rule, u32 unitPrice) {
     if (rule.Pack == 0)
         return {};
     const auto number = Parse<u32>(typed);

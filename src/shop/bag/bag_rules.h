@@ -44,9 +44,9 @@ struct AmountChange {
     std::optional<u64> Total;
     std::optional<u16> LimitReached;
 };
-AmountChange PackUp(std::string_view typed, const PackRule& rule, std::optional<u32> unitPrice);
-AmountChange PackDown(std::string_view typed, const PackRule& rule, std::optional<u32> unitPrice);
-AmountChange PackTyped(std::string_view typed, const PackRule& rule, std::optional<u32> unitPrice);
+AmountChange PackUp(std::string_view typed, const PackRule& rule, u32 unitPrice);
+AmountChange PackDown(std::string_view typed, const PackRule& rule, u32 unitPrice);
+AmountChange PackTyped(std::string_view typed, const PackRule& rule, u32 unitPrice);
 u32 PacksToBuy(std::string_view typed, u32 pack);
 
 // The give window's rule for an item. An item that has none is given from 10 pieces, one at a time, with no upper

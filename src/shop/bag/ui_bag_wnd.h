@@ -89,12 +89,12 @@ private:
     void OnAmountSubmitted();
     void OnBuy();
     const tagShopConfig* BagShopConfig() const;
-    std::optional<u32> UnitPrice() const;
     void ShowAmount(const BagRules::AmountChange& change);
 
     std::vector<Ref<UIBagItemElement>> ItemList;
     std::optional<BagItemConfig> SelectedItem;
     std::optional<ShopItemConfig> SelectedShopItem;
+    u32 m_UnitPrice = 0;  // Of the selected article, which PriceLabel shows.
     bool isCanUse = false;
     bool isCanGive = false;
     std::map<u32, std::size_t> AllIndex;  // The first cell of each item id.

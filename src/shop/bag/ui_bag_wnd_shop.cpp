@@ -152,14 +152,10 @@ void UIBagWnd::OnClickShopItem(const std::optional<ShopItemConfig>& item) {
         unit = currency.Price;
         break;
     }
+    m_UnitPrice = unit;
     PriceLabel->SetText(BagRules::PriceText(unit));
     NumInput->SetText(std::to_string(article.ItemInfo.ItemSum));
     PriceTotalLabel->SetText(BagRules::PriceText(unit));
-}
-
-std::optional<u32> UIBagWnd::UnitPrice() const {
-    const std::string& shown = PriceLabel->Text();
-    return shown.starts_with("X") ? Parse<u32>(std::string_view(shown).substr(1)) : std::nullopt;
 }
 
 void UIBagWnd::ShowAmount(const BagRules::AmountChange& change) {
@@ -173,17 +169,17 @@ void UIBagWnd::ShowAmount(const BagRules::AmountChange& change) {
 
 void UIBagWnd::OnAddPack() {
     if (SelectedShopItem)
-        ShowAmount(BagRules::PackUp(NumInput->Text(), PackRuleOf(SelectedShopItem->shopItemConfig), UnitPrice()));
+        ShowAmount(BagRules::PackUp(NumInput->Text(), PackRuleOf(SelectedShopItem->shopItemConfig), m_UnitPrice));
 }
 
 void UIBagWnd::OnReducePack() {
     if (SelectedShopItem)
-        ShowAmount(BagRules::PackDown(NumInput->Text(), PackRuleOf(SelectedShopItem->shopItemConfig), UnitPrice()));
+        ShowAmount(BagRules::PackDown(NumInput->Text(), PackRuleOf(SelectedShopItem->shopItemConfig), m_UnitPrice));
 }
 
 void UIBagWnd::OnAmountSubmitted() {
     if (SelectedShopItem)
-        ShowAmount(BagRules::PackTyped(NumInput->Text(), PackRuleOf(SelectedShopItem->shopItemConfig), UnitPrice()));
+        ShowAmount(BagRules::PackTyped(NumInput->Text(), PackRuleOf(SelectedShopItem->shopItemConfig), m_UnitPrice));
 }
 
 void UIBagWnd::OnBuy() {

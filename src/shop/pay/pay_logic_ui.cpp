@@ -32,9 +32,7 @@ struct ChargeProductHttpParams {
     std::string userid = WebService::AccountId();
     i32 pageSize = 10;
     i32 pageNum = 1;
-    operator Json() const {
-        return Json::Object({{"userid", userid}, {"pageSize", f64{1.0 * pageSize}}, {"pageNum", f64{1.0 * pageNum}}});
-    }
+    operator Json() const { return Json::Object({{"userid", userid}, {"pageSize", pageSize}, {"pageNum", pageNum}}); }
 };
 
 bool OnAndroid() {
@@ -98,8 +96,7 @@ void UIGoldPayElement::Init(u32 id, u32 num, bool isFirstCharge, const std::stri
 }
 
 void UIGoldPayElement::OnClickOk() {
-    if (OnAndroid())
-        GameAppliction::GetInstance().Pay(m_productId);
+    ThreePay::StorePurchase(m_productId);
 }
 
 // The window.
@@ -129,8 +126,9 @@ void PayLogicUI::OnCreate() {
                 (this->*show)(false);
         });
     }
+    // The tab also reports that it is on when the window first shows, while the opener's list is on its way.
     root.Find<Toggle>("Tabs/Gold")->Changed.Add(this, [this](bool on) {
-        if (on && selectedPanel != m_GoldPanel)
+        if (on && selectedPanel != m_GoldPanel && m_ListRequests == 0)
             GetProductChargeList();
     });
     selectedPanel = {};
@@ -158,10 +156,18 @@ void PayLogicUI::ShowPayWndUI(PayType /*type*/) {
     GetProductChargeList();
 }
 
+// A request under way is not cancelled by a new one: each reply rebuilds the page.
 void PayLogicUI::GetProductChargeList() {
-    const std::string_view code = OnAndroid() ? "V1_E_005" : "V1_E_005B1";
-    WebService::Post(this, code, ChargeProductHttpParams{},
-                     [this](const Json& data) { ShowGoldPayView(ReadChargeProductList(data).detail, true); });
+    StartRoutine(FetchProductList());
+}
+
+Routine PayLogicUI::FetchProductList() {
+    ++m_ListRequests;
+    WebRequest request = WebService::Post(OnAndroid() ? "V1_E_005" : "V1_E_005B1", ChargeProductHttpParams{});
+    const std::optional<Json> data = co_await request;
+    --m_ListRequests;
+    if (data)
+        ShowGoldPayView(ReadChargeProductList(*data).detail, true);
 }
 
 void PayLogicUI::ShowGoldPayView(const std::vector<ChargeProductDomain>& list, bool isRefresh) {

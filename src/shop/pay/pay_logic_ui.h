@@ -97,6 +97,7 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void OnDestroy() override;
+    Routine FetchProductList();
     Page FindPage(std::string_view name);
     // Shows the page alone and empties it; false when it is already shown and need not be built again.
     bool TurnTo(Page& page, bool isRefresh);
@@ -107,4 +108,5 @@ private:
     std::vector<Ref<UIGoldPayElement>> itemList;
     Page m_DiamondPage, m_CashPointPage, m_RewardPage;
     bool isReturnToBag = false;
+    int m_ListRequests = 0;  // Under way.
 };

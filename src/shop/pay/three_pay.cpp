@@ -25,7 +25,7 @@ std::string ThreePay::RechargeProduct(u32 rechargeId) {
 
 void ThreePay::StorePurchase(std::string_view productId) {
     if (SceneMain::Platform() == RuntimePlatform::Android)
-        GameAppliction::GetInstance().Pay(std::string(productId));
+        GameAppliction::GetInstance().BuyInStore(std::string(productId));
 }
 
 // The store names the entry; the order text, name, price, count and store id are what a payment page would be given.

@@ -32,7 +32,8 @@ public:
     static constexpr std::string_view RechargeProductPrefix = "com.qz.morvane.recharge";
 
     static std::string RechargeProduct(u32 rechargeId);
-    // The store purchase: on Android the host buys the product for the logged-on web account; elsewhere nothing.
+    // The store purchase: on Android the host buys the product for the logged-on web account; elsewhere nothing. A
+    // press while an earlier purchase waits for the store's answer buys nothing.
     static void StorePurchase(std::string_view productId);
 
     // An offer's purchase: the store purchase of its recharge entry.
