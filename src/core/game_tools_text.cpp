@@ -57,11 +57,11 @@ std::string GetBitNumberWNumFont(std::string_view prefix, u64 amount, u32 unit, 
 }
 
 std::string GetUnitWNumber(u64 amount) {
-    return Format("X{0}", amount);
+    return GetBitWNumber("X", amount, 10000, 0, "0000");
 }
 
 std::string GetUnitNumber(u64 amount) {
-    return Format("x{0}", amount);
+    return GetBitNumber("x", amount, 10000, 0, "万");
 }
 
 bool ISName(std::string_view name) {

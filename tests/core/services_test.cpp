@@ -49,9 +49,11 @@ TEST(PasswordDigests, IgnoreCaseAndOuterBlanksAndCoverOneByteForEachUnit) {
 }
 
 TEST(GameTools, FormatsAmountsAndChecksNames) {
-    EXPECT_EQ(GameTools::GetUnitWNumber(12345), "X12345");
+    EXPECT_EQ(GameTools::GetUnitWNumber(9999), "X9999");
+    EXPECT_EQ(GameTools::GetUnitWNumber(15000), "X1.50000");
     EXPECT_EQ(GameTools::GetUnitNumber(9999), "x9999");
-    EXPECT_EQ(GameTools::GetUnitNumber(12345), "x12345") << "plain figures for an English player";
+    EXPECT_EQ(GameTools::GetUnitNumber(10000), "x1万");
+    EXPECT_EQ(GameTools::GetUnitNumber(25000), "x2.5万");
     EXPECT_EQ(GameTools::GetBitNumberWNumFont("X", 19999, 10000, 0, "W"), "X1W");
 
     const SteppedEngine engine;

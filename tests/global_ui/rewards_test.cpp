@@ -41,7 +41,7 @@ TEST_F(RewardPopUp, ClosesByItselfAndShowsAnUnknownItemWithoutAnIcon) {
     GlobalHallUIMgr::ShowRewardWnd(Items{{500, 12345, 0}, {77777, 2, 0}});
     game.RunFor(2);
     const Ref<Node> cells = game.Find("propetybg");
-    EXPECT_TRUE(game.ShowsText("X12345") && game.ShowsText("X2"));
+    EXPECT_TRUE(game.ShowsText("X1.23450000") && game.ShowsText("X2"));
     EXPECT_TRUE(cells->Child(0)->Find<Sprite>("ItemCell/Icon")->GetPicture());
     EXPECT_FALSE(cells->Child(1)->Find<Sprite>("ItemCell/Icon")->GetPicture());
     game.RunFor(1);

@@ -71,6 +71,17 @@ TEST(HallJoin, TheClientsOwnRefusalsSayWhyAndSendNothing) {
     EXPECT_FALSE(GlobalLoading::IsUp());
 }
 
+TEST(HallJoin, UnlockingTheBetThatARoomAsksForTakesThePlayerIn) {
+    Game game;
+    ReachMainPage(game);
+    const u32 diamonds = Me().GetCurrency();
+    EXPECT_FALSE(HallRunTimeInfo::Login_()->JoinRoom(1));
+    RunUntilTextShown(game, KeyText("join_room_failed3", 30, 10, 5, 30));
+    game.Tap("LeftBtn");
+    EXPECT_EQ(RunUntilSeated(game).Kind().Id, 1);
+    EXPECT_EQ(Me().GetCurrency(), diamonds - 5);
+}
+
 TEST(HallJoin, OpeningHours) {
     Game game;
     ReachMainPage(game);

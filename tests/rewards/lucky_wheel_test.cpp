@@ -68,7 +68,8 @@ TEST(LuckyWheel, ASpinTakesACouponTurnsToTheServersSlotAndPaysItsPrize) {
     EXPECT_EQ(game.Text(Slots + "1/icon/num"), "X2000");
     EXPECT_EQ(game.Text(Slots + "2/icon/num"), "X5");
     EXPECT_FALSE(game.IsShown(Slots + "1/none"));
-    EXPECT_TRUE(game.IsShown(Slots + "4/entity")) << "a prize of goods is marked";
+    EXPECT_TRUE(game.IsShown(Slots + "8/entity")) << "a prize of goods is marked";
+    EXPECT_FALSE(game.IsShown(Slots + "4/entity")) << "gold, however much, is no prize of goods";
     EXPECT_EQ(game.Text("inptr/Luacky/Label"), "X1");
     EXPECT_EQ(game.Text("MySum/Label"), "X1");
 
@@ -108,25 +109,40 @@ TEST(LuckyWheel, AWinOfGoodsShowsItsPanelAndANoToggleSpinsWithoutAsking) {
     HoldCoupons(game, 3);
     OpenLuckyWheel(game);
     EXPECT_THAT(TiltedPrizes(game), testing::IsEmpty()) << "at rest, the left and right amounts included";
+    const auto spinTo = [&](std::size_t slot) {
+        NextSpinStopsAt(game, slot);
+        game.Tap(Spin);
+        if (!HallRunTimeInfo::Login_UI()->PLuckdraw) {
+            game.Tap("TogPrompt");
+            game.Tap("LeftBtn");
+        }
+        game.RunUntil([] { return HallLucky::Instance->IsSpinning(); }, "the spin");
+        game.RunUntil([] { return !HallLucky::Instance->IsSpinning(); }, "the prize", 15);
+    };
 
-    NextSpinStopsAt(game, 4);
-    game.Tap(Spin);
-    game.Tap("TogPrompt");
-    game.Tap("LeftBtn");
+    // The biggest prize of gold is still a game reward, paid through the reward pop-up.
+    const i64 gold = Me().GetGlobel();
+    spinTo(4);
     EXPECT_TRUE(HallRunTimeInfo::Login_UI()->PLuckdraw);
-    game.RunUntil([] { return HallLucky::Instance->IsSpinning(); }, "the spin");
-    game.RunUntil([] { return !HallLucky::Instance->IsSpinning(); }, "the prize", 15);
     EXPECT_NEAR(WheelAngle(game), 180, 0.01f) << "slot 4 stops at -180 degrees";
+    EXPECT_FALSE(game.IsShown("Result"));
+    EXPECT_TRUE(game.IsShown("Show_RewardWnd"));
+    game.RunFor(1);
+    EXPECT_EQ(Me().GetGlobel(), gold + 100000);
+    game.Tap("OnOKBtn");
+
+    spinTo(8);
+    EXPECT_NEAR(WheelAngle(game), 315, 0.01f) << "slot 8 stops at -45 degrees";
     EXPECT_THAT(TiltedPrizes(game), testing::IsEmpty()) << "after a spin";
-    for (const char* slot : {"1", "3", "4"}) {
+    for (const char* slot : {"1", "3", "8"}) {
         const Ref<Node> parts = game.Find(Slots + slot);
         const Vec3 corner = parts->Find("entity")->WorldPosition() - parts->Find("icon")->WorldPosition();
         EXPECT_TRUE(corner.x > 0 && corner.y > 0) << "slot " << slot << ": a badge of goods at the upper right";
     }
     EXPECT_TRUE(game.IsShown("Result"));
     EXPECT_TRUE(game.IsShown("big"));
-    EXPECT_EQ(game.Text("Result/Label"), "Gold×100000");
-    EXPECT_TRUE(game.IsShown(Slots + "4/s"));
+    EXPECT_EQ(game.Text("Result/Label"), "Plush Clownfish×1");
+    EXPECT_TRUE(game.IsShown(Slots + "8/s"));
     game.Tap("Result/Cancel");
     EXPECT_FALSE(game.IsShown("Result"));
     EXPECT_FALSE(game.IsShown("big"));
@@ -134,8 +150,8 @@ TEST(LuckyWheel, AWinOfGoodsShowsItsPanelAndANoToggleSpinsWithoutAsking) {
     NextSpinStopsAt(game, 1);
     game.Tap(Spin);
     game.RunUntil([] { return HallLucky::Instance->IsSpinning(); }, "a spin without the question");
-    EXPECT_FALSE(game.IsShown(Slots + "4/s")) << "a new spin puts out the last win";
-    EXPECT_EQ(Spins(game), 2u);
+    EXPECT_FALSE(game.IsShown(Slots + "8/s")) << "a new spin puts out the last win";
+    EXPECT_EQ(Spins(game), 3u);
 }
 
 TEST(LuckyWheel, NoCouponsNoSpinAndARefusedSpinLeavesTheWheelIdle) {

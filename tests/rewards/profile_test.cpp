@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "core/logic/logic_manager.h"
 #include "core/windows/events_manager.h"
 #include "core/windows/windows_manager.h"
@@ -77,6 +78,9 @@ TEST(Profile, ShowsTheWebProfileAndTheBoundAccount) {
     EXPECT_EQ(game.Text("ShowThirdPartyView/thirdPartyId"), "FaceBook:" + WebService::AccountId());
     EXPECT_TRUE(ApplictionCallback::GetInstance().isBindThirdPartyAccound);
     EXPECT_EQ(ApplictionCallback::GetInstance().BindAwardGold, "500");
+    EXPECT_EQ(game.Text("PlayerInfo/Gold/value"), ToText(Me().GetGlobel(), "N0"));
+    EXPECT_EQ(game.Text("PlayerInfo/Diamond/value"), ToText(Me().GetCurrency(), "N0"));
+    EXPECT_NE(game.Text("PlayerInfo/Gold/value"), "0") << "a new player holds gold";
 
     game.Tap("BottomThirtPart/ShowThirdPartyView/LoginOutBtn");
     RunUntilStage(game, LogicType::LOGIC_LOGON);

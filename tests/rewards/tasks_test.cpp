@@ -74,6 +74,13 @@ TEST(TaskPanel, ADailyTaskAndItsChestAreClaimed) {
     EXPECT_EQ(game.Text("SelectGoods/Label"), "x2000");
     game.RunFor(2.5f);
     EXPECT_FALSE(game.IsShown("Contents/SelectGoods")) << "for three seconds";
+
+    // From ten thousand on, in ten thousands.
+    const u16 reward = Find(FishConfig::Instance().m_TaskInfo.m_TaskMap, u8{22})->RewardID;
+    FishConfig::Instance().m_RewardConfig.RewardMap.at(reward).RewardItemVec.at(0).ItemSum = 25000;
+    game.Tap("ContentDaily/Progress/22/close");
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("SelectGoods/Label"), "x2.5万");
 }
 
 TEST(TaskPanel, TheWeeklyPageKeepsItsOwnRowsAndChests) {

@@ -79,7 +79,7 @@ TEST(ShopWindow, ListsThePackagesWithTheirPicturesPricesAndFirstChargeBonus) {
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(Row(0)->Find<Sprite>("Icon")->SpriteName(), "gold_img01");
     EXPECT_EQ(Row(5)->Find<Sprite>("Icon")->SpriteName(), "gold_img06");
-    EXPECT_EQ(Row(0)->Find<Label>("Gold")->Text(), "120,000");  // 60,000 and its bonus of 100%.
+    EXPECT_EQ(Row(0)->Find<Label>("Gold")->Text(), "120000");  // 60,000 and its bonus of 100%.
     EXPECT_EQ(Row(0)->Find<Label>("BuyBtn/Price")->Text(), "$0.99");
     EXPECT_TRUE(Row(0)->Find("extra_sprite")->IsActiveInTree());
     EXPECT_EQ(Row(1)->Find<Label>("extra_sprite/Label")->Text(), "50%");
@@ -94,7 +94,7 @@ TEST(ShopWindow, BuyingAPackagePaysItsGoldAndBonusOnceAndRefreshesTheList) {
     game.RunUntil([&] { return Me().GetGlobel() == before + 120000; }, "the gold and its bonus");
     game.RunUntil([] { return !Row(0)->Find("extra_sprite")->IsActiveInTree(); }, "the bonus to go");
     EXPECT_EQ(PayLogicUI::Instance->Rows().size(), 6u);  // Replaced, not added to.
-    EXPECT_EQ(Row(0)->Find<Label>("Gold")->Text(), "60,000");
+    EXPECT_EQ(Row(0)->Find<Label>("Gold")->Text(), "60000");
     EXPECT_EQ(DesktopHost::Instance().CountOf("googlePay"), 1u);
 
     game.Tap(Row(0)->Find("BuyBtn"));

@@ -51,3 +51,5 @@ void ShowHint(const std::string& title, const std::string& text);
 void ShowRewards(std::vector<u16> rewardIds);
 void RefreshNameCardOf(u32 userId);
 void RefreshSeatGoldOf(u32 userId);
+// After the bet that a room asked for has been unlocked.
+void JoinRoomAwaitingRate();

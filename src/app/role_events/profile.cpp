@@ -100,6 +100,7 @@ void ShowUnlockedRate(const tagRoleRateValueChangeEvent& event) {
         SkillBar::Instance->UpdateUnLockRateReward();
     if (AtTable())
         SceneRuntime::SceneLogic()->ChangeDestRate(event.RateIndex);
+    JoinRoomAwaitingRate();
 }
 
 void RefreshVip() {

@@ -1,11 +1,17 @@
 // The table: being refused a seat, the other players, chests and the lottery.
+#include <optional>
+#include <utility>
+
 #include "app/role_events/event_actions.h"
 #include "base/containers.h"
 #include "config/settings/battle_settings.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/ui_common_hint_wnd.h"
 #include "core/windows/windows_manager.h"
+#include "engine/frame_time.h"
 #include "hall/bar/hall_login_ui_btns.h"
+#include "hall/hall_logic.h"
+#include "hall/hall_run_time_info.h"
 #include "hall/rooms/hall_create_room.h"
 #include "player/events/social_events.h"
 #include "player/events/table_events.h"
@@ -21,12 +27,22 @@
 
 namespace {
 
-void UnlockRateOrOpenShop(u8 rateIndex) {
-    if (!PlayerRole::Instance().RoleInfo().ChangeRoleRateValue(rateIndex))
+// A room that refused the player for want of a bet, while the unlock that the player bought for it is on its way.
+struct RoomAwaitingRate {
+    u8 RoomType = 0;
+    f64 AskedAt = 0;  // By the real frame clock.
+};
+constexpr f64 UnlockAnswerSeconds = 10;
+std::optional<RoomAwaitingRate> roomAwaitingRate;
+
+void UnlockRateOrOpenShop(u8 rateIndex, u8 roomType) {
+    if (PlayerRole::Instance().RoleInfo().ChangeRoleRateValue(rateIndex))
+        roomAwaitingRate = RoomAwaitingRate{roomType, FrameTime::RealNow()};
+    else
         HallLoginUI_Btns::OpenShop(PayType::Diamond);
 }
 
-void OfferRate(u32 rateIndex) {
+void OfferRate(u32 rateIndex, u8 roomType) {
     const i32 m_DesRateIdx = std::in_range<i32>(rateIndex) ? static_cast<i32>(rateIndex) : 0;
     const i32 firstLocked = PlayerRole::Instance().RoleInfo().GetRoleUnLockRateIndex();
     const u16 needed = AtOr(BulletSetting::BulletRate, m_DesRateIdx);
@@ -39,10 +55,12 @@ void OfferRate(u32 rateIndex) {
 
     GlobalHallUIMgr::Instance().GetHintWnd().SetHint(
         "", KeyText("join_room_failed3", needed, highest, price, needed),
-        {.Clicked = {Forever(), [m_DesRateIdx] { UnlockRateOrOpenShop(static_cast<u8>(m_DesRateIdx)); }}}, {});
+        {.Clicked = {Forever(),
+                     [m_DesRateIdx, roomType] { UnlockRateOrOpenShop(static_cast<u8>(m_DesRateIdx), roomType); }}},
+        {});
 }
 
-void ExplainRefusal(TableError error, u32 limit) {
+void ExplainRefusal(TableError error, u32 limit, u8 roomType) {
     const auto hint = [limit](const char* key) { ShowHint(KeyText(key, limit)); };
     switch (error) {
         using enum TableError;
@@ -56,7 +74,7 @@ void ExplainRefusal(TableError error, u32 limit) {
         case TE_MaxLevel:
             return hint("join_room_failed4");
         case TE_RateError:
-            return OfferRate(limit);
+            return OfferRate(limit, roomType);
         default:
             return;
     }
@@ -64,7 +82,7 @@ void ExplainRefusal(TableError error, u32 limit) {
 
 void ShowRefusedJoin(const tagJoinTableEvent& event) {
     const u32 limit = PlayerRole::Instance().TableManager().GetTableErrorParam(event.TableID, event.Error);
-    ExplainRefusal(event.Error, limit);
+    ExplainRefusal(event.Error, limit, event.TableID);
     WindowsManager::Instance().Close<HallCreateRoom>();
 }
 
@@ -131,6 +149,14 @@ void ShowLotteryPrize(const tagLotteryResultEvent& event) {
 }
 
 }  // namespace
+
+// The bet that the player unlocked to enter a room takes the player into it, as a second press of Play would.
+void JoinRoomAwaitingRate() {
+    const std::optional<RoomAwaitingRate> room = std::exchange(roomAwaitingRate, std::nullopt);
+    const Ref<HallLogic> hall = HallRunTimeInfo::Login_();
+    if (room && hall && !AtTable() && FrameTime::RealNow() - room->AskedAt < UnlockAnswerSeconds)
+        hall->JoinRoom(room->RoomType);
+}
 
 void AddTableActions(EventActions& actions) {
     actions.On(ShowRefusedJoin);

@@ -1,5 +1,6 @@
 #include "rewards/profile/hall_login_ui_user_info.h"
 
+#include "base/format.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
@@ -84,6 +85,15 @@ void HallLoginUI_UserInfo::OnCreate() {
     OnClick("BottomThirtPart/Google", [this] { BindGoogleAccount(); });
     OnClick("BottomThirtPart/Apple", [this] { BindAppleAccount(); });
     OnClick("BottomThirtPart/ShowThirdPartyView/LoginOutBtn", [this] { loginOut(); });
+}
+
+void HallLoginUI_UserInfo::OnShow() {
+    ShowBalances();
+}
+
+void HallLoginUI_UserInfo::ShowBalances() {
+    GameTools::SetLabelText(GetNode(), "Information/PlayerInfo/Gold/value", ToText(Me().GetGlobel(), "N0"));
+    GameTools::SetLabelText(GetNode(), "Information/PlayerInfo/Diamond/value", ToText(Me().GetCurrency(), "N0"));
 }
 
 void HallLoginUI_UserInfo::RegisterEvents() {

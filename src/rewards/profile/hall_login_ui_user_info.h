@@ -33,6 +33,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnShow() override;
     void RegisterEvents();
     void RegisterButtons();
 
@@ -57,6 +58,8 @@ private:
 
     void ShowGender(bool woman);
     void ShowSignature(const std::string& text);
+    // The gold and diamonds beside their shop buttons.
+    void ShowBalances();
 
     PersonInfo personInfo;
     WebRequestSlot m_Profile{WebRequestSlot::Policy::LatestOnly};

@@ -86,7 +86,7 @@ void UIGoldPayElement::Init(u32 id, u32 num, bool isFirstCharge, const std::stri
     m_id = id;
     m_productId = productId;
     m_ItemIconSprite->SetSprite("gold_img0" + std::to_string(Index));
-    m_DesItemSumLabel->SetText(ToText(ShownGold(num, isFirstCharge, firstgivegoldratio), "N0"));
+    m_DesItemSumLabel->SetText(Format("{0}", ShownGold(num, isFirstCharge, firstgivegoldratio)));
     m_ItemPriceLabel->SetText("$" + dollarPrice);
     OnClick(this, GetNode(), "BuyBtn", [this] { OnClickOk(); });
     extra_sprite->SetActive(isFirstCharge);

@@ -47,7 +47,7 @@ const tagCharmConfig& Gifts() {
 }
 
 std::string Count(u64 amount) {
-    return Format("x{0}", amount);
+    return GameTools::GetBitNumber("x", amount, 10000, 0, "万");
 }
 
 // The signature, or the card's word for none.
