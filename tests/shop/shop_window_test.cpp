@@ -143,6 +143,18 @@ TEST(ShopWindow, OnePurchaseAtATimeUntilTheStoreAnswersOrGivesUp) {
     DesktopHost::Instance().PaymentOutcome = DesktopHost::Outcome::Success;
 }
 
+TEST(ShopWindow, TheCashPointPageOffersEachPackWithItsPriceInDollars) {
+    Game game;
+    OpenShop(game);
+    game.Tap("Tabs/CashPoint");
+    game.RunFor(0.5f);
+    const std::string pack = "CashPointView/Scroll View/Grid/";
+    for (const char* id : {"1", "2", "3", "4"})
+        EXPECT_TRUE(game.CanTap(pack + id + "/BuyBtn")) << id;
+    EXPECT_EQ(game.Text(pack + "1/Count"), "x 100");
+    EXPECT_EQ(game.Text(pack + "1/BuyBtn/Currency") + game.Text(pack + "1/BuyBtn/Price"), "$10");
+}
+
 TEST(ShopWindow, ADeclinedPaymentPaysNothing) {
     Game game;
     OpenShop(game);

@@ -1,5 +1,6 @@
 #include "rewards/lucky/hall_lucky.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/containers.h"
@@ -24,6 +25,7 @@
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
+#include "ui/widgets/widget.h"
 
 REGISTER_WINDOW(HallLucky);
 
@@ -160,6 +162,9 @@ void HallLucky::OnCreate() {
     item = root.Find("Record/point/Records/item");
     clone = root.Find("Record/point/Records/clone");
     clone->SetActive(false);
+    const Ref<Widget> window = root.Find<Widget>("Record/point");
+    const f32 rowsAt = root.Find("Record/point/Records")->Position().y;
+    m_TickerWindow = {window->Height() / 2 - rowsAt, -window->Height() / 2 - rowsAt};
     PlayerRole::Instance().RoleInfo().SendRecord();
     mRecordIndex = 0;
     UpdateRecords({});
@@ -453,7 +458,17 @@ void HallLucky::OnUpdate(f32) {
             UpdateRecordInfo(row);
         else
             row.clone->SetPosition(row.clone->Position() + Vec3(0, TickerStep, 0));
+        FadeAtTheEdges(*row.clone);
     }
+}
+
+void HallLucky::FadeAtTheEdges(Node& row) const {
+    const Ref<Widget> plate = row.Get<Widget>();
+    if (!plate)
+        return;
+    const f32 half = plate->Height() / 2, y = row.Position().y;
+    const f32 room = std::min(m_TickerWindow.Top - (y + half), (y - half) - m_TickerWindow.Bottom);
+    plate->SetAlpha(std::clamp(room / TickerFade, 0.0f, 1.0f));
 }
 
 // Like the seats of a big wheel, after the wheel's tween has turned it this frame.

@@ -30,6 +30,8 @@ public:
     static constexpr std::size_t RecordsKept = 100;
     static constexpr f32 TickerTop = 480;
     static constexpr f32 TickerStep = 0.2f;  // Units a frame, whatever the frame's length.
+    // Over the last units before the window's top or bottom edge a row fades out, so that the edge never cuts one.
+    static constexpr f32 TickerFade = 24;
 
     // The item whose count the hall's button bar shows as the wheel's red dot. 0 until it is first asked for.
     static inline u16 mLuackyID = 0;
@@ -73,6 +75,7 @@ private:
     void EndSpin();
     bool FillRow(Node& row, const tagLuckyDail& record) const;
     void UpdateRecordInfo(RecordInfo& row);
+    void FadeAtTheEdges(Node& row) const;
 
     void OnShare();
     void OnShared();
@@ -95,6 +98,10 @@ private:
     std::size_t mRecordIndex = 0;
     Ref<Node> item;
     Ref<Node> clone;
+    struct TickerEdges {
+        f32 Top = 0, Bottom = 0;  // In the rows' parent's units.
+    };
+    TickerEdges m_TickerWindow;
     Ref<Node> m_Wheel;
     Ref<RotationTween> mTweenRotation;
     Ref<Tween> mResultScale;
