@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 
 #include "base/random.h"
@@ -30,6 +31,12 @@ int RunBenchmark(const char* name, const std::function<int()>& run) {
 
 f64 MillisecondsSince(BenchClock::time_point start) {
     return std::chrono::duration<f64, std::milli>(BenchClock::now() - start).count();
+}
+
+f64 ProcessCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return f64(now.tv_sec) * 1e3 + f64(now.tv_nsec) * 1e-6;
 }
 
 f64 Quantile(std::vector<f64> values, f64 share) {

@@ -17,6 +17,9 @@ using BenchClock = std::chrono::steady_clock;
 int RunBenchmark(const char* name, const std::function<int()>& run);
 
 f64 MillisecondsSince(BenchClock::time_point start);
+// The time that all the process's threads have spent on a core, the driver's rasterising threads among them: on a busy
+// machine that moves much less than the time on the clock, since a thread that waits for a core adds nothing.
+f64 ProcessCpuMs();
 f64 Quantile(std::vector<f64> values, f64 share);
 
 // The part of a triangle, in pixels, that lies within `area`.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <span>
 
 #include <sys/resource.h>
@@ -227,20 +228,25 @@ public:
                      shown.bullets, shown.coins, shown.labels);
     }
 
-    // The server's part of a frame, then the client's, which is timed when drawn: until the device has finished.
-    f64 Step(bool serverToo) {
+    // The server's part of a frame, then the client's, which is timed when drawn: until the device has finished. The
+    // time that the process's threads spent on the cores meanwhile goes to `cpuMs`.
+    f64 Step(bool serverToo, f64* cpuMs = nullptr) {
         m_Game.Time().Advance(Game::FrameMs);
         if (serverToo) {
             m_Game.Server().Tick();
             Jobs::RunStepped();
         }
+        const f64 cpu = cpuMs ? ProcessCpuMs() : 0;
         const auto start = Clock::now();
         Engine::Step();
         if (Display::IsDrawing()) {
             Display::Present();
             Renderer::Finish();
         }
-        return MillisecondsSince(start);
+        const f64 ms = MillisecondsSince(start);
+        if (cpuMs)
+            *cpuMs = ProcessCpuMs() - cpu;
+        return ms;
     }
 
     // Keeps the table at its load: new groups of fish, shots from all four seats, and catches while coins are few.
@@ -450,7 +456,7 @@ void MeasureFrames(Bench& bench, Figures& figures) {
     // Before each pair, the floor is given a rectangle for each object that the table shows then: the count of coins
     // and the fish in sight change from frame to frame.
     BareGlLoop floor({}, 0);
-    std::vector<f64> frames, floors, drawCalls, ratios;
+    std::vector<f64> frames, floors, drawCalls, ratios, frameCpu, floorCpu;
     std::vector<SlowFrameNote> notes;
     notes.reserve(Frames);
     std::array<f64, std::size(Kinds)> timedArea{}, timedCount{};
@@ -466,11 +472,17 @@ void MeasureFrames(Bench& bench, Figures& figures) {
             timedCount[k] += f64(shownNow.byKind[k].size());
         }
         // In turns, so that neither always follows the other.
-        const f64 bare1 = i % 2 ? floor.Draw() : 0;
+        const auto timeFloor = [&] {
+            const f64 cpu = ProcessCpuMs();
+            const f64 ms = floor.Draw();
+            floorCpu.push_back(ProcessCpuMs() - cpu);
+            return ms;
+        };
+        const f64 bare1 = i % 2 ? timeFloor() : 0;
         const Renderer::Preparations before = Renderer::Prepared();
-        const f64 frame = bench.Step(true);
+        const f64 frame = bench.Step(true, &frameCpu.emplace_back());
         const Renderer::Preparations after = Renderer::Prepared();
-        const f64 bare = i % 2 ? bare1 : floor.Draw();
+        const f64 bare = i % 2 ? bare1 : timeFloor();
         ratios.push_back(frame / bare);
         frames.push_back(frame);
         floors.push_back(bare);
@@ -504,6 +516,14 @@ void MeasureFrames(Bench& bench, Figures& figures) {
     std::fprintf(stderr, "frame: median %.2f ms, p90 %.2f, p99 %.2f, worst %.2f; floor: median %.2f ms, p99 %.2f\n",
                  median, Quantile(frames, 0.9), Quantile(frames, 0.99), Quantile(frames, 1), Quantile(floors, 0.5),
                  Quantile(floors, 0.99));
+    const auto total = [](const std::vector<f64>& values) {
+        return std::accumulate(values.begin(), values.end(), 0.0);
+    };
+    std::fprintf(stderr,
+                 "time on the cores, all threads: frame median %.2f ms, floor median %.2f ms; frame over floor %.2f "
+                 "(medians), %.2f (sums)\n",
+                 Quantile(frameCpu, 0.5), Quantile(floorCpu, 0.5), Quantile(frameCpu, 0.5) / Quantile(floorCpu, 0.5),
+                 total(frameCpu) / total(floorCpu));
     ExplainSlowFrames(notes, median, Quantile(floors, 0.5));
 }
 
