@@ -12,9 +12,12 @@
 #include "net/protocol/commands/month.h"
 #include "player/roles/role_me.h"
 #include "sandbox/sandbox.h"
+#include "tests/app/visited_windows.h"
 #include "tests/hall/rooms_test.h"
+#include "tests/rig/cover.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
+#include "ui/widgets/sprite.h"
 
 TEST(HallBar, Thresholds) {
     for (const auto& [bet, room] :
@@ -117,4 +120,27 @@ TEST(HallBar, SignsUpForAMatchAndEntersItAfterARefusal) {
     game.RunFor(4);
     game.Tap("matchitem/ture");
     game.RunUntil([] { return Me().IsInMatch(); }, "the match");
+}
+
+// A window's close button sits at its top right corner, and so does the bar's sign-in: the bar keeps it in the lane at
+// the screen's right edge, under the settings, where no window reaches.
+TEST(HallBar, NoWindowsCloseButtonLiesOverTheSignIn) {
+    Game game;
+    ReachMainPage(game);
+    const Rect signIn = Drawn(game.Find("QianDao"));
+    for (const VisitedWindow& window : HallWindows()) {
+        if (window.From != Home::Hall || !OpenBare(game, window.Path))
+            continue;
+        for (Node* root : Node::Roots()) {
+            root->Visit([&](Node& node) {
+                const Ref<Sprite> sprite = node.Get<Sprite>();
+                if (sprite && sprite->SpriteName() == "kit_close" && node.IsActiveInTree()) {
+                    EXPECT_FALSE(Drawn(&node).Overlaps(signIn)) << window.Path;
+                }
+            });
+        }
+        WindowsManager::Instance().DestroyWindow(window.Path);
+        game.RunFor(0.2f);
+        ASSERT_TRUE(GoHome(game, Home::Hall)) << window.Path;
+    }
 }

@@ -31,6 +31,7 @@
 #include "tests/rig/table.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/temp_dir.h"
+#include "ui/widgets/panel.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -174,7 +175,10 @@ TEST(SlotGame, ThePlayerStopsTheReelsEarly) {
     Game game;
     EnterSlots(game);
     Land(game, NoWin, 0);
-    const auto landed = [&](std::string_view cell) { return game.Find(cell)->Get<Sprite>()->Depth != 2; };
+    // The old icons are out of sight until the new ones land.
+    const auto landed = [&](std::string_view cell) {
+        return game.IsShown(cell) && game.Find(cell)->Get<Sprite>()->Depth != 2;
+    };
     game.RunFor(0.5f);
     game.Tap("PlayerInfo/stop");
     // The top-left cell lands a second after the press, where it would have waited two and a half.
@@ -186,6 +190,23 @@ TEST(SlotGame, ThePlayerStopsTheReelsEarly) {
     game.RunFor(1.3f);
     EXPECT_TRUE(landed("Context/15/result"));
     RunUntilIdle(game);
+}
+
+// The old grid drops out of the window as the reels start: no icon of it rests in sight, under the bottom row say.
+TEST(SlotGame, TheOldIconsLeaveTheReelsWhileTheySpin) {
+    Game game;
+    EnterSlots(game);
+    Land(game, NoWin, 0);
+    game.RunFor(1);
+    const Ref<Node> context = game.Find("Context");
+    const Rect reels = context->Get<Panel>()->WorldRect();
+    for (int cell = 1; cell <= 15; ++cell) {
+        const Ref<Node> icon = context->Find(std::to_string(cell) + "/result");
+        EXPECT_FALSE(icon->IsActiveInTree() && icon->Get<Sprite>()->WorldRect().Overlaps(reels)) << cell;
+    }
+    RunUntilIdle(game);
+    for (int cell = 1; cell <= 15; ++cell)
+        EXPECT_TRUE(game.IsShown("Context/" + std::to_string(cell) + "/result")) << cell;
 }
 
 TEST(SlotGame, AutomaticPlaySpinsUntilItIsSwitchedOff) {
@@ -246,6 +267,32 @@ TEST(SlotGame, BonusTurnsArePlayedOnTheWheelToTheirEnd) {
     ASSERT_FALSE(SHZ_Record::Record.empty());
     EXPECT_EQ(SHZ_Record::Record.front().Type, "MarieGame");
     EXPECT_EQ(SHZ_Record::Record.front().win, Logic_XML::Instance->TotalWin());
+}
+
+// The panel with the total need not be waited out; its button closes the wheel as the wait would, once.
+TEST(SlotGame, TheBonusTotalIsCollectedFromItsPanel) {
+    Game game;
+    EnterSlots(game);
+    game.Server().Player().State<sandbox::SlotState>() = {.turns = 1, .stake = 900, .bonusWon = 0};
+    const i64 gold = ServerGold(game);
+    Land(game, ThreeWilds, 0, 1);
+    game.RunUntilOpen(Logic_XML::WindowPath);
+    // The lamps that are dark keep their colours, dimmed: no grey boxes round the reels.
+    for (const char* side : {"Around/Top", "Around/Right", "Around/Button", "Around/Left"}) {
+        for (Node* lamp : game.Find(side)->Children())
+            EXPECT_NE(lamp->Get<Sprite>()->GetColor(), Widget::GreyedOut) << lamp->Name();
+    }
+    game.RunUntilShown("kaichang/WinExit/Collect");
+    const std::size_t records = SHZ_Record::Record.size();
+    game.Tap("kaichang/WinExit/Collect");
+    game.RunFrames(2);
+    EXPECT_FALSE(game.IsShown("Minmali/Back"));
+    ASSERT_EQ(SHZ_Record::Record.size(), records + 1);
+    EXPECT_EQ(SHZ_Record::Record.front().Type, "MarieGame");
+    game.RunFor(6);
+    EXPECT_EQ(SHZ_Record::Record.size(), records + 1) << "the wait that the button cut short records nothing more";
+    // The sandbox never heard of the spin, so it pays the turn alone.
+    EXPECT_EQ(Me().GetGlobel(), gold - 900 + (ServerGold(game) - gold));
 }
 
 // The player quits in the middle of the bonus play, and finds the turns that are left on coming back.
@@ -341,7 +388,7 @@ TEST(SlotGame, AWheelWithTheWrongNumberOfLampsStillPlays) {
       <Node name="kaichang">
         <Node name="Left"><PositionTween/></Node>
         <Node name="Right"><PositionTween/></Node>
-        <Node name="WinExit"><Label name="ExitWin" text=""/></Node>
+        <Node name="WinExit"><Label name="ExitWin" text=""/><Node name="Collect"/></Node>
       </Node>
     </Node>)")
                                 ->Instantiate(game.Find("Main_SHZ"));

@@ -8,6 +8,14 @@
 
 #include "engine/scene/node.h"
 #include "ui/widgets/label.h"
+#include "ui/widgets/widget.h"
+
+// The rectangle round what a node draws, itself and all below it, in world units.
+inline Rect Drawn(const Ref<Node>& node) {
+    const Rect below = TransformRect(node->WorldMatrix(), BoundsOfChildren(*node).value_or(Rect{}));
+    const Ref<Widget> own = node->Get<Widget>();
+    return !own ? below : below.IsEmpty() ? own->WorldRect() : below.Union(own->WorldRect());
+}
 
 // A box round a label's words as they are laid out, centred in the label; in world units, as its WorldRect.
 inline Rect WordsOf(const Label& label) {

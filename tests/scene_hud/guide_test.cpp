@@ -21,6 +21,7 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/guide/guid_fish.h"
+#include "tests/rig/cover.h"
 #include "tests/rig/start_up.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/temp_dir.h"
@@ -119,13 +120,6 @@ TEST(Guide, SkippingAtTheTableStillPaysAndEndsTheGuideOnceItsTaskIsRewarded) {
     EXPECT_FALSE(GUID::IsBreakGUID);
     EXPECT_TRUE(SkillBar::NewFishGUIDFinished);
     EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_GetTaskReward>().TaskID, LastGuideTask);
-}
-
-// The rectangle round what a node draws, in the units of the screen's UI.
-Rect Drawn(const Ref<Node>& node) {
-    const Rect below = TransformRect(node->WorldMatrix(), BoundsOfChildren(*node).value_or(Rect{}));
-    const Ref<Widget> own = node->Get<Widget>();
-    return !own ? below : below.IsEmpty() ? own->WorldRect() : below.Union(own->WorldRect());
 }
 
 TEST(Guide, TheSkipButtonCoversNeitherTheHallsCornerNorASeatsWords) {

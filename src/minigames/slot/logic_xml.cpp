@@ -55,6 +55,7 @@ void Logic_XML::OnCreate() {
     Highlight->SetActive(false);
     WinSprite->SetActive(false);
     mExit->SetActive(false);
+    OnClick("kaichang/WinExit/Collect", [this] { Collect(); });
     BuildRing();
     for (int reel = 0; reel < BonusRules::ReelCount; ++reel) {
         const std::string item = "Roller/item/bg" + std::to_string(reel);
@@ -394,11 +395,23 @@ void Logic_XML::CheckExit() {
     Play(Sound::Exit);
     IsExit = true;
     IsStart = false;
-    StartRoutine(Leave());
+    m_Leaving = StartRoutine(Leave());
 }
 
 Routine Logic_XML::Leave() {
     co_await Seconds(5);
+    EndPlay();
+}
+
+// The player need not wait out the total: the panel's button closes the wheel at once.
+void Logic_XML::Collect() {
+    if (!m_Leaving.IsRunning())
+        return;
+    m_Leaving.Stop();
+    EndPlay();
+}
+
+void Logic_XML::EndPlay() {
     mExit->SetActive(false);
     ResetTurn();
     GetNode().SetActive(false);

@@ -75,6 +75,8 @@ private:
     Routine BlinkMarker(f32 x);
     Routine ShowTurnWin();
     Routine Leave();
+    void Collect();
+    void EndPlay();
     Routine yanchiTime();
 
     std::vector<Ref<xiaomaliInfo>> Allitem;
@@ -110,6 +112,7 @@ private:
     Ref<PositionTween> m_Right;
     u16 mAniCount = BonusRules::AnimationFrames;
     bool IsExit = false;
+    RoutineHandle m_Leaving;
 
     // From the opening of a play to its end: what the gold is to be if the player leaves in the middle.
     bool m_Playing = false;

@@ -131,6 +131,9 @@ void Main_SHZ::StepCell(int row, int column, f32 delta) {
         cell.Run->Uv.y = 0;
     if (cell.OffsetTime <= 0)
         cell.Run->GetNode().SetActive(false);
+    // The old icon has dropped below its cell; at this spacing the top row's would rest under the bottom row.
+    if (cell.RunTime > 0 && cell.PlayResult->IsAtEnd())
+        cell.Result->GetNode().SetActive(false);
     if (cell.RunTime > 0) {
         cell.RunTime -= delta;
         if (cell.RunTime <= 0)
@@ -148,6 +151,7 @@ void Main_SHZ::Land(int row, int column) {
     if (SlotRules::IsIcon(cell.ResultType))
         cell.Result->SetSprite(IconSprite(cell.ResultType));
     cell.Result->Depth = Depth;
+    cell.Result->GetNode().SetActive(true);
     cell.PlayResult->Restart();
     if (row == 0)
         GlobalAudioMgr::Instance().playShzxml(Audio::SHZ_XMLType::PressLine);

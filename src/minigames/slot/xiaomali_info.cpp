@@ -57,7 +57,7 @@ void xiaomaliInfo::SetSHZSprite(const SprintInfo& icon, int frame, std::string_v
 
 void xiaomaliInfo::SetColor(bool lit) {
     if (const Ref<Sprite> sprite = Picture())
-        sprite->SetColor(lit ? Color::White : Widget::GreyedOut);
+        sprite->SetColor(lit ? Color::White : Unlit);
 }
 
 void xiaomaliInfo::SetAtlas(const SprintInfo& icon, std::string_view atlas) {

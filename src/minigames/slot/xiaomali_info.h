@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/render/color.h"
 #include "engine/scene/bindings.h"
 #include "minigames/slot/bonus_rules.h"
 
@@ -20,8 +21,9 @@ public:
     void SetSprite(const SprintInfo& icon, int frame, std::string_view atlas);
     // Frame k of the icon's count-up.
     void SetSHZSprite(const SprintInfo& icon, int frame, std::string_view atlas);
-    // Lit, or dark.
+    // Lit, or dark: a dark lamp keeps its colours, dimmed, so that the ring still shows which icon is where.
     void SetColor(bool lit);
+    static constexpr Color Unlit{0.45f, 0.4f, 0.5f, 1};
     // The icon's static picture.
     void SetAtlas(const SprintInfo& icon, std::string_view atlas);
     Ref<Sprite> Picture() const;
