@@ -61,15 +61,7 @@ const GalleryEntry signIn("hall_sign_in", UISignWnd::WindowPath, [](Game& game) 
 });
 
 // The day's reward, and the tip that says so clear of the window's title.
-const GalleryEntry signedIn("hall_sign_in_done", UISignWnd::WindowPath, [](Game& game) {
-    ReachMainPage(game);
-    game.Tap("QianDao");
-    game.RunUntilOpen(UISignWnd::WindowPath);
-    game.RunFor(1);
-    game.Tap("UISignWnd/SignBtn");
-    game.RunUntil([&] { return game.IsShown("UISignWnd/Signed"); }, "the signed day");
-    game.RunFor(0.5f);
-});
+const GalleryEntry signedIn("hall_sign_in_done", UISignWnd::WindowPath, SignInToday);
 
 const GalleryEntry relief("table_relief_gold", SkillBar::WindowPath, [](Game& game) {
     SitAtTable(game, {.Bots = true, .Spawning = true});

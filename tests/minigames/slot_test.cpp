@@ -284,6 +284,7 @@ TEST(SlotGame, TheBonusTotalIsCollectedFromItsPanel) {
     }
     game.RunUntilShown("kaichang/WinExit/Collect");
     const std::size_t records = SHZ_Record::Record.size();
+    const std::size_t requests = game.Server().Tap().received.Count(CMD_CL_Cmd_SHZ);
     game.Tap("kaichang/WinExit/Collect");
     game.RunFrames(2);
     EXPECT_FALSE(game.IsShown("Minmali/Back"));
@@ -291,6 +292,7 @@ TEST(SlotGame, TheBonusTotalIsCollectedFromItsPanel) {
     EXPECT_EQ(SHZ_Record::Record.front().Type, "MarieGame");
     game.RunFor(6);
     EXPECT_EQ(SHZ_Record::Record.size(), records + 1) << "the wait that the button cut short records nothing more";
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_Cmd_SHZ), requests) << "nor asks for another turn";
     // The sandbox never heard of the spin, so it pays the turn alone.
     EXPECT_EQ(Me().GetGlobel(), gold - 900 + (ServerGold(game) - gold));
 }

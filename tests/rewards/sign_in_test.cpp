@@ -1,11 +1,15 @@
 // The sign-in window, played as a player does.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/windows/windows_manager.h"
 #include "net/protocol/commands/check.h"
 #include "player/roles/role_me.h"
 #include "rewards/sign_in/ui_sign_wnd.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/rooms_test.h"
+#include "tests/rewards/rewards_test.h"
+#include "tests/rig/cover.h"
 
 TEST(SignIn, TodayIsTheDayAfterThoseSignedInARow) {
     for (const auto& [signedDays, signedToday, today] : {std::tuple<u8, bool, u8>{0, false, 1},
@@ -43,4 +47,22 @@ TEST(SignIn, ANewPlayerSignsInForTheFirstDay) {
     EXPECT_FALSE(game.IsShown("UISignWnd/SignBtn"));
     EXPECT_EQ(game.Text("UISignWnd/Month"), "Days signed this month: 1");
     EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_CheckNowDay), 1u);
+}
+
+// The day's reward comes in a pop-up over the sign-in window: its prize and its button stand on its band, over none of
+// the window's words.
+TEST(SignIn, TheDaysRewardStandsOnItsBandOverNoneOfTheWindowsWords) {
+    Game game;
+    SignInToday(game);
+    const Rect band = game.Find("mask/Sprite/Band")->Get<Widget>()->WorldRect();
+    const Rect button = Drawn(game.Find("OnOKBtn"));
+    EXPECT_TRUE(band.Contains(button));
+    EXPECT_TRUE(band.Contains(Drawn(game.Find("propetybg"))));
+    std::vector<std::string> under;
+    WindowsManager::Instance().GetWindow(UISignWnd::WindowPath)->Visit([&](Node& node) {
+        const Ref<Label> label = node.Get<Label>();
+        if (label && node.IsActiveInTree() && !label->ShownText().empty() && WordsOf(*label).Overlaps(button))
+            under.push_back(label->ShownText());
+    });
+    EXPECT_THAT(under, testing::IsEmpty());
 }

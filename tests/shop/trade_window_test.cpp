@@ -174,6 +174,18 @@ TEST(FishCoinTrade, TheRulesSwitchBetweenDirections) {
     EXPECT_FALSE(game.Find("ContentLabel")->Get<Label>()->IsCut());
 }
 
+// The tabs and buttons along the top stand inside the frame's gold rim, the last of them too.
+TEST(FishCoinTrade, ItsTabsStandInsideTheRim) {
+    Game game;
+    ReachTrade(game);
+    const Ref<Widget> frame = game.Find("UITarvoFishCoinTradeWnd/Frame")->Get<Widget>();
+    const Rect outer = frame->WorldRect();
+    const Vec2 rim = Vec2(18) * outer.width / frame->Size().x;
+    const Rect inner = Rect::FromCorners(outer.Min() + rim, outer.Max() - rim);
+    for (const char* path : {"OptionTab/TransactionTab", "OptionTab/ExchangeTab", "RecordListSprite", "InfoView"})
+        EXPECT_TRUE(inner.Contains(Drawn(game.Find(path)))) << path;
+}
+
 TEST(FishCoinTrade, ATabReplyOfTheOtherDirectionIsDropped) {
     Game game;
     ReachTrade(game);

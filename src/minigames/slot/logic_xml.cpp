@@ -403,11 +403,13 @@ Routine Logic_XML::Leave() {
     EndPlay();
 }
 
-// The player need not wait out the total: the panel's button closes the wheel at once.
+// The player need not wait out the total: the panel's button closes the wheel at once. The turn's own display, which
+// would otherwise play on behind the panel, ends with it, so that nothing of this play is left to run into the next.
 void Logic_XML::Collect() {
     if (!m_Leaving.IsRunning())
         return;
-    m_Leaving.Stop();
+    StopRoutines();
+    Highlight->SetActive(false);
     EndPlay();
 }
 
