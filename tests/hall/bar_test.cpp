@@ -1,4 +1,5 @@
 // The hall's button bar, and the windows that it leads to.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/json.h"
@@ -124,10 +125,16 @@ TEST(HallBar, SignsUpForAMatchAndEntersItAfterARefusal) {
 
 // A window's close button sits at its top right corner, and so does the bar's sign-in: the bar keeps it in the lane at
 // the screen's right edge, under the settings, where no window reaches.
-TEST(HallBar, NoWindowsCloseButtonLiesOverTheSignIn) {
+TEST(HallBar, TheSignInKeepsToTheLaneThatNoWindowReaches) {
     Game game;
     ReachMainPage(game);
     const Rect signIn = Drawn(game.Find("QianDao"));
+    // The menu opens beside its button, in the lane, and leaves the captions of the buttons above it whole.
+    game.Tap("ButtonAnchor");
+    game.RunFor(1);
+    EXPECT_THAT(WordsCutBy({Drawn(game.Find("Obj/Plate"))}, *game.Find("ContainerRight")), testing::IsEmpty());
+    game.Tap("ButtonAnchor");
+    game.RunFor(1);
     for (const VisitedWindow& window : HallWindows()) {
         if (window.From != Home::Hall || !OpenBare(game, window.Path))
             continue;
