@@ -79,8 +79,17 @@ const GalleryEntry quietTable("chat_table_empty", RoomSendMsgWndUI::WindowPath, 
     game.RunFor(0.5f);
 });
 
+// The panel of expressions over a conversation, which it hides.
 const GalleryEntry expressions("chat_table_expressions", RoomSendMsgWndUI::WindowPath, [](Game& game) {
     SitAtTable(game);
+    static std::unique_ptr<sandbox::Peer> neighbour;
+    neighbour = std::make_unique<sandbox::Peer>(game.Server());
+    JoinTheTable(game, neighbour->Me());
+    for (const char* line : {"Anyone seen the golden shark today?/-q11-/", "Over by the reef, it is huge/-q5-/",
+                             "Bring freezes, it took me a whole minute last time"}) {
+        Say(*neighbour, line);
+        game.RunFor(0.5f);
+    }
     OpenTableChat(game);
     game.Tap("Friends/Button/expression");
     game.RunFor(0.5f);

@@ -1,7 +1,10 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "base/format.h"
 #include "core/runtime_info.h"
+#include "engine/render/image.h"
 #include "net/protocol/commands/chat.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
@@ -342,6 +345,85 @@ TEST_F(TableChat, ALongLineBreaksBetweenWordsAndStaysInsideItsBubble) {
         };
         EXPECT_EQ(squeeze(words), squeeze(expected));
     }
+}
+
+// The last word of each line grows by a letter, so that in one of them the picture after it comes where the row is
+// full. Rows stand a line of letters apart, or a picture's height where one is taller, and a picture goes down with
+// the word before it rather than onto a row of its own; everything stays inside the bubble.
+TEST_F(TableChat, AWrappedLineIsSingleSpacedAndAPictureKeepsToItsWordInsideTheBubble) {
+    SitAtTable(game);
+    sandbox::Peer neighbour(game.Server());
+    JoinTheTable(game, neighbour.Me());
+    OpenChat(game);
+    constexpr int Lines = 18;
+    std::string prefix;
+    for (int k = 0; k < 14; ++k)
+        prefix += "go ";
+    for (int j = 1; j <= Lines; ++j) {
+        neighbour.Send(TableLine(neighbour.Me(), prefix + std::string(j, 'x') + "/-q11-/"));
+        game.RunFor(0.1f);
+    }
+    game.RunUntil([] { return RoomSendMsgWndUI::Instance->ShownLines().size() == Lines; }, "the lines");
+
+    const ChatLayoutStyle& style = RoomSendMsgWndUI::Layout;
+    constexpr f32 unit = 1.0f / 360;
+    int wrapped = 0;
+    for (const ChatLine& line : RoomSendMsgWndUI::Instance->ShownLines()) {
+        SCOPED_TRACE(line->m_ChatStr);
+        const Rect bubble = line->m_ChatsObject->Find<Widget>("Bg")->WorldRect();
+        std::map<f32, std::pair<f32, bool>> rows;  // By the row's base: its tallest piece, and whether it has letters.
+        for (Node* piece : line->m_ChatsObject->Children()) {
+            if (!piece->IsActive() || (piece->Name() != "context" && piece->Name() != "expression"))
+                continue;
+            const Widget& shown = *piece->Get<Widget>();
+            const Rect drawn = shown.WorldRect();
+            EXPECT_GE(drawn.Min().x, bubble.Min().x - unit);
+            EXPECT_LE(drawn.Max().x, bubble.Max().x + unit);
+            EXPECT_GE(drawn.Min().y, bubble.Min().y - unit);
+            EXPECT_LE(drawn.Max().y, bubble.Max().y + unit);
+            const bool letters = piece->Name() == "context";
+            const f32 base = piece->Position().y - (letters ? style.OtherLabel.y : style.OtherPicture.y);
+            auto& row = rows[base];
+            row.first = std::max(row.first, shown.Height());
+            row.second = row.second || letters;
+        }
+        wrapped += rows.size() > 1;
+        for (const auto& [base, row] : rows)
+            EXPECT_TRUE(row.second) << "a row of nothing but the picture at " << base;
+        for (auto upper = rows.rbegin(), lower = std::next(upper); lower != rows.rend(); ++upper, ++lower)
+            EXPECT_LE(upper->first - lower->first, lower->second.first + 1) << "rows further apart than they are tall";
+    }
+    EXPECT_GT(wrapped, 0);
+}
+
+// The panel of expressions covers the conversation: with it open, the screen is the same with the lines or without.
+TEST_F(TableChat, ThePanelOfExpressionsHidesTheLinesUnderIt) {
+    SitAtTable(game);
+    sandbox::Peer neighbour(game.Server());
+    JoinTheTable(game, neighbour.Me());
+    OpenChat(game);
+    for (int k = 0; k < 4; ++k)
+        neighbour.Send(TableLine(neighbour.Me(), "Anyone seen the golden shark today? It swam past the reef/-q11-/"));
+    game.RunUntil([] { return RoomSendMsgWndUI::Instance->ShownLines().size() == 4; }, "the lines");
+    game.Tap("Friends/Button/expression");
+    game.RunFor(0.5f);
+    const Image over = game.Screenshot();
+    RoomSendMsgWndUI::Instance->ClearMessages();
+    game.RunFor(0.5f);
+    const Image bare = game.Screenshot();
+
+    // Inside the panel's rounded corners, in pixels from the top left; the UI is two world units high.
+    const Rect panel = game.Find("Friends/Expression/Panel")->Get<Widget>()->WorldRect();
+    const f32 scale = static_cast<f32>(over.Height()) / 2;
+    const auto pixelX = [&](f32 x) { return static_cast<int>(static_cast<f32>(over.Width()) / 2 + x * scale); };
+    const auto pixelY = [&](f32 y) { return static_cast<int>(static_cast<f32>(over.Height()) / 2 - y * scale); };
+    const int margin = static_cast<int>(24.0f / 360 * scale);
+    int differing = 0;
+    for (int y = pixelY(panel.Max().y) + margin; y < pixelY(panel.Min().y) - margin; ++y) {
+        for (int x = pixelX(panel.Min().x) + margin; x < pixelX(panel.Max().x) - margin; ++x)
+            differing += over.Pixel(x, y) != bare.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(TableChatHistory, SurvivesARestartAndADamagedOneIsSetAsideWithALine) {

@@ -2,7 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
-#include <optional>
+#include <span>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -51,17 +51,56 @@ void ShowMarker(Sprite& sprite, const std::string& name) {
     sprite.UseNaturalSize();
 }
 
-// Where a row that is full at `full` should end instead: at the last space of the run that began at `runStart`, when
-// `full` is inside a word that goes on. None when the word fills the run from its start, or the row ends between words.
-std::optional<std::size_t> WordBreak(const std::u32string& chars, std::size_t runStart, std::size_t full) {
-    const auto inWord = [](char32_t c) { return c != U' ' && c != ChatMessage::expression; };
-    if (full + 1 >= chars.size() || !inWord(chars[full]) || !inWord(chars[full + 1]))
-        return std::nullopt;
-    for (std::size_t at = full; at > runStart; --at) {
-        if (chars[at] == U' ')
-            return at;
+f32 HeightOf(const Node& node) {
+    const Ref<Widget> shown = node.Get<Widget>();
+    return shown ? shown->Height() : 0;
+}
+
+// A line's characters with a placeholder for each picture, the pictures, and their widths.
+struct PicturedText {
+    std::vector<TextCharacter> characters;
+    std::vector<Ref<Node>> pictures;
+    std::vector<f32> widths;
+};
+
+// Draws the pictures of the markers into the line. A '~' of the sender's own that no marker is left for draws nothing.
+PicturedText DrawPictures(const ChatMessage::Cut& cut, const Ref<Node>& line, const Node& pictureTemplate) {
+    PicturedText text;
+    for (const char32_t c : cut.chats) {
+        if (c != ChatMessage::expression) {
+            text.characters.push_back({c});
+            continue;
+        }
+        if (text.pictures.size() >= cut.Markers.size())
+            continue;
+        const Ref<Node> copy = pictureTemplate.Clone(line);
+        copy->SetScale(1);
+        copy->SetActive(true);
+        const Ref<Sprite> picture = copy->Get<Sprite>();
+        picture->SetPivot(Pivot::BottomLeft);
+        picture->Depth = ChatWindow::PictureDepth;
+        ShowMarker(*picture, ChatMessage::MarkerName(cut.Markers[text.pictures.size()]));
+        text.pictures.push_back(copy);
+        text.widths.push_back(picture->Width());
+        text.characters.push_back({TextLayout::Placeholder});
     }
-    return std::nullopt;
+    return text;
+}
+
+// One run of letters of a row, in a copy of the text template.
+Ref<Node> DrawRun(std::span<const TextCharacter> characters, const TextLayout::Piece& piece, const Node& textTemplate,
+                  const Ref<Node>& line) {
+    const Ref<Node> copy = textTemplate.Clone(line);
+    copy->SetScale(1);
+    copy->SetActive(true);
+    const Ref<Label> run = copy->Get<Label>();
+    run->Depth = ChatWindow::TextDepth;
+    run->SetPivot(Pivot::BottomLeft);
+    std::u32string text;
+    for (std::size_t i = piece.Begin; i < piece.End; ++i)
+        text += characters[i].Code;
+    run->SetText(ToUtf8(text));
+    return copy;
 }
 
 }  // namespace
@@ -217,99 +256,64 @@ ChatWindow::LineFrame ChatWindow::PlaceHead(const ChatInfo& info, Sprite& headFa
 
 ChatWindow::TextFlow ChatWindow::FlowText(const ChatMessage::Cut& cut, const LineFrame& frame, const Ref<Node>& line,
                                           Sprite& bubble, const Node& textTemplate, const Node& pictureTemplate) const {
-    const ChatLayoutStyle& style = m_Style;
-    const bool own = frame.own;
-    const f32 Y0 = frame.top;
-    const f32 HW = frame.headWidth;
-    const f32 D = frame.room;
-    const f32 left = frame.leftEdge;
-
-    // r is the signed run of the row.
     TextFlow flow;
-    f32 r = own ? -HW : HW;
-    Ref<Label> run;
-    std::size_t runStart = 0;
-    std::size_t marker = 0;
-    const std::u32string& chars = cut.chats;
-    const auto endRow = [&] {
-        bubble.SetWidth(std::abs(r) - style.BubbleMargin);
-        r = own ? -HW : HW;
-        flow.oneRow = false;
-        flow.height += style.RowHeight;
-        run = nullptr;
-        flow.rows.emplace_back();
-    };
-    for (std::size_t i = 0; i < chars.size() || marker < cut.Markers.size(); ++i) {
-        const f32 y = Y0 - flow.height;
-        const bool inside = i < chars.size();
-        if (inside && chars[i] != ChatMessage::expression) {
-            if (!run) {
-                const Ref<Node> copy = textTemplate.Clone(line);
-                copy->SetScale(1);
-                run = copy->Get<Label>();
-                run->SetText("");
-                run->Depth = TextDepth;
-                copy->SetActive(true);
-                if (flow.oneRow)
-                    flow.firstRow.push_back(copy);
-                flow.rows.back().push_back(copy);
-                runStart = i;
-                run->SetPivot(Pivot::BottomLeft);
-                const f32 lw = run->Width();
-                copy->SetPosition(
-                    At(own ? Vec2(left - r - lw, y) + style.OwnLabel : Vec2(left + r, y) + style.OtherLabel));
-            }
-            const f32 before = run->Width();
-            run->SetText(run->Text() + ToUtf8(std::u32string_view(&chars[i], 1)));
-            const f32 growth = run->Width() - before;
-            r += own ? -growth : growth;
-        }
-        if (marker < cut.Markers.size() && inside && chars[i] == ChatMessage::expression) {
-            const Ref<Node> copy = pictureTemplate.Clone(line);
-            copy->SetScale(1);
-            copy->SetActive(true);
-            const Ref<Sprite> picture = copy->Get<Sprite>();
-            picture->SetPivot(Pivot::BottomLeft);
-            picture->Depth = PictureDepth;
-            const std::string shown = ChatMessage::MarkerName(cut.Markers[marker]);
-            ShowMarker(*picture, shown);
-            if (!flow.firstPicture) {
-                flow.firstPicture = picture;
-                flow.firstName = shown;
-            }
-            ++marker;
-            copy->SetPosition(At(own ? Vec2(left - r, y) + style.OwnPicture : Vec2(left + r, y) + style.OtherPicture));
-            r += own ? -picture->Width() : picture->Width();
-            if (flow.oneRow)
-                flow.firstRow.push_back(copy);
-            flow.rows.back().push_back(copy);
-            run = nullptr;
-        }
-        if (i + 1 >= chars.size() && -D <= r && r <= D) {
-            if (flow.oneRow)
-                bubble.SetWidth(std::abs(r) - style.BubbleMargin);
-            flow.height += style.RowHeight;
-            break;
-        }
-        if ((!own && r >= D) || (own && r <= -D)) {
-            // A word that the row cannot finish starts the next one, unless nothing but that word is on the row.
-            if (const std::optional<std::size_t> space = WordBreak(chars, runStart, i); space && run) {
-                const f32 before = run->Width();
-                run->SetText(ToUtf8(std::u32string_view(&chars[runStart], *space - runStart)));
-                const f32 shrink = before - run->Width();
-                r += own ? shrink : -shrink;
-                i = *space;
-            }
-            endRow();
-            // Nor does a row begin with the space between two words.
-            if (i + 2 < chars.size() && chars[i + 1] == U' ')
-                ++i;
-        }
-        // Markers beyond the characters have no placeholder left to stand on.
-        if (i + 1 >= chars.size())
-            break;
+    if (cut.chats.empty())
+        return flow;
+    const PicturedText text = DrawPictures(cut, line, pictureTemplate);
+    if (!text.pictures.empty()) {
+        flow.firstPicture = text.pictures.front()->Get<Sprite>();
+        flow.firstName = ChatMessage::MarkerName(cut.Markers.front());
     }
+
+    // The whole line is measured at once, in the letters of the text template, and broken into rows as wide as the
+    // room beside the head.
+    TextFrame room{.Room = {frame.room - frame.headWidth, 0}, .Wraps = true, .WhenFull = Overflow::Spill};
+    if (const Ref<Label> look = textTemplate.Get<Label>()) {
+        room.Weight = look->Style().Weight;
+        room.FontSize = look->Style().FontSize;
+    }
+    TextLayout layout;
+    layout.Arrange(text.characters, room, text.widths);
+
+    // The first row takes the row height of the style; each further one the pitch of its letters, or the height of its
+    // tallest picture.
+    std::size_t placed = 0;
+    for (std::size_t k = 0; k < layout.Lines().size(); ++k) {
+        const std::vector<TextLayout::Piece> pieces = layout.Pieces(layout.Lines()[k]);
+        if (k > 0) {
+            f32 pitch = layout.LinePitch();
+            std::size_t picture = placed;
+            for (const TextLayout::Piece& piece : pieces) {
+                if (piece.IsPlaceholder)
+                    pitch = std::max(pitch, HeightOf(*text.pictures[picture++]));
+            }
+            flow.height += pitch;
+            flow.rows.emplace_back();
+        }
+        for (const TextLayout::Piece& piece : pieces) {
+            const Ref<Node> object =
+                piece.IsPlaceholder ? text.pictures[placed++] : DrawRun(text.characters, piece, textTemplate, line);
+            PlacePiece(*object, piece, frame, frame.top - flow.height);
+            if (k == 0)
+                flow.firstRow.push_back(object);
+            flow.rows.back().push_back(object);
+        }
+    }
+    flow.oneRow = layout.Lines().size() == 1;
+    flow.height += m_Style.RowHeight;
+    if (flow.oneRow)
+        bubble.SetWidth(frame.headWidth + layout.Lines().front().Width - m_Style.BubbleMargin);
     return flow;
+}
+
+// Where the flow leaves a piece that starts `piece.X` into its row: r, the signed run of the row, is then
+// -(HW + X) on an own line and HW + X on another.
+void ChatWindow::PlacePiece(Node& object, const TextLayout::Piece& piece, const LineFrame& frame, f32 y) const {
+    const f32 r = frame.own ? -(frame.headWidth + piece.X) : frame.headWidth + piece.X;
+    const Vec2 at{frame.leftEdge + (frame.own ? -r : r), y};
+    const Vec2 shift = piece.IsPlaceholder ? (frame.own ? m_Style.OwnPicture : m_Style.OtherPicture)
+                                           : (frame.own ? m_Style.OwnLabel : m_Style.OtherLabel);
+    object.SetPosition(At(at + shift));
 }
 
 // A line of several rows: each row's runs and pictures side by side from one left edge, and the bubble round the widest

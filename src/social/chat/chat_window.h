@@ -11,6 +11,7 @@
 #include "engine/render/picture.h"
 #include "social/chat/chat_info.h"
 #include "social/chat/chat_message.h"
+#include "ui/text/text_layout.h"
 
 class Label;
 class ScrollView;
@@ -114,6 +115,7 @@ private:
                         Label& time) const;
     TextFlow FlowText(const ChatMessage::Cut& cut, const LineFrame& frame, const Ref<Node>& line, Sprite& bubble,
                       const Node& textTemplate, const Node& pictureTemplate) const;
+    void PlacePiece(Node& object, const TextLayout::Piece& piece, const LineFrame& frame, f32 y) const;
     bool CheckVoice(const std::string& icon, Sprite& bgObj, Ref<Sprite> sprite, bool isMySelf,
                     const std::vector<Ref<Node>>& obj);
     void SetFirstLine(Node& obj, f32& tmpwid, bool IsMySelf, const Widget& headFarm, f32 frame) const;

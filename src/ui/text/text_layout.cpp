@@ -15,6 +15,8 @@ bool IsIdeographic(char32_t code) {
 }
 
 bool MayBreakBetween(char32_t left, char32_t right) {
+    if (right == TextLayout::Placeholder)
+        return false;
     constexpr std::u32string_view NeverFirst = U" ,.!?:;)，。！？：；、）》」』】…";
     constexpr std::u32string_view NeverLast = U"(（《「『【";
     if (left == U' ')
@@ -26,8 +28,10 @@ bool MayBreakBetween(char32_t left, char32_t right) {
 
 }  // namespace
 
-void TextLayout::Arrange(std::span<const TextCharacter> text, const TextFrame& frame) {
+void TextLayout::Arrange(std::span<const TextCharacter> text, const TextFrame& frame,
+                         std::span<const f32> placeholderWidths) {
     m_Frame = frame;
+    m_PlaceholderWidths.assign(placeholderWidths.begin(), placeholderWidths.end());
     m_Cut = false;
     Flow(text, false);
     if (frame.WhenFull == Overflow::Spill || text.empty())
@@ -53,8 +57,14 @@ Vec2 TextLayout::Size() const {
 
 void TextLayout::Flow(std::span<const TextCharacter> text, bool ellipsis) {
     m_Cells.clear();
-    for (const TextCharacter& character : text)
+    size_t placeholders = 0;
+    for (const TextCharacter& character : text) {
         m_Cells.push_back({character});
+        if (character.Code == Placeholder) {
+            m_Cells.back().Advance = placeholders < m_PlaceholderWidths.size() ? m_PlaceholderWidths[placeholders] : 0;
+            ++placeholders;
+        }
+    }
     if (ellipsis) {
         while (!m_Cells.empty() && m_Cells.back().Character.Code <= U' ')
             m_Cells.pop_back();
@@ -77,13 +87,16 @@ size_t TextLayout::FlowLine(size_t begin) {
     size_t end = begin;
     for (; end < m_Cells.size() && code(end) != U'\n'; ++end) {
         Cell& cell = m_Cells[end];
+        const bool placeholder = code(end) == Placeholder;
         if (end > begin) {
-            pen += font.Kerning(code(end - 1), code(end), FontSize());
+            if (!placeholder && code(end - 1) != Placeholder)
+                pen += font.Kerning(code(end - 1), code(end), FontSize());
             if (MayBreakBetween(code(end - 1), code(end)))
                 lastBreak = end;
         }
         cell.X = pen;
-        cell.Advance = font.Advance(code(end), FontSize());
+        if (!placeholder)
+            cell.Advance = font.Advance(code(end), FontSize());
         pen += cell.Advance;
 
         if (wraps && end > begin && code(end) != U' ' && pen > m_Frame.Room.x + Tolerance) {
@@ -98,6 +111,21 @@ size_t TextLayout::FlowLine(size_t begin) {
     const bool hangs = wraps && end > begin && code(end - 1) == U' ';
     m_Lines.push_back({begin, end, hangs ? std::min(pen, m_Frame.Room.x) : pen});
     return end + 1;
+}
+
+std::vector<TextLayout::Piece> TextLayout::Pieces(const Line& line) const {
+    std::vector<Piece> pieces;
+    for (size_t at = line.Begin; at < line.End;) {
+        const Cell& first = m_Cells[at];
+        const bool placeholder = first.Character.Code == Placeholder;
+        size_t end = at + 1;
+        while (!placeholder && end < line.End && m_Cells[end].Character.Code != Placeholder)
+            ++end;
+        const Cell& last = m_Cells[end - 1];
+        pieces.push_back({at, end, first.X, last.X + last.Advance - first.X, placeholder});
+        at = end;
+    }
+    return pieces;
 }
 
 bool TextLayout::Fits() const {

@@ -36,7 +36,25 @@ public:
         f32 Width = 0;
     };
 
-    void Arrange(std::span<const TextCharacter> text, const TextFrame& frame);
+    // A character that keeps a place among the letters for something drawn there, such as a picture. Its width is the
+    // next of the widths that Arrange is given, in order (0 past their end), and no line breaks before it, so that it
+    // stays with the word that it follows.
+    static constexpr char32_t Placeholder = U'\uFFFC';
+
+    // A run of letters of one line, or one placeholder.
+    struct Piece {
+        size_t Begin = 0;
+        size_t End = 0;
+        f32 X = 0;  // From the start of its line.
+        f32 Width = 0;
+        bool IsPlaceholder = false;
+    };
+
+    void Arrange(std::span<const TextCharacter> text, const TextFrame& frame,
+                 std::span<const f32> placeholderWidths = {});
+
+    // The line cut into runs of letters, each ending before a placeholder, and single placeholders, in order.
+    std::vector<Piece> Pieces(const Line& line) const;
 
     std::span<const Cell> Cells() const { return m_Cells; }
     // There is always at least one.
@@ -53,6 +71,7 @@ private:
     void Cut(std::span<const TextCharacter> text);
 
     TextFrame m_Frame;
+    std::vector<f32> m_PlaceholderWidths;
     std::vector<Cell> m_Cells;
     std::vector<Line> m_Lines;
     bool m_Cut = false;
