@@ -20,11 +20,12 @@ constexpr f32 NextBotAsksAfter = 420;
 // A player who leaves requests unanswered is not asked again until they have dealt with some.
 constexpr std::size_t MostBotRequestsWaiting = 2;
 
+// Each is whole within the 32 characters that a request carries.
 constexpr std::array BotGreetings{
     "Let's fish together!",
-    "Saw your catch at the reef, add me?",
-    "Always room for one more at my table.",
-    "Friends share the big ones. Deal?",
+    "Saw your catch at the reef!",
+    "Room for one more at my table.",
+    "Friends share big ones. Deal?",
 };
 
 enum class Refusal : u8 { None, NoSuchPlayer, AlreadyFriends, AlreadyAsked, OwnListFull, TheirListFull, NotWanted };

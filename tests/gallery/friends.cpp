@@ -172,8 +172,8 @@ const GalleryEntry plainRows("friends_plain_rows", [](Game& game) {
     game.RunFor(4);  // The tip of the gift has gone.
 
     PlainRowStage stage;
-    f32 y = 190;
-    for (std::size_t i = 0; i < 2; ++i, y -= 120) {
+    f32 y = PlainRowStage::FirstRowY;
+    for (std::size_t i = 0; i < 2; ++i, y -= PlainRowStage::RowPitch) {
         FriendItemUI row(0, people[i]->Me().Id(), *relations.QueryRelationRole(people[i]->Me().Id()));
         row.Init(stage.FriendTemplate);
         row.m_BaseWndObject->SetPosition({0, y, 0});
@@ -183,7 +183,7 @@ const GalleryEntry plainRows("friends_plain_rows", [](Game& game) {
         row.Init(stage.ApplyTemplate);
         row.ShowApplayInfo(request);
         row.m_BaseWndObject->SetPosition({0, y, 0});
-        y -= 120;
+        y -= PlainRowStage::RowPitch;
     }
     game.RunFor(0.5f);
 });

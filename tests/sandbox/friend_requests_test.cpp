@@ -1,4 +1,6 @@
 // The sandbox's bots as friends: they take a moment before they accept, and now and then ask the player themselves.
+#include <gmock/gmock.h>
+
 #include "net/protocol/commands/relation.h"
 #include "net/protocol/commands/relation_request.h"
 #include "net/protocol/make_command.h"
@@ -63,6 +65,9 @@ TEST_F(BotFriends, NowAndThenABotAsksThePlayerWhoMayAcceptOrRefuse) {
     RunFor(3 * 420'000);
     ASSERT_EQ(Asked().size(), 2u);
     EXPECT_NE(Asked()[1].Info.SrcUserID, first.SrcUserID);
+    // Each greeting arrives whole, a sentence to its end, not cut off by the length of the field.
+    for (const auto& request : Asked())
+        EXPECT_THAT(std::string(request.Info.MessageInfo), testing::MatchesRegex(".*[.!?]"));
 
     guest.Send(MakeCommand<CL_Cmd_HandleRelationRequest>(first.ID, true));
     EXPECT_EQ(Friends::Between(guest.Me(), first.SrcUserID), Relation::Friend);

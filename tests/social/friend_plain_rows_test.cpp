@@ -20,6 +20,7 @@
 #include "ui/controls/button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
+#include "ui/widgets/widget.h"
 
 namespace {
 
@@ -154,6 +155,8 @@ TEST(FriendPlainRows, ARequestRowQuotesTheSenderAndAcceptsOrRefuses) {
     second.Init(stage.ApplyTemplate);
     second.ShowApplayInfo(fromPest);
     game.RunFor(0.2f);
+    // Friends and requests listed together line up.
+    EXPECT_EQ(row.m_BaseWndObject->Get<Widget>()->Width(), stage.FriendTemplate->Get<Widget>()->Width());
     EXPECT_EQ(row.UserID(), asker.Me().Id());
     EXPECT_EQ(row.m_NickName->Text(), "Coral");
     EXPECT_EQ(row.m_Level->Text(), "9");

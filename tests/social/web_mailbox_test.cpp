@@ -44,6 +44,7 @@ TEST(WebMailbox, ReadsAMailAndReceivesItsGoldOnce) {
     EXPECT_EQ(game.Text("MailInfoPanel/MaillInfo/Reward/RewardObj/NumLabel"), "X5K");
     game.RunUntil([&] { return gift->IsRead(); }, "the mail to be marked read");
 
+    EXPECT_TRUE(mailbox.Rows()[1]->m_BaseWndObject->Find("CoinIcon")->IsActive());
     const i64 gold = Me().GetGlobel();
     game.Tap("MailInfoPanel/MailRewardButton");
     game.RunUntil([&] { return gift->IsReceived(); }, "the gold");
@@ -55,9 +56,10 @@ TEST(WebMailbox, ReadsAMailAndReceivesItsGoldOnce) {
     EXPECT_FALSE(mailbox.GetNode().Find("MailInfoPanel/MailRewardButton")->IsActive());
     EXPECT_TRUE(mailbox.GetNode().Find("MailInfoPanel/MaillInfo/Reward/RewardObj/Sprite")->IsActive());
 
-    // Back in the list the mail shows that it has been read.
+    // Back in the list the mail shows that it has been read, and no longer offers gold.
     game.Tap("MailInfoPanel/MailBackNoRewardButton");
     EXPECT_TRUE(mailbox.Rows()[1]->m_BaseWndObject->Find("MailRead")->IsActive());
+    EXPECT_FALSE(mailbox.Rows()[1]->m_BaseWndObject->Find("CoinIcon")->IsActive());
 }
 
 TEST(WebMailbox, TheDetailFrameIsAsHighAsItsMailAndTheListGetsItsOwnBack) {

@@ -122,7 +122,7 @@ void UIMailListItemNewElement::UpdateMailListItem(Ref<Node> row) {
         }
     } else {
         if (m_CoinIcon)
-            m_CoinIcon->SetActive(model->HasGold());
+            m_CoinIcon->SetActive(model->HasGold() && !model->IsReceived());  // Only gold still to receive.
         if (m_Time) {
             m_Time->GetNode().SetActive(true);
             m_Time->SetText(model->Date());
