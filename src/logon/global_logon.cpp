@@ -88,6 +88,7 @@ void GlobalLogon::ResumeInHall(const LC_Cmd_AccountOnlyIDSuccess& reply) {
     accounts.AddLogonAccount(accounts.AccountInfo());
     accounts.SaveAccountData();
     m_OnlyID = reply.RandID;
+    ResetConnectCount = 0;
 
     PlayerRole::Instance().RoleExChange().SetPlayerRoleIsShowExChange();
     LogicManager::Instance().SkipToHall();
@@ -102,6 +103,7 @@ void GlobalLogon::ResumeAtTable(const LC_Cmd_AccountLogonToScreen& reply) {
     Accounts().SaveAccountData();
     EnableAutoLogon();
     m_OnlyID = reply.RandID;
+    ResetConnectCount = 0;
 
     JoinRoomData table;
     table.RoomID = reply.bTableTypeID;

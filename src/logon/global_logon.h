@@ -25,7 +25,8 @@ struct PhoneLogonData {
 
 class GlobalLogon final : public Singleton<GlobalLogon> {
 public:
-    // In one session, from logon to log-off, however many of them succeed.
+    // Tries in a row that may fail, counted from the logon or from the last time that the server took the session
+    // back. Every call counts, also one that comes while a try is under way.
     static constexpr u8 MaxReconnects = 5;
     // How long the line is left alone before each try, in seconds: the first is counted from the loss, each other from
     // the start of the try before, or from its end where it took longer. Together they outlast a blackout of half a

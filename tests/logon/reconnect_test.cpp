@@ -18,19 +18,20 @@ std::size_t Reconnects(Game& game) {
 
 }  // namespace
 
-TEST(Reconnect, ACutLineComesBackWithTheServersRecordUntilTheSixthTime) {
+// Each time that the server takes the session back the tries start again, so a long session is not given up after its
+// fifth lost line.
+TEST(Reconnect, ACutLineComesBackWithTheServersRecordEveryTime) {
     Game game;
     LogOnAsGuest(game);
     sandbox::Account& player = game.Server().Player();
-    for (int cut = 1; cut <= GlobalLogon::MaxReconnects; ++cut) {
+    for (int cut = 1; cut <= GlobalLogon::MaxReconnects + 2; ++cut) {
         game.Server().CutLines();
         player.role.dwGlobeNum = cut;
         game.RunUntil([&] { return Me().GetGlobel() == cut; }, "the new record");
         EXPECT_FALSE(game.IsShown("BrokenLine"));
     }
-    game.Server().CutLines();
-    RunUntilKeyShown(game, "ResetConnectFail");
-    EXPECT_EQ(Reconnects(game), GlobalLogon::MaxReconnects);
+    EXPECT_EQ(Reconnects(game), GlobalLogon::MaxReconnects + 2u);
+    EXPECT_FALSE(game.ShowsText(StringTable::GetString("ResetConnectFail")));
 }
 
 TEST(Reconnect, AfterFiveFailedTriesThePlayerIsToldAndCanLogOnAgain) {
@@ -109,7 +110,27 @@ struct Blackout {
     bool isSurvived;
 };
 
-// The whole network goes dark for a while, as when the phone loses its signal, and comes back.
+// The whole network goes dark for a while, as when the phone loses its signal, and comes back. While the line is known
+// to be down, the notice says so: from the first try, through the pauses between tries.
+void GoDark(Game& game, f32 seconds) {
+    game.Server().Tap().dark = true;
+    for (f32 left = seconds; left > 0; left -= Game::FrameMs / 1000.f) {
+        game.RunFrames();
+        const bool isTrying =
+            !NetServices::Instance().IsConnected() && !game.ShowsText(StringTable::GetString("ResetConnectFail"));
+        ASSERT_TRUE(!isTrying || game.IsShown("BrokenLine")) << seconds - left << " s into the blackout";
+    }
+    game.Server().Tap().dark = false;
+}
+
+void RunUntilBackOnline(Game& game) {
+    game.RunUntil([&] { return NetServices::Instance().IsConnected() && !game.IsShown("BrokenLine"); }, "the line", 20);
+    game.RunFor(2);
+    EXPECT_TRUE(NetServices::Instance().IsConnected());
+    EXPECT_FALSE(game.IsShown("BrokenLine"));
+    EXPECT_FALSE(game.ShowsText(StringTable::GetString("ResetConnectFail")));
+}
+
 class Blackouts : public testing::TestWithParam<Blackout> {
 protected:
     void SetUp() override {
@@ -122,25 +143,13 @@ protected:
         gold = Me().GetGlobel();
     }
 
-    // While the line is known to be down, the notice says so: from the first try, through the pauses between tries.
-    void GoDark() {
-        game.Server().Tap().dark = true;
-        for (f32 left = GetParam().seconds; left > 0; left -= Game::FrameMs / 1000.f) {
-            game.RunFrames();
-            const bool isTrying =
-                !NetServices::Instance().IsConnected() && !game.ShowsText(StringTable::GetString("ResetConnectFail"));
-            ASSERT_TRUE(!isTrying || game.IsShown("BrokenLine")) << GetParam().seconds - left << " s into the blackout";
-        }
-        game.Server().Tap().dark = false;
-    }
-
     Game game;
     u8 seat = 0;
     i64 gold = 0;
 };
 
 TEST_P(Blackouts, KeepThePlayerOnWithEveryCoinWhileTheTriesLast) {
-    GoDark();
+    GoDark(game, GetParam().seconds);
     if (!GetParam().isSurvived) {
         RunUntilKeyShown(game, "ResetConnectFail");
         EXPECT_FALSE(game.IsShown("BrokenLine"));
@@ -148,11 +157,7 @@ TEST_P(Blackouts, KeepThePlayerOnWithEveryCoinWhileTheTriesLast) {
         game.RunUntilOpen(LogonInitWnd::WindowPath);
         return;
     }
-    game.RunUntil([&] { return NetServices::Instance().IsConnected() && !game.IsShown("BrokenLine"); }, "the line", 20);
-    game.RunFor(2);
-    EXPECT_TRUE(NetServices::Instance().IsConnected());
-    EXPECT_FALSE(game.IsShown("BrokenLine"));
-    EXPECT_FALSE(game.ShowsText(StringTable::GetString("ResetConnectFail")));
+    RunUntilBackOnline(game);
     if (GetParam().atTable) {
         EXPECT_TRUE(LogicManager::Instance().IsPlaying());
         EXPECT_EQ(Me().GetSeat(), seat);
@@ -169,6 +174,28 @@ INSTANTIATE_TEST_SUITE_P(Each, Blackouts,
                                          Blackout{"Table3", 3, true, true}, Blackout{"Table8", 8, true, true},
                                          Blackout{"Table20", 20, true, true}, Blackout{"Table40", 40, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each blackout that the session survives leaves the next one as many tries as the first had.
+TEST(Blackouts, OneAfterAnotherAtATableAndThenInTheHallAreAllSurvived) {
+    Game game;
+    SitAtTable(game);
+    const u8 seat = Me().GetSeat();
+    const i64 gold = Me().GetGlobel();
+    for (const f32 seconds : {3.f, 8.f, 20.f}) {
+        ASSERT_NO_FATAL_FAILURE(GoDark(game, seconds));
+        RunUntilBackOnline(game);
+        ASSERT_TRUE(LogicManager::Instance().IsPlaying()) << "after " << seconds << " s at the table";
+        EXPECT_EQ(Me().GetSeat(), seat);
+    }
+    SceneRuntime::SceneLogic()->BackToHall();
+    RunUntilLoggedOn(game);
+    ASSERT_NO_FATAL_FAILURE(GoDark(game, 20));
+    RunUntilBackOnline(game);
+    EXPECT_EQ(LogicManager::Instance().ActiveLogicType(), LogicType::LOGIC_HALL);
+    EXPECT_EQ(Me().GetGlobel(), gold);
+    EXPECT_EQ(i64{game.Server().Player().role.dwGlobeNum}, gold);
+    SitAtTable(game);
+}
 
 }  // namespace
 
