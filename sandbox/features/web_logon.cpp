@@ -44,8 +44,9 @@ WebReply WebLogon::Answer(const Json& parameters) {
         return LogonAsGuest();
     if (kind == AccountKind)
         return LogonWithPassword(parameters["thirdkey"].Text(), parameters["password"].Text());
+    // The device asks so for an account that was registered in the game, whose password it does not keep.
     if (kind.empty())
-        return WebReply::Refused("Please log in with your account name and password.");
+        return WebReply::Refused("This account has a name and a password. Tap Log In and enter them.");
     if (const std::string token = parameters["thirdkey"].Text(); SocialAccounts::IsNetwork(kind) && !token.empty())
         return LogonWithToken(kind, token);
     return WebReply::Refused("This way of logging on is not available.");

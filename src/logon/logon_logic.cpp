@@ -40,6 +40,7 @@ void LogonLogic::Begin(LogonState way) {
     // A registration that never got its answer must not be stored by the logon that follows it.
     if (way != LOGON_REGISTER_LOGINNING)
         Accounts().SetRegiterInfo(nullptr);
+    m_RegisteredPassword.clear();
     m_ConcernsCurrentAccount = way == LOGON_NORMAL_LOGINNING;
     m_IsNewRsg = false;
     m_State = way;

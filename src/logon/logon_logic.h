@@ -8,6 +8,7 @@
 
 #include "config/error_string.h"
 #include "core/logic/logic.h"
+#include "engine/routine.h"
 #include "net/cmd_handler.h"
 #include "net/protocol/commands/logon.h"
 #include "platform/accounts/account_data.h"
@@ -170,6 +171,7 @@ private:
     template <class... Replies>
     bool Dispatch(const NetCmdBase& command);
     void OnAccepted(const LC_Cmd_AccountOnlyID& reply);
+    Routine LogOnToWebThenJoinHall(std::string name, std::string password);
     void OnRefused();
     void Keep(AccountData::Entry account);
     void JoinOldServer(u32 ip, u16 port);
@@ -192,6 +194,10 @@ private:
     std::string m_Tonken;
     u8 m_LogonType = 0;
     bool m_IsNewRsg = false;
+
+    // Of a registration, until the web service has seen it; it is never stored.
+    std::string m_RegisteredPassword;
+    RoutineHandle m_WebLogon;
 
     Passwordretrieval retrieval;
 };

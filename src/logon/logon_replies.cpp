@@ -1,5 +1,6 @@
 // The answers of the logon server and the game server, up to the hand-over to the hall.
 
+#include "base/log.h"
 #include "config/server_setting.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/logic/logic_manager.h"
@@ -17,6 +18,8 @@
 #include "platform/analytics_instance.h"
 #include "platform/appliction_callback.h"
 #include "platform/game_appliction.h"
+#include "platform/web/web_parameters.h"
+#include "platform/web/web_service.h"
 #include "player/events/player_events.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
@@ -118,7 +121,9 @@ void LogonLogic::OnAccepted(const LC_Cmd_AccountOnlyID& reply) {
     EnableAutoLogon();
 
     AccountData& accounts = Accounts();
-    if (const AccountData::Entry registered = accounts.RegiterInfo(); registered && !registered->UID.empty())
+    const AccountData::Entry registered = accounts.RegiterInfo();
+    const bool isRegistration = registered && !registered->UID.empty();
+    if (isRegistration)
         Keep(registered);
     else
         accounts.AddLogonAccount(accounts.AccountInfo());
@@ -128,6 +133,27 @@ void LogonLogic::OnAccepted(const LC_Cmd_AccountOnlyID& reply) {
     ServerSetting::NewIP = reply.GameIp;
     ServerSetting::NewPort = reply.GamePort;
     ServerSetting::SetPingIP(ServerSetting::HallServerIP);
+    if (!isRegistration)
+        return JoinHall();
+    // On the way to the game server already, as far as the time-out and the screen go.
+    m_State = LOGON_CONNECT_HALL;
+    m_Timeout = 0;
+    m_WebLogon =
+        Routines::Start(this, LogOnToWebThenJoinHall(registered->UID, std::exchange(m_RegisteredPassword, {})));
+}
+
+// Every other way to the hall passes the web service first, whose answer holds the key of the web requests that the
+// hall and the tables make, and the profile that the head bar shows. The name and password of a new account open its
+// web account as well. Whatever the web service says, the player goes on to the hall; a failure has been told as a tip.
+Routine LogonLogic::LogOnToWebThenJoinHall(std::string name, std::string password) {
+    WebAccount& web = ApplictionCallback::GetInstance();
+    const LoginInputParameter parameters{.type = WebLogonKind::Account, .thirdkey = name, .password = password};
+    auto request = WebService::Post(WebService::LogonCode, parameters);
+    const std::optional<Json> data = co_await request;
+    if (m_State != LOGON_CONNECT_HALL)
+        co_return;  // The logon timed out meanwhile.
+    if (data && !web.ApplyLogonReply(*data))
+        LogError("The web service's answer to a new account's logon holds no profile");
     JoinHall();
 }
 

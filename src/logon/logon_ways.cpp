@@ -82,6 +82,7 @@ void LogonLogic::RegisterLogon(const AccountInfo& rd) {
         return RefuseInput(UOM_Logon_Register_Failed_2);
     Accounts().SetRegiterInfo(MakeEntry(rd, rd.PWD));
     Begin(LOGON_REGISTER_LOGINNING);
+    m_RegisteredPassword = rd.PWD;
 }
 
 void LogonLogic::NickNameLogon(const AccountInfo& rd) {

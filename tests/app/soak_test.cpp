@@ -2,24 +2,21 @@
 // random points, with auto fire, skills and bots, after which every seat's gold as the client shows it must equal the
 // sandbox's books. It runs for MORVANE_SOAK_SECONDS of real time, 20 by default; scripts/soak runs it for ten minutes.
 #include <cstdlib>
-#include <random>
 
 #include <pugixml.hpp>
 
 #include "base/numbers.h"
 #include "core/logic/logic_manager.h"
-#include "net/transport/socket.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "sandbox/features/inventory.h"
-#include "sandbox/rules/options.h"
-#include "sandbox/server/line_relay.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene/skill_type.h"
 #include "tests/rig/catches.h"
 #include "tests/rig/logon.h"
+#include "tests/rig/relay.h"
 
 namespace {
 
@@ -39,43 +36,6 @@ f32 SoakSeconds() {
     return setting ? Parse<f32>(setting).value_or(DefaultSeconds) : DefaultSeconds;
 }
 
-// Free ports for the sandbox's lines, and the relay in front of them at other free ones.
-struct Ports {
-    u16 sandboxBase = 0;
-    std::unique_ptr<sandbox::LineRelay> relay;
-    u16 relayBase = 0;
-};
-
-bool ArePortsFree(u16 base) {
-    const sandbox::Options ports{.portBase = base};
-    try {
-        const auto address = [](u16 port) { return SocketAddress::ParseOrThrow(sandbox::Options::Host, port); };
-        const Socket logon = Socket::Listen(true, address(ports.LogonPort()));
-        const Socket gate = Socket::Listen(true, address(ports.GatePort()));
-        const Socket datagrams = Socket::Listen(false, address(ports.GatePort()));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-Ports PickPorts() {
-    std::random_device random;
-    for (int triesLeft = 20; triesLeft > 0; --triesLeft) {
-        Ports ports;
-        ports.relayBase = static_cast<u16>(12'000 + random() % 6'000);
-        ports.sandboxBase = static_cast<u16>(18'000 + random() % 6'000);
-        if (!ArePortsFree(ports.sandboxBase))
-            continue;
-        try {
-            ports.relay = std::make_unique<sandbox::LineRelay>(ports.relayBase, ports.sandboxBase);
-            return ports;
-        } catch (const std::exception&) {
-        }
-    }
-    throw std::runtime_error("no free ports for the soak");
-}
-
 // What the sandbox asks of each skill: its item, and a VIP level that allows them all.
 void EquipForSkills(Game& game) {
     sandbox::Account& player = game.Server().Player();
@@ -92,13 +52,9 @@ void EquipForSkills(Game& game) {
 }
 
 TEST(Soak, EverySeatsGoldEndsEqualToTheBooksAfterTablePlayThroughABadNetwork) {
-    Ports ports = PickPorts();
-    ports.relay->SetFaults({.LoseChance = 0.25f,
-                            .DoubleChance = 0.25f,
-                            .DelayChance = 0.30f,
-                            .CutStreams = true,
-                            .Seed = std::random_device()()});
-    Game game({.RealLines = GameOptions::Lines{ports.sandboxBase, ports.relayBase}});
+    const RelayedLines lines = PickRelayedLines();
+    lines.Relay->SetFaults(BadNetwork());
+    Game game({.RealLines = lines.Lines()});
     LogOnAsGuest(game);
     ASSERT_NO_FATAL_FAILURE(EquipForSkills(game));
     sandbox::Table& table = SitAtTable(game, {.Bots = true, .Spawning = true});
@@ -120,13 +76,9 @@ TEST(Soak, EverySeatsGoldEndsEqualToTheBooksAfterTablePlayThroughABadNetwork) {
     game.Server().Get<sandbox::Tables>().Controls.BotsHoldFire = true;
     game.RunFor(SettleSeconds);
 
-    const sandbox::LineFaultCounts counts = ports.relay->FaultCounts();
-    std::printf(
-        "soak: %.0f s of play, %zu skills; datagrams %llu, lost %llu, doubled %llu, delayed %llu; %llu stream "
-        "cuts\n",
-        static_cast<double>(seconds), skillsUsed, static_cast<unsigned long long>(counts.Datagrams),
-        static_cast<unsigned long long>(counts.Lost), static_cast<unsigned long long>(counts.Doubled),
-        static_cast<unsigned long long>(counts.Delayed), static_cast<unsigned long long>(counts.StreamCuts));
+    std::printf("soak: %.0f s of play, %zu skills\n", static_cast<double>(seconds), skillsUsed);
+    PrintFaultCounts("soak", *lines.Relay);
+    const sandbox::LineFaultCounts counts = lines.Relay->FaultCounts();
     EXPECT_GT(counts.Lost, 0u);
     EXPECT_GT(counts.StreamCuts, 0u);
     const std::vector<sandbox::Seat*> seats = table.Seats();

@@ -1,5 +1,6 @@
 #include "core/native_interface.h"
 #include "core/runtime_info.h"
+#include "core/string_table.h"
 #include "logon/global_logon.h"
 #include "logon/windows/logon_register_wnd.h"
 #include "net/net_services.h"
@@ -10,12 +11,15 @@
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "tests/logon/logon_test.h"
+#include "tests/rig/table.h"
 
 namespace {
 
 void SignIn(Game& game, std::string_view name, std::string_view password) {
-    if (!game.IsShown("ButtonLogon"))
+    if (!game.IsShown("ButtonLogon")) {
         game.Tap("Right/accountlogon");
+        game.RunUntilShown("ButtonLogon");
+    }
     game.Type("InputAccount", name);
     game.Type("InputPassword", password);
     game.Tap("ButtonLogon");
@@ -34,6 +38,8 @@ TEST(Registration, ChecksItsBoxesBeforeItSends) {
     for (const auto& [name, password, repeated, tip] : cases) {
         Register(game, name, password, repeated);
         RunUntilKeyShown(game, tip);
+        game.RunFor(2);
+        EXPECT_TRUE(game.ShowsText(StringTable::GetString(tip))) << tip << " went before it could be read";
     }
     EXPECT_TRUE(game.Server().Tap().received.Entries().empty());
 }
@@ -60,6 +66,50 @@ TEST(Registration, LogsOnAgainByPasswordAndFromThenOnFromTheList) {
     LogOff(game);
     game.Tap("Button/switch");
     game.Tap("grid/sailor");
+    RunUntilLoggedOn(game);
+    EXPECT_EQ(Me().GetUserID(), registered);
+}
+
+// The new name and password open the web account too, whose key the table's requests carry and whose profile the
+// head bar shows. The device keeps no password of it, so "Play as Guest" cannot log it on again: it says why, and
+// leaves every way to log on in place.
+TEST(Registration, IsKnownToTheWebServiceAndPlayAsGuestLaterSaysWhyItCannot) {
+    Game game;
+    Register(game, "sailor", "secret", "secret");
+    RunUntilLoggedOn(game);
+    EXPECT_EQ(game.Text("UserInfo/Tween/ID"), "ID:" + std::to_string(game.Server().Player().Id()));
+    EXPECT_EQ(game.Text("UserInfo/Tween/nickname"), Me().GetNickName());
+    SitAtTable(game);
+    game.RunFor(2);
+    EXPECT_FALSE(game.ShowsText("Please log on again."));
+
+    LeaveTable(game);
+    LogOff(game);
+    game.Tap("MiddleButtons/Tourist");
+    game.RunUntil([&] { return game.ShowsText("Tap Log In and enter them."); }, "the refusal");
+    game.RunFor(1);
+    for (const char* button : {"MiddleButtons/Tourist", "Button/switch", "Button/logon", "Right/accountlogon"})
+        EXPECT_TRUE(game.CanTap(button)) << button;
+    EXPECT_FALSE(game.IsShown("LogonWidget0/Label"));
+}
+
+// "Remember me" is ticked by itself: after a log-off the account window shows the kept password as a stand-in, and
+// logs on with what the device kept.
+TEST(Registration, TheAccountWindowLogsARememberedAccountOnWithoutItsPassword) {
+    Game game;
+    Register(game, "sailor", "secret", "secret");
+    RunUntilLoggedOn(game);
+    LogOff(game);
+    SignIn(game, "sailor", "secret");
+    RunUntilLoggedOn(game);
+    const u32 registered = Me().GetUserID();
+
+    LogOff(game);
+    game.Tap("Right/accountlogon");
+    game.RunUntilShown("ButtonLogon");
+    EXPECT_EQ(game.Text("InputAccount"), "sailor");
+    EXPECT_FALSE(game.Text("InputPassword").empty());
+    game.Tap("ButtonLogon");
     RunUntilLoggedOn(game);
     EXPECT_EQ(Me().GetUserID(), registered);
 }

@@ -109,6 +109,7 @@ void LogonInitWnd::FitToChannel() {
             social = GameAppliction::ChannelType() == GamePlatformAppliction::PayChannelReport::YingYongBao;
             show(ChannelButton, !social);
             OnClick(ChannelButton, [this] { LoginThree(); });
+            m_HasLowerRow = false;
             show("Button", false);
             show("Right/nickname_logon", false);
             break;
@@ -173,7 +174,7 @@ void LogonInitWnd::ShowBuild() {
 }
 
 void LogonInitWnd::ShowLogonButton(bool state) {
-    GameTools::SetActive(&GetNode(), "Button", false);
+    GameTools::SetActive(&GetNode(), "Button", state && m_HasLowerRow);
     if (state)
         GameTools::SetActive(&GetNode(), "Label", false);
 }

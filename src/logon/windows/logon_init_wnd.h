@@ -17,7 +17,8 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::Logon};
     static inline Ref<LogonInitWnd> Instance;
 
-    // Hides the lower row of buttons; with true it also takes away the line that says what is going on.
+    // With true the window is idle again: the lower row of buttons is back, where the channel has it, and the line that
+    // says what is going on goes. With false the row goes while a logon is under way.
     void ShowLogonButton(bool state);
     // Builds the list of stored accounts anew.
     void UpdateAccount();
@@ -58,4 +59,5 @@ private:
     Ref<Node> m_ToSelectAccount;
     Ref<Toggle> m_Shock;  // The service agreement.
     RoutineHandle m_WebLogon;
+    bool m_HasLowerRow = true;
 };

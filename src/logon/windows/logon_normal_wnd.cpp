@@ -74,12 +74,29 @@ void LogonNormalWnd::EventLogon() {
         m_WebLogon = StartRoutine(LoginHttpRequest());
 }
 
+// The stand-in of a kept password is no password: the account logs on with what the device kept of it, as "Play as
+// Guest" would, the web account's name and password where it has them and else the digests.
+bool LogonNormalWnd::ShowsKeptPassword() const {
+    const NormalAccountInfo& account = *Accounts().AccountInfo();
+    return m_inputps->Text() == falsePassword && m_inputAccount->Text() == account.UID && KeepsPassword(account);
+}
+
 Routine LogonNormalWnd::LoginHttpRequest() {
     WebAccount& web = ApplictionCallback::GetInstance();
+    const NormalAccountInfo& current = *Accounts().AccountInfo();
+    const bool isKept = ShowsKeptPassword();
+    if (isKept && current.Password.empty()) {
+        if (const Ref<LogonLogic> logic = LogonRuntime::LogonLogic()) {
+            ShowLogonWait("logon_wait");
+            logic->GuestLogon();
+        }
+        co_return;
+    }
     web.currentAccountLoginType = WebLogonKind::Account;
     web.currentAccountThirdKey.clear();
-    const LoginInputParameter parameters{
-        .type = WebLogonKind::Account, .thirdkey = m_inputAccount->Text(), .password = m_inputps->Text()};
+    const LoginInputParameter parameters{.type = WebLogonKind::Account,
+                                         .thirdkey = isKept ? current.UserName : m_inputAccount->Text(),
+                                         .password = isKept ? current.Password : m_inputps->Text()};
 
     auto request = WebService::Post(WebService::LogonCode, parameters);
     const std::optional<Json> reply = co_await request;

@@ -21,6 +21,7 @@ private:
     void ShowCurrentAccount();
     void SavaInfo();
     void EventLogon();
+    bool ShowsKeptPassword() const;
     Routine LoginHttpRequest();
     static void LeaveFor(LogonWnd_Status next);
 

@@ -36,14 +36,15 @@ void LogonRegisterWnd::EventReg() {
     const AccountInfo account{
         .UID = m_uiinputaccount->Text(), .PWD = m_uiinputps1->Text(), .Ttype = NormalAccountInfo::NormalType};
     const std::string repeated = m_uiinputps2->Text();
+    // Each hint stays as long as the logon's other tips, long enough to be read.
     if (HasIdeograph(account.UID))
-        return ShowKeyTip("kzv_zhuce", 1);
+        return ShowKeyTip("kzv_zhuce", LogonTipSeconds);
     if (Utf16Length(account.UID) < ShortestNewName)
-        return ShowKeyTip("Ec_BindPhone_ps2emtpy", 1.5f);
+        return ShowKeyTip("Ec_BindPhone_ps2emtpy", LogonTipSeconds);
     if (IsTooShortForPassword(account.PWD) || IsTooShortForPassword(repeated))
-        return ShowKeyTip("Ec_BindPhone_psemtpy", 1.5f);
+        return ShowKeyTip("Ec_BindPhone_psemtpy", LogonTipSeconds);
     if (account.PWD != repeated)
-        return ShowKeyTip("UOM_Logon_Register_psnotsame", 0.5f);
+        return ShowKeyTip("UOM_Logon_Register_psnotsame", LogonTipSeconds);
 
     WindowsManager::Instance().Close<LogonRegisterWnd>();
     ShowLogonWait();
