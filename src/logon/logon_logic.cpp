@@ -76,6 +76,9 @@ void LogonLogic::ShowLogonErrMsg() {
 void LogonLogic::Update(f32 delta) {
     if (m_State == LOGON_INIT || m_State == LOGON_ERROR || m_State == LOGON_WRITE || m_State == LOGON_SDK_LOGON_WAIT)
         return;
+    // The web service has a time-out of its own.
+    if (m_WebLogon.IsRunning())
+        return;
     m_Timeout += delta;
     if (m_Timeout >= TimeoutSeconds)
         GiveUp();

@@ -135,9 +135,8 @@ void LogonLogic::OnAccepted(const LC_Cmd_AccountOnlyID& reply) {
     ServerSetting::SetPingIP(ServerSetting::HallServerIP);
     if (!isRegistration)
         return JoinHall();
-    // On the way to the game server already, as far as the time-out and the screen go.
+    // On the way to the game server already, as far as the screen goes.
     m_State = LOGON_CONNECT_HALL;
-    m_Timeout = 0;
     m_WebLogon =
         Routines::Start(this, LogOnToWebThenJoinHall(registered->UID, std::exchange(m_RegisteredPassword, {})));
 }
@@ -151,7 +150,7 @@ Routine LogonLogic::LogOnToWebThenJoinHall(std::string name, std::string passwor
     auto request = WebService::Post(WebService::LogonCode, parameters);
     const std::optional<Json> data = co_await request;
     if (m_State != LOGON_CONNECT_HALL)
-        co_return;  // The logon timed out meanwhile.
+        co_return;  // The line broke meanwhile.
     if (data && !web.ApplyLogonReply(*data))
         LogError("The web service's answer to a new account's logon holds no profile");
     JoinHall();

@@ -8,6 +8,7 @@
 #include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
 #include "net/protocol/net_cmd_helper.h"
+#include "platform/web/web_service.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "tests/logon/logon_test.h"
@@ -91,6 +92,16 @@ TEST(Registration, IsKnownToTheWebServiceAndPlayAsGuestLaterSaysWhyItCannot) {
     for (const char* button : {"MiddleButtons/Tourist", "Button/switch", "Button/logon", "Right/accountlogon"})
         EXPECT_TRUE(game.CanTap(button)) << button;
     EXPECT_FALSE(game.IsShown("LogonWidget0/Label"));
+}
+
+// A web service that keeps silent costs the new account the profile in its head bar, not its way to the hall.
+TEST(Registration, GoesOnToTheHallWhenTheWebServiceKeepsSilent) {
+    Game game;
+    game.Server().Tap().httpOverrides[WebService::LogonCode] = sandbox::HttpReply::NoAnswer();
+    const auto errors = ExpectedErrors::Any();
+    Register(game, "sailor", "secret", "secret");
+    RunUntilLoggedOn(game);
+    EXPECT_EQ(Me().GetUserID(), game.Server().Player().Id());
 }
 
 // "Remember me" is ticked by itself: after a log-off the account window shows the kept password as a stand-in, and

@@ -83,9 +83,9 @@ bool LogonNormalWnd::ShowsKeptPassword() const {
 
 Routine LogonNormalWnd::LoginHttpRequest() {
     WebAccount& web = ApplictionCallback::GetInstance();
-    const NormalAccountInfo& current = *Accounts().AccountInfo();
+    const AccountData::Entry current = Accounts().AccountInfo();
     const bool isKept = ShowsKeptPassword();
-    if (isKept && current.Password.empty()) {
+    if (isKept && current->Password.empty()) {
         if (const Ref<LogonLogic> logic = LogonRuntime::LogonLogic()) {
             ShowLogonWait("logon_wait");
             logic->GuestLogon();
@@ -95,8 +95,8 @@ Routine LogonNormalWnd::LoginHttpRequest() {
     web.currentAccountLoginType = WebLogonKind::Account;
     web.currentAccountThirdKey.clear();
     const LoginInputParameter parameters{.type = WebLogonKind::Account,
-                                         .thirdkey = isKept ? current.UserName : m_inputAccount->Text(),
-                                         .password = isKept ? current.Password : m_inputps->Text()};
+                                         .thirdkey = isKept ? current->UserName : m_inputAccount->Text(),
+                                         .password = isKept ? current->Password : m_inputps->Text()};
 
     auto request = WebService::Post(WebService::LogonCode, parameters);
     const std::optional<Json> reply = co_await request;
