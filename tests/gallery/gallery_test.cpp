@@ -4,6 +4,8 @@
 
 #include "engine/render/renderer.h"
 #include "engine/resources/text_value.h"
+#include "tests/rig/lists.h"
+#include "ui/ui_root.h"
 
 namespace {
 
@@ -41,6 +43,11 @@ private:
         EXPECT_GT(Renderer::MeasureFrame().items, 0) << "The screen is empty.";
         if (PictureFolder)
             game.Screenshot(std::filesystem::path(PictureFolder) / (m_Entry.Name + ".png"));
+
+        // Every list that the entry shows moves as a player would move it. This comes after the picture, which is of
+        // the lists as they opened.
+        for (const std::string& list : ListsThatDoNotScroll(game, window ? *window : UiRoot::Instance->GetNode()))
+            ADD_FAILURE() << list << " does not scroll";
 
         // Replies, timers and events that are still on their way must find the window gone, and do no harm.
         if (window) {

@@ -16,6 +16,7 @@
 #include "sandbox/table/tables.h"
 #include "scene_hud/bars/big_match_bullet.h"
 #include "scene_hud/bars/bullet_fish_ui.h"
+#include "scene_hud/bars/fold_outs.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/fish_map.h"
 #include "scene_hud/kb_ui.h"
@@ -28,6 +29,7 @@
 #include "tests/rig/logon.h"
 #include "tests/scene/scene_test.h"
 #include "tests/shop/bag_test.h"
+#include "ui/pointer/pointer.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -78,6 +80,22 @@ TEST_F(Bars, TheMenuLeavesTheTableButAsksDuringTheGuide) {
     game.RunUntil([] { return !SceneRuntime::SceneLogic(); });
     EXPECT_FALSE(SkillBar::Instance);
     EXPECT_FALSE(KB_UI::Instance);
+}
+
+TEST_F(Bars, APressOnTheMenuAsItFoldsLandsOnTheMenu) {
+    Sit();
+    const size_t shots = Sent(CMD_BULLET);
+    game.Tap("ButtonArrow");
+    const Vec2 shop = *Pointer::FindPressPoint(*game.Find("OhterButton/Sprite/ButtonShop"));
+    game.RunFor(FoldOutGroup::mDelayTime);
+    game.RunFrames(2);
+    ASSERT_TRUE(game.IsShown("OhterButton/Sprite/ButtonShop")) << "still fading away";
+
+    game.PointerDown(shop);
+    game.RunFrames(6);  // A tap that outlasts the fade.
+    game.PointerUp();
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    EXPECT_EQ(Sent(CMD_BULLET), shots);
 }
 
 // Every button of the bar, pressed as a player presses it, with whatever group folds it away opened first.

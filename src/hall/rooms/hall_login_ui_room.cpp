@@ -147,6 +147,11 @@ void HallLoginUI_Room::Turn(i32 step) {
 }
 
 void HallLoginUI_Room::SnapAfterDrag() {
+    // A turn of the wheel moves on by one card, though its step is shorter than a card.
+    if (const f32 wheel = m_View->WheelWay(); wheel != 0) {
+        m_View->StopMoving();
+        return MoveTo(index + (wheel > 0 ? -1 : 1), Glide);
+    }
     const f32 restingAt = m_View->Offset().x + m_View->CoastingWay().x;
     m_View->StopMoving();
     MoveTo(Truncate<i32>(std::round(-restingAt / InvWidth)), Glide);

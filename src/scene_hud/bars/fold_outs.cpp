@@ -13,6 +13,7 @@
 #include "scene_hud/scene_logic_ui.h"
 #include "scene_skills/scene_effect_mgr.h"
 #include "ui/controls/slider.h"
+#include "ui/pointer/pointer.h"
 #include "ui/tweens/tween.h"
 
 void FoldOutGroup::Init(Ref<Node> group, f32 secondsOpen) {
@@ -21,11 +22,21 @@ void FoldOutGroup::Init(Ref<Node> group, f32 secondsOpen) {
     group->SetActive(false);
     // Buttons that have faded away must not take presses meant for the sea.
     m_Fade->Finished.Add(group, [group, fade = m_Fade] { group->SetActive(fade->IsAtEnd()); });
+    // While it fades away it is still seen, so a press on it lands on it: it unfolds again, and what the finger pressed
+    // is still there when it lets go.
+    Pointer::AnyPress.Add(group, [this, group](Node& pressed, bool down) {
+        if (down && m_TimeCount <= 0 && group->IsActive() && pressed.IsInside(*group))
+            Unfold();
+    });
 }
 
 void FoldOutGroup::Toggle() {
     if (m_TimeCount > 0)
         return Fold();
+    Unfold();
+}
+
+void FoldOutGroup::Unfold() {
     KeepOpen();
     m_Fade->GetNode().SetActive(true);
     m_Fade->PlayForward();

@@ -19,6 +19,8 @@ public:
     void Update(f32 delta);
 
 private:
+    void Unfold();
+
     Ref<AlphaTween> m_Fade;
     f32 m_SecondsOpen = 0;
     f32 m_TimeCount = 0;

@@ -112,6 +112,8 @@ void BuildInputText(Node& node, Markup& element, PrefabBuilder&) {
 void BuildScrollView(Node& node, Markup& element, PrefabBuilder& builder) {
     ScrollView& view = node.Add<ScrollView>();
     ReadWidget(view, element);
+    // Its frame takes the presses that miss its rows, so that a list of plain rows still drags and wheels.
+    node.GetOrAdd<HitArea>();
     element.Read("vertical", view.Vertical);
     element.Read("springsBack", view.SpringsBack);
     element.Read("padding", view.Padding);

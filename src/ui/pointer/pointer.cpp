@@ -103,8 +103,12 @@ Ref<Node> Pointer::HitTest(Vec2 screen) {
 std::optional<Vec2> Pointer::FindPressPoint(const Node& node) {
     if (!UiRoot::Instance)
         return std::nullopt;
-    if (const Ref<HitArea> own = node.Get<HitArea>())
-        return own->IsShown() ? PointReaching(*own) : std::nullopt;
+    if (const Ref<HitArea> own = node.Get<HitArea>(); own && own->IsShown()) {
+        if (std::optional<Vec2> point = PointReaching(*own))
+            return point;
+    } else if (own) {
+        return std::nullopt;
+    }
     for (const Node* child : node.ChildSpan()) {
         if (std::optional<Vec2> point = FindPressPoint(*child))
             return point;

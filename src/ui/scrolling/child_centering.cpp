@@ -37,8 +37,14 @@ void ChildCentering::OnCreate() {
         // The first and the last child reach the middle only beyond the limits.
         if (!KeepsInside)
             view->SpringsBack = false;
-        view->DragEnded.Add(this, [this] {
-            if (IsShown())
+        view->DragEnded.Add(this, [this, view] {
+            if (!IsShown())
+                return;
+            // A turn of the wheel moves on by one child, though its step is shorter than the way between two.
+            const Ref<Node> next = view->WheelWay() != 0 ? NextChild(*view, view->WheelWay()) : nullptr;
+            if (next)
+                CenterOn(*next);
+            else
                 CenterOnNearest();
         });
     }
@@ -57,6 +63,22 @@ Vec2 ChildCentering::RestingOffset(const ScrollView& view, Vec2 offset) const {
         return offset;
     const Rect limits = view.FillingLimits();
     return glm::clamp(offset, limits.Min(), limits.Max());
+}
+
+// Of the children that the content reaches by moving in the direction of `way`, the nearest.
+Ref<Node> ChildCentering::NextChild(const ScrollView& view, f32 way) const {
+    constexpr f32 AlreadyThere = 1;
+    Node* next = nullptr;
+    f32 shortest = std::numeric_limits<f32>::max();
+    for (Node* child : GetNode().ChildSpan()) {
+        const Vec2 toMiddle = WayToMiddle(view, *child);
+        const f32 along = (view.Vertical ? toMiddle.y : toMiddle.x) * (way > 0 ? 1.0f : -1.0f);
+        if (child->IsActive() && along > AlreadyThere && along < shortest) {
+            next = child;
+            shortest = along;
+        }
+    }
+    return next;
 }
 
 // Judged from where the content would come to rest, so that a flick turns the page. Near an end several children rest

@@ -129,7 +129,9 @@ void ScrollView::Wheel(f32 notches) {
     StopMoving();
     m_Velocity = way * Friction;
     m_Coasting = true;
+    m_WheelWay = notches * (Vertical ? -1.0f : 1.0f);
     DragEnded.Notify();
+    m_WheelWay = 0;
 }
 
 Rect ScrollView::LocalRect() const {

@@ -58,6 +58,8 @@ public:
 
     // The player has let go, or has turned the wheel.
     Listeners<> DragEnded;
+    // While `DragEnded` is told of a turn of the wheel, the way that the turn sends the offset along the axis; else 0.
+    f32 WheelWay() const { return m_WheelWay; }
 
 protected:
     void OnCreate() override;
@@ -79,6 +81,7 @@ private:
     Vec2 m_Offset{0};
     f32 m_Velocity = 0;
     f32 m_DraggedThisFrame = 0;
+    f32 m_WheelWay = 0;
     bool m_Dragging = false;
     bool m_Coasting = false;
     bool m_SettingBar = false;
