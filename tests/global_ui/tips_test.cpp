@@ -1,10 +1,16 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/tip_place.h"
+#include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "logon/account/binding_reward.h"
+#include "net/protocol/commands/role.h"
+#include "net/protocol/make_command.h"
 #include "player/player_role.h"
 #include "player_data/friends/role_relation.h"
+#include "rewards/online/online_reward_wnd.h"
 #include "rewards/sign_in/ui_sign_wnd.h"
+#include "rewards/vip/ui_effect_play_wnd.h"
+#include "sandbox/sandbox.h"
 #include "social/friends/friend_wnd_ui.h"
 #include "tests/global_ui/global_ui_test.h"
 #include "ui/controls/button.h"
@@ -126,6 +132,32 @@ TEST_F(Tips, MoveOffAWindowThatOpensUnderThem) {
     WindowsManager::Instance().Close<UISignWnd>();
     game.RunFor(0.3f);
     EXPECT_THAT(Covered(), testing::IsEmpty());
+}
+
+// What a celebration or a prize shows is what the tip that comes with it speaks of.
+TEST_F(Tips, KeepOffThePicturesAndWordsOfTheWindowInFront) {
+    const auto clearOf = [&](std::initializer_list<const char*> parts) {
+        const Rect tip = TipRect();
+        EXPECT_TRUE(Screen.Contains(tip));
+        for (const char* part : parts)
+            EXPECT_FALSE(tip.Overlaps(InUi(game.Find(part)->Get<Widget>()->WorldRect()))) << part;
+    };
+    game.Server().Send(game.Server().Player(), MakeCommand<LC_Cmd_ChangeRoleVipLevel>(u8{2}));
+    game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
+    ShowTip(StringTable::GetString("UOM_Recharge_SendRecharge_Sucess"));
+    clearOf({"VIPUpgrate/Crown", "VIPUpgrate/VipLevel", "VIPUpgrate/Caption", "VIPUpgrate/Tap"});
+    WindowsManager::Instance().Close<UIEffectPlayWnd>();
+
+    // The prize's pop-up dims the hall, but the gold in the top bar, which the claim has just raised, stays in sight.
+    game.Server().Player().role.OnlineSecond = 90;
+    game.Tap("ContainerRight/Rewards/ButtonOnlineRewards");
+    game.RunUntilOpen(OnlineRewardWnd::WindowPath);
+    game.RunFor(1);
+    game.Tap("Btns/LB");
+    game.RunUntil([&] { return game.ShowsText(StringTable::GetString("UOM_OnlineReward_GetReward_Sucess")); },
+                  "the claim's tip");
+    game.RunFor(0.3f);
+    clearOf({"ButtonGold/Label", "ButtonGems/Label"});
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The VIP level-up effect, as the server's news of a new level shows it.
+#include <numeric>
+
 #include <gtest/gtest.h>
 
 #include "config/fish_config.h"
@@ -6,9 +8,12 @@
 #include "engine/render/image.h"
 #include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
+#include "platform/host/desktop_host.h"
 #include "rewards/vip/ui_effect_play_wnd.h"
 #include "sandbox/sandbox.h"
+#include "shop/pay/pay_logic_ui.h"
 #include "tests/hall/rooms_test.h"
+#include "ui/pointer/pointer.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -50,6 +55,26 @@ TEST(VipLevelUp, ATapClosesItAndTheFirstTimerEndsASecondEffect) {
     EXPECT_FALSE(game.IsOpen(UIEffectPlayWnd::WindowPath)) << "the first level's timer ran out";
 }
 
+// The level comes with a purchase, often while the finger is still on the shop.
+TEST(VipLevelUp, ItTakesWholeTheTapsThatMeetItOverTheShop) {
+    Game game;
+    ReachMainPage(game);
+    game.Tap("ContainerBottom/ButtonShop");
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    game.RunUntil([] { return PayLogicUI::Instance && !PayLogicUI::Instance->Rows().empty(); }, "the packages");
+    game.RunFor(0.5f);
+    const Vec2 package = *Pointer::FindPressPoint(*PayLogicUI::Instance->Rows().at(1)->GetNode().Find("BuyBtn"));
+
+    game.PointerDown(package);
+    ReachLevel(game, 2);
+    game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
+    game.PointerUp();
+    game.TapAt(package);
+    game.RunUntilClosed(UIEffectPlayWnd::WindowPath);
+    game.RunFor(1);
+    EXPECT_EQ(DesktopHost::Instance().CountOf("googlePay"), 0u);
+}
+
 TEST(VipLevelUp, ALevelAboveTheHighestShowsNothing) {
     Game game;
     ReachMainPage(game);
@@ -71,21 +96,24 @@ TEST(VipLevelUp, TheHeadBarsBadgeFollowsTheNewLevel) {
     EXPECT_EQ(game.Text("UserInfo/Tween/Label"), "VIP 4") << "the web's profile agrees";
 }
 
-TEST(VipLevelUp, ItsShadeDarkensTheHallBehindIt) {
+TEST(VipLevelUp, TheHallBehindItsShadeCannotBeRead) {
     Game game;
     ReachMainPage(game);
-    const auto brightness = [](const Image& screen) {
-        // The left edge of the hall, away from the rays and the number.
-        f32 sum = 0;
-        for (int y = screen.Height() / 4; y < screen.Height() * 3 / 4; y += 8) {
+    // How much the left edge of the hall, away from the rays and the number, differs from its own mean: its words and
+    // buttons, as far as they can still be told apart.
+    const auto contrast = [](const Image& screen) {
+        std::vector<f32> shades;
+        for (int y = screen.Height() / 4; y < screen.Height() * 3 / 4; y += 4) {
             const Color pixel = screen.Pixel(screen.Width() / 16, y);
-            sum += pixel.r + pixel.g + pixel.b;
+            shades.push_back(pixel.r + pixel.g + pixel.b);
         }
-        return sum;
+        const f32 mean = std::accumulate(shades.begin(), shades.end(), 0.0f) / static_cast<f32>(shades.size());
+        return std::accumulate(shades.begin(), shades.end(), 0.0f,
+                               [mean](f32 sum, f32 shade) { return sum + std::abs(shade - mean); });
     };
-    const f32 before = brightness(game.Screenshot());
+    const f32 before = contrast(game.Screenshot());
     ReachLevel(game, 2);
     game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
     game.RunFor(0.5f);
-    EXPECT_LT(brightness(game.Screenshot()), before * 0.4f);
+    EXPECT_LT(contrast(game.Screenshot()), before * 0.06f);
 }

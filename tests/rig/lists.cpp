@@ -1,6 +1,7 @@
 #include "tests/rig/lists.h"
 
 #include "engine/os/input.h"
+#include "engine/render/drawable.h"
 #include "ui/pointer/pointer.h"
 #include "ui/scrolling/scroll_view.h"
 #include "ui/ui_root.h"
@@ -21,15 +22,27 @@ bool HasMoved(const Ref<ScrollView>& view, Vec2 from) {
     return view && glm::distance(view->Offset(), from) > 1;
 }
 
-// A point of the list's frame that no other window covers, so that a press there belongs to the list or to what lies
-// over it in its own window; none when it is all covered or off the screen.
-std::optional<Vec2> PressPoint(const ScrollView& view, const Node& window) {
+std::optional<DrawOrder> OrderOf(const Node& target) {
+    std::optional<DrawOrder> order;
+    VisitDrawn(UiRoot::Instance->GetNode(), [&](Node& node, const DrawState& state) {
+        if (&node == &target)
+            order = state.order;
+    });
+    return order;
+}
+
+// A point of the list's frame over which nothing lies, so that a press there belongs to the list, or to what lies
+// behind it if the list does not take presses; none when it is all covered or off the screen.
+std::optional<Vec2> PressPoint(const ScrollView& view) {
     const Rect frame = view.LocalRect();
     const Rect screen = UiRoot::Instance->GetCamera().PixelRect();
-    for (const Vec2& fraction : {Vec2(0.5f), Vec2(0.5f, 0.25f), Vec2(0.5f, 0.75f), Vec2(0.25f, 0.5f), Vec2(0.75f, 0.5f)}) {
+    const std::optional<DrawOrder> list = OrderOf(view.GetNode());
+    for (const Vec2& fraction :
+         {Vec2(0.5f), Vec2(0.5f, 0.25f), Vec2(0.5f, 0.75f), Vec2(0.25f, 0.5f), Vec2(0.75f, 0.5f)}) {
         const Vec2 point = UiRoot::Instance->LocalToScreen(view.GetNode(), frame.At(fraction));
-        const Ref<Node> hit = Pointer::HitTest(point);
-        if (screen.Contains(point) && hit && hit->IsInside(window))
+        const Ref<Node> hit = screen.Contains(point) ? Pointer::HitTest(point) : nullptr;
+        const std::optional<DrawOrder> over = hit ? OrderOf(*hit) : std::nullopt;
+        if (hit && list && (hit->IsInside(view.GetNode()) || (over && *over < *list)))
             return point;
     }
     return std::nullopt;
@@ -52,7 +65,7 @@ std::vector<std::string> ListsThatDoNotScroll(Game& game, Node& root) {
 
     std::vector<std::string> still;
     for (const Ref<ScrollView>& view : lists) {
-        const std::optional<Vec2> point = view ? PressPoint(*view, root) : std::nullopt;
+        const std::optional<Vec2> point = view ? PressPoint(*view) : std::nullopt;
         if (!point)
             continue;
         const std::string path = view->GetNode().Path();

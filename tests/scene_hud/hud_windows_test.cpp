@@ -2,6 +2,7 @@
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/preferences.h"
+#include "global_ui/exit_windows.h"
 #include "hall/hall_logic_ui.h"
 #include "hall/rooms/hall_select_room.h"
 #include "net/protocol/commands/forge.h"
@@ -229,6 +230,15 @@ TEST_F(HudWindows, TheFishGuideStopsAtAnUnknownFishAndPagesThroughHowToPlay) {
     game.RunFor(0.5f);
     EXPECT_FALSE(WindowsManager::Instance().IsOpenState(FishMap::WindowPath));
     EXPECT_TRUE(map) << "it is kept for the next time";
+}
+
+TEST_F(HudWindows, TheIdleCountdownStandsInFrontOfTheFishGuide) {
+    SitAtTable(game);
+    OpenFishMap();
+    game.RunUntil([this] { return game.IsOpen(ExitGameTips::WindowPath); }, "the idle countdown", 65);
+    game.RunFor(0.3f);
+    EXPECT_TRUE(game.CanTap("ExitGameTipsWnd/Close"));
+    EXPECT_FALSE(game.CanTap("FishMap/CloseWnd")) << "the countdown's dim lies over the guide";
 }
 
 TEST_F(HudWindows, TheNextSeaIsOfferedOnceWhenItsLowestBetIsUnlocked) {

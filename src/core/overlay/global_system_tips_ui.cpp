@@ -110,7 +110,7 @@ void GlobalSystemTipsUI::Update(f32 delta) {
 void GlobalSystemTipsUI::PlaceTip() {
     const Ref<Node> tip = m_BaseWndObject->Find(TipPath);
     const Node* space = tip->Parent();
-    std::vector<Rect> obstacles = TipPlace::Obstacles(*space);
+    std::vector<Rect> obstacles = TipPlace::Obstacles(*space, *tip);
     if (obstacles == m_TipObstacles)
         return;
     m_TipObstacles = std::move(obstacles);
@@ -118,8 +118,11 @@ void GlobalSystemTipsUI::PlaceTip() {
     const Vec2 now(tip->Position());
     if (now != TipHome && TipPlace::IsClear(size, now, m_TipObstacles, TipMargin))
         return;  // It stays put while it can, rather than jump about.
-    const Rect screen = Rect::Centered({0, 0}, {UiRoot::Width, UiRoot::Height});
-    tip->SetPosition(Vec3(TipPlace::Find(size, TipHome, m_TipObstacles, screen, TipMargin), 0));
+    // Never higher than its home: the top bar shows the balances that a tip about a claim or a payment speaks of, and
+    // a window's dim over them does not put them out of sight.
+    const Rect below = Rect::FromCorners({-UiRoot::Width / 2, -UiRoot::Height / 2},
+                                         {UiRoot::Width / 2, TipHome.y + size.y / 2 + TipMargin});
+    tip->SetPosition(Vec3(TipPlace::Find(size, TipHome, m_TipObstacles, below, TipMargin), 0));
 }
 
 void GlobalSystemTipsUI::UpdateWaitBox(f32 delta) {

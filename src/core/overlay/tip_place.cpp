@@ -6,6 +6,7 @@
 #include "engine/render/drawable.h"
 #include "ui/pointer/hit_area.h"
 #include "ui/ui_root.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -35,7 +36,7 @@ Rect InSpace(const Node& space, const Rect& world) {
 
 }  // namespace
 
-std::vector<Rect> TipPlace::Obstacles(const Node& space) {
+std::vector<Rect> TipPlace::Obstacles(const Node& space, const Node& tip) {
     std::vector<Rect> obstacles;
     if (!UiRoot::Instance)
         return obstacles;
@@ -44,14 +45,23 @@ std::vector<Rect> TipPlace::Obstacles(const Node& space) {
         InSpace(space, TransformRect(root.WorldMatrix(), Rect::Centered({0, 0}, {UiRoot::Width, UiRoot::Height})));
 
     std::vector<Found> found;
+    // Pictures and words: they count only in front of a dim, where they are all that the player looks at.
+    std::vector<Found> shown;
     std::optional<DrawOrder> dim;
     VisitDrawn(root, [&](Node& node, const DrawState& state) {
-        if (state.tint.a < Faded)
+        if (state.tint.a < Faded || node.IsInside(tip))
             return;
         const Ref<HitArea> area = node.Get<HitArea>();
         const Ref<Sprite> sprite = area ? Ref<Sprite>() : node.Get<Sprite>();
-        if (!(area && area->IsShown()) && !(sprite && sprite->SpriteName() == TitleSprite))
+        const Ref<Label> label = area || sprite ? Ref<Label>() : node.Get<Label>();
+        const bool title = sprite && sprite->SpriteName() == TitleSprite;
+        if (!(area && area->IsShown()) && !title) {
+            const Rect content = sprite ? sprite->WorldRect() : label ? label->WorldRect() : Rect();
+            const Rect rect = InSpace(space, state.clip ? content.Intersection(*state.clip) : content);
+            if (!rect.IsEmpty() && rect.width * rect.height <= LargeShare * screen.width * screen.height)
+                shown.push_back({rect, state.order});
             return;
+        }
         Rect world = area ? TransformRect(node.WorldMatrix(), area->Area()) : sprite->WorldRect();
         if (state.clip)
             world = world.Intersection(*state.clip);
@@ -72,6 +82,10 @@ std::vector<Rect> TipPlace::Obstacles(const Node& space) {
 
     for (const Found& one : found) {
         if (!dim || *dim < one.order)
+            obstacles.push_back(one.rect);
+    }
+    for (const Found& one : shown) {
+        if (dim && *dim < one.order)
             obstacles.push_back(one.rect);
     }
     return obstacles;

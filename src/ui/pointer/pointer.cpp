@@ -64,6 +64,14 @@ Ref<HitArea> AreaAt(Vec2 screen) {
     return search.Top;
 }
 
+// Whether another area has come over the point where this one still lies.
+bool IsCoveredAt(const Ref<HitArea>& area, Vec2 screen) {
+    if (!area || !UiRoot::Instance)
+        return false;
+    const Ref<HitArea> top = AreaAt(screen);
+    return top && top != area && Covers(*area, UiRoot::Instance->GetCamera().ScreenToWorld(Vec3(screen, 0)));
+}
+
 // The nearest scroll view round the area.
 Ref<ScrollView> ScrollViewOf(const Ref<HitArea>& area) {
     for (const Node* node = area ? &area->GetNode() : nullptr; node; node = node->Parent()) {
@@ -178,8 +186,10 @@ void Pointer::Drag(Vec2 screen) {
 
 void Pointer::Release(Vec2 screen) {
     const Ref<HitArea> target = std::exchange(gesture.Target, {});
-    // A button gives way under the finger, so a press that has not moved counts even if its edge has slipped away.
-    const bool clicks = gesture.MayClick && (!gesture.Dragging || AreaAt(screen) == target);
+    // A button gives way under the finger, so a press that has not moved counts even if its edge has slipped away; but
+    // not when a window has opened over it meanwhile, which takes the press whole.
+    const bool clicks =
+        gesture.MayClick && (gesture.Dragging ? AreaAt(screen) == target : !IsCoveredAt(target, screen));
 
     if (const Ref<ScrollView> view = std::exchange(gesture.Scrolled, {}); view && view->IsDragging())
         view->EndDrag();
