@@ -2,6 +2,7 @@
 
 #include "config/fish_config.h"
 #include "core/windows/windows_manager.h"
+#include "rewards/vip/ui_effect_play_wnd.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/vip/vip_logic_ui.h"
 #include "tests/shop/bag_test.h"
@@ -95,6 +96,8 @@ TEST(VipWindow, ItsPayButtonLeadsToTheShopAndAPurchaseMovesTheProgress) {
     EXPECT_FALSE(game.IsShown("Vip_Privilege_Wnd"));
     game.Tap(PayLogicUI::Instance->Rows().at(0)->GetNode().Find("BuyBtn"));  // Counted as 6 of the 6 that VIP 1 needs.
     game.RunUntil([] { return Me().GetVipLevel() == 1; }, "VIP 1");
+    game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
+    game.Tap("mask");  // The new level's celebration takes the first tap.
     game.Tap("ShopSysWndUI0/CloseBtn");
     game.RunUntilClosed(PayLogicUI::WindowPath);
     WindowsManager::Instance().Open<VIPLogicUI>();
