@@ -4,10 +4,12 @@
 #include "base/format.h"
 #include "config/fish_config.h"
 #include "core/string_table.h"
+#include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/hall_run_time_info.h"
 #include "player/player_role.h"
 #include "player_data/shop/role_recharge.h"
+#include "shop/pay/pay_logic_ui.h"
 
 void ShowHallPayWnd(PayType page, Hall_State returnTo) {
     if (HallRunTimeInfo::Login_() && HallRunTimeInfo::Login_UI()) {
@@ -40,7 +42,9 @@ void PayBuyConfirmUI::OnClickOnOK(u8 id, PayType type) {
         PlayerRole::Instance().RoleRecharge().SendRecharge(id, true);
         return;
     }
-    if (const auto hall = HallRunTimeInfo::Login_UI())
+    // A shop that is already the hall's page keeps the page that it returns to.
+    const bool inShop = WindowsManager::Instance().IsOpenState(PayLogicUI::WindowPath);
+    if (const auto hall = HallRunTimeInfo::Login_UI(); hall && !inShop)
         hall->ChangeHallWind(Hall_State::Hall_Shop);
     GlobalHallUIMgr::ShowPayWnd(PayType::Diamond);
 }

@@ -119,7 +119,7 @@ TEST(ShopWindow, OneOpeningAsksForTheListOnceInWholeNumbers) {
 }
 
 TEST(ShopWindow, OnePurchaseAtATimeUntilTheStoreAnswersOrGivesUp) {
-    Game game;
+    Game game({.Settings = {{"desktop.purchase_seconds", "1.5"}}});
     OpenShop(game);
     SetVip(game, 9);
     const i64 before = Me().GetGlobel();
@@ -153,6 +153,14 @@ TEST(ShopWindow, TheCashPointPageOffersEachPackWithItsPriceInDollars) {
         EXPECT_TRUE(game.CanTap(pack + id + "/BuyBtn")) << id;
     EXPECT_EQ(game.Text(pack + "1/Count"), "x 100");
     EXPECT_EQ(game.Text(pack + "1/BuyBtn/Currency") + game.Text(pack + "1/BuyBtn/Price"), "$10");
+
+    // Confirming a pack inside the shop leaves the way back to the hall's main page as it was.
+    game.Tap(pack + "2/BuyBtn");
+    game.Tap("LeftBtn");
+    game.RunFor(1);
+    game.Tap("ShopSysWndUI0/CloseBtn");
+    game.RunUntilClosed(PayLogicUI::WindowPath);
+    game.RunUntilOpen(HallLogicUI_Main::WindowPath);
 }
 
 TEST(ShopWindow, ADeclinedPaymentPaysNothing) {
