@@ -32,7 +32,8 @@ bool IsHD() {
     return screenWidth > WidestStandardScreen;
 }
 
-// The display hands out a 16:9 screen and draws the bands itself, so the camera always has the whole of it.
+// The display hands out a 16:9 screen, and draws the bands beside or below it itself, or a wider one across which the
+// camera keeps its 16:9 picture; either way the camera has the whole screen.
 void ResetViewport(bool sixteenByNine) {
     if (const Ref<Camera> camera = SceneObjMgr::Instance().GetMainCamera()) {
         camera->FixedAspect = sixteenByNine ? DEFAULT_ASPECT : 0;

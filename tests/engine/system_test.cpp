@@ -1,6 +1,7 @@
 // What the engine makes of the machine: input, the screen, sound, preferences, settings and jobs.
 
 #include <thread>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -51,6 +52,21 @@ TEST_F(System, TheScreenIsTheLargestWideRectangleInTheWindow) {
     EXPECT_EQ(Display::WindowToScreen({5, 150}), Vec2(5, 710));
     EXPECT_EQ(Display::ScreenToWindow({5, 710}), Vec2(5, 150));
     Display::Close();
+}
+
+// A wider phone keeps the whole of its screen; a taller one shows a 16:9 band with equal bands above and below.
+TEST_F(System, APhoneScreenIsTheWholeWindowUnlessTheWindowIsTallerThanWide) {
+    Display::SetShape(ScreenShape::Phone);
+    for (const auto& [width, height, screen] : {std::tuple{1440, 720, PixelArea{0, 0, 1440, 720}},
+                                                {1280, 720, PixelArea{0, 0, 1280, 720}},
+                                                {1024, 768, PixelArea{0, 96, 1024, 576}},
+                                                {1280, 590, PixelArea{0, 0, 1280, 590}}}) {
+        Display::SetWindowSize(width, height);
+        EXPECT_EQ(Display::Screen(), screen) << width << " x " << height;
+    }
+    Display::Close();
+    Display::SetWindowSize(1440, 720);
+    EXPECT_EQ(Display::Screen(), (PixelArea{80, 0, 1280, 720})) << "Closing the display forgets the shape.";
 }
 
 TEST_F(System, SoundBehavesTheSameWithAndWithoutADevice) {

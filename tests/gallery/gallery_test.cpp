@@ -2,6 +2,7 @@
 
 #include "tests/gallery/gallery.h"
 
+#include "base/files.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/text_value.h"
 #include "tests/rig/lists.h"
@@ -13,9 +14,11 @@ namespace {
 const char* const PictureFolder = std::getenv("MORVANE_GALLERY_DIR");
 const char* const PictureSize = std::getenv("MORVANE_GALLERY_SIZE");
 
+// Pictures show the screen of a phone of that size.
 GameOptions OptionsFor(const GalleryEntry& entry) {
     GameOptions options = entry.Options;
     options.Draw |= PictureFolder != nullptr;
+    options.Shape = ScreenShape::Phone;
     if (std::vector<int> size; PictureSize && ParseValue(PictureSize, size) && size.size() == 2) {
         options.Width = size[0];
         options.Height = size[1];
@@ -42,7 +45,8 @@ private:
 
         EXPECT_GT(Renderer::MeasureFrame().items, 0) << "The screen is empty.";
         if (PictureFolder)
-            game.Screenshot(std::filesystem::path(PictureFolder) / (m_Entry.Name + ".png"));
+            WriteFileAtomic(std::filesystem::path(PictureFolder) / (m_Entry.Name + ".png"),
+                            game.WindowShot().EncodePng());
 
         // Every list that the entry shows moves as a player would move it. This comes after the picture, which is of
         // the lists as they opened.

@@ -102,6 +102,7 @@ Game::Game(GameOptions options) : m_Options(std::move(options)) {
         SoundSource::Played.Add(m_World->Listening,
                                 [this](const SoundClip& clip, f32) { m_Sounds.push_back(clip.Path()); });
     Display::SetWindowSize(m_Options.Width, m_Options.Height);
+    Display::SetShape(m_Options.Shape);
     if (m_Options.Draw)
         OpenDisplay();
     if (m_Options.Prepare)
@@ -158,7 +159,11 @@ void Game::RunUntil(const std::function<bool()>& condition, std::string_view wha
 // Frames are still not drawn: only screenshots are.
 void Game::OpenDisplay() {
     if (!Display::IsOpen())
-        Display::Open({.Title = "Morvane", .Width = m_Options.Width, .Height = m_Options.Height, .Offscreen = true});
+        Display::Open({.Title = "Morvane",
+                       .Shape = m_Options.Shape,
+                       .Width = m_Options.Width,
+                       .Height = m_Options.Height,
+                       .Offscreen = true});
     Display::SetDrawing(false);
 }
 
@@ -169,6 +174,18 @@ Image Game::Screenshot() {
 
 void Game::Screenshot(const std::filesystem::path& png) {
     WriteFileAtomic(png, Screenshot().EncodePng());
+}
+
+Image Game::WindowShot() {
+    const Image screen = Screenshot();
+    const PixelArea area = Display::Screen();
+    const PixelArea window = Display::WholeWindow();
+    Image whole(window.Width, window.Height, Color::Black);
+    const int top = window.Height - area.Y - area.Height;
+    for (int y = 0; y < screen.Height(); ++y)
+        for (int x = 0; x < screen.Width(); ++x)
+            whole.SetPixel(area.X + x, top + y, screen.Pixel(x, y));
+    return whole;
 }
 
 sandbox::Sandbox& Game::Server() {

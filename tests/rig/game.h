@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
+#include "engine/os/display.h"
 #include "engine/os/input.h"
 #include "engine/render/image.h"
 #include "engine/scene/node.h"
@@ -33,6 +34,8 @@ struct GameOptions {
     std::function<void(Game&)> Prepare;
     int Width = 1280;
     int Height = 720;
+    // A desktop window shows the game in its largest 16:9 rectangle; a phone's screen is shaped by the game's rules.
+    ScreenShape Shape = ScreenShape::Desktop;
     // Opens GL at the start rather than at the first screenshot, for what is drawn into textures on the way.
     bool Draw = false;
     // Keeps the path of every sound played, for Sounds(). A benchmark that counts allocations does without.
@@ -102,8 +105,11 @@ public:
     bool ShowsText(std::string_view part) const;
     // The resource paths of the sounds played so far.
     std::vector<std::string>& Sounds() { return m_Sounds; }
+    // Of the game's screen.
     Image Screenshot();
     void Screenshot(const std::filesystem::path& png);
+    // Of the whole window, with the bands that the screen leaves black.
+    Image WindowShot();
 
     // Behind the scenes. Include "sandbox/sandbox.h" to use the first.
 

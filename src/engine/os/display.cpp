@@ -21,6 +21,7 @@ struct {
     int Height = 720;
     bool Drawing = true;
     bool AllowFullScreen = false;
+    ScreenShape Shape = ScreenShape::Desktop;
 } display;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -81,6 +82,7 @@ void Display::Open(const DisplayOptions& options) {
     StartVideo(options.Offscreen);
     AskForGles3();
     display.AllowFullScreen = options.AllowFullScreen;
+    display.Shape = options.Shape;
     display.Window =
         SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
                          options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -122,6 +124,9 @@ void Display::Present() {
 }
 
 PixelArea Display::Screen() {
+    const bool wide = display.Width * AspectHeight >= display.Height * AspectWidth;
+    if (display.Shape == ScreenShape::Phone && wide)
+        return WholeWindow();
     const int width = std::clamp(display.Height * AspectWidth / AspectHeight, 1, display.Width);
     const int height = std::clamp(display.Width * AspectHeight / AspectWidth, 1, display.Height);
     return {(display.Width - width) / 2, (display.Height - height) / 2, width, height};
@@ -134,6 +139,10 @@ PixelArea Display::WholeWindow() {
 void Display::SetWindowSize(int width, int height) {
     display.Width = std::max(width, 1);
     display.Height = std::max(height, 1);
+}
+
+void Display::SetShape(ScreenShape shape) {
+    display.Shape = shape;
 }
 
 void Display::MeasureWindow() {

@@ -17,16 +17,22 @@ struct PixelArea {
     bool operator==(const PixelArea&) const = default;
 };
 
+// How the game's screen lies in the window. A desktop's is the largest 16:9 rectangle in it. A phone's is the whole
+// window where that is 16:9 or wider, the pictures keeping their 16:9 across it, and a centred 16:9 band, with equal
+// bands above and below, where the window is taller.
+enum class ScreenShape : u8 { Desktop, Phone };
+
 struct DisplayOptions {
     std::string Title;
+    ScreenShape Shape = ScreenShape::Desktop;
     int Width = 1280;
     int Height = 720;
     bool AllowFullScreen = false;
     bool Offscreen = false;
 };
 
-// The window and its OpenGL ES 3 context. The game's screen is the largest 16:9 rectangle in the window. Until Open
-// is called nothing is drawn, and the screen is 1280 x 720.
+// The window and its OpenGL ES 3 context. The game's screen lies in the window as its shape says. Until Open is
+// called nothing is drawn, and the screen is 1280 x 720.
 class Display {
 public:
     static constexpr int MinWidth = 320;
@@ -48,8 +54,9 @@ public:
     static Vec2 Size() { return {Width(), Height()}; }
     static PixelArea Screen();
     static PixelArea WholeWindow();
-    // With no window: the size to pretend.
+    // With no window: the size and shape to pretend.
     static void SetWindowSize(int width, int height);
+    static void SetShape(ScreenShape shape);
     // Takes the size from the window.
     static void MeasureWindow();
 
