@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/os/device.h"
 #include "tests/rig/start_up.h"
+#include "ui/ui_root.h"
 #include "ui/widgets/widget.h"
 
 namespace {
@@ -103,6 +104,32 @@ TEST_F(Overlays, TheDialogIsAsHighAsItsTextNeedsWithItsButtonsAndTitleOnItsEdges
     EXPECT_LE(heights[0], heights[1]);
     EXPECT_EQ(heights[4], heights[5]);
     EXPECT_GT(heights[4], heights[2]);
+}
+
+// What lies behind a dialog fades: the logo's marlin and the swimming fish keep no strong colour beside its frame.
+TEST_F(Overlays, BehindTheDialogNothingKeepsItsColour) {
+    constexpr int StrongColour = 56;  // Between the brightest and the darkest channel of a pixel.
+    const auto strongest = [](const Image& picture, int fromX, int toX) {
+        int most = 0;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                const Color c = picture.Pixel(x, y);
+                most = std::max(most, int(255 * (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}))));
+            }
+        }
+        return most;
+    };
+    game.RunFor(4);
+    ASSERT_GT(strongest(game.Screenshot(), 0, 1280), 2 * StrongColour) << "The logon screen has strong colours.";
+    ui.GetHintWnd().SetHint("", "Sure?", {}, {});
+    game.RunFor(0.5f);
+    const Image picture = game.Screenshot();
+    const Rect frame = game.Find("UICommonHintWnd/Frame")->Get<Widget>()->WorldRect();
+    const Camera& camera = UiRoot::Instance->GetCamera();
+    const Vec3 left = camera.WorldToScreen(Vec3(frame.Min(), 0));
+    const Vec3 right = camera.WorldToScreen(Vec3(frame.Max(), 0));
+    EXPECT_LE(strongest(picture, 0, int(left.x) - 4), StrongColour);
+    EXPECT_LE(strongest(picture, int(right.x) + 4, picture.Width()), StrongColour);
 }
 
 TEST_F(Overlays, TheWaitBoxSparesQuickAnswersAndGivesWayToATip) {
