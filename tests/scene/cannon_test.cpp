@@ -199,6 +199,18 @@ TEST_F(Cannon, AtAFishCoinTableThePlayerIsOutOfFishCoinsNotOfGold) {
     EXPECT_EQ(game.Text("BulletLauncher0/Bankruptcy"), StringTable::GetString("seat_broke_fish_coins"));
 }
 
+// The digits of another player's lucky multiplier come in under the multiplier's name, and the view goes once paid.
+TEST_F(Cannon, AMultiplierRollsInUnderItsName) {
+    SitAtTable(game);
+    Mine().Box().ShowOpenResult(1234, 0, {});
+    game.RunFor(5.5f);
+    for (const char* digit : {"1", "2", "3", "4"})
+        EXPECT_EQ(game.Text(std::string("RandomRate/") + digit + "/t/Label"), digit);
+    EXPECT_EQ(game.Text("RandomRate/Caption"), StringTable::GetString("multiplier_roll_title"));
+    game.RunFor(3.5f);
+    EXPECT_FALSE(game.IsShown("RandomRate"));
+}
+
 // A torpedo table counts the medals won, which are no stake; the big match counts the others' bullets beside them.
 TEST_F(Cannon, ThePlateOfATorpedoTableHasNoBankruptcyAndThatOfTheBigMatchShowsTheDiamonds) {
     LogOnAsGuest(game);
