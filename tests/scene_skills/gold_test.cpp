@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "core/scene_obj_mgr.h"
+#include "engine/render/picture_mesh.h"
 #include "sandbox/testing/peer.h"
 #include "scene_skills/gold/scene_wonderful.h"
 #include "scene_skills/gold/send_gift_eff.h"
@@ -9,6 +10,7 @@
 #include "tests/rig/catches.h"
 #include "tests/scene/scene_test.h"
 #include "ui/widgets/label.h"
+#include "ui/widgets/widget.h"
 
 namespace {
 
@@ -197,6 +199,50 @@ TEST_F(Gold, AGiftFliesOnlyBetweenPlayersAndCleansUp) {
     EXPECT_TRUE(game.IsShown("ParentPanel/1102"));
     gifts.Update(3);
     EXPECT_FALSE(game.IsShown("ParentPanel/1102"));
+}
+
+// What a gift shows, less its faint rays.
+std::vector<Rect> PicturesOf(const Node& effect) {
+    std::vector<Rect> pictures;
+    effect.Visit([&](Node& node) {
+        const Ref<PictureMesh> mesh = node.Get<PictureMesh>();
+        if (!mesh || !node.IsActiveInTree() || node.Name() == "Rays" || node.Scale().x < 0.5f)
+            return;
+        const Vec2 half = mesh->Size / 2.0f;
+        pictures.push_back(Rect::FromCorners(Vec2(node.ToWorld(Vec3(-half, 0))), Vec2(node.ToWorld(Vec3(half, 0)))));
+    });
+    return pictures;
+}
+
+// A kind gift and an unkind one, for each seat, land over the sea and cover neither the
+// receiver's plate nor the buttons of its bet.
+TEST_F(Gold, AGiftLandsClearOfTheSeatOfItsReceiver) {
+    sandbox::Peer ann(game.Server()), bob(game.Server()), cleo(game.Server());
+    const ClientSeatId me = SceneRuntime::MyClientSeat();
+    std::vector<ClientSeatId> seats{me};
+    for (sandbox::Peer* peer : {&ann, &bob, &cleo}) {
+        JoinTheTable(game, peer->Me());
+        seats.push_back(ClientSeatOf(game, peer->Me()));
+    }
+    SendGiftEff gifts;
+    gifts.Init();
+    for (const ClientSeatId to : seats) {
+        const ClientSeatId from = to == me ? seats[1] : me;
+        const Ref<Node> seat = SceneRuntime::PlayerMgr().GetPlayer(to)->Launcher.Root();
+        for (const auto& [gift, name] : {std::pair<u8, std::string>{0, "1100"}, {3, "1103"}}) {
+            gifts.ShowGiftEff(from, to, gift);
+            gifts.Update(0.6f);
+            game.RunFor(0.3f);
+            const std::vector<Rect> pictures = PicturesOf(*game.Find("ParentPanel/" + name));
+            ASSERT_FALSE(pictures.empty());
+            for (const char* part : {"user_info_bg/Plate", "SubtractButton", "AddButton"}) {
+                const Rect covered = seat->Find(part)->Get<Widget>()->WorldRect();
+                for (const Rect& picture : pictures)
+                    EXPECT_FALSE(picture.Overlaps(covered)) << name << " on " << part << " of seat " << int(to);
+            }
+            gifts.Update(3);
+        }
+    }
 }
 
 }  // namespace
