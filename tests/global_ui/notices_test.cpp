@@ -3,6 +3,7 @@
 #include "global_ui/notices/global_notice.h"
 #include "net/protocol/commands/message.h"
 #include "tests/global_ui/global_ui_test.h"
+#include "tests/rig/table.h"
 #include "ui/widgets/label.h"
 
 namespace {
@@ -75,6 +76,23 @@ TEST_F(Notices, ALongTextStandsForHalfItsTimeAndThenScrollsToItsEnd) {
     game.RunFor(1);
     EXPECT_EQ(game.Text(SystemLine), "short");
     EXPECT_EQ(line->Position().x, 0);
+}
+
+// Over the sea the strips are wide: a sentence that the hall's strips scroll stands whole in each, inside its line.
+TEST_F(Notices, AtATableASentenceStandsWholeInEveryStrip) {
+    const std::string sentence = "The evening match starts in ten minutes: sign up in the hall.";
+    SitAtTable(game);
+    Broadcast("【Ann】" + sentence);
+    Broadcast(sentence);
+    Broadcast(sentence, 1, 3);
+    for (const std::string_view path : {PlayerLine, SystemLine, BoxLine}) {
+        const Ref<Node> line = game.RunUntilShown(path);
+        game.RunFor(0.5f);
+        const Rect text = line->Get<Label>()->WorldRect();
+        const Rect strip = line->Parent()->Get<Widget>()->WorldRect();
+        EXPECT_TRUE(strip.Contains(text)) << path;
+        EXPECT_NEAR(text.Center().x, strip.Center().x, 1) << path << " stands in the middle, not scrolled.";
+    }
 }
 
 TEST_F(Notices, WaitWhileHiddenAndGoOnAfterBeingCleared) {

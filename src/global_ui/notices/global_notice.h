@@ -1,5 +1,6 @@
-// The one-line windows in which notices are shown, one for each channel. A text that is too long stands still for half
-// its time and then scrolls to its end. While a window is hidden its time does not run.
+// The one-line windows in which notices are shown, one for each channel: narrow strips in the hall, wide ones over the
+// sea. A text that is too long stands still for half its time and then scrolls to its end. While a window is hidden its
+// time does not run.
 #pragma once
 
 #include "core/windows/view.h"
@@ -28,6 +29,8 @@ protected:
 
 private:
     void OnUpdate(f32 delta) override;
+    // Sizes the strip's plate and line to the width, and puts the sign at its left end.
+    void LayOut(f32 width);
 
     NotiyEnum m_Kind;
     Ref<Label> m_NoticeLable;
