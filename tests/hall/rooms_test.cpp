@@ -46,6 +46,7 @@ TEST(Carousel, TheArrowsGoRoundAndThePositionIsSaved) {
         game.RunFor(2);
         EXPECT_TRUE(game.CanTap(path)) << card;
     }
+    EXPECT_EQ(game.Text("Panel/GoPlayButton"), game.Text("ButtonStart")) << "Quick start has one name.";
     game.Tap("Panel/GoPlayButton");
     EXPECT_EQ(RunUntilSeated(game).Kind().Id, 0);
     AccountData saved;
