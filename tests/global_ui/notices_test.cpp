@@ -62,7 +62,7 @@ TEST_F(Notices, AnOpenedBoxNamesWhatIsKnown) {
             shown.push_back(game.Text(BoxLine));
     }
     EXPECT_FALSE(game.IsShown(BoxLine));
-    EXPECT_THAT(shown, ElementsAre(start + " 3 × Ruby, 2 × Diamonds!", start + " 3 × Ruby, 2 × Diamonds, 900 gold!"));
+    EXPECT_THAT(shown, ElementsAre(start + " Ruby X3, Diamonds X2!", start + " Ruby X3, Diamonds X2, 900 gold!"));
 }
 
 TEST_F(Notices, ALongTextStandsForHalfItsTimeAndThenScrollsToItsEnd) {

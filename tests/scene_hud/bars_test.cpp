@@ -471,6 +471,7 @@ TEST_F(Bars, TheAcceleratePanelAsksForASpeedAndPauses) {
     SkillBar::Instance->CloseSkillButton();
     KB_UI::Instance->ShowKB_UI();
     game.RunFor(1);
+    EXPECT_EQ(game.Text("point/4"), "X4") << "Times are written as the amounts are.";
     game.Tap("point/4");
     EXPECT_TRUE(Tells("ohtertext226"));
 

@@ -193,8 +193,8 @@ TEST(MailRecords, PagesByFourAndAsksTheServerOnceForMore) {
     EXPECT_FALSE(UIEmailWnd::Instance->GetNode().IsActive());
     UIEmailRecordWnd& records = *UIEmailRecordWnd::Instance();
     const std::string name = other.Me().role.NickName;
-    EXPECT_THAT(Shown(), testing::ElementsAre("You gave " + name + " 100 × Gold", name + " gave you 101 × Gold",
-                                              "You gave " + name + " 102 × Gold", name + " gave you 103 × Gold"));
+    EXPECT_THAT(Shown(), testing::ElementsAre("You gave " + name + " Gold X100", name + " gave you Gold X101",
+                                              "You gave " + name + " Gold X102", name + " gave you Gold X103"));
     game.Tap("Flip/left");
     EXPECT_EQ(records.FlipIndex, 1);
     game.Tap("Flip/right");
@@ -234,7 +234,7 @@ TEST(MailRecords, AGiveAtATimeNoCalendarHoldsShowsNoTimeAndTheRestOfItsRow) {
     EXPECT_EQ(rows[0]->TimeLaebl->Text(), "");
     EXPECT_EQ(rows[1]->TimeLaebl->Text(), "");
     EXPECT_FALSE(rows[2]->TimeLaebl->Text().empty());
-    EXPECT_EQ(rows[0]->ContextLabel->Text(), "You gave " + std::string(other.Me().role.NickName) + " 100 × Gold");
+    EXPECT_EQ(rows[0]->ContextLabel->Text(), "You gave " + std::string(other.Me().role.NickName) + " Gold X100");
 }
 
 TEST(MailRecords, NoRecordsShowTheEmptyViewWithoutAPager) {
