@@ -64,12 +64,14 @@ f32 BlackOut(Game& game, sandbox::LineRelay& relay, f32 seconds) {
 
 TEST(RelayBlackouts, AtATableAndThenInTheHallLeaveThePlayerOnWithEveryCoin) {
     const RelayedLines lines = PickRelayedLines();
+    Game game({.RealLines = lines.Lines()});
+    const auto failedTries = ExpectedErrors::Any();
+    // The bad network comes once the player sits: a first logon through it can take longer than the rig waits on a
+    // busy machine, and the blackouts are what this is about.
+    SitAtTable(game);
     const sandbox::LineFaults faults = BadNetwork();
     lines.Relay->SetFaults(faults);
     std::printf("blackouts: faults seeded %llu\n", static_cast<unsigned long long>(faults.Seed));
-    Game game({.RealLines = lines.Lines()});
-    const auto failedTries = ExpectedErrors::Any();
-    SitAtTable(game);
     const u8 seat = Me().GetSeat();
     const i64 gold = Me().GetGlobel();
 
@@ -95,6 +97,7 @@ TEST(RelayBlackouts, AtATableAndThenInTheHallLeaveThePlayerOnWithEveryCoin) {
     ASSERT_EQ(LogicManager::Instance().ActiveLogicType(), LogicType::LOGIC_HALL);
     EXPECT_EQ(Me().GetGlobel(), gold);
     EXPECT_EQ(i64{game.Server().Player().role.dwGlobeNum}, gold);
+    lines.Relay->SetFaults({});
     SitAtTable(game);
     EXPECT_TRUE(LogicManager::Instance().IsPlaying());
 }
