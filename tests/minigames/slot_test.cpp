@@ -44,6 +44,13 @@ Main_SHZ& Window() {
     return *Main_SHZ::GetInstance();
 }
 
+// The sandbox owes that many bonus turns at the usual stake, and a spin of three wilds opens the wheel on them.
+void OpenTheWheel(Game& game, i32 turns, i64 won) {
+    game.Server().Player().State<sandbox::SlotState>() = {.turns = turns, .stake = 900, .bonusWon = won};
+    Land(game, ThreeWilds, won, turns);
+    game.RunUntilOpen(Logic_XML::WindowPath);
+}
+
 void RunUntilIdle(Game& game) {
     game.RunUntil([&] { return game.IsShown("PlayerInfo/start") && !Window().IsOver(); }, "the window to be idle", 60);
 }
@@ -253,10 +260,8 @@ TEST(SlotGame, AWinIsKeptWhenThePlayerLeavesDuringItsDisplay) {
 TEST(SlotGame, BonusTurnsArePlayedOnTheWheelToTheirEnd) {
     Game game;
     EnterSlots(game);
-    game.Server().Player().State<sandbox::SlotState>() = {.turns = 3, .stake = 900, .bonusWon = 400};
     const i64 gold = ServerGold(game);
-    Land(game, ThreeWilds, 400, 3);
-    game.RunUntilOpen(Logic_XML::WindowPath);
+    OpenTheWheel(game, 3, 400);
     EXPECT_FALSE(game.IsShown("GetBrench")) << "the wheel settles the win";
     game.RunUntil([] { return Logic_XML::Instance->TurnsLeft() == 0 && !Logic_XML::Instance->IsPlaying(); },
                   "the last turn", 200);
@@ -273,10 +278,8 @@ TEST(SlotGame, BonusTurnsArePlayedOnTheWheelToTheirEnd) {
 TEST(SlotGame, TheBonusTotalIsCollectedFromItsPanel) {
     Game game;
     EnterSlots(game);
-    game.Server().Player().State<sandbox::SlotState>() = {.turns = 1, .stake = 900, .bonusWon = 0};
     const i64 gold = ServerGold(game);
-    Land(game, ThreeWilds, 0, 1);
-    game.RunUntilOpen(Logic_XML::WindowPath);
+    OpenTheWheel(game, 1, 0);
     // The lamps that are dark keep their colours, dimmed: no grey boxes round the reels.
     for (const char* side : {"Around/Top", "Around/Right", "Around/Button", "Around/Left"}) {
         for (Node* lamp : game.Find(side)->Children())
@@ -303,9 +306,7 @@ TEST(SlotGame, BonusTurnsLeftBehindArePlayedOnTheNextVisit) {
     InChildProcess([&] {
         Game game({.Folder = folder.Path()});
         EnterSlots(game);
-        game.Server().Player().State<sandbox::SlotState>() = {.turns = 4, .stake = 900, .bonusWon = 0};
-        Land(game, ThreeWilds, 0, 4);
-        game.RunUntilOpen(Logic_XML::WindowPath);
+        OpenTheWheel(game, 4, 0);
         game.RunUntil([&] { return game.Server().Tap().sent.Count(CMD_LC_Cmd_SHZ) == 1; }, "the first turn");
     });
     Game game({.Folder = folder.Path()});
