@@ -61,6 +61,53 @@ TEST(WidgetTable, TheCheckOfALayoutNamesWhatIsMissingOrOfTheWrongKind) {
     EXPECT_EQ(MissingFrom(changed->Root()), (std::vector<std::string_view>{"Frame/Title", "Frame/Close"}));
 }
 
+// A list row: not a window, bound under the node that it was made from.
+struct SampleRow {
+    static std::span<const WidgetField<SampleRow>> DeclaredWidgets() {
+        static constexpr WidgetField<SampleRow> widgets[]{WidgetAt<&SampleRow::Title>("Title")};
+        return widgets;
+    }
+    Ref<Label> Title;
+};
+
+TEST(WidgetTable, APartIsBoundUnderTheNodeItIsGiven) {
+    const SteppedEngine engine;
+    const Ref<Node> root = Prefab::Parse(Layout)->Instantiate();
+    SampleRow row;
+    BindWidgets(row, *root->Find("Frame"));
+    ASSERT_TRUE(row.Title);
+    EXPECT_EQ(row.Title->Text(), "Hello");
+}
+
+// A row that a layout may leave out: bound where it stands, empty and unreported where it does not.
+struct SampleBadge {
+    static std::span<const WidgetField<SampleBadge>> DeclaredWidgets() {
+        static constexpr WidgetField<SampleBadge> widgets[]{OptionalWidgetAt<&SampleBadge::Badge>("Frame/Badge")};
+        return widgets;
+    }
+    Ref<Label> Badge;
+};
+
+TEST(WidgetTable, AnOptionalRowMayBeMissingButNotOfTheWrongKind) {
+    const SteppedEngine engine;
+    const auto without = Prefab::Parse(Layout);
+    const auto with = Prefab::Parse(R"(<UiRoot><Node name="Frame"><Label name="Badge" text="3"/></Node></UiRoot>)");
+    const auto wrong = Prefab::Parse(R"(<UiRoot><Node name="Frame"><Button name="Badge"/></Node></UiRoot>)");
+    const DeclaredWidget row = DeclaredWidgetsOf<SampleBadge>().front();
+    EXPECT_TRUE(row.Holds(without->Root(), row.Path));
+    EXPECT_TRUE(row.Holds(with->Root(), row.Path));
+    EXPECT_FALSE(row.Holds(wrong->Root(), row.Path));
+
+    SampleBadge badge;
+    const Ref<Node> bare = without->Instantiate();
+    BindWidgets(badge, *bare);
+    EXPECT_FALSE(badge.Badge);
+    const Ref<Node> shown = with->Instantiate();
+    BindWidgets(badge, *shown);
+    ASSERT_TRUE(badge.Badge);
+    EXPECT_EQ(badge.Badge->Text(), "3");
+}
+
 TEST(WidgetTable, AMissingWidgetIsAContentErrorWhenBound) {
     const SteppedEngine engine;
     const ExpectedErrors errors{"Title"};

@@ -67,12 +67,40 @@ constexpr WidgetField<typename detail::WidgetMember<decltype(Member)>::WindowTyp
             }};
 }
 
+// A row for a node that a layout may leave out: the field stays empty where it is missing, and nothing is reported.
+// The check of a layout still fails where the node stands but lacks the component that the field wants.
+template <auto Member>
+constexpr WidgetField<typename detail::WidgetMember<decltype(Member)>::WindowType> OptionalWidgetAt(
+    std::string_view path) {
+    using Window = typename detail::WidgetMember<decltype(Member)>::WindowType;
+    using T = typename detail::WidgetMember<decltype(Member)>::WidgetType;
+    return {path,
+            [](Window& window, const Node& root, std::string_view at) {
+                if constexpr (std::is_same_v<T, Node>)
+                    window.*Member = root.TryFind(at);
+                else
+                    window.*Member = root.template TryFind<T>(at);
+            },
+            [](const Node& root, std::string_view at) {
+                if constexpr (std::is_same_v<T, Node>)
+                    return true;
+                else
+                    return !root.TryFind(at) || static_cast<bool>(root.template TryFind<T>(at));
+            }};
+}
+
+// Fills every field that a part declares, from under the node given: for a list row or a panel that is not a window
+// of its own, which declares its table just as a window does and binds it where its node is made.
+template <class Part>
+void BindWidgets(Part& part, const Node& root) {
+    for (const WidgetField<Part>& field : Part::DeclaredWidgets())
+        field.Bind(part, root, field.Path);
+}
+
 // Fills every field that the window declares, from under its root.
 template <class Window>
 void BindWidgets(Window& window) {
-    const Node& root = window.GetNode();
-    for (const WidgetField<Window>& field : Window::DeclaredWidgets())
-        field.Bind(window, root, field.Path);
+    BindWidgets(window, window.GetNode());
 }
 
 // A declared widget as a test sees it, whatever its window.
