@@ -1,4 +1,6 @@
-// The tick counter, the wall clock and the time zone. Nothing else reads the system's time, so a test can own it.
+// The tick counter, the wall clock and the time zone. The game reads its time here, so a test can own it; only what
+// must measure real time (a transport's socket wait, a server's round-trip probe, the main loop's frame pacing) reads
+// the system's steady clock itself.
 #pragma once
 
 #include <atomic>
