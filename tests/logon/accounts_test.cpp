@@ -167,6 +167,27 @@ TEST(StoredAccounts, ARefusedOneLosesItsPasswordAndARemovedOneLeavesTheFile) {
     EXPECT_TRUE(SavedAccounts().empty());
 }
 
+// A tap on a stored account logs it on to the web service first, as "Play as Guest" does: the head bar's profile and
+// the key of the table's requests come from there. After a log-off the next start leaves the list to the player.
+TEST(StoredAccounts, OneTakenFromTheListAtTheNextStartShowsItsNameAndIdInTheHall) {
+    const TempDir folder;
+    InChildProcess([&] {
+        Game game({.Folder = folder.Path()});
+        LogOnAsGuest(game);
+        LogOff(game);
+    });
+    Game game({.Folder = folder.Path()});
+    game.Tap("Button/switch");
+    game.Tap("grid/" + Accounts().AccountInfo()->UID);
+    RunUntilLoggedOn(game);
+    game.RunUntilShown("UserInfo/Tween/ID");
+    EXPECT_EQ(game.Text("UserInfo/Tween/ID"), "ID:" + std::to_string(game.Server().Player().Id()));
+    EXPECT_EQ(game.Text("UserInfo/Tween/nickname"), Me().GetNickName());
+    SitAtTable(game);
+    game.RunFor(2);
+    EXPECT_FALSE(game.ShowsText("Please log on again."));
+}
+
 TEST(SocialLogon, WeChatRegistersOnceAndLeavesTheStoredGuestAlone) {
     Game game;
     LogOnAsGuest(game);

@@ -1,9 +1,7 @@
 // The first logon window's list of the accounts that the device knows.
 
 #include "core/game_tools.h"
-#include "logon/logon_logic.h"
 #include "logon/logon_logic_ui.h"
-#include "logon/logon_runtime.h"
 #include "logon/logon_support.h"
 #include "logon/windows/logon_init_wnd.h"
 #include "ui/scrolling/grid.h"
@@ -61,15 +59,18 @@ void LogonInitWnd::Select(Node& item) {
 }
 
 void LogonInitWnd::OnSelectLogon(Node& item) {
+    // A logon that is under way keeps its account.
+    if (m_WebLogon.IsRunning())
+        return;
     Select(item);
     const AccountData::Entry account = Accounts().GetAccount(item.Name());
     if (!account)
         return;
     Accounts().SetAccountInfo(account);
-    if (KeepsPassword(*account)) {
-        ShowLogonWait("logon_wait");
-        return LogonRuntime::LogonLogic()->GuestLogon();
-    }
+    // The web service's answer holds the profile that the hall's head bar shows and the key of the tables' requests,
+    // so a kept account passes there first; it then logs on with what the device kept, as "Play as Guest" does.
+    if (KeepsPassword(*account))
+        return LogOnThroughTheWeb();
     GameTools::SetLabelText(&GetNode(), CurrentAccountLabel, account->UID, ChosenLength);
     GameTools::SetActive(&GetNode(), "SwitchAccount", false);
     GoToLogonWnd(LogonWnd_Status::LogonWnd_Account);

@@ -252,11 +252,17 @@ void LogonInitWnd::QQLogonButton() {
 }
 
 void LogonInitWnd::FastLogonButton() {
-    // A second tap would make a second guest, whose credentials would end up with the first.
     if (m_WebLogon.IsRunning())
         return;
     if (BuildChannel::Is(Family::YiJie_Channels))
         Accounts().AutoInfo.LoginType = static_cast<u16>(LogonType::YiJie);
+    LogOnThroughTheWeb();
+}
+
+void LogonInitWnd::LogOnThroughTheWeb() {
+    // A second tap would make a second guest, whose credentials would end up with the first.
+    if (m_WebLogon.IsRunning())
+        return;
     ShowProgress("EC_Logon_Text");
     m_WebLogon = StartRoutine(LoginHttpRequest());
 }

@@ -40,6 +40,8 @@ private:
     void ResumeOwnLogon(LogonType last);
 
     void FastLogonButton();
+    // Logs the store's current account on to the web service and then to the game, as "Play as Guest" does.
+    void LogOnThroughTheWeb();
     Routine LoginHttpRequest();
     void LoginThree();
     void Wayfinder();
