@@ -28,14 +28,14 @@ std::string Fitted(const std::string& text, const WireText<Units>&) {
 }
 
 void FillList(const Ref<Node>& grid, const Ref<Node>& item, const std::vector<std::string>& names, Owner owner,
-              const std::function<void(const Node&)>& chosen) {
+              const std::function<void(const std::string&)>& chosen) {
     grid->DestroyChildren();
     for (const std::string& name : names) {
         const Ref<Node> button = item->Clone(grid);
         button->SetActive(true);
         button->SetScale(1);
         GameTools::SetLabelText(button, "Label", name);
-        OnClick(owner, button, "", [chosen](Node& clicked) { chosen(clicked); });
+        OnClick(owner, button, "", [chosen, name] { chosen(name); });
     }
     grid->Get<Grid>()->ArrangeLater();
 }
@@ -57,11 +57,13 @@ std::span<const WidgetField<UIAddressWnd>> UIAddressWnd::DeclaredWidgets() {
         WidgetAt<&UIAddressWnd::StateItem>("StateListBtn/GameObject/Scroll View/Item"),
         WidgetAt<&UIAddressWnd::StateGrid>("StateListBtn/GameObject/Scroll View/Grid"),
         WidgetAt<&UIAddressWnd::StateScrollView>("StateListBtn/GameObject"),
+        WidgetAt<&UIAddressWnd::m_StateList>("StateListBtn/GameObject/Scroll View"),
         WidgetAt<&UIAddressWnd::StateLabel>("StateListBtn/Label"),
         WidgetAt<&UIAddressWnd::City>("CityListBtn"),
         WidgetAt<&UIAddressWnd::CityGrid>("CityListBtn/GameObject/Scroll View/Grid"),
         WidgetAt<&UIAddressWnd::CityItem>("CityListBtn/GameObject/Scroll View/Item"),
         WidgetAt<&UIAddressWnd::CityScrollView>("CityListBtn/GameObject"),
+        WidgetAt<&UIAddressWnd::m_CityList>("CityListBtn/GameObject/Scroll View"),
         WidgetAt<&UIAddressWnd::CityLabel>("CityListBtn/Label"),
     };
     return widgets;
@@ -80,7 +82,7 @@ void UIAddressWnd::OnCreate() {
     StateList.clear();
     for (const auto& [state, cities] : LocationDic)
         StateList.push_back(state);
-    FillList(StateGrid, StateItem, StateList, this, [this](const Node& button) { ChooseState(button); });
+    FillList(StateGrid, StateItem, StateList, this, [this](const std::string& state) { ChooseState(state); });
 
     PlayerRole::Instance().EntityManager().GetRoleEntityInfo();
     UpdateInformation();
@@ -115,40 +117,34 @@ void UIAddressWnd::OnClickStates(const std::string& stateStr, bool changeCity) {
         CityLabel->SetText("");
     else if (changeCity)
         CityLabel->SetText(cities->front());
-    FillList(CityGrid, CityItem, *cities, this, [this](const Node& button) { ChooseCity(button); });
+    FillList(CityGrid, CityItem, *cities, this, [this](const std::string& city) { ChooseCity(city); });
 }
 
 void UIAddressWnd::OnchangTogState(bool on) {
     StateScrollView->SetActive(on);
     if (on)
-        StateScrollView->Find<ScrollView>("Scroll View")->ResetPosition();
+        m_StateList->ResetPosition();
 }
 
 void UIAddressWnd::OnchangTogCity(bool on) {
     if (!on)
         return CityScrollView->SetActive(false);
     CityScrollView->SetActive(!StateLabel->Text().empty());
-    CityScrollView->Find<ScrollView>("Scroll View")->ResetPosition();
+    m_CityList->ResetPosition();
 }
 
-void UIAddressWnd::ChooseState(const Node& button) {
+void UIAddressWnd::ChooseState(const std::string& state) {
     State->SetOn(false);
     City->SetOn(false);
-    const Ref<Label> label = button.TryFind<Label>("Label");
-    if (!label)
-        return;
-    StateLabel->SetText(label->Text());
+    StateLabel->SetText(state);
     StateScrollView->SetActive(false);
     CityScrollView->SetActive(false);
-    OnClickStates(label->Text(), true);
+    OnClickStates(state, true);
 }
 
-void UIAddressWnd::ChooseCity(const Node& button) {
+void UIAddressWnd::ChooseCity(const std::string& city) {
     City->SetOn(false);
-    const Ref<Label> label = button.TryFind<Label>("Label");
-    if (!label)
-        return;
-    CityLabel->SetText(label->Text());
+    CityLabel->SetText(city);
     CityScrollView->SetActive(false);
 }
 

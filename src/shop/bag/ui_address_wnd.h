@@ -33,8 +33,8 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
-    void ChooseState(const Node& button);
-    void ChooseCity(const Node& button);
+    void ChooseState(const std::string& state);
+    void ChooseCity(const std::string& city);
 
     OrderedMap<std::string, std::vector<std::string>> LocationDic;
     std::vector<std::string> StateList;
@@ -43,4 +43,5 @@ private:
     Ref<Toggle> MaleToggle, FeMaleToggle, State, City;
     Ref<Node> StateItem, StateGrid, StateScrollView, CityGrid, CityItem, CityScrollView;
     Ref<Label> StateLabel, CityLabel;
+    Ref<ScrollView> m_StateList, m_CityList;
 };

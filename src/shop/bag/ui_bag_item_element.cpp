@@ -20,6 +20,13 @@ void UIBagItemElement::Bind(Bindings& bindings) {
     BIND_FIELD(m_Fragment);
 }
 
+std::span<const WidgetField<UIBagItemElement>> UIBagItemElement::DeclaredWidgets() {
+    static constexpr WidgetField<UIBagItemElement> widgets[]{
+        WidgetAt<&UIBagItemElement::m_Glow>("Sprite"),
+    };
+    return widgets;
+}
+
 void UIBagItemElement::SetSpriteName(std::string_view spriteName) {
     m_IconSprite->SetSprite(spriteName);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/windows/widget_table.h"
 #include "engine/scene/node.h"
 #include "shop/bag/bag_item_config.h"
 
@@ -23,11 +24,15 @@ public:
     std::optional<::ShopItemConfig> ShopItemConfig;
 
     void Bind(Bindings& bindings) override;
+    // The cell's glow, found under its node when the bag makes the cell.
+    static std::span<const WidgetField<UIBagItemElement>> DeclaredWidgets();
+    const Ref<Sprite>& Glow() const { return m_Glow; }
 
 private:
     Ref<Sprite> m_IconSprite;
     Ref<Label> m_NumLabel;
     Ref<Node> m_Fragment;
+    Ref<Sprite> m_Glow;
     std::optional<BagItemConfig> m_ItemConfig;
 };
 

@@ -34,8 +34,8 @@ std::string WithLineBreaks(std::string_view text) {
     return ReplaceAll(text, "/n", "\n");
 }
 
-void SetGlowAlpha(Node& cell, f32 alpha) {
-    if (const Ref<Sprite> glow = cell.Find<Sprite>("Sprite"))
+void SetGlowAlpha(const UIBagItemElement& cell, f32 alpha) {
+    if (const Ref<Sprite>& glow = cell.Glow())
         glow->SetColor({1, 1, 1, alpha});
 }
 
@@ -59,7 +59,7 @@ void UIBagWnd::OnCreate() {
     mTween = GetNode().Get<PositionTween>();
     UIRegistrationEvent(UIEvent::UpdateBagData, [this] { UpdateRecovery(); });
     WindowsManager::Instance().SetCommonWindow(WindowPath);
-    FindWidgets();
+    BindWidgets(*this);
     WireButtons();
 
     RoleItem& items = PlayerRole::Instance().ItemManager();
@@ -89,53 +89,55 @@ void UIBagWnd::OnShow() {
     Repositeion();
 }
 
-void UIBagWnd::FindWidgets() {
-    Node& root = GetNode();
-    BagPanel = root.Find("Bag");
-    PropBuyPanel = root.Find("PropBuy");
-    ChoosePanel = root.Find<ScaleTween>("ChoosePanel");
-    BtnConfirm = root.Find("ChoosePanel/BtnConfirm");
-    BtnCancel = root.Find("ChoosePanel/BtnCancel");
-    BtnAdd = root.Find("ChoosePanel/BtnAdd");
-    BtnReduce = root.Find("ChoosePanel/BtnReduce");
-    NameLabel = root.Find<Label>("ChoosePanel/Sprite/NameLabel");
-    SellNumInput = root.Find<TextInput>("ChoosePanel/NumInput");
-    SellPriceLabel = root.Find<Label>("ChoosePanel/Sprite/PriceLabel");
-    IconSprite = root.Find<Sprite>("ChoosePanel/Sprite/IconSprite");
-    Fragment = root.Find("ChoosePanel/Sprite/fragment");
-    BagToggle = root.Find("Button/BagToggle");
-    BuyToggle = root.Find("Button/BuyToggle");
-    ItemObj = root.Find("Scroll View/Item");
-    ItemGrid = root.Find("Scroll View/Grid");
-    m_ScrollView = root.Find<ScrollView>("Scroll View");
-    GiveBtn = root.Find("Bag/info/Give");
-    RecoveryBtn = root.Find("Bag/info/Recovery");
-    ComposeBtn = root.Find("Bag/info/Compose");
-    UseBtn = root.Find("Bag/info/Use");
-    SellPanel = root.Find("Bag/info/Sell");
-    SellBtn = root.Find("Bag/info/SellBtn");
-    SellPriceLabelOut = root.Find<Label>("Bag/info/Sell/SellPriceLabel");
-    SelectedIconSprite = root.Find<Sprite>("Bg/Icon/Sprite");
-    SelectedFragment = root.Find("Bg/Icon/fragment");
-    TfInfo = root.Find("Bag/info");
-    BtnGrid = root.Find("Bag/info/BtnGrid");
-    SelectedNumLabel = root.Find<Label>("Bag/info/Have/NumLabel");
-    SelectedNameLabel = root.Find<Label>("Bg/NameLabel");
-    SelectedDesLabel = root.Find<Label>("Bg/DesText");
-    NumInput = root.Find<TextInput>("PropBuy/Button/NumInput");
-    AddBtn = root.Find("PropBuy/Button/NumInput/AddBtn");
-    SureBtn = root.Find("PropBuy/Button/Sure");
-    ReduceBtn = root.Find("PropBuy/Button/NumInput/ReduceBtn");
-    PriceSprite = root.Find<Sprite>("PropBuy/Button/PriceSprite");
-    PriceTotalLabel = root.Find<Label>("PropBuy/Button/PriceSprite/PriceTotalLabel");
-    PriceLabel = root.Find<Label>("PropBuy/Button/PriceSprite/PriceLabel");
-    PriceSpriteMini = root.Find<Sprite>("PropBuy/Button/PriceSprite/PriceSpriteMini");
-    BagNoItem = root.Find("Bag/NoneItem");
-    Bagbg = root.Find("Bag/Bg");
-    HornPanel = root.Find("HornPanel");
-    HornInput = root.Find<TextInput>("HornPanel/message/input");
-    HornCloseBtn = root.Find("HornPanel/close");
-    HornUseBtn = root.Find("HornPanel/use");
+std::span<const WidgetField<UIBagWnd>> UIBagWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIBagWnd> widgets[]{
+        WidgetAt<&UIBagWnd::BagPanel>("Bag"),
+        WidgetAt<&UIBagWnd::PropBuyPanel>("PropBuy"),
+        WidgetAt<&UIBagWnd::ChoosePanel>("ChoosePanel"),
+        WidgetAt<&UIBagWnd::BtnConfirm>("ChoosePanel/BtnConfirm"),
+        WidgetAt<&UIBagWnd::BtnCancel>("ChoosePanel/BtnCancel"),
+        WidgetAt<&UIBagWnd::BtnAdd>("ChoosePanel/BtnAdd"),
+        WidgetAt<&UIBagWnd::BtnReduce>("ChoosePanel/BtnReduce"),
+        WidgetAt<&UIBagWnd::NameLabel>("ChoosePanel/Sprite/NameLabel"),
+        WidgetAt<&UIBagWnd::SellNumInput>("ChoosePanel/NumInput"),
+        WidgetAt<&UIBagWnd::SellPriceLabel>("ChoosePanel/Sprite/PriceLabel"),
+        WidgetAt<&UIBagWnd::IconSprite>("ChoosePanel/Sprite/IconSprite"),
+        WidgetAt<&UIBagWnd::Fragment>("ChoosePanel/Sprite/fragment"),
+        WidgetAt<&UIBagWnd::BagToggle>("Button/BagToggle"),
+        WidgetAt<&UIBagWnd::BuyToggle>("Button/BuyToggle"),
+        WidgetAt<&UIBagWnd::ItemObj>("Scroll View/Item"),
+        WidgetAt<&UIBagWnd::ItemGrid>("Scroll View/Grid"),
+        WidgetAt<&UIBagWnd::m_ScrollView>("Scroll View"),
+        WidgetAt<&UIBagWnd::GiveBtn>("Bag/info/Give"),
+        WidgetAt<&UIBagWnd::RecoveryBtn>("Bag/info/Recovery"),
+        WidgetAt<&UIBagWnd::ComposeBtn>("Bag/info/Compose"),
+        WidgetAt<&UIBagWnd::UseBtn>("Bag/info/Use"),
+        WidgetAt<&UIBagWnd::SellPanel>("Bag/info/Sell"),
+        WidgetAt<&UIBagWnd::SellBtn>("Bag/info/SellBtn"),
+        WidgetAt<&UIBagWnd::SellPriceLabelOut>("Bag/info/Sell/SellPriceLabel"),
+        WidgetAt<&UIBagWnd::SelectedIconSprite>("Bg/Icon/Sprite"),
+        WidgetAt<&UIBagWnd::SelectedFragment>("Bg/Icon/fragment"),
+        WidgetAt<&UIBagWnd::TfInfo>("Bag/info"),
+        WidgetAt<&UIBagWnd::BtnGrid>("Bag/info/BtnGrid"),
+        WidgetAt<&UIBagWnd::SelectedNumLabel>("Bag/info/Have/NumLabel"),
+        WidgetAt<&UIBagWnd::SelectedNameLabel>("Bg/NameLabel"),
+        WidgetAt<&UIBagWnd::SelectedDesLabel>("Bg/DesText"),
+        WidgetAt<&UIBagWnd::NumInput>("PropBuy/Button/NumInput"),
+        WidgetAt<&UIBagWnd::AddBtn>("PropBuy/Button/NumInput/AddBtn"),
+        WidgetAt<&UIBagWnd::SureBtn>("PropBuy/Button/Sure"),
+        WidgetAt<&UIBagWnd::ReduceBtn>("PropBuy/Button/NumInput/ReduceBtn"),
+        WidgetAt<&UIBagWnd::PriceSprite>("PropBuy/Button/PriceSprite"),
+        WidgetAt<&UIBagWnd::PriceTotalLabel>("PropBuy/Button/PriceSprite/PriceTotalLabel"),
+        WidgetAt<&UIBagWnd::PriceLabel>("PropBuy/Button/PriceSprite/PriceLabel"),
+        WidgetAt<&UIBagWnd::PriceSpriteMini>("PropBuy/Button/PriceSprite/PriceSpriteMini"),
+        WidgetAt<&UIBagWnd::BagNoItem>("Bag/NoneItem"),
+        WidgetAt<&UIBagWnd::Bagbg>("Bag/Bg"),
+        WidgetAt<&UIBagWnd::HornPanel>("HornPanel"),
+        WidgetAt<&UIBagWnd::HornInput>("HornPanel/message/input"),
+        WidgetAt<&UIBagWnd::HornCloseBtn>("HornPanel/close"),
+        WidgetAt<&UIBagWnd::HornUseBtn>("HornPanel/use"),
+    };
+    return widgets;
 }
 
 void UIBagWnd::WireButtons() {
@@ -175,6 +177,7 @@ Ref<UIBagItemElement> UIBagWnd::MakeCell() {
     cell->SetScale(1);
     cell->SetActive(false);
     const Ref<UIBagItemElement> element = cell->Get<UIBagItemElement>();
+    BindWidgets(*element, *cell);
     element->ClearItemConfig();
     ItemList.push_back(element);
     return element;
@@ -190,7 +193,7 @@ void UIBagWnd::FillCell(UIBagItemElement& cell, const tagItemConfig& item, u32 c
     cell.SetFragmentIcon();
     Node& node = cell.GetNode();
     node.SetName(std::to_string(item.ItemID));
-    SetGlowAlpha(node, 0);
+    SetGlowAlpha(cell, 0);
     OnClick(node, [this, element = Ref<UIBagItemElement>(&cell)] { OnClickBagItem(element->ItemConfig()); });
 }
 
@@ -312,7 +315,7 @@ void UIBagWnd::AddOneData(const tagItemInfo& varInfo) {
         AllIndex.try_emplace(varInfo.ItemID, held);
     } else {
         const Ref<UIBagItemElement> cell = MakeCell();
-        SetGlowAlpha(cell->GetNode(), 0);
+        SetGlowAlpha(*cell, 0);
         AllIndex.try_emplace(varInfo.ItemID, ItemList.size() - 1);
     }
     if (const Ref<UIBagItemElement> cell = CellAt(AllIndex[varInfo.ItemID])) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "net/protocol/commands/item.h"
 #include "shop/bag/bag_item_config.h"
 #include "shop/bag/bag_rules.h"
@@ -32,6 +33,7 @@ public:
 
     // The first stack of this item in the bag, or 0.
     static u32 GetItemOnlyID(u32 itemID);
+    static std::span<const WidgetField<UIBagWnd>> DeclaredWidgets();
 
     void UpdateBagData();
     void UpdateOneData(u32 ItemOnlyID);
@@ -52,7 +54,6 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
-    void FindWidgets();
     void WireButtons();
 
     // The cells.

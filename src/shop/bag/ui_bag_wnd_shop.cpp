@@ -109,7 +109,7 @@ void UIBagWnd::UpdateShopData() {
         cell->SetNumLabel(ToText(article.ItemInfo.ItemSum, "N0"));
         cell->SetFragmentIcon();
         node.SetName(std::to_string(article.ItemInfo.ItemID));
-        node.Find<Sprite>("Sprite")->SetAlpha(0);
+        cell->Glow()->SetAlpha(0);
         OnClick(node, [this, cell] { OnClickShopItem(cell->ShopItemConfig); });
         if (index == 0) {
             node.Get<Toggle>()->SetOn(true);

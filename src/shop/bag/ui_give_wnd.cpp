@@ -66,23 +66,29 @@ void UIGiveFriendElement::SetName(std::string_view name) {
     NameLabel->SetText(name);
 }
 
+std::span<const WidgetField<UIGiveWnd>> UIGiveWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIGiveWnd> widgets[]{
+        WidgetAt<&UIGiveWnd::NameInput>("SearchInput"),
+        WidgetAt<&UIGiveWnd::ChoosePanel>("ChoosePanel"),
+        WidgetAt<&UIGiveWnd::NameLabel>("ChoosePanel/Sprite/NameLabel"),
+        WidgetAt<&UIGiveWnd::NumInput>("ChoosePanel/NumInput"),
+        WidgetAt<&UIGiveWnd::PriceLabel>("ChoosePanel/Sprite/PriceLabel"),
+        WidgetAt<&UIGiveWnd::IconSprite>("ChoosePanel/Sprite/IconSprite"),
+        WidgetAt<&UIGiveWnd::m_Grid>("Scroll View/Grid"),
+        WidgetAt<&UIGiveWnd::m_Item>("Scroll View/Item"),
+        WidgetAt<&UIGiveWnd::m_NoneItem>("NoneItem"),
+        WidgetAt<&UIGiveWnd::PassInput>("ChoosePanel/PassInput"),
+        WidgetAt<&UIGiveWnd::yyPanel>("YYPanel"),
+        WidgetAt<&UIGiveWnd::yyitem>("YYPanel/Item"),
+        WidgetAt<&UIGiveWnd::yyColse>("YYPanel/BtnCancel"),
+        WidgetAt<&UIGiveWnd::yyBtn>("YYPanel/Item/BtnConfirm"),
+    };
+    return widgets;
+}
+
 void UIGiveWnd::OnCreate() {
     Instance = this;
-    Node& root = GetNode();
-    NameInput = root.Find<TextInput>("SearchInput");
-    ChoosePanel = root.Find("ChoosePanel");
-    NameLabel = root.Find<Label>("ChoosePanel/Sprite/NameLabel");
-    NumInput = root.Find<TextInput>("ChoosePanel/NumInput");
-    PriceLabel = root.Find<Label>("ChoosePanel/Sprite/PriceLabel");
-    IconSprite = root.Find<Sprite>("ChoosePanel/Sprite/IconSprite");
-    m_Grid = root.Find("Scroll View/Grid");
-    m_Item = root.Find("Scroll View/Item");
-    m_NoneItem = root.Find("NoneItem");
-    PassInput = root.Find<TextInput>("ChoosePanel/PassInput");
-    yyPanel = root.Find("YYPanel");
-    yyitem = root.Find<UIGiveFriendElement>("YYPanel/Item");
-    yyColse = root.Find("YYPanel/BtnCancel");
-    yyBtn = root.Find("YYPanel/Item/BtnConfirm");
+    BindWidgets(*this);
     PassInput->SetMasked(true);
 
     OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UIGiveWnd>(); });

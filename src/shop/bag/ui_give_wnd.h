@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/texture.h"
 #include "shop/bag/bag_item_config.h"
 #include "shop/bag/bag_rules.h"
@@ -37,6 +38,7 @@ public:
     static constexpr std::string_view WindowPath = "BagRes/UIGiveWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
     static inline Ref<UIGiveWnd> Instance;
+    static std::span<const WidgetField<UIGiveWnd>> DeclaredWidgets();
 
     void SetSelcetdItem(const BagItemConfig& itemConfig);
     void UpdateFriendData();

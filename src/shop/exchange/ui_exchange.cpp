@@ -38,15 +38,18 @@ std::optional<u8> ExchangeArticle(u16 index) {
 
 REGISTER_WINDOW(UIExchange);
 
+std::span<const WidgetField<UIExchange>> UIExchange::DeclaredWidgets() {
+    static constexpr WidgetField<UIExchange> widgets[]{
+        WidgetAt<&UIExchange::m_Icon>("Info/Icon"),         WidgetAt<&UIExchange::m_ItemName>("Info/ItemName"),
+        WidgetAt<&UIExchange::m_AllCount>("Info/AllCount"), WidgetAt<&UIExchange::m_HongCount>("Info/HongCount"),
+        WidgetAt<&UIExchange::m_Isnui>("Info/Isnui"),       WidgetAt<&UIExchange::m_Close>("Btns/Close"),
+        WidgetAt<&UIExchange::m_Commd>("Btns/Commd"),
+    };
+    return widgets;
+}
+
 void UIExchange::OnCreate() {
-    Node& root = GetNode();
-    m_Icon = root.Find<Sprite>("Info/Icon");
-    m_ItemName = root.Find<Label>("Info/ItemName");
-    m_AllCount = root.Find<Label>("Info/AllCount");
-    m_HongCount = root.Find<Label>("Info/HongCount");
-    m_Isnui = root.Find<Label>("Info/Isnui");
-    m_Close = root.Find("Btns/Close");
-    m_Commd = root.Find("Btns/Commd");
+    BindWidgets(*this);
     OnClick("Btns/Close", [this] { Close(); });
     OnClick("Btns/Commd", [this] { OK(); });
 }

@@ -7,6 +7,7 @@
 #include "base/vector_math.h"
 #include "config/tables/shops.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/routine.h"
 #include "net/protocol/commands/shop.h"
 
@@ -23,6 +24,7 @@ public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/ShopSys/UIExchange";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage | LivesWith::Table, WhenClosed::Hidden};
     static constexpr u8 ExchangeShop = 3;
+    static std::span<const WidgetField<UIExchange>> DeclaredWidgets();
 
     void Datainfo(tagExStock stock);
     void ShowInfo();

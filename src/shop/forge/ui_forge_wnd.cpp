@@ -41,12 +41,19 @@ std::optional<u32> HeldInStack(u32 onlyId) {
 REGISTER_SCRIPT(UIForgeEffect);
 REGISTER_WINDOW(UIForgeWnd);
 
+std::span<const WidgetField<UIForgeEffect>> UIForgeEffect::DeclaredWidgets() {
+    static constexpr WidgetField<UIForgeEffect> widgets[]{
+        OptionalWidgetAt<&UIForgeEffect::m_ReturnedLabel>("fail/Label"),
+    };
+    return widgets;
+}
+
 void UIForgeEffect::ShowEffect(f32 _time, u8 returnStoneNum) {
     if (const Ref<ScaleTween> tween = GetNode().GetInChildren<ScaleTween>()) {
         tween->Restart();
         tween->PlayForward();
     }
-    if (const Ref<Label> returned = GetNode().TryFind<Label>("fail/Label")) {
+    if (const Ref<Label>& returned = m_ReturnedLabel) {
         returned->GetNode().SetActive(returnStoneNum != 0);
         if (returnStoneNum != 0)
             returned->SetText(KeyText("ForgetPass9", returnStoneNum));
@@ -64,26 +71,51 @@ BagRules::ForgeTables UIForgeWnd::Tables() {
             BulletSetting::RateRough};
 }
 
+std::span<const WidgetField<UIForgeWnd>> UIForgeWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIForgeWnd> widgets[]{
+        WidgetAt<&UIForgeWnd::m_Material1Label>("Material1Label"),
+        WidgetAt<&UIForgeWnd::m_Material2Label>("Material2Label"),
+        WidgetAt<&UIForgeWnd::m_Material3Label>("Material3Label"),
+        WidgetAt<&UIForgeWnd::m_Material4Label>("Material4Label"),
+        WidgetAt<&UIForgeWnd::m_StonesLabel>("ProgressBar/Material5Label"),
+        OptionalWidgetAt<&UIForgeWnd::m_Gem1Icon>("Gem1/Cell/Icon"),
+        OptionalWidgetAt<&UIForgeWnd::m_Gem2Icon>("Gem2/Cell/Icon"),
+        OptionalWidgetAt<&UIForgeWnd::m_Gem3Icon>("Gem3/Cell/Icon"),
+        OptionalWidgetAt<&UIForgeWnd::m_Gem4Icon>("Gem4/Cell/Icon"),
+        WidgetAt<&UIForgeWnd::GunLabel>("GunLabel"),
+        WidgetAt<&UIForgeWnd::PriceLabel>("Label/PriceLabel"),
+        WidgetAt<&UIForgeWnd::ScoreLabel>("ScoreLabel"),
+        WidgetAt<&UIForgeWnd::CheckMark>("ProgressBar/CheckBox"),
+        WidgetAt<&UIForgeWnd::m_ProgressBar>("ProgressBar"),
+        WidgetAt<&UIForgeWnd::GunPos>("GunPos"),
+        WidgetAt<&UIForgeWnd::failed>("duanzaoshibai"),
+        WidgetAt<&UIForgeWnd::successed>("duanzaochenggong"),
+    };
+    return widgets;
+}
+
+Ref<Label>& UIForgeWnd::MaterialLabel(std::size_t index) {
+    Ref<Label>* const labels[]{&m_Material1Label, &m_Material2Label, &m_Material3Label, &m_Material4Label,
+                               &m_StonesLabel};
+    return *labels[index];
+}
+
+Ref<Sprite>& UIForgeWnd::GemIcon(std::size_t index) {
+    Ref<Sprite>* const icons[]{&m_Gem1Icon, &m_Gem2Icon, &m_Gem3Icon, &m_Gem4Icon};
+    return *icons[index];
+}
+
 void UIForgeWnd::OnCreate() {
     Instance = this;
-    Node& root = GetNode();
-    for (std::size_t k = 0; k < MaterialCount; ++k)
-        m_MaterialLabels[k] = root.Find<Label>(Format("Material{0}Label", k + 1));
-    m_MaterialLabels[MaterialCount] = root.Find<Label>("ProgressBar/Material5Label");
-    GunLabel = root.Find<Label>("GunLabel");
-    PriceLabel = root.Find<Label>("Label/PriceLabel");
-    ScoreLabel = root.Find<Label>("ScoreLabel");
-    CheckMark = root.Find<Sprite>("ProgressBar/CheckBox");
-    m_ProgressBar = root.Find<Slider>("ProgressBar");
-    GunPos = root.Find<Sprite>("GunPos");
-    failed = root.Find<UIForgeEffect>("duanzaoshibai");
-    successed = root.Find<UIForgeEffect>("duanzaochenggong");
+    BindWidgets(*this);
+    for (const Ref<UIForgeEffect>& effect : {failed, successed})
+        BindWidgets(*effect, effect->GetNode());
 
     GunPos->SetSprite(Format("cannon_{0}", Me().GetUsingLauncher()));
     for (std::size_t k = 0; k < MaterialCount; ++k) {
         const tagItemConfig* gem =
             Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, AtOr(BulletSetting::Material_ids, k));
-        if (const Ref<Sprite> icon = root.TryFind<Sprite>(Format("Gem{0}/Cell/Icon", k + 1)); icon && gem)
+        if (const Ref<Sprite>& icon = GemIcon(k); icon && gem)
             icon->SetSprite(gem->ItemIcon);
     }
     PlayerRole::Instance().ItemManager().GetAllItemMap();
@@ -130,10 +162,10 @@ void UIForgeWnd::UpdateForgeData() {
         OnlyID[k] = UIBagWnd::GetItemOnlyID(AtOr(BulletSetting::Material_ids, k));
     OnlyID[MaterialCount] = UIBagWnd::GetItemOnlyID(BulletSetting::rough_id);
     for (std::size_t k = 0; k < MaterialCount; ++k)
-        m_MaterialLabels[k]->SetText(Format("{0}/{1}", HeldInStack(OnlyID[k]).value_or(0), needMaterial));
+        MaterialLabel(k)->SetText(Format("{0}/{1}", HeldInStack(OnlyID[k]).value_or(0), needMaterial));
 
     const std::optional<u32> usable = BagRules::StonesFor(tables, m_rateIndex);
-    Label& stonesLabel = *m_MaterialLabels[MaterialCount];
+    Label& stonesLabel = *MaterialLabel(MaterialCount);
     if (const auto stones = HeldInStack(OnlyID[MaterialCount])) {
         m_stoneNum = *stones;
         if (!allUnlocked) {

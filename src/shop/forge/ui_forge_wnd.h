@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/routine.h"
 #include "shop/bag/bag_rules.h"
 
@@ -18,8 +19,12 @@ public:
     void ShowEffect(f32 _time, u8 returnStoneNum);
     void HidenSelf();
 
+    // Bound by the forge when it is made.
+    static std::span<const WidgetField<UIForgeEffect>> DeclaredWidgets();
+
 private:
     RoutineHandle m_Hiding;
+    Ref<Label> m_ReturnedLabel;  // How many stones came back; only the failure's layout has it.
 };
 
 class UIForgeWnd final : public View {
@@ -27,6 +32,7 @@ public:
     static constexpr std::string_view WindowPath = "ForgeRes/UIForgeWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<UIForgeWnd> Instance;
+    static std::span<const WidgetField<UIForgeWnd>> DeclaredWidgets();
 
     void UpdateForgeData();
     void HandleForgeResult(bool result, u8 rateIndex, u8 returnStoneNum);
@@ -39,13 +45,17 @@ private:
     void OnUseStone();
     void SetUsesStones(bool used);
     static BagRules::ForgeTables Tables();
+    // The count of each gem, and last of the rough stones.
+    Ref<Label>& MaterialLabel(std::size_t index);
+    Ref<Sprite>& GemIcon(std::size_t index);
 
     u8 m_rateIndex = 0;
     u32 m_stoneNum = 0;
     std::array<u32, 5> OnlyID{};
     std::string needMaterial;
 
-    std::array<Ref<Label>, 5> m_MaterialLabels;
+    Ref<Label> m_Material1Label, m_Material2Label, m_Material3Label, m_Material4Label, m_StonesLabel;
+    Ref<Sprite> m_Gem1Icon, m_Gem2Icon, m_Gem3Icon, m_Gem4Icon;
     Ref<Label> GunLabel, PriceLabel, ScoreLabel;
     Ref<Sprite> CheckMark, GunPos;
     Ref<Slider> m_ProgressBar;

@@ -114,9 +114,16 @@ void UIItemInformationWnd::Bind(Bindings& bindings) {
     BIND_FIELD(m_context);
 }
 
+std::span<const WidgetField<UIItemInformationWnd>> UIItemInformationWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIItemInformationWnd> widgets[]{
+        OptionalWidgetAt<&UIItemInformationWnd::m_label>("Label"),
+        OptionalWidgetAt<&UIItemInformationWnd::m_Bg>("Bg"),
+    };
+    return widgets;
+}
+
 void UIItemInformationWnd::OnCreate() {
-    m_label = GetNode().TryFind<Label>("Label");
-    m_Bg = GetNode().TryFind<Sprite>("Bg");
+    BindWidgets(*this);
     FitPresetText();
     if (m_Bg) {
         m_LaidOut = m_Bg->GetNode().Position();

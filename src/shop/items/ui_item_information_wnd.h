@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 struct Rect;
 class Label;
@@ -16,6 +17,7 @@ class UIItemInformationWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "BagRes/UIItemInformationWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
+    static std::span<const WidgetField<UIItemInformationWnd>> DeclaredWidgets();
 
     // What a tap on an item's icon does: closes the tip if it is open, whichever icon it belongs to, and else opens it
     // for this item at this icon.

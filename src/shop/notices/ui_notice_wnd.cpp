@@ -52,16 +52,22 @@ void UINoticeWnd::Destroy() {
     GlobalHallUIMgr::Instance().CloseWaitLoad();
 }
 
+std::span<const WidgetField<UINoticeWnd>> UINoticeWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UINoticeWnd> widgets[]{
+        WidgetAt<&UINoticeWnd::m_Gird>("Context/Scroll View/Grid"),
+        WidgetAt<&UINoticeWnd::m_Item>("Context/Scroll View/Item"),
+        WidgetAt<&UINoticeWnd::TitleScrollView>("Context/Scroll View"),
+        WidgetAt<&UINoticeWnd::TitleLabel>("Context/Title"),
+        WidgetAt<&UINoticeWnd::ContentLabel>("Context/ContentLabel"),
+        WidgetAt<&UINoticeWnd::InscribedLabel>("Context/InscribedLabel"),
+        WidgetAt<&UINoticeWnd::NoDataSprite>("Context/NoDataSprite"),
+        WidgetAt<&UINoticeWnd::CloseBtn>("CloseBtn"),
+    };
+    return widgets;
+}
+
 void UINoticeWnd::OnCreate() {
-    Node& root = GetNode();
-    m_Gird = root.Find("Context/Scroll View/Grid");
-    m_Item = root.Find("Context/Scroll View/Item");
-    TitleScrollView = root.Find<ScrollView>("Context/Scroll View");
-    TitleLabel = root.Find<Label>("Context/Title");
-    ContentLabel = root.Find<Label>("Context/ContentLabel");
-    InscribedLabel = root.Find<Label>("Context/InscribedLabel");
-    NoDataSprite = root.Find("Context/NoDataSprite");
-    CloseBtn = root.Find("CloseBtn");
+    BindWidgets(*this);
     InscribedLabel->GetNode().SetActive(false);
     OnClick("CloseBtn", DestroyWindow);
     OnClick("ButtonType/GameNoticeToggle", [this] { OnGameNoticeType(); });

@@ -9,6 +9,7 @@
 #include "base/date_time.h"
 #include "base/json.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class Label;
 class ScrollView;
@@ -31,6 +32,7 @@ class UINoticeWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "LogonRes/prefab/UI/UINoticeWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Logon};
+    static std::span<const WidgetField<UINoticeWnd>> DeclaredWidgets();
 
     struct NoticeElement {
         std::optional<DateTime> BeginTime, EndTime;  // Nothing for a time that cannot be read.

@@ -87,14 +87,20 @@ void UIFirstPunchWnd::OnFirstFrame() {
         WindowsManager::Instance().Close<UIFirstPunchWnd>();
 }
 
+std::span<const WidgetField<UIFirstPunchWnd>> UIFirstPunchWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIFirstPunchWnd> widgets[]{
+        WidgetAt<&UIFirstPunchWnd::BtnClose>("Close"),
+        WidgetAt<&UIFirstPunchWnd::BtnRecharge>("Bg/BtnRecharge"),
+        WidgetAt<&UIFirstPunchWnd::FirstPunchLabel>("Bg/BtnRecharge/Label"),
+        WidgetAt<&UIFirstPunchWnd::mitem>("Scroll View/item"),
+        WidgetAt<&UIFirstPunchWnd::Rewards>("Scroll View/Rewards"),
+        WidgetAt<&UIFirstPunchWnd::mLaun>("Bg/bg/Laun"),
+    };
+    return widgets;
+}
+
 void UIFirstPunchWnd::OnOpen() {
-    Node& root = GetNode();
-    BtnClose = root.Find("Close");
-    BtnRecharge = root.Find("Bg/BtnRecharge");
-    FirstPunchLabel = root.Find<Label>("Bg/BtnRecharge/Label");
-    mitem = root.Find("Scroll View/item");
-    Rewards = root.Find("Scroll View/Rewards");
-    mLaun = root.Find<Sprite>("Bg/bg/Laun");
+    BindWidgets(*this);
     OnClick("Close", [] {
         if (std::exchange(IsPCOpen, false))
             GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
@@ -168,10 +174,17 @@ void UIQianPao::OnFirstFrame() {
     OnOpen();
 }
 
+std::span<const WidgetField<UIQianPao>> UIQianPao::DeclaredWidgets() {
+    static constexpr WidgetField<UIQianPao> widgets[]{
+        WidgetAt<&UIQianPao::BtnClose>("Buttons/Close"),
+        WidgetAt<&UIQianPao::BtnCommd>("Buttons/AtBut"),
+        WidgetAt<&UIQianPao::mEff>("BG/Sprite1/Ef_ForestChoiceUI"),
+    };
+    return widgets;
+}
+
 void UIQianPao::Init() {
-    BtnClose = GetNode().Find("Buttons/Close");
-    BtnCommd = GetNode().Find("Buttons/AtBut");
-    mEff = GetNode().Find("BG/Sprite1/Ef_ForestChoiceUI");
+    BindWidgets(*this);
 }
 
 void UIQianPao::OnOpen() {

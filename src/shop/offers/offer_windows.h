@@ -6,6 +6,7 @@
 
 #include "config/tables/tasks.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "net/protocol/commands/action.h"
 
 // The step of an activity that may be claimed now: reached, and not claimed yet. None when there is none.
@@ -24,6 +25,7 @@ public:
     static constexpr u8 ActivityID = 101;
     static constexpr u32 RechargeID = 31;
     static constexpr u16 GiftRewardID = 16;
+    static std::span<const WidgetField<UIFirstPunchWnd>> DeclaredWidgets();
     // Closing this window leads to the shop's gold page; the one-time offer sets it when it hands over.
     static inline bool IsPCOpen = false;
 
@@ -49,6 +51,7 @@ public:
     static constexpr u32 RechargeID = 33;
     static constexpr u32 m_ItemID = 61;
     static inline Ref<UIQianPao> Instance;
+    static std::span<const WidgetField<UIQianPao>> DeclaredWidgets();
 
     void Init();
     void OnOpen();

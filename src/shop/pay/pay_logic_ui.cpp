@@ -103,31 +103,52 @@ void UIGoldPayElement::OnClickOk() {
 
 REGISTER_WINDOW(PayLogicUI);
 
+std::span<const WidgetField<PayPage>> PayPage::DeclaredWidgets() {
+    static constexpr WidgetField<PayPage> widgets[]{
+        WidgetAt<&PayPage::Grid>("Scroll View/Grid"),
+        WidgetAt<&PayPage::Item>("Scroll View/Item"),
+    };
+    return widgets;
+}
+
+std::span<const WidgetField<PayLogicUI>> PayLogicUI::DeclaredWidgets() {
+    static constexpr WidgetField<PayLogicUI> widgets[]{
+        WidgetAt<&PayLogicUI::m_GoldPanel>("GoldView"),
+        WidgetAt<&PayLogicUI::m_GoldGrid>("GoldView/Scroll View/Grid"),
+        WidgetAt<&PayLogicUI::m_GoldItem>("GoldView/Scroll View/Item"),
+        WidgetAt<&PayLogicUI::m_DiamondPanel>("DiamondView"),
+        WidgetAt<&PayLogicUI::m_CashPointPanel>("CashPointView"),
+        WidgetAt<&PayLogicUI::m_RewardPanel>("RewardView"),
+        WidgetAt<&PayLogicUI::m_GoldTab>("Tabs/Gold"),
+        WidgetAt<&PayLogicUI::m_DiamondTab>("Tabs/Diamond"),
+        WidgetAt<&PayLogicUI::m_CashPointTab>("Tabs/CashPoint"),
+        WidgetAt<&PayLogicUI::m_RewardTab>("Tabs/Reward"),
+    };
+    return widgets;
+}
+
 void PayLogicUI::OnCreate() {
     Instance = this;
-    Node& root = GetNode();
-    m_GoldPanel = root.Find("GoldView");
-    m_GoldGrid = root.Find("GoldView/Scroll View/Grid");
-    m_GoldItem = root.Find("GoldView/Scroll View/Item");
+    BindWidgets(*this);
     m_GoldItem->SetActive(false);
-    m_DiamondPage = FindPage("DiamondView");
-    m_CashPointPage = FindPage("CashPointView");
-    m_RewardPage = FindPage("RewardView");
+    m_DiamondPage = MakePage(m_DiamondPanel);
+    m_CashPointPage = MakePage(m_CashPointPanel);
+    m_RewardPage = MakePage(m_RewardPanel);
     OnClick("CloseBtn", [this] { DestroyWindow(); });
     OnClick("RecordBtn", [this] { OpenRecords(); });
-    const std::pair<std::string_view, void (PayLogicUI::*)(bool)> tabs[]{
-        {"Tabs/Diamond", &PayLogicUI::ShowDiamondPayView},
-        {"Tabs/CashPoint", &PayLogicUI::ShowCashPointPayView},
-        {"Tabs/Reward", &PayLogicUI::ShowRewardPayView},
+    const std::pair<const Ref<Toggle>&, void (PayLogicUI::*)(bool)> tabs[]{
+        {m_DiamondTab, &PayLogicUI::ShowDiamondPayView},
+        {m_CashPointTab, &PayLogicUI::ShowCashPointPayView},
+        {m_RewardTab, &PayLogicUI::ShowRewardPayView},
     };
-    for (const auto& [path, show] : tabs) {
-        root.Find<Toggle>(path)->Changed.Add(this, [this, show](bool on) {
+    for (const auto& [tab, show] : tabs) {
+        tab->Changed.Add(this, [this, show](bool on) {
             if (on)
                 (this->*show)(false);
         });
     }
     // The tab also reports that it is on when the window first shows, while the opener's list is on its way.
-    root.Find<Toggle>("Tabs/Gold")->Changed.Add(this, [this](bool on) {
+    m_GoldTab->Changed.Add(this, [this](bool on) {
         if (on && selectedPanel != m_GoldPanel && m_ListRequests == 0)
             GetProductChargeList();
     });
@@ -178,7 +199,7 @@ void PayLogicUI::ShowGoldPayView(const std::vector<ChargeProductDomain>& list, b
     ClearList();
     m_GoldPanel->SetActive(true);
     selectedPanel = m_GoldPanel;
-    GetNode().Find<Toggle>("Tabs/Gold")->SetOn(true);
+    m_GoldTab->SetOn(true);
     const bool android = OnAndroid();
     int row = 0;
     for (const ChargeProductDomain& package : list) {
@@ -213,15 +234,15 @@ void PayLogicUI::DestroyWindow() {
 
 // The other pages.
 
-PayLogicUI::Page PayLogicUI::FindPage(std::string_view name) {
-    const Ref<Node> panel = GetNode().Find(name);
-    Page page{panel, panel->Find("Scroll View/Grid"), panel->Find("Scroll View/Item"), {}};
+PayPage PayLogicUI::MakePage(const Ref<Node>& panel) {
+    PayPage page{.Panel = panel};
+    BindWidgets(page, *panel);
     page.Item->SetActive(false);
     panel->SetActive(false);
     return page;
 }
 
-bool PayLogicUI::TurnTo(Page& page, bool isRefresh) {
+bool PayLogicUI::TurnTo(PayPage& page, bool isRefresh) {
     if (!isRefresh && selectedPanel == page.Panel)
         return false;
     if (selectedPanel)
@@ -236,7 +257,7 @@ bool PayLogicUI::TurnTo(Page& page, bool isRefresh) {
 }
 
 // A row is named with the id that it shows.
-Ref<Node> PayLogicUI::AddRow(Page& page, u32 id) {
+Ref<Node> PayLogicUI::AddRow(PayPage& page, u32 id) {
     const Ref<Node> node = page.Item->Clone(page.Grid);
     node->SetName(std::to_string(id));
     node->SetScale(1);
@@ -245,7 +266,7 @@ Ref<Node> PayLogicUI::AddRow(Page& page, u32 id) {
     return node;
 }
 
-void PayLogicUI::ArrangePage(Page& page) {
+void PayLogicUI::ArrangePage(PayPage& page) {
     page.Grid->Get<Grid>()->ArrangeLater();
 }
 

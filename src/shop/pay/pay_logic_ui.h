@@ -10,9 +10,11 @@
 #include "base/json.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class Label;
 class Sprite;
+class Toggle;
 
 // One package of the product list.
 struct ChargeProductDomain {
@@ -64,11 +66,20 @@ private:
     Ref<Node> extra_sprite;
 };
 
+// One of the shop's pages other than gold: its panel, and the grid that its rows are cloned into from the item.
+struct PayPage {
+    static std::span<const WidgetField<PayPage>> DeclaredWidgets();
+
+    Ref<Node> Panel, Grid, Item;
+    std::vector<Ref<Node>> Rows;
+};
+
 class PayLogicUI final : public View {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/ShopSys/ShopSysWndUI0";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage | LivesWith::Table};
     static inline Ref<PayLogicUI> Instance;
+    static std::span<const WidgetField<PayLogicUI>> DeclaredWidgets();
 
     void ShowPayWndUI(PayType type);
     void GetProductChargeList();
@@ -89,24 +100,21 @@ public:
     Ref<Node> ShownPage() const { return selectedPanel; }
 
 private:
-    struct Page {
-        Ref<Node> Panel, Grid, Item;
-        std::vector<Ref<Node>> Rows;
-    };
-
     void OnCreate() override;
     void OnShow() override;
     void OnDestroy() override;
     Routine FetchProductList();
-    Page FindPage(std::string_view name);
+    static PayPage MakePage(const Ref<Node>& panel);
     // Shows the page alone and empties it; false when it is already shown and need not be built again.
-    bool TurnTo(Page& page, bool isRefresh);
-    Ref<Node> AddRow(Page& page, u32 id);
-    void ArrangePage(Page& page);
+    bool TurnTo(PayPage& page, bool isRefresh);
+    Ref<Node> AddRow(PayPage& page, u32 id);
+    void ArrangePage(PayPage& page);
 
     Ref<Node> m_GoldPanel, m_GoldGrid, m_GoldItem, selectedPanel;
     std::vector<Ref<UIGoldPayElement>> itemList;
-    Page m_DiamondPage, m_CashPointPage, m_RewardPage;
+    Ref<Node> m_DiamondPanel, m_CashPointPanel, m_RewardPanel;
+    Ref<Toggle> m_GoldTab, m_DiamondTab, m_CashPointTab, m_RewardTab;
+    PayPage m_DiamondPage, m_CashPointPage, m_RewardPage;
     bool isReturnToBag = false;
     int m_ListRequests = 0;  // Under way.
 };

@@ -65,13 +65,19 @@ std::string ThreePay::GenerrateOrderID() {
     return MakeOrderID(Me().GetUserID(), now.Year(), now.Hour(), now.Minute(), now.Second(), now.Millisecond(), draw);
 }
 
+std::span<const WidgetField<ThreePay>> ThreePay::DeclaredWidgets() {
+    static constexpr WidgetField<ThreePay> widgets[]{
+        OptionalWidgetAt<&ThreePay::alpha>("1"),
+        OptionalWidgetAt<&ThreePay::position>("1"),
+        OptionalWidgetAt<&ThreePay::scale>("2"),
+        OptionalWidgetAt<&ThreePay::alibtn>("alipay/bg"),
+        OptionalWidgetAt<&ThreePay::wechatbtn>("wechatpay/bg"),
+    };
+    return widgets;
+}
+
 void ThreePay::OnCreate() {
-    Node& root = GetNode();
-    alpha = root.TryFind<AlphaTween>("1");
-    position = root.TryFind<PositionTween>("1");
-    scale = root.TryFind<ScaleTween>("2");
-    alibtn = root.TryFind<ScaleTween>("alipay/bg");
-    wechatbtn = root.TryFind<ScaleTween>("wechatpay/bg");
+    BindWidgets(*this);
     OnClick("1/break", [this] { OnBreak(); });
     OnClick("alipay/bg", [this] { OnAPay(); });
     OnClick("wechatpay/bg", [this] { OnWeChatType(); });

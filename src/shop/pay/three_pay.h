@@ -7,6 +7,7 @@
 
 #include "config/channel/channel.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 // One purchase request.
 struct PayData {
@@ -26,6 +27,7 @@ class ThreePay final : public View {
 public:
     static constexpr std::string_view WindowPath = "GlobalRes/Pay/Pay";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
+    static std::span<const WidgetField<ThreePay>> DeclaredWidgets();
     // The store products that the game sells by name; every other recharge entry is sold as RechargeProduct(id).
     static constexpr std::string_view MonthCardProduct = "com.qz.morvane.month";
     static constexpr std::string_view OneCoinProduct = "com.qz.morvane.one";

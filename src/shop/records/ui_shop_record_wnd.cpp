@@ -84,24 +84,32 @@ void UIShopRecordElement::SetInfo(const tagRoleExchangeInfo& record, bool itemTa
 
 REGISTER_WINDOW(UIShopRecordWnd);
 
+std::span<const WidgetField<UIShopRecordWnd>> UIShopRecordWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIShopRecordWnd> widgets[]{
+        WidgetAt<&UIShopRecordWnd::NoneItem>("Bg/NoneItem"),
+        WidgetAt<&UIShopRecordWnd::EnitiyItemToggle>("Button/EnitiyItemToggle"),
+        WidgetAt<&UIShopRecordWnd::GoldItemToggle>("Button/GoldItemToggle"),
+        WidgetAt<&UIShopRecordWnd::m_ScrollView>("Scroll View"),
+        WidgetAt<&UIShopRecordWnd::m_Gird>("Scroll View/Grid"),
+        WidgetAt<&UIShopRecordWnd::m_Item>("Scroll View/Item"),
+        WidgetAt<&UIShopRecordWnd::BtnAddress>("Button/BtnAddress"),
+        WidgetAt<&UIShopRecordWnd::SeeInfo>("SeeInfo"),
+        WidgetAt<&UIShopRecordWnd::m_Confirm>("SeeInfo/Btn"),
+        WidgetAt<&UIShopRecordWnd::m_SendPanel>("SeeInfo/Send"),
+        WidgetAt<&UIShopRecordWnd::InfoSendPass>("SeeInfo/Send/Pass"),
+        WidgetAt<&UIShopRecordWnd::m_InfoPanel>("SeeInfo/Info"),
+        WidgetAt<&UIShopRecordWnd::Number>("SeeInfo/Info/Number"),
+        WidgetAt<&UIShopRecordWnd::Cami>("SeeInfo/Info/Cami"),
+        WidgetAt<&UIShopRecordWnd::mianzhi>("SeeInfo/Info/mianzhi"),
+    };
+    return widgets;
+}
+
 void UIShopRecordWnd::OnCreate() {
     Instance = this;
-    Node& root = GetNode();
-    NoneItem = root.Find("Bg/NoneItem");
-    EnitiyItemToggle = root.Find("Button/EnitiyItemToggle");
-    GoldItemToggle = root.Find("Button/GoldItemToggle");
-    m_ScrollView = root.Find<ScrollView>("Scroll View");
-    m_Gird = root.Find("Scroll View/Grid");
-    m_Item = root.Find("Scroll View/Item");
+    BindWidgets(*this);
     m_Item->SetActive(false);
-    BtnAddress = root.Find("Button/BtnAddress");
-    SeeInfo = root.Find("SeeInfo");
-    m_Confirm = root.Find("SeeInfo/Btn");
-    InfoSendPass = root.Find<TextInput>("SeeInfo/Send/Pass");
     InfoSendPass->SetMasked(true);
-    Number = root.Find<Label>("SeeInfo/Info/Number");
-    Cami = root.Find<Label>("SeeInfo/Info/Cami");
-    mianzhi = root.Find<Label>("SeeInfo/Info/mianzhi");
     HideCardPanel();
 
     View::OnClick("Button/GoldItemToggle", [this] { OnClickGoldItemToggle(); });
@@ -195,8 +203,8 @@ void UIShopRecordWnd::OnScrollViewDragEnd() {
 
 void UIShopRecordWnd::HideSeeInfo(u32 id, const std::string& name) {
     SeeInfo->SetActive(true);
-    SeeInfo->Find("Send")->SetActive(true);
-    SeeInfo->Find("Info")->SetActive(false);
+    m_SendPanel->SetActive(true);
+    m_InfoPanel->SetActive(false);
     InfoSendPass->SetText("");
     SendName = name;
     IsSend = true;
@@ -225,8 +233,8 @@ void UIShopRecordWnd::SendSever(u32 id) {
 void UIShopRecordWnd::InfoSever(const tagCardInfo& card) {
     IsSend = false;
     InfoSendPass->SetText("");
-    SeeInfo->Find("Send")->SetActive(false);
-    SeeInfo->Find("Info")->SetActive(true);
+    m_SendPanel->SetActive(false);
+    m_InfoPanel->SetActive(true);
     Number->SetText(StringTable::Fill("kzv_Shop05", card.Card));
     Cami->SetText(StringTable::Fill("kzv_Shop06", card.CardPasswd));
     mianzhi->SetText(StringTable::Fill("kzv_Shop07", SendName));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "net/protocol/commands/entity.h"
 
 class Label;
@@ -29,6 +30,7 @@ public:
     static constexpr std::string_view WindowPath = "BagRes/UIShopRecordWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage | LivesWith::Table};
     static inline Ref<UIShopRecordWnd> Instance;
+    static std::span<const WidgetField<UIShopRecordWnd>> DeclaredWidgets();
 
     void UpdateExchangeEntityData(std::span<const tagRoleExchangeInfo> records);
     void UpdateExchangeItemData(std::span<const tagRoleExchangeInfo> records);
@@ -53,6 +55,7 @@ private:
     void HideCardPanel();
 
     Ref<Node> NoneItem, EnitiyItemToggle, GoldItemToggle, m_Gird, m_Item, BtnAddress, SeeInfo, m_Confirm;
+    Ref<Node> m_SendPanel, m_InfoPanel;  // The two faces of SeeInfo: the password asked, and the card shown.
     Ref<class ScrollView> m_ScrollView;
     Ref<TextInput> InfoSendPass;
     Ref<Label> Number, Cami, mianzhi;

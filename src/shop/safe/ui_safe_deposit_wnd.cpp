@@ -25,14 +25,23 @@ void UISafeDepositWnd::OnShow() {
     }
 }
 
+std::span<const WidgetField<UISafeDepositWnd>> UISafeDepositWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UISafeDepositWnd> widgets[]{
+        WidgetAt<&UISafeDepositWnd::mDepositToggle>("OptionTab/DepositTab"),
+        WidgetAt<&UISafeDepositWnd::mDrawToggle>("OptionTab/DrawTab"),
+        WidgetAt<&UISafeDepositWnd::mArrowSprite>("Arrow"),
+        WidgetAt<&UISafeDepositWnd::mhandleAmount>("DepositPanel/Value"),
+        WidgetAt<&UISafeDepositWnd::mPassWordPanel>("DrawPassWord"),
+        WidgetAt<&UISafeDepositWnd::m_PasswordInput>("DrawPassWord/Input"),
+        WidgetAt<&UISafeDepositWnd::InputHandleValue>("DepositPanel/InputPanel/Label"),
+        WidgetAt<&UISafeDepositWnd::ChangeCodeBtn>("ChangePassword"),
+    };
+    return widgets;
+}
+
 void UISafeDepositWnd::init() {
     Node& root = GetNode();
-    mDepositToggle = root.Find<Toggle>("OptionTab/DepositTab");
-    mDrawToggle = root.Find<Toggle>("OptionTab/DrawTab");
-    mArrowSprite = root.Find<Sprite>("Arrow");
-    mhandleAmount = root.Find<Label>("DepositPanel/Value");
-    mPassWordPanel = root.Find("DrawPassWord");
-    InputHandleValue = root.Find<Label>("DepositPanel/InputPanel/Label");
+    BindWidgets(*this);
     // Before the pages listen, so the deposit page shows as the layout has it.
     mDepositToggle->SetOn(true);
     GameTools::SetLabelText(&root, "AccountCoin/Value", ToText(Me().GetGlobel(), "N0"));
@@ -47,14 +56,13 @@ void UISafeDepositWnd::init() {
     OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UISafeDepositWnd>(); });
     OnClick("DepositPanel/MaxBtn", [this] { InputHandleValue->SetText(std::to_string(Me().GetGlobel())); });
     OnClick("DepositPanel/ClearBtn", [this] { InputHandleValue->SetText(""); });
-    ChangeCodeBtn = root.Find("ChangePassword");
     OnClick("ChangePassword", [] { WindowsManager::Instance().Open<ChangeCodeWnd>(); });
 }
 
 void UISafeDepositWnd::showDepositView() {
     mArrowSprite->FlipX = mArrowSprite->FlipY = true;
     mhandleAmount->SetText("存入金额:");
-    mPassWordPanel->Find<TextInput>("Input")->SetText("");  // A typed password does not wait hidden.
+    m_PasswordInput->SetText("");  // A typed password does not wait hidden.
     mPassWordPanel->SetActive(false);
 }
 

@@ -3,15 +3,18 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class Label;
 class Sprite;
+class TextInput;
 class Toggle;
 
 class UISafeDepositWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "SafeDeposit/prefab/ui/SafeDepositPage";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
+    static std::span<const WidgetField<UISafeDepositWnd>> DeclaredWidgets();
 
     void init();
     void showDepositView();
@@ -25,6 +28,7 @@ private:
     Ref<Sprite> mArrowSprite;
     Ref<Label> mhandleAmount, InputHandleValue;
     Ref<Node> mPassWordPanel, ChangeCodeBtn;
+    Ref<TextInput> m_PasswordInput;
     Ref<class AlphaTween> mTweenPosition;
 };
 

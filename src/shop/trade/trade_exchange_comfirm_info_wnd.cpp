@@ -38,26 +38,32 @@ bool TradeExchangeComfirmInfoWnd::IsPictureAddress(std::string_view address) {
     return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
+std::span<const WidgetField<TradeExchangeComfirmInfoWnd>> TradeExchangeComfirmInfoWnd::DeclaredWidgets() {
+    static constexpr WidgetField<TradeExchangeComfirmInfoWnd> widgets[]{
+        WidgetAt<&TradeExchangeComfirmInfoWnd::TitleLabel>("WndTitle"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::AccountTypeNameLabel>("AccountTypeNameLabel"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::UserHeadImageSprite>("Head/HeadImage"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::NicknameLabel>("NicknameLabel"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::IDLabel>("IDLabel"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::MoneyViewTransform>("MoneyView"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::MoneyViewContentLabel>("MoneyView/ContentLabel"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::RotioViewTransform>("RotioView"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::RotioViewContentLabel>("RotioView/ContentLabel"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::DiamondViewTransform>("DiamondView"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::DiamondViewContentLabel>("DiamondView/ContentLabel"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::TransactionMoneyViewTransform>("TransactionMoneyView"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::TransactionMoneyViewContentLabel>("TransactionMoneyView/ContentLabel"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::ExchangeTipLabel>("ExchangeTipLabel"),
+        WidgetAt<&TradeExchangeComfirmInfoWnd::TransactionTipLabel>("TransactionTipLabel"),
+    };
+    return widgets;
+}
+
 void TradeExchangeComfirmInfoWnd::OnCreate() {
     Instance = this;
     OnClick("CloseWnd", Close);
     OnClick("CommitBtn", [this] { TransactionAndExchangeCommitRequest(); });
-    Node& root = GetNode();
-    TitleLabel = root.Find<Label>("WndTitle");
-    AccountTypeNameLabel = root.Find<Label>("AccountTypeNameLabel");
-    UserHeadImageSprite = root.Find<Sprite>("Head/HeadImage");
-    NicknameLabel = root.Find<Label>("NicknameLabel");
-    IDLabel = root.Find<Label>("IDLabel");
-    MoneyViewTransform = root.Find("MoneyView");
-    MoneyViewContentLabel = root.Find<Label>("MoneyView/ContentLabel");
-    RotioViewTransform = root.Find("RotioView");
-    RotioViewContentLabel = root.Find<Label>("RotioView/ContentLabel");
-    DiamondViewTransform = root.Find("DiamondView");
-    DiamondViewContentLabel = root.Find<Label>("DiamondView/ContentLabel");
-    TransactionMoneyViewTransform = root.Find("TransactionMoneyView");
-    TransactionMoneyViewContentLabel = root.Find<Label>("TransactionMoneyView/ContentLabel");
-    ExchangeTipLabel = root.Find<Label>("ExchangeTipLabel");
-    TransactionTipLabel = root.Find<Label>("TransactionTipLabel");
+    BindWidgets(*this);
 }
 
 // The opener's inputs are in by now.

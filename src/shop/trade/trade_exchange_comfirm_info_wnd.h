@@ -6,6 +6,7 @@
 
 #include "base/json.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class Label;
 class Sprite;
@@ -15,6 +16,7 @@ public:
     static constexpr std::string_view WindowPath = "CoinTrade/UI/TradeExchangeComfirmInfoWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<TradeExchangeComfirmInfoWnd> Instance;
+    static std::span<const WidgetField<TradeExchangeComfirmInfoWnd>> DeclaredWidgets();
 
     // Set by the opener before the first frame.
     bool isExchange = false;

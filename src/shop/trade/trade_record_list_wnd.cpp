@@ -24,14 +24,20 @@ TradeRecordInfoModel TradeRecordInfoModel::Read(const Json& record) {
             record["ato"].Text(),  record["status"].Text(),  record["statusvalue"].Text()};
 }
 
+std::span<const WidgetField<UITradeRecordItemElement>> UITradeRecordItemElement::DeclaredWidgets() {
+    static constexpr WidgetField<UITradeRecordItemElement> widgets[]{
+        WidgetAt<&UITradeRecordItemElement::TimeLabel>("TimeLabel"),
+        WidgetAt<&UITradeRecordItemElement::GoldNumLabel>("NumLabel"),
+        WidgetAt<&UITradeRecordItemElement::AccountOneLabel>("AccountOneLabel"),
+        WidgetAt<&UITradeRecordItemElement::AccountTwoLabel>("AccountTwoLabel"),
+        WidgetAt<&UITradeRecordItemElement::StateLabel>("StateLabel"),
+    };
+    return widgets;
+}
+
 void UITradeRecordItemElement::ShowRecordInfo() {
     if (!isinitRecordItem) {
-        Node& row = GetNode();
-        TimeLabel = row.Find<Label>("TimeLabel");
-        GoldNumLabel = row.Find<Label>("NumLabel");
-        AccountOneLabel = row.Find<Label>("AccountOneLabel");
-        AccountTwoLabel = row.Find<Label>("AccountTwoLabel");
-        StateLabel = row.Find<Label>("StateLabel");
+        BindWidgets(*this, GetNode());
         isinitRecordItem = true;
     }
     TimeLabel->SetText(model.time);
@@ -42,17 +48,23 @@ void UITradeRecordItemElement::ShowRecordInfo() {
     StateLabel->SetColor(Color::FromHex(TradeRules::StateColour(model.status)).value_or(Color::White));
 }
 
+std::span<const WidgetField<TradeRecordListWnd>> TradeRecordListWnd::DeclaredWidgets() {
+    static constexpr WidgetField<TradeRecordListWnd> widgets[]{
+        WidgetAt<&TradeRecordListWnd::RecordScrollView>("RecordScrollView"),
+        WidgetAt<&TradeRecordListWnd::RecordGrid>("RecordScrollView/RecordGrid"),
+        WidgetAt<&TradeRecordListWnd::RecordItem>("RecordScrollView/RecordItem"),
+        WidgetAt<&TradeRecordListWnd::TransactionTitleViewTransform>("TransactionTitleView"),
+        WidgetAt<&TradeRecordListWnd::ExchangeTitleViewTransform>("ExchangeTitleView"),
+        WidgetAt<&TradeRecordListWnd::NoDataSprite>("NoDataSprite"),
+    };
+    return widgets;
+}
+
 void TradeRecordListWnd::OnCreate() {
     OnClick("ButtonType/TransactionToggle", [this] { Toggle(false); });
     OnClick("ButtonType/ExchangeToggle", [this] { Toggle(true); });
     OnClick("CloseWnd", [] { WindowsManager::Instance().Close<TradeRecordListWnd>(); });
-    Node& root = GetNode();
-    RecordScrollView = root.Find<ScrollView>("RecordScrollView");
-    RecordGrid = root.Find("RecordScrollView/RecordGrid");
-    RecordItem = root.Find("RecordScrollView/RecordItem");
-    TransactionTitleViewTransform = root.Find("TransactionTitleView");
-    ExchangeTitleViewTransform = root.Find("ExchangeTitleView");
-    NoDataSprite = root.Find("NoDataSprite");
+    BindWidgets(*this);
     RecordGrid->DestroyChildren();
     GetRecordsListHttpRequest();
 }
@@ -103,14 +115,21 @@ void TradeRecordListWnd::UpdateRecordList() {
     RecordScrollView->ResetPosition();
 }
 
+std::span<const WidgetField<TradeTipInfoWnd>> TradeTipInfoWnd::DeclaredWidgets() {
+    static constexpr WidgetField<TradeTipInfoWnd> widgets[]{
+        WidgetAt<&TradeTipInfoWnd::TitleLabel>("WndTitle"),
+        WidgetAt<&TradeTipInfoWnd::ContentLabel>("ContentLabel"),
+    };
+    return widgets;
+}
+
 void TradeTipInfoWnd::OnCreate() {
     Instance = this;
     isExchange = false;
     OnClick("ButtonType/TransactionToggle", [this] { Toggle(false); });
     OnClick("ButtonType/ExchangeToggle", [this] { Toggle(true); });
     OnClick("CloseWnd", [] { WindowsManager::Instance().Close<TradeTipInfoWnd>(); });
-    TitleLabel = GetNode().Find<Label>("WndTitle");
-    ContentLabel = GetNode().Find<Label>("ContentLabel");
+    BindWidgets(*this);
     TransactionAndExchangeTipInfoHttpRequest();
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/json.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class Label;
 class ScrollView;
@@ -25,6 +26,9 @@ public:
 
     void ShowRecordInfo();
 
+    // Bound under the row's node the first time that it shows.
+    static std::span<const WidgetField<UITradeRecordItemElement>> DeclaredWidgets();
+
 private:
     bool isinitRecordItem = false;
     Ref<Label> TimeLabel, GoldNumLabel, AccountOneLabel, AccountTwoLabel, StateLabel;
@@ -34,6 +38,7 @@ class TradeRecordListWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "CoinTrade/UI/TradeRecordListWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
+    static std::span<const WidgetField<TradeRecordListWnd>> DeclaredWidgets();
 
     void GetRecordsListHttpRequest();
     void UpdateRecordList();
@@ -57,6 +62,7 @@ public:
     static constexpr std::string_view WindowPath = "CoinTrade/UI/TradeTipInfoWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<TradeTipInfoWnd> Instance;
+    static std::span<const WidgetField<TradeTipInfoWnd>> DeclaredWidgets();
 
     void TransactionAndExchangeTipInfoHttpRequest();
     void UpdateViewInfo();

@@ -33,7 +33,7 @@ void SetText(const Ref<T>& widget, std::string_view text) {
 
 void UITarvoFishCoinTradeWnd::OnCreate() {
     Instance = this;
-    FindWidgets();
+    BindWidgets(*this);
     OnClick("OptionTab/TransactionTab", [this] { ShowTab(false); });
     OnClick("OptionTab/ExchangeTab", [this] { ShowTab(true); });
     OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UITarvoFishCoinTradeWnd>(); });
@@ -43,38 +43,40 @@ void UITarvoFishCoinTradeWnd::OnCreate() {
     ExchangeNumInputSprite->Changed.Add(this, [this] { ShowExchangeZanshiNum(); });
 }
 
-void UITarvoFishCoinTradeWnd::FindWidgets() {
-    Node& root = GetNode();
-    m_Tabs = root.Find("OptionTab");
-    TransactionInfoViewTransform = root.Find("RightBgSprite/TransactionInfoView");
-    ExchangeInfoViewTransform = root.Find("RightBgSprite/ExchangeInfoView");
-    UserSprite = root.Find<Sprite>("RightBgSprite/UserSprite");
-    ZanshiSprite = root.Find<Sprite>("RightBgSprite/ZanshiSprite");
-    HeadImageTexture = root.Find<Sprite>("RightBgSprite/Head/HeadImage");
-    VipSpite = root.Find<Sprite>("RightBgSprite/Head/Sprite");
-    NickNameLabel = root.Find<Label>("RightBgSprite/NickNameLabel");
-    IDLabel = root.Find<Label>("RightBgSprite/IDLabel");
-    CoinNumLabel = root.Find<Label>("RightBgSprite/CoinNumLabel");
-    constexpr std::string_view Transfer = "RightBgSprite/TransactionInfoView/";
-    constexpr std::string_view Exchange = "RightBgSprite/ExchangeInfoView/";
-    const auto label = [&](std::string_view view, std::string_view name) {
-        return root.Find<Label>(std::string(view) + std::string(name));
+std::span<const WidgetField<UITarvoFishCoinTradeWnd>> UITarvoFishCoinTradeWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UITarvoFishCoinTradeWnd> widgets[]{
+        WidgetAt<&UITarvoFishCoinTradeWnd::m_Tabs>("OptionTab"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::TransactionInfoViewTransform>("RightBgSprite/TransactionInfoView"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::ExchangeInfoViewTransform>("RightBgSprite/ExchangeInfoView"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::UserSprite>("RightBgSprite/UserSprite"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::ZanshiSprite>("RightBgSprite/ZanshiSprite"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::HeadImageTexture>("RightBgSprite/Head/HeadImage"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::VipSpite>("RightBgSprite/Head/Sprite"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::NickNameLabel>("RightBgSprite/NickNameLabel"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::IDLabel>("RightBgSprite/IDLabel"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::CoinNumLabel>("RightBgSprite/CoinNumLabel"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::TransactionCoinNumLabel>("RightBgSprite/TransactionInfoView/CoinNumLabel"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::TransactionLeftCoinNumLabel>(
+            "RightBgSprite/TransactionInfoView/LeftCoinNumLabel"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::TransactionGameIDOneINputSpite>(
+            "RightBgSprite/TransactionInfoView/GameIDOneInputSprite"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::TransactionGameIDTwoINputSpite>(
+            "RightBgSprite/TransactionInfoView/GameIDTwoInputSprite"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::TransactionNumINputSpite>(
+            "RightBgSprite/TransactionInfoView/TransactionNumInputSprite"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::ExchangeCoinNumLabel>("RightBgSprite/ExchangeInfoView/CoinNumLabel"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::ExchangeLeftCoinNumLabel>("RightBgSprite/ExchangeInfoView/LeftCoinNumLabel"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::ExchangeTarvoIDOneInputSprite>(
+            "RightBgSprite/ExchangeInfoView/TarvoIDOneInputSprite"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::ExchangeTarvoIDTwoInputSprite>(
+            "RightBgSprite/ExchangeInfoView/TarvoIDTwoInputSprite"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::ExchangeNumInputSprite>(
+            "RightBgSprite/ExchangeInfoView/ExchangeNumInputSprite"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::ExchangeRotioLabel>("RightBgSprite/ExchangeInfoView/ExchangeRotioLabel"),
+        WidgetAt<&UITarvoFishCoinTradeWnd::ExchangeZanshiNumLabel>(
+            "RightBgSprite/ExchangeInfoView/ExchangeZanshiNumNumLabel"),
     };
-    const auto input = [&](std::string_view view, std::string_view name) {
-        return root.Find<TextInput>(std::string(view) + std::string(name));
-    };
-    TransactionCoinNumLabel = label(Transfer, "CoinNumLabel");
-    TransactionLeftCoinNumLabel = label(Transfer, "LeftCoinNumLabel");
-    TransactionGameIDOneINputSpite = input(Transfer, "GameIDOneInputSprite");
-    TransactionGameIDTwoINputSpite = input(Transfer, "GameIDTwoInputSprite");
-    TransactionNumINputSpite = input(Transfer, "TransactionNumInputSprite");
-    ExchangeCoinNumLabel = label(Exchange, "CoinNumLabel");
-    ExchangeLeftCoinNumLabel = label(Exchange, "LeftCoinNumLabel");
-    ExchangeTarvoIDOneInputSprite = input(Exchange, "TarvoIDOneInputSprite");
-    ExchangeTarvoIDTwoInputSprite = input(Exchange, "TarvoIDTwoInputSprite");
-    ExchangeNumInputSprite = input(Exchange, "ExchangeNumInputSprite");
-    ExchangeRotioLabel = root.Find<Label>("RightBgSprite/ExchangeInfoView/ExchangeRotioLabel");
-    ExchangeZanshiNumLabel = root.Find<Label>("RightBgSprite/ExchangeInfoView/ExchangeZanshiNumNumLabel");
+    return widgets;
 }
 
 UITarvoFishCoinTradeWnd::DirectionWidgets UITarvoFishCoinTradeWnd::Widgets(bool exchange) {

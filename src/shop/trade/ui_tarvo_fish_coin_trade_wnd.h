@@ -8,6 +8,7 @@
 
 #include "base/json.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "shop/trade/trade_rules.h"
 
 class Label;
@@ -19,6 +20,7 @@ public:
     static constexpr std::string_view WindowPath = "CoinTrade/UI/UITarvoFishCoinTradeWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<UITarvoFishCoinTradeWnd> Instance;
+    static std::span<const WidgetField<UITarvoFishCoinTradeWnd>> DeclaredWidgets();
 
     // Set by the opener before the first frame: 1 offers that direction.
     i32 transSwitch = 0;
@@ -57,7 +59,6 @@ private:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void FindWidgets();
     void UpdateViewInfo();
     void ResetSomeViewsShow();
     void ShowTab(bool exchange);

@@ -33,16 +33,26 @@ std::string MonthCardCountText(u32 count) {
 
 REGISTER_WINDOW(MonthCardLogicUI);
 
+std::span<const WidgetField<MonthCardLogicUI>> MonthCardLogicUI::DeclaredWidgets() {
+    static constexpr WidgetField<MonthCardLogicUI> widgets[]{
+        WidgetAt<&MonthCardLogicUI::m_RewardGrid>("Scroll View/Grid"),
+        WidgetAt<&MonthCardLogicUI::m_RewardIcon>("Scroll View/RewardIcon"),
+        WidgetAt<&MonthCardLogicUI::m_BuyButton>("rl/Buy"),
+        WidgetAt<&MonthCardLogicUI::m_BuyLabel>("rl/Buy/Label"),
+        WidgetAt<&MonthCardLogicUI::m_BuyEffect>("rl/Buy/effect"),
+    };
+    return widgets;
+}
+
 void MonthCardLogicUI::OnCreate() {
     m_Tranform = &GetNode();
     Instance = this;
     OnClick("Close", [this] { OnCloseWnd(); });
     OnClick("rl/Buy", [this] { OnGetReward(); });
-    m_RewardGrid = GetNode().Find("Scroll View/Grid");
-    m_RewardIcon = GetNode().Find("Scroll View/RewardIcon");
+    BindWidgets(*this);
     m_RewardIcon->SetActive(false);
     if (const Ref<ScaleTween> tween = GetNode().Get<ScaleTween>())
-        tween->Finished.Add(this, [this] { GetNode().Find("rl/Buy/effect")->SetActive(InvitesATouch()); });
+        tween->Finished.Add(this, [this] { m_BuyEffect->SetActive(InvitesATouch()); });
     UpdateInfo();
     UpdateMonthCardData();
 }
@@ -60,18 +70,17 @@ void MonthCardLogicUI::PlayTween() {
 
 // Once greyed, the button stays so while the window lives: a refresh only changes the label.
 void MonthCardLogicUI::UpdateInfo() {
-    const Ref<Label> label = GetNode().Find<Label>("rl/Buy/Label");
+    const Ref<Label>& label = m_BuyLabel;
     if (!Card().IsInMonthCard())
         return label->SetText(StringTable::GetString("VD_MonthCard1"));
     if (Card().IsCanGetRoleMonthCardReward())
         return label->SetText(StringTable::GetString("ActivityText4"));
-    const Ref<Button> button = GetNode().Find<Button>("rl/Buy");
-    button->PressScale = 1;
-    button->SetAvailable(false);  // Greyed, and deaf to touches.
+    m_BuyButton->PressScale = 1;
+    m_BuyButton->SetAvailable(false);  // Greyed, and deaf to touches.
     label->SetText(StringTable::GetString("ActivityText3"));
     label->EditStyle().Top = label->EditStyle().Bottom = Color::White;
     label->SetColor(Color::White);
-    GetNode().Find("rl/Buy/effect")->SetActive(false);
+    m_BuyEffect->SetActive(false);
 }
 
 void MonthCardLogicUI::UpdateMonthCardData() {

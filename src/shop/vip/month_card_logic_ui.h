@@ -3,12 +3,17 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
+
+class Button;
+class Label;
 
 class MonthCardLogicUI final : public View {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/Vip/MonthCardWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<MonthCardLogicUI> Instance;
+    static std::span<const WidgetField<MonthCardLogicUI>> DeclaredWidgets();
 
     void UpdateMonthCardData();
     void UpdateInfo();
@@ -21,7 +26,9 @@ private:
     void OnCreate() override;
     void OnShow() override;
 
-    Ref<Node> m_Tranform, m_RewardGrid, m_RewardIcon;
+    Ref<Node> m_Tranform, m_RewardGrid, m_RewardIcon, m_BuyEffect;
+    Ref<Button> m_BuyButton;
+    Ref<Label> m_BuyLabel;
 };
 
 // "X" and the count, counted in whole ten-thousands from 10000 on.

@@ -77,29 +77,38 @@ void VIPLogicUI::Init() {
     UpdateVipPayProgressInfo();
 }
 
+std::span<const WidgetField<VIPLogicUI>> VIPLogicUI::DeclaredWidgets() {
+    static constexpr WidgetField<VIPLogicUI> widgets[]{
+        WidgetAt<&VIPLogicUI::m_PrivilegePanel>("Vip_Privilege_Wnd"),
+        WidgetAt<&VIPLogicUI::m_VipLevel>("Vip_Privilege_Wnd/privilege/Label"),
+        WidgetAt<&VIPLogicUI::m_VipPayProgressLabel>("Vip_Privilege_Wnd/progress/Label"),
+        WidgetAt<&VIPLogicUI::m_VipPayProgressBar>("Vip_Privilege_Wnd/progress"),
+        WidgetAt<&VIPLogicUI::m_VIPIconSprite>("Vip_Privilege_Wnd/viplevel/vipicon"),
+        WidgetAt<&VIPLogicUI::m_VipTips>("Vip_Privilege_Wnd/VIPTips"),
+        WidgetAt<&VIPLogicUI::m_RewardLabelItem>("Vip_Privilege_Wnd/VIPRewardPanel/ItemLabel"),
+        WidgetAt<&VIPLogicUI::m_RewardGrid>("Vip_Privilege_Wnd/VIPRewardPanel/Grid"),
+        WidgetAt<&VIPLogicUI::GunPos>("Vip_Privilege_Wnd/VIPGiftPanel/GunPos"),
+        WidgetAt<&VIPLogicUI::m_VipDecLabel>("Vip_Privilege_Wnd/VIPGiftPanel/VipDecLabel"),
+        WidgetAt<&VIPLogicUI::mGrid>("Vip_Privilege_Wnd/VIPGiftPanel/Scroll View/Grid"),
+        WidgetAt<&VIPLogicUI::mItem>("Vip_Privilege_Wnd/VIPGiftPanel/Scroll View/Item"),
+        WidgetAt<&VIPLogicUI::m_LeftArrow>("Vip_Privilege_Wnd/LeftArrowBtn"),
+        WidgetAt<&VIPLogicUI::m_RightArrow>("Vip_Privilege_Wnd/RightArrowBtn"),
+        OptionalWidgetAt<&VIPLogicUI::m_Effect>("Vip_Privilege_Wnd/effect"),
+    };
+    return widgets;
+}
+
 void VIPLogicUI::InitVipPrivilege() {
-    const Ref<Node> wnd = GetNode().Find("Vip_Privilege_Wnd");
     OnClick("Vip_Privilege_Wnd/Vip_PayBtn", [this] { OnClickPay(); });
     OnClick("Vip_Privilege_Wnd/CloseBtn", [this] { OnCloseVipPrivilege(); });
     OnClick("Vip_Privilege_Wnd/LeftArrowBtn", [this] { LeftArrowBtn(); });
     OnClick("Vip_Privilege_Wnd/RightArrowBtn", [this] { RightArrowBtn(); });
-    m_VipLevel = wnd->Find<Label>("privilege/Label");
-    m_VipPayProgressLabel = wnd->Find<Label>("progress/Label");
-    m_VipPayProgressBar = wnd->Find<Slider>("progress");
-    m_VIPIconSprite = wnd->Find<Sprite>("viplevel/vipicon");
-    m_VipTips = wnd->Find<Label>("VIPTips");
-    m_RewardLabelItem = wnd->Find("VIPRewardPanel/ItemLabel");
-    m_RewardGrid = wnd->Find("VIPRewardPanel/Grid");
-    GunPos = wnd->Find<Sprite>("VIPGiftPanel/GunPos");
-    m_VipDecLabel = wnd->Find<Label>("VIPGiftPanel/VipDecLabel");
-    mGrid = GetNode().Find("Vip_Privilege_Wnd/VIPGiftPanel/Scroll View/Grid");
-    mItem = GetNode().Find("Vip_Privilege_Wnd/VIPGiftPanel/Scroll View/Item");
+    BindWidgets(*this);
     m_RewardLabelItem->SetActive(false);
     mItem->SetActive(false);
     m_VIPIconSprite->SetSprite("vip" + std::to_string(Me().GetVipLevel()));
-    if (const Ref<ScaleTween> tween = wnd->Get<ScaleTween>()) {
-        const Ref<Node> effect = wnd->TryFind("effect");
-        tween->Finished.Add(this, [effect] {
+    if (const Ref<ScaleTween> tween = m_PrivilegePanel->Get<ScaleTween>()) {
+        tween->Finished.Add(this, [effect = m_Effect] {
             if (effect)
                 effect->SetActive(true);
         });
@@ -128,8 +137,8 @@ void VIPLogicUI::UpdateVipPayProgressInfo() {
 void VIPLogicUI::SetShowVIPInfo(int level) {
     const tagRoleVipConfig& config = FishConfig::Instance().m_VipConfig;
     vipCount = level;
-    const Ref<Node> left = GetNode().Find("Vip_Privilege_Wnd/LeftArrowBtn");
-    const Ref<Node> right = GetNode().Find("Vip_Privilege_Wnd/RightArrowBtn");
+    const Ref<Node>& left = m_LeftArrow;
+    const Ref<Node>& right = m_RightArrow;
     left->SetActive(true);
     right->SetActive(true);
     if (vipCount < 2) {

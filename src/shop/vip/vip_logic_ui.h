@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class Label;
 class Slider;
@@ -30,6 +31,7 @@ public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/Vip/VipPrivilege1";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<VIPLogicUI> Instance;
+    static std::span<const WidgetField<VIPLogicUI>> DeclaredWidgets();
 
     void Init();
     void InitVipPrivilege();
@@ -55,6 +57,7 @@ private:
     Ref<Slider> m_VipPayProgressBar;
     Ref<Sprite> m_VIPIconSprite, GunPos;
     Ref<Node> m_RewardLabelItem, m_RewardGrid, mGrid, mItem;
+    Ref<Node> m_PrivilegePanel, m_LeftArrow, m_RightArrow, m_Effect;
     std::vector<Ref<Label>> mNowUseLabel, mCachedLabel;
     std::vector<Ref<UIRewardObjElement>> allReawrd;
     int vipCount = 0;
