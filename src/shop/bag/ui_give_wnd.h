@@ -10,28 +10,13 @@
 #include "engine/render/texture.h"
 #include "shop/bag/bag_item_config.h"
 #include "shop/bag/bag_rules.h"
+#include "shop/bag/ui_give_friend_element.h"
 
 class Label;
 class QueryRole;
 class RoleMe;
 class Sprite;
 class TextInput;
-
-// A row of the give window: a player's picture and name, and the button that chooses the player.
-class UIGiveFriendElement final : public Component {
-public:
-    void SetHead(u32 faceID, u32 userid);
-    void SetHeader(const TexturePtr& tex);
-    void SetName(std::string_view name);
-
-    void Bind(Bindings& bindings) override;
-
-    Ref<Sprite> HeadTexture;
-    Ref<Label> NameLabel;
-    Ref<Node> GiveBtn;
-    u32 GameID = 0;
-    u32 UserID = 0;
-};
 
 class UIGiveWnd final : public View {
 public:

@@ -7,64 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "base/json.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
+#include "shop/pay/charge_products.h"
+#include "shop/pay/pay_rows.h"
 
-class Label;
-class Sprite;
 class Toggle;
-
-// One package of the product list.
-struct ChargeProductDomain {
-    u32 id = 0;
-    u32 uuid = 0;
-    std::string googleproductid;
-    std::string iosproductid;
-    f32 usd = 0;
-    f32 rmb = 0;
-    u32 gold = 0;
-    u32 givegold = 0;
-    u32 givegoldratio = 0;
-    u32 firstgivegold = 0;
-    u32 firstgivegoldratio = 0;
-};
-
-// The reply's data.
-struct ChargeProductList {
-    std::vector<ChargeProductDomain> detail;
-};
-
-// The reply's "detail": a member that is not a list reads as an empty list, and one that is not an object is left out,
-// so a reply is taken whole or not at all.
-ChargeProductList ReadChargeProductList(const Json& data);
-// The gold a package shows: with the first-charge bonus, gold × (ratio + 100) / 100.
-u64 ShownGold(u32 gold, bool isFirstCharge, u32 firstgivegoldratio);
-// The price as the shop writes it: at most seven significant digits and no trailing zeros.
-std::string PriceText(f32 usd);
-
-class UIGoldPayElement final : public Component {
-public:
-    void Init(u32 id, u32 num, bool isFirstCharge, const std::string& productId, const std::string& dollarPrice,
-              u32 firstgivegoldratio);
-    void OnClickOk();
-
-    int Index = 0;
-    u32 Id() const { return m_id; }
-    const std::string& ProductId() const { return m_productId; }
-
-    void Bind(Bindings& bindings) override;
-
-private:
-    u32 m_id = 0;
-    u32 m_ItemNum = 0;
-    std::string m_productId;
-    Ref<Label> m_DesItemSumLabel;
-    Ref<Label> m_ItemPriceLabel;
-    Ref<Sprite> m_ItemIconSprite;
-    Ref<Node> extra_sprite;
-};
 
 // One of the shop's pages other than gold: its panel, and the grid that its rows are cloned into from the item.
 struct PayPage {

@@ -1,5 +1,7 @@
 #include "shop/pay/pay_rows.h"
 
+#include <fmt/format.h>
+
 #include "base/format.h"
 #include "base/numbers.h"
 #include "core/game_tools.h"
@@ -8,7 +10,9 @@
 #include "engine/scene/bindings.h"
 #include "net/net_services.h"
 #include "net/protocol/commands/shop.h"
+#include "platform/game_appliction.h"
 #include "shop/exchange/ui_exchange.h"
+#include "shop/pay/charge_products.h"
 #include "shop/pay/three_pay.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -16,6 +20,36 @@
 namespace {
 constexpr f32 StockQuerySeconds = 10;
 }  // namespace
+
+// Gold.
+
+REGISTER_SCRIPT(UIGoldPayElement);
+
+void UIGoldPayElement::Bind(Bindings& bindings) {
+    BIND_FIELD(m_DesItemSumLabel);
+    BIND_FIELD(m_ItemPriceLabel);
+    BIND_FIELD(m_ItemIconSprite);
+    BIND_FIELD(extra_sprite);
+}
+
+void UIGoldPayElement::Init(u32 id, u32 num, bool isFirstCharge, const std::string& productId,
+                            const std::string& dollarPrice, u32 firstgivegoldratio) {
+    m_ItemNum = num;
+    m_id = id;
+    m_productId = productId;
+    m_ItemIconSprite->SetSprite("gold_img0" + std::to_string(Index));
+    m_DesItemSumLabel->SetText(Format("{0}", ShownGold(num, isFirstCharge, firstgivegoldratio)));
+    m_ItemPriceLabel->SetText("$" + dollarPrice);
+    OnClick(this, GetNode(), "BuyBtn", [this] { OnClickOk(); });
+    extra_sprite->SetActive(isFirstCharge);
+    GameTools::SetLabelText(extra_sprite, "Label", fmt::format("{}%", firstgivegoldratio));
+    OnClick(this, GetNode(), "", [this] { OnClickOk(); });
+    GameAppliction::GetInstance().connectService();
+}
+
+void UIGoldPayElement::OnClickOk() {
+    ThreePay::StorePurchase(m_productId);
+}
 
 // Diamonds.
 

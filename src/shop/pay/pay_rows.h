@@ -1,5 +1,5 @@
-// The rows of the shop's other pages: diamonds and cash points bought through the store, and the articles that medals
-// buy in the exchange shop. Each is a script on its page's row template.
+// The rows of the shop's pages: gold packages and diamonds and cash points bought through the store, and the articles
+// that medals buy in the exchange shop. Each is a script on its page's row template.
 #pragma once
 
 #include <string>
@@ -8,6 +8,29 @@
 
 class Label;
 class Sprite;
+
+// A gold package of the product list.
+class UIGoldPayElement final : public Component {
+public:
+    void Init(u32 id, u32 num, bool isFirstCharge, const std::string& productId, const std::string& dollarPrice,
+              u32 firstgivegoldratio);
+    void OnClickOk();
+
+    int Index = 0;
+    u32 Id() const { return m_id; }
+    const std::string& ProductId() const { return m_productId; }
+
+    void Bind(Bindings& bindings) override;
+
+private:
+    u32 m_id = 0;
+    u32 m_ItemNum = 0;
+    std::string m_productId;
+    Ref<Label> m_DesItemSumLabel;
+    Ref<Label> m_ItemPriceLabel;
+    Ref<Sprite> m_ItemIconSprite;
+    Ref<Node> extra_sprite;
+};
 
 class UIDiamondPayElement final : public Component {
 public:

@@ -33,55 +33,6 @@ bool IsAtEnd(const ScrollView& view) {
 
 }  // namespace
 
-// A row.
-
-REGISTER_SCRIPT(UIShopRecordElement);
-
-void UIShopRecordElement::Bind(Bindings& bindings) {
-    BIND_FIELD(NameLabel);
-    BIND_FIELD(TimeLabel);
-    BIND_FIELD(StatusLabel);
-    BIND_FIELD(NumLabel);
-    BIND_FIELD(IconSprite);
-    BIND_FIELD(IconSpriteSW);
-    BIND_FIELD(Btn);
-}
-
-void UIShopRecordElement::SetInfo(const tagRoleExchangeInfo& record, bool itemTab) {
-    const DateTime time = SystemTime::Instance().GetDateTimeByTotalSec(record.ShopTime);
-    TimeLabel->SetText(StringTable::Fill("VD_Record3", time.Year(), time.Month(), time.Day(), time.Hour(),
-                                         time.Minute(), time.Second()));
-    NumLabel->SetText(std::to_string(record.ItemSum));
-    std::string name;
-    if (const tagItemConfig* item = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, record.ItemID)) {
-        name = item->ItemName;
-        const bool real = item->ItemTypeID == EItemType::IT_Entity;
-        IconSpriteSW->GetNode().SetActive(real);
-        IconSprite->GetNode().SetActive(!real);
-        (real ? IconSpriteSW : IconSprite)->SetSprite(item->ItemIcon);
-    } else {
-        IconSprite->GetNode().SetActive(false);
-        IconSpriteSW->GetNode().SetActive(false);
-    }
-    NameLabel->SetText(name);
-    if (itemTab) {
-        StatusLabel->SetText(StringTable::GetString("VD_Record4"));
-        Btn->SetActive(false);
-        return;
-    }
-    StatusLabel->SetText(StringTable::GetString(record.bCheck ? "VD_Record1" : "VD_Record2"));
-    Btn->SetActive(record.bCheck);
-    if (record.bCheck) {
-        const u32 id = record.ID;
-        ::OnClick(this, Btn, "", [id, name] {
-            if (const Ref<UIShopRecordWnd> window = UIShopRecordWnd::Instance)
-                window->HideSeeInfo(id, name);
-        });
-    }
-}
-
-// The window.
-
 REGISTER_WINDOW(UIShopRecordWnd);
 
 std::span<const WidgetField<UIShopRecordWnd>> UIShopRecordWnd::DeclaredWidgets() {
@@ -199,52 +150,4 @@ void UIShopRecordWnd::OnScrollViewDragEnd() {
         Entities().RequestExchangeEntityList(++mFilp);
     else
         Entities().RequestExchangeItemList(++mIndex);
-}
-
-void UIShopRecordWnd::HideSeeInfo(u32 id, const std::string& name) {
-    SeeInfo->SetActive(true);
-    m_SendPanel->SetActive(true);
-    m_InfoPanel->SetActive(false);
-    InfoSendPass->SetText("");
-    SendName = name;
-    IsSend = true;
-    m_Confirm->SetName(std::to_string(id));
-}
-
-// The confirm button carries the record's id in its name.
-void UIShopRecordWnd::OnClick() {
-    const u32 id = Parse<u32>(m_Confirm->Name()).value_or(0);
-    if (IsSend)
-        SendSever(id);
-    else
-        HideCardPanel();
-}
-
-void UIShopRecordWnd::SendSever(u32 id) {
-    const PasswordDigests digests = NativeInterface::ComputeCrc(InfoSendPass->Text());
-    CL_Cmd_ViewRoleExchange request;
-    request.DWID = id;
-    request.SendPasswordCrc1 = digests[0];
-    request.SendPasswordCrc2 = digests[1];
-    request.SendPasswordCrc3 = digests[2];
-    NetServices::Instance().Send(request);
-}
-
-void UIShopRecordWnd::InfoSever(const tagCardInfo& card) {
-    IsSend = false;
-    InfoSendPass->SetText("");
-    m_SendPanel->SetActive(false);
-    m_InfoPanel->SetActive(true);
-    Number->SetText(StringTable::Fill("kzv_Shop05", card.Card));
-    Cami->SetText(StringTable::Fill("kzv_Shop06", card.CardPasswd));
-    mianzhi->SetText(StringTable::Fill("kzv_Shop07", SendName));
-}
-
-// The typed password never stays behind in a hidden panel, nor do the card's secrets.
-void UIShopRecordWnd::HideCardPanel() {
-    InfoSendPass->SetText("");
-    Number->SetText("");
-    Cami->SetText("");
-    IsSend = false;
-    SeeInfo->SetActive(false);
 }

@@ -8,22 +8,10 @@
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "net/protocol/commands/entity.h"
+#include "shop/records/ui_shop_record_element.h"
 
 class Label;
-class Sprite;
 class TextInput;
-
-class UIShopRecordElement final : public Component {
-public:
-    void SetInfo(const tagRoleExchangeInfo& record, bool itemTab);
-
-    void Bind(Bindings& bindings) override;
-
-private:
-    Ref<Label> NameLabel, TimeLabel, StatusLabel, NumLabel;
-    Ref<Sprite> IconSprite, IconSpriteSW;
-    Ref<Node> Btn;
-};
 
 class UIShopRecordWnd final : public View {
 public:

@@ -48,6 +48,13 @@ public:
     static std::optional<std::vector<ExchangeRatioInfoModel>> ReadBands(const Json& data);
 
 private:
+    // A widget that the layout may lack is left alone.
+    template <class T>
+    static void SetText(const Ref<T>& widget, std::string_view text) {
+        if (widget)
+            widget->SetText(text);
+    }
+
     // One direction's spendable amount, balance and three entries.
     struct DirectionWidgets {
         Ref<Label>& spendable;

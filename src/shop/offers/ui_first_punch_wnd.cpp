@@ -1,0 +1,107 @@
+// The first-charge gift.
+#include "base/containers.h"
+#include "config/fish_config.h"
+#include "core/game_tools.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/string_table.h"
+#include "core/windows/events_manager.h"
+#include "core/windows/windows_manager.h"
+#include "global_ui/rewards/ui_reward_obj_element.h"
+#include "hall/bar/hall_login_ui_btns.h"
+#include "net/protocol/int256.h"
+#include "player/conditions/role_action.h"
+#include "player/player_role.h"
+#include "player/roles/role_me.h"
+#include "shop/offers/offer_support.h"
+#include "shop/offers/offer_windows.h"
+#include "shop/pay/three_pay.h"
+#include "ui/scrolling/grid.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
+
+REGISTER_WINDOW(UIFirstPunchWnd);
+
+void UIFirstPunchWnd::OnCreate() {
+    // The purchase pays through the activity, which then turns the button into the claim.
+    UIRegistrationEvent(UIEvent::UpdateActiviDate1, [this](u8 activity) {
+        if (activity == ActivityID)
+            SetButton();
+    });
+    OnOpen();
+}
+
+void UIFirstPunchWnd::OnShow() {
+    ReplayTween<ScaleTween>(GetNode());
+}
+
+// A window can close itself once it stands, on its first frame.
+void UIFirstPunchWnd::OnFirstFrame() {
+    if (!PlayerActions().GetFirstRechargeAction())
+        WindowsManager::Instance().Close<UIFirstPunchWnd>();
+}
+
+std::span<const WidgetField<UIFirstPunchWnd>> UIFirstPunchWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIFirstPunchWnd> widgets[]{
+        WidgetAt<&UIFirstPunchWnd::BtnClose>("Close"),
+        WidgetAt<&UIFirstPunchWnd::BtnRecharge>("Bg/BtnRecharge"),
+        WidgetAt<&UIFirstPunchWnd::FirstPunchLabel>("Bg/BtnRecharge/Label"),
+        WidgetAt<&UIFirstPunchWnd::mitem>("Scroll View/item"),
+        WidgetAt<&UIFirstPunchWnd::Rewards>("Scroll View/Rewards"),
+        WidgetAt<&UIFirstPunchWnd::mLaun>("Bg/bg/Laun"),
+    };
+    return widgets;
+}
+
+void UIFirstPunchWnd::OnOpen() {
+    BindWidgets(*this);
+    OnClick("Close", [] {
+        if (std::exchange(IsPCOpen, false))
+            GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
+        WindowsManager::Instance().Close<UIFirstPunchWnd>();
+    });
+    if (!PlayerActions().GetFirstRechargeAction())
+        return;  // It closes on its first frame.
+    SetButton();
+
+    mitem->SetActive(false);
+    const FishConfig& config = FishConfig::Instance();
+    const auto reward = config.GetRewardOnceByID(GiftRewardID);
+    for (const tagItemOnce& gift : reward ? reward->RewardItemVec : std::vector<tagItemOnce>{}) {
+        const tagItemConfig* known = Find(config.m_ItemInfo.m_ItemMap, gift.ItemID);
+        if (!known)
+            break;  // The list is cut short where an item is unknown.
+        if (known->ItemTypeID == EItemType::IT_Package)
+            continue;
+        const Ref<Node> cell = mitem->Clone(Rewards);
+        cell->SetName(std::to_string(gift.ItemID));
+        cell->SetActive(true);
+        cell->SetScale(1);
+        cell->SetPosition(Vec3(0));
+        GameTools::SetLabelText(cell, "Label", std::to_string(gift.ItemSum));
+        const Ref<UIRewardObjElement> element = cell->Get<UIRewardObjElement>();
+        element->SetSprite(std::to_string(gift.ItemID));
+        element->SetNumText(OfferCountText(gift.ItemSum));
+        element->SetItemID(gift.ItemID);
+    }
+    Rewards->Get<Grid>()->ArrangeLater();
+}
+
+// Once anything has been bought the gift is claimed; before, the button buys the first-charge offer.
+void UIFirstPunchWnd::SetButton() {
+    const auto first = PlayerActions().GetFirstRechargeAction();
+    if (!first)
+        return;
+    const bool bought = first->GetValue() > 0;
+    FirstPunchLabel->SetText(StringTable::GetString(bought ? "VD_ButtonGet" : "first_punch_buy"));
+    if (bought)
+        OnClick("Bg/BtnRecharge", [this] { Claim(); });
+    else
+        OnClick("Bg/BtnRecharge", [] { ThreePay::RequestOffer(RechargeID); });
+}
+
+void UIFirstPunchWnd::Claim() {
+    EventsManager::UINotificationEvents(UIEvent::UpdateBtnsGrid);
+    PlayerActions().GetFirstRechargeReward();
+    WindowsManager::Instance().Close<UIFirstPunchWnd>();
+}
