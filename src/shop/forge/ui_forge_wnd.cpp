@@ -38,33 +38,7 @@ std::optional<u32> HeldInStack(u32 onlyId) {
 
 }  // namespace
 
-REGISTER_SCRIPT(UIForgeEffect);
 REGISTER_WINDOW(UIForgeWnd);
-
-std::span<const WidgetField<UIForgeEffect>> UIForgeEffect::DeclaredWidgets() {
-    static constexpr WidgetField<UIForgeEffect> widgets[]{
-        OptionalWidgetAt<&UIForgeEffect::m_ReturnedLabel>("fail/Label"),
-    };
-    return widgets;
-}
-
-void UIForgeEffect::ShowEffect(f32 _time, u8 returnStoneNum) {
-    if (const Ref<ScaleTween> tween = GetNode().GetInChildren<ScaleTween>()) {
-        tween->Restart();
-        tween->PlayForward();
-    }
-    if (const Ref<Label>& returned = m_ReturnedLabel) {
-        returned->GetNode().SetActive(returnStoneNum != 0);
-        if (returnStoneNum != 0)
-            returned->SetText(KeyText("ForgetPass9", returnStoneNum));
-    }
-    m_Hiding.Stop();
-    m_Hiding = After(_time, [this] { HidenSelf(); });
-}
-
-void UIForgeEffect::HidenSelf() {
-    GetNode().SetActive(false);
-}
 
 BagRules::ForgeTables UIForgeWnd::Tables() {
     return {BulletSetting::BulletRate, BulletSetting::RateUnlock, BulletSetting::RateMaterial,
@@ -112,10 +86,10 @@ void UIForgeWnd::OnCreate() {
         BindWidgets(*effect, effect->GetNode());
 
     GunPos->SetSprite(Format("cannon_{0}", Me().GetUsingLauncher()));
-    for (std::size_t k = 0; k < MaterialCount; ++k) {
+    for (std::size_t gemSlot = 0; gemSlot < MaterialCount; ++gemSlot) {
         const tagItemConfig* gem =
-            Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, AtOr(BulletSetting::Material_ids, k));
-        if (const Ref<Sprite>& icon = GemIcon(k); icon && gem)
+            Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, AtOr(BulletSetting::Material_ids, gemSlot));
+        if (const Ref<Sprite>& icon = GemIcon(gemSlot); icon && gem)
             icon->SetSprite(gem->ItemIcon);
     }
     PlayerRole::Instance().ItemManager().GetAllItemMap();
@@ -158,11 +132,11 @@ void UIForgeWnd::UpdateForgeData() {
     const u16* now = m_rateIndex > 0 ? At(tables.BulletRate, m_rateIndex - 1) : nullptr;
     GunLabel->SetText(now ? KeyText("ForgetPass10", *now) : "");
 
-    for (std::size_t k = 0; k < MaterialCount; ++k)
-        OnlyID[k] = UIBagWnd::GetItemOnlyID(AtOr(BulletSetting::Material_ids, k));
+    for (std::size_t gemSlot = 0; gemSlot < MaterialCount; ++gemSlot)
+        OnlyID[gemSlot] = UIBagWnd::GetItemOnlyID(AtOr(BulletSetting::Material_ids, gemSlot));
     OnlyID[MaterialCount] = UIBagWnd::GetItemOnlyID(BulletSetting::rough_id);
-    for (std::size_t k = 0; k < MaterialCount; ++k)
-        MaterialLabel(k)->SetText(Format("{0}/{1}", HeldInStack(OnlyID[k]).value_or(0), needMaterial));
+    for (std::size_t gemSlot = 0; gemSlot < MaterialCount; ++gemSlot)
+        MaterialLabel(gemSlot)->SetText(Format("{0}/{1}", HeldInStack(OnlyID[gemSlot]).value_or(0), needMaterial));
 
     const std::optional<u32> usable = BagRules::StonesFor(tables, m_rateIndex);
     Label& stonesLabel = *MaterialLabel(MaterialCount);
@@ -200,8 +174,8 @@ void UIForgeWnd::OnUseStone() {
 
 void UIForgeWnd::OnForgeClick() {
     std::array<std::optional<u32>, MaterialCount> held;
-    for (std::size_t k = 0; k < MaterialCount; ++k)
-        held[k] = HeldInStack(OnlyID[k]);
+    for (std::size_t gemSlot = 0; gemSlot < MaterialCount; ++gemSlot)
+        held[gemSlot] = HeldInStack(OnlyID[gemSlot]);
     const bool fourMaterials = BulletSetting::Material_ids.size() >= MaterialCount;
     const bool bagLoaded = PlayerRole::Instance().ItemManager().GetAllItemMap() != nullptr;
     using enum BagRules::ForgeRefusal;
