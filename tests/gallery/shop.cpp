@@ -3,6 +3,7 @@
 #include "sandbox/sandbox.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/pay/three_pay.h"
+#include "shop/safe/change_code_wnd.h"
 #include "shop/safe/ui_safe_deposit_wnd.h"
 #include "shop/vip/month_card_logic_ui.h"
 #include "shop/vip/vip_logic_ui.h"

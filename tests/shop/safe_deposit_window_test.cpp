@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/windows/windows_manager.h"
+#include "shop/safe/change_code_wnd.h"
 #include "shop/safe/ui_safe_deposit_wnd.h"
 #include "tests/shop/bag_test.h"
 #include "ui/controls/text_input.h"

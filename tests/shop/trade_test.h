@@ -7,6 +7,7 @@
 #include "shop/notices/ui_notice_wnd.h"
 #include "shop/trade/trade_exchange_comfirm_info_wnd.h"
 #include "shop/trade/trade_record_list_wnd.h"
+#include "shop/trade/trade_tip_info_wnd.h"
 #include "shop/trade/ui_tarvo_fish_coin_trade_wnd.h"
 #include "tests/hall/rooms_test.h"
 

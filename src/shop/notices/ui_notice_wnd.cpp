@@ -12,7 +12,6 @@
 #include "ui/scrolling/scroll_view.h"
 #include "ui/widgets/label.h"
 
-REGISTER_SCRIPT(UINoticeElement);
 REGISTER_WINDOW(UINoticeWnd);
 
 namespace {
@@ -21,22 +20,6 @@ constexpr const char* GameNotices = "01";
 constexpr const char* ActivityNotices = "02";
 
 }  // namespace
-
-void UINoticeElement::Bind(Bindings& bindings) {
-    BIND_FIELD(m_TitleLabel);
-    BIND_FIELD(m_TitleLabel_2);
-}
-
-std::string UINoticeElement::Title() const {
-    return m_TitleLabel ? m_TitleLabel->Text() : "";
-}
-
-void UINoticeElement::SetTitle(std::string_view title) {
-    for (const Ref<Label>& label : {m_TitleLabel, m_TitleLabel_2}) {
-        if (label)
-            label->SetText(title);
-    }
-}
 
 UINoticeWnd::NoticeElement UINoticeWnd::NoticeElement::Read(const Json& notice) {
     return {DateTime::Parse(notice["starttime"].Text()), DateTime::Parse(notice["endtime"].Text()),

@@ -10,23 +10,10 @@
 #include "base/json.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
+#include "shop/notices/ui_notice_element.h"
 
 class Label;
 class ScrollView;
-
-// A title row. Its title shows in both of its labels: the one that is lit while the row is chosen, and the other.
-class UINoticeElement final : public Component {
-public:
-    std::string Title() const;
-    void SetTitle(std::string_view title);
-    std::string Context;
-    std::string Inscribed;
-
-    void Bind(Bindings& bindings) override;
-
-private:
-    Ref<Label> m_TitleLabel, m_TitleLabel_2;
-};
 
 class UINoticeWnd final : public View {
 public:

@@ -4,6 +4,7 @@
 #include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "player/roles/role_me.h"
+#include "shop/safe/change_code_wnd.h"
 #include "ui/controls/text_input.h"
 #include "ui/controls/toggle.h"
 #include "ui/tweens/tween.h"
@@ -70,21 +71,4 @@ void UISafeDepositWnd::showDrawView() {
     mArrowSprite->FlipX = mArrowSprite->FlipY = false;
     mhandleAmount->SetText("取出金额:");
     mPassWordPanel->SetActive(true);
-}
-
-REGISTER_WINDOW(ChangeCodeWnd);
-
-void ChangeCodeWnd::OnCreate() {
-    init();
-}
-
-void ChangeCodeWnd::OnShow() {
-    if (const Ref<ScaleTween> tween = GetNode().Get<ScaleTween>()) {
-        tween->Restart();
-        tween->PlayForward();
-    }
-}
-
-void ChangeCodeWnd::init() {
-    OnClick("CloseWnd", [] { WindowsManager::Instance().Close<ChangeCodeWnd>(); });
 }

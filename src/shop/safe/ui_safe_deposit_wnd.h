@@ -31,15 +31,3 @@ private:
     Ref<TextInput> m_PasswordInput;
     Ref<class AlphaTween> mTweenPosition;
 };
-
-class ChangeCodeWnd final : public View {
-public:
-    static constexpr std::string_view WindowPath = "SafeDeposit/prefab/ui/ChangeDepositCode";
-    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
-
-    void init();
-
-private:
-    void OnCreate() override;
-    void OnShow() override;
-};

@@ -1,4 +1,4 @@
-// The player's past trades, one direction at a time, and the rules of both directions, as the web service has them.
+// The player's past trades, one direction at a time, as the web service has them.
 #pragma once
 
 #include <string>
@@ -55,24 +55,4 @@ private:
 
     Ref<ScrollView> RecordScrollView;
     Ref<Node> RecordGrid, RecordItem, TransactionTitleViewTransform, ExchangeTitleViewTransform, NoDataSprite;
-};
-
-class TradeTipInfoWnd final : public View {
-public:
-    static constexpr std::string_view WindowPath = "CoinTrade/UI/TradeTipInfoWnd";
-    static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
-    static inline Ref<TradeTipInfoWnd> Instance;
-    static std::span<const WidgetField<TradeTipInfoWnd>> DeclaredWidgets();
-
-    void TransactionAndExchangeTipInfoHttpRequest();
-    void UpdateViewInfo();
-
-private:
-    void OnCreate() override;
-    void Toggle(bool exchange);
-    Routine LoadRules();
-
-    bool isExchange = false;
-    std::string TransactionTitle, TransactionContent, ExchangeTitle, ExchangeContent;
-    Ref<Label> TitleLabel, ContentLabel;
 };

@@ -7,6 +7,7 @@
 #include "platform/web/web_parameters.h"
 #include "shop/trade/trade_exchange_comfirm_info_wnd.h"
 #include "shop/trade/trade_record_list_wnd.h"
+#include "shop/trade/trade_tip_info_wnd.h"
 #include "ui/controls/text_input.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"

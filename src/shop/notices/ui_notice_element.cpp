@@ -1,0 +1,22 @@
+#include "shop/notices/ui_notice_element.h"
+
+#include "engine/scene/bindings.h"
+#include "ui/widgets/label.h"
+
+REGISTER_SCRIPT(UINoticeElement);
+
+void UINoticeElement::Bind(Bindings& bindings) {
+    BIND_FIELD(m_TitleLabel);
+    BIND_FIELD(m_TitleLabel_2);
+}
+
+std::string UINoticeElement::Title() const {
+    return m_TitleLabel ? m_TitleLabel->Text() : "";
+}
+
+void UINoticeElement::SetTitle(std::string_view title) {
+    for (const Ref<Label>& label : {m_TitleLabel, m_TitleLabel_2}) {
+        if (label)
+            label->SetText(title);
+    }
+}

@@ -1,0 +1,21 @@
+#include "shop/safe/change_code_wnd.h"
+
+#include "core/windows/windows_manager.h"
+#include "ui/tweens/tween.h"
+
+REGISTER_WINDOW(ChangeCodeWnd);
+
+void ChangeCodeWnd::OnCreate() {
+    init();
+}
+
+void ChangeCodeWnd::OnShow() {
+    if (const Ref<ScaleTween> tween = GetNode().Get<ScaleTween>()) {
+        tween->Restart();
+        tween->PlayForward();
+    }
+}
+
+void ChangeCodeWnd::init() {
+    OnClick("CloseWnd", [] { WindowsManager::Instance().Close<ChangeCodeWnd>(); });
+}

@@ -1,0 +1,16 @@
+// The safe's password window, opened from the safe; it only closes.
+#pragma once
+
+#include "core/windows/view.h"
+
+class ChangeCodeWnd final : public View {
+public:
+    static constexpr std::string_view WindowPath = "SafeDeposit/prefab/ui/ChangeDepositCode";
+    static constexpr WindowLifetime WindowLife{LivesWith::Hall};
+
+    void init();
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+};
