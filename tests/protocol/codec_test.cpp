@@ -153,8 +153,11 @@ TEST(Codec, EncodesByTheClassSentAndDecodesByTheNumber) {
 }
 
 TEST(Codec, RefusesWhatIsNoCommandSilently) {
-    for (const char* frame : {"", "0400 00", "0400 07 2D", "0400 FF FF"})
-        EXPECT_EQ(NetCmdHelper::ByteToCmd(Hex(frame)), nullptr) << frame;
+    // One above the highest command, whatever that is today: sub command first, then main command.
+    const auto highest = static_cast<u16>(CMD_MAX);
+    const Bytes aboveTheHighest{4, 0, static_cast<u8>(highest & 0xFF), static_cast<u8>(highest >> 8)};
+    for (const Bytes& frame : {Hex(""), Hex("0400 00"), aboveTheHighest, Hex("0400 FF FF")})
+        EXPECT_EQ(NetCmdHelper::ByteToCmd(frame), nullptr) << frame.size() << " bytes";
 }
 
 TEST(Codec, SaysWhyItRefusesAFrame) {
