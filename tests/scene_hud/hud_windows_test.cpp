@@ -1,7 +1,10 @@
 #include "config/settings/battle_settings.h"
+#include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "global_ui/exit_windows.h"
 #include "hall/hall_logic_ui.h"
 #include "hall/rooms/hall_select_room.h"
@@ -19,6 +22,7 @@
 #include "shop/vip/vip_logic_ui.h"
 #include "tests/rig/logon.h"
 #include "tests/scene/scene_test.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -232,13 +236,35 @@ TEST_F(HudWindows, TheFishGuideStopsAtAnUnknownFishAndPagesThroughHowToPlay) {
     EXPECT_TRUE(map) << "it is kept for the next time";
 }
 
+// The brightest pixel that the screen shows of a widget: its three channels added up.
+f32 Brightest(const Image& screen, const Widget& widget) {
+    const Camera& camera = *SceneObjMgr::Instance().UICamera();
+    const Rect world = widget.WorldRect();
+    const Vec3 low = camera.WorldToScreen(Vec3(world.Min(), 0));
+    const Vec3 high = camera.WorldToScreen(Vec3(world.Max(), 0));
+    f32 brightest = 0;
+    for (int y = int(low.y); y < int(high.y); ++y) {
+        for (int x = int(low.x); x < int(high.x); ++x) {
+            const Color pixel = screen.Pixel(x, screen.Height() - 1 - y);
+            brightest = std::max(brightest, pixel.r + pixel.g + pixel.b);
+        }
+    }
+    return brightest;
+}
+
 TEST_F(HudWindows, TheIdleCountdownStandsInFrontOfTheFishGuide) {
     SitAtTable(game);
     OpenFishMap();
+    game.RunFor(0.5f);
+    const Ref<Sprite> icon = game.Find("Scroll View/Info/Item/Icon")->Get<Sprite>();
+    const f32 shown = Brightest(game.Screenshot(), *icon);
+    ASSERT_GT(shown, 1.5f) << "the guide shows its first fish";
+
     game.RunUntil([this] { return game.IsOpen(ExitGameTips::WindowPath); }, "the idle countdown", 65);
     game.RunFor(0.3f);
     EXPECT_TRUE(game.CanTap("ExitGameTipsWnd/Close"));
     EXPECT_FALSE(game.CanTap("FishMap/CloseWnd")) << "the countdown's dim lies over the guide";
+    EXPECT_LT(Brightest(game.Screenshot(), *icon), shown * 0.4f) << "the guide's fish are drawn under the dim";
 }
 
 TEST_F(HudWindows, TheNextSeaIsOfferedOnceWhenItsLowestBetIsUnlocked) {
