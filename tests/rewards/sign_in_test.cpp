@@ -50,7 +50,7 @@ TEST(SignIn, ANewPlayerSignsInForTheFirstDay) {
 }
 
 // The day's reward comes in a pop-up over the sign-in window: its prize and its button stand on its band, over none of
-// the window's words.
+// the window's words, and the band's edges run clear of them.
 TEST(SignIn, TheDaysRewardStandsOnItsBandOverNoneOfTheWindowsWords) {
     Game game;
     SignInToday(game);
@@ -65,4 +65,6 @@ TEST(SignIn, TheDaysRewardStandsOnItsBandOverNoneOfTheWindowsWords) {
             under.push_back(label->ShownText());
     });
     EXPECT_THAT(under, testing::IsEmpty());
+    EXPECT_THAT(WordsCutBy({band}, *WindowsManager::Instance().GetWindow(UISignWnd::WindowPath)), testing::IsEmpty())
+        << "the band's edge runs across the window's footer";
 }
