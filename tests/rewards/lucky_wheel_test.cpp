@@ -14,6 +14,7 @@
 #include "rewards/lucky/hall_lucky.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/rooms_test.h"
+#include "tests/rig/cover.h"
 #include "tests/rig/game.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -142,6 +143,11 @@ TEST(LuckyWheel, AWinOfGoodsShowsItsPanelAndANoToggleSpinsWithoutAsking) {
     EXPECT_TRUE(game.IsShown("Result"));
     EXPECT_TRUE(game.IsShown("big"));
     EXPECT_EQ(game.Text("Result/Label"), "Plush Clownfish×1");
+    game.RunFor(0.5f);
+    EXPECT_THAT(WordsCutBy({Drawn(game.Find("Result/Card")), Drawn(game.Find("big"))},
+                           *WindowsManager::Instance().GetWindow(HallLucky::WindowPath)),
+                testing::IsEmpty())
+        << "the prize's card hides the winners' names and the hint whole or not at all";
     EXPECT_TRUE(game.IsShown(Slots + "8/s"));
     game.Tap("Result/Cancel");
     EXPECT_FALSE(game.IsShown("Result"));
