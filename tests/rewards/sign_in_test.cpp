@@ -10,6 +10,8 @@
 #include "tests/hall/rooms_test.h"
 #include "tests/rewards/rewards_test.h"
 #include "tests/rig/cover.h"
+#include "ui/ui_root.h"
+#include "ui/widgets/sprite.h"
 
 TEST(SignIn, TodayIsTheDayAfterThoseSignedInARow) {
     for (const auto& [signedDays, signedToday, today] : {std::tuple<u8, bool, u8>{0, false, 1},
@@ -67,4 +69,16 @@ TEST(SignIn, TheDaysRewardStandsOnItsBandOverNoneOfTheWindowsWords) {
     EXPECT_THAT(under, testing::IsEmpty());
     EXPECT_THAT(WordsCutBy({band}, *WindowsManager::Instance().GetWindow(UISignWnd::WindowPath)), testing::IsEmpty())
         << "the band's edge runs across the window's footer";
+
+    // The tip that says so lies on neither ribbon: the pop-up's, nor the dimmed one of the window behind.
+    const Ref<Node> tip = game.Find("SystemTips_Dlg/Bg");
+    ASSERT_TRUE(tip && tip->IsActiveInTree());
+    std::vector<std::string> ribbons;
+    UiRoot::Instance->GetNode().Visit([&](Node& node) {
+        const Ref<Sprite> ribbon = node.Get<Sprite>();
+        if (ribbon && ribbon->SpriteName() == "kit_title" && node.IsActiveInTree() &&
+            ribbon->WorldRect().Overlaps(tip->Get<Widget>()->WorldRect()))
+            ribbons.push_back(node.Path());
+    });
+    EXPECT_THAT(ribbons, testing::IsEmpty());
 }

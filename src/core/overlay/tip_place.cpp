@@ -26,6 +26,7 @@ constexpr f32 LargeShare = 0.05f;
 struct Found {
     Rect rect;
     DrawOrder order;
+    bool title = false;
 };
 
 Rect InSpace(const Node& space, const Rect& world) {
@@ -77,11 +78,12 @@ std::vector<Rect> TipPlace::Obstacles(const Node& space, const Node& tip) {
         // A dialog's frame only keeps presses from what lies below it.
         if (area && (node.Name() == "Frame" || rect.width * rect.height > LargeShare * screen.width * screen.height))
             return;
-        found.push_back({rect, state.order});
+        found.push_back({rect, state.order, title});
     });
 
+    // A title counts under a dim as well: a tip over the ribbon of the window behind reads as one more ribbon.
     for (const Found& one : found) {
-        if (!dim || *dim < one.order)
+        if (!dim || *dim < one.order || one.title)
             obstacles.push_back(one.rect);
     }
     for (const Found& one : shown) {
