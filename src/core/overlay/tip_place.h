@@ -1,8 +1,8 @@
 // Where a passing tip may stand: as near as can be to the place that it prefers, without covering anything that the
 // player can press at that moment (buttons, tabs, inputs, avatars) or the title of a window, dimmed or not. A window
 // over which another has laid its dim is out of play, so what else lies below the front-most dim does not count, and
-// a large card or row that is pressed as a whole may lie under a tip's edge. What the window in front of that dim shows, its pictures
-// and words, counts as well: a tip that comes with a celebration or a prize must not hide it.
+// a large card or row that is pressed as a whole may lie under a tip's edge. What the window in front of that dim
+// shows, its pictures and words, counts as well: a tip that comes with a celebration or a prize must not hide it.
 #pragma once
 
 #include <span>
