@@ -8,6 +8,7 @@
 #include "tests/rig/catches.h"
 #include "tests/rig/logon.h"
 #include "tests/scene/scene_test.h"
+#include "ui/ui_root.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -159,6 +160,29 @@ TEST_F(LuckyBox, WinningNothingCostsTheCrystalsAndReportsNothing) {
     game.RunUntil([&] { return !IsUp(); }, "the box to close");
     EXPECT_EQ(Reports(), reports);
     EXPECT_EQ(MyGold(), 0);
+}
+
+// On a screen wider than 16:9 the blurred copy of the sea lies behind the whole of it, not a 16:9 part with the sharp
+// sea beside it.
+TEST(LuckyBoxOnAWideScreen, ItsBlurredSeaFillsTheScreen) {
+    Game game({.Width = 1440, .Shape = ScreenShape::Phone, .Draw = true});
+    SitAtTable(game);
+    FallDown::SetReward(501);
+    WindowsManager::Instance().Open<FallDown>(Forever(),
+                                              [](FallDown& box) { box.ShowMyLuckBox(TreasureWhale, Vec3(0)); });
+    game.RunUntilOpen(FallDown::WindowPath);
+    (void)game.Screenshot();  // The copy is made from a frame that is drawn.
+    game.RunFor(0.5f);
+    const Ref<Node> backdrop = game.Find("FallDown/BGTex");
+    const Rect world = backdrop->Get<Sprite>()->WorldRect();
+    const Vec2 low = UiRoot::Instance->LocalToScreen(UiRoot::Instance->GetNode(),
+                                                     UiRoot::Instance->GetNode().ToLocal(Vec3(world.Min(), 0)));
+    const Vec2 high = UiRoot::Instance->LocalToScreen(UiRoot::Instance->GetNode(),
+                                                      UiRoot::Instance->GetNode().ToLocal(Vec3(world.Max(), 0)));
+    EXPECT_LE(low.x, 0.5f);
+    EXPECT_LE(low.y, 0.5f);
+    EXPECT_GE(high.x, 1439.5f);
+    EXPECT_GE(high.y, 719.5f);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "scene_skills/blurred_backdrop.h"
 #include "scene_skills/prizes/lucky_wheels.h"
 #include "scene_skills/prizes/prize.h"
 #include "ui/tweens/tween.h"
@@ -74,8 +75,9 @@ void FallDown::OnCreate() {
     for (std::size_t segment = 0; segment < LuckyWheels::AmountCount; ++segment)
         m_Upright.push_back(GetNode().Find(AmountPath(segment, "label")));
     if (Vague::Instance) {
-        Vague::Instance->GetVagueTexture(
-            {this, [this](TexturePtr blurred) { GetNode().Find<Sprite>("BGTex")->SetPicture(blurred); }});
+        Vague::Instance->GetVagueTexture({this, [this](TexturePtr blurred) {
+                                              ShowBlurredSea(*GetNode().Find<Sprite>("BGTex"), std::move(blurred));
+                                          }});
     }
 }
 

@@ -19,6 +19,7 @@
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/scene_logic_ui.h"
+#include "scene_skills/blurred_backdrop.h"
 #include "scene_skills/scene_effect_mgr.h"
 #include "ui/pointer/hit_area.h"
 #include "ui/tweens/tween.h"
@@ -135,7 +136,7 @@ void RandomRate::SetMyInfo(ClientSeatId clientSeat, u16 varRate, i64 goldNum, Ve
     ResourcesManager::Instance().AddDownload(BoxPath, {this, start});
     if (Vague::Instance)
         Vague::Instance->GetVagueTexture(
-            {this, [this](TexturePtr blurred) { GetNode().Find<Sprite>("num/bg")->SetPicture(blurred); }});
+            {this, [this](TexturePtr blurred) { ShowBlurredSea(*GetNode().Find<Sprite>("num/bg"), blurred); }});
 }
 
 Routine RandomRate::ShowEffect() {
