@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "config/settings/battle_settings.h"
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
@@ -20,8 +22,11 @@
 #include "scene_hud/scene_change_launcher.h"
 #include "scene_hud/ui_launcher_element.h"
 #include "shop/vip/vip_logic_ui.h"
+#include "tests/rig/cover.h"
 #include "tests/rig/logon.h"
 #include "tests/scene/scene_test.h"
+#include "ui/ui_root.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -265,6 +270,34 @@ TEST_F(HudWindows, TheIdleCountdownStandsInFrontOfTheFishGuide) {
     EXPECT_TRUE(game.CanTap("ExitGameTipsWnd/Close"));
     EXPECT_FALSE(game.CanTap("FishMap/CloseWnd")) << "the countdown's dim lies over the guide";
     EXPECT_LT(Brightest(game.Screenshot(), *icon), shown * 0.4f) << "the guide's fish are drawn under the dim";
+}
+
+// The table's side columns stay whole beside its widest windows, at any width of screen, rather than show "eep Freeze":
+// no word beside a window runs under its left or right edge.
+TEST_F(HudWindows, TheWidestWindowsLeaveTheSideColumnsWhole) {
+    SitAtTable(game);
+    const auto cutAtTheSides = [](std::string_view window) {
+        const Rect frame = Drawn(WindowsManager::Instance().GetWindow(window)->Find("Frame"));
+        std::vector<std::string> cut;
+        UiRoot::Instance->GetNode().Visit([&](Node& node) {
+            const Ref<Label> label = node.Get<Label>();
+            if (!label || !node.IsActiveInTree() || label->ShownText().empty())
+                return;
+            const Rect words = WordsOf(*label);
+            const bool beside = words.Center().y > frame.Min().y && words.Center().y < frame.Max().y;
+            const bool across = words.Min().x < frame.Min().x || words.Max().x > frame.Max().x;
+            if (beside && across && words.Overlaps(frame))
+                cut.push_back(label->ShownText());
+        });
+        return cut;
+    };
+    OpenFishMap();
+    game.RunFor(0.5f);
+    EXPECT_THAT(cutAtTheSides(FishMap::WindowPath), testing::IsEmpty()) << "the Fish Guide";
+    game.Tap("CloseWnd");
+    game.RunUntilClosed(FishMap::WindowPath);
+    OpenCannons();
+    EXPECT_THAT(cutAtTheSides(SceneChangeLauncher::WindowPath), testing::IsEmpty()) << "the cannons";
 }
 
 TEST_F(HudWindows, TheNextSeaIsOfferedOnceWhenItsLowestBetIsUnlocked) {
