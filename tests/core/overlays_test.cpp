@@ -5,6 +5,7 @@
 #include "core/windows/windows_manager.h"
 #include "engine/engine.h"
 #include "engine/os/device.h"
+#include "tests/rig/cover.h"
 #include "tests/rig/start_up.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/widget.h"
@@ -161,6 +162,14 @@ TEST_F(Overlays, TheLevelUpPanelClosesByItselfUnlessATipTakesItsCountdown) {
     game.RunFor(3);
     game.Tap("ToUpgrade/Break/point");
     EXPECT_FALSE(game.IsShown("ToUpgrade"));
+}
+
+TEST_F(Overlays, NothingOfTheScreenBehindTheLevelUpPanelReads) {
+    // The logon screen's left edge, away from the rays and the sparkles.
+    const f32 before = ColumnContrast(game.Screenshot(), 1.0f / 16);
+    ui.ShowToUpgrade(12, 5, 0);
+    game.RunFor(1);
+    EXPECT_LT(ColumnContrast(game.Screenshot(), 1.0f / 16), before * 0.01f);
 }
 
 TEST(Capture, CallsBackOnceThePictureIsThere) {

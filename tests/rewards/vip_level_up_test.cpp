@@ -1,11 +1,8 @@
 // The VIP level-up effect, as the server's news of a new level shows it.
-#include <numeric>
-
 #include <gtest/gtest.h>
 
 #include "config/fish_config.h"
 #include "core/windows/windows_manager.h"
-#include "engine/render/image.h"
 #include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
 #include "platform/host/desktop_host.h"
@@ -13,6 +10,7 @@
 #include "sandbox/sandbox.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "tests/hall/rooms_test.h"
+#include "tests/rig/cover.h"
 #include "ui/pointer/pointer.h"
 #include "ui/widgets/sprite.h"
 
@@ -99,21 +97,10 @@ TEST(VipLevelUp, TheHeadBarsBadgeFollowsTheNewLevel) {
 TEST(VipLevelUp, TheHallBehindItsShadeCannotBeRead) {
     Game game;
     ReachMainPage(game);
-    // How much the left edge of the hall, away from the rays and the number, differs from its own mean: its words and
-    // buttons, as far as they can still be told apart.
-    const auto contrast = [](const Image& screen) {
-        std::vector<f32> shades;
-        for (int y = screen.Height() / 4; y < screen.Height() * 3 / 4; y += 4) {
-            const Color pixel = screen.Pixel(screen.Width() / 16, y);
-            shades.push_back(pixel.r + pixel.g + pixel.b);
-        }
-        const f32 mean = std::accumulate(shades.begin(), shades.end(), 0.0f) / static_cast<f32>(shades.size());
-        return std::accumulate(shades.begin(), shades.end(), 0.0f,
-                               [mean](f32 sum, f32 shade) { return sum + std::abs(shade - mean); });
-    };
-    const f32 before = contrast(game.Screenshot());
+    // The left edge of the hall, away from the rays and the number.
+    const f32 before = ColumnContrast(game.Screenshot(), 1.0f / 16);
     ReachLevel(game, 2);
     game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
     game.RunFor(0.5f);
-    EXPECT_LT(contrast(game.Screenshot()), before * 0.06f);
+    EXPECT_LT(ColumnContrast(game.Screenshot(), 1.0f / 16), before * 0.01f);
 }

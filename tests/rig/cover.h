@@ -3,9 +3,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
+#include "engine/render/image.h"
 #include "engine/scene/node.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/widget.h"
@@ -40,4 +43,19 @@ inline std::vector<std::string> WordsCutBy(const std::vector<Rect>& covers, cons
             cut.push_back(label->ShownText());
     });
     return cut;
+}
+
+// How much the pixels of one column of the screen's middle half differ from their mean, summed: the words and edges on
+// that column, as far as they can still be told apart. `across` is the column's place, from 0 at the left to 1 at the
+// right. A shade that hides what lies behind it brings this to nothing there.
+inline f32 ColumnContrast(const Image& screen, f32 across) {
+    std::vector<f32> shades;
+    const int x = std::clamp(static_cast<int>(static_cast<f32>(screen.Width()) * across), 0, screen.Width() - 1);
+    for (int y = screen.Height() / 4; y < screen.Height() * 3 / 4; y += 4) {
+        const Color pixel = screen.Pixel(x, y);
+        shades.push_back(pixel.r + pixel.g + pixel.b);
+    }
+    const f32 mean = std::accumulate(shades.begin(), shades.end(), 0.0f) / static_cast<f32>(shades.size());
+    return std::accumulate(shades.begin(), shades.end(), 0.0f,
+                           [mean](f32 sum, f32 shade) { return sum + std::abs(shade - mean); });
 }

@@ -27,6 +27,7 @@
 #include "shop/bag/ui_give_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
 #include "shop/items/ui_item_information_wnd.h"
+#include "tests/rig/cover.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
 #include "tests/shop/bag_test.h"
@@ -612,6 +613,18 @@ TEST_F(Forge, WithEveryBetForgedThereIsNothingToPay) {
     game.Tap("BtnForge");
     RunUntilKeyShown(game, "VD_ForgeFailed2");
     EXPECT_EQ(Received(game).Count(CMD_CL_Forge), 0u);
+}
+
+// The forge's words and cannon, on the left of the window, away from the result's rays.
+TEST_F(Forge, ItsResultsHideTheForgeBehindThem) {
+    Open();
+    const f32 before = ColumnContrast(game.Screenshot(), 0.25f);
+    for (const bool success : {true, false}) {
+        UIForgeWnd::Instance->HandleForgeResult(success, 21, 3);
+        game.RunFor(0.5f);
+        EXPECT_LT(ColumnContrast(game.Screenshot(), 0.25f), before * 0.01f) << success;
+        game.RunFor(3.5f);
+    }
 }
 
 TEST_F(Forge, StonesCannotBeSwitchedOnWithTooFew) {
