@@ -1,3 +1,5 @@
+#include "player/conditions/role_action.h"
+#include "player/player_role.h"
 #include "tests/gallery/gallery.h"
 #include "tests/hall/rooms_test.h"
 
@@ -12,6 +14,12 @@ GalleryEntry::Script PrivateTables(const char* button) {
 }
 
 const GalleryEntry mainPage("hall_main", HallLogicUI_Main::WindowPath, ReachMainPage);
+// Once the activities are in, the offers' buttons join the column at the right edge.
+const GalleryEntry mainPageWithOffers("hall_main_offers", HallLogicUI_Main::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    game.RunUntil([] { return PlayerRole::Instance().ActionManager().GetActionArray() != nullptr; }, "the activities");
+    game.RunFor(0.5f);
+});
 const GalleryEntry carousel("hall_carousel", HallLoginUI_Room::WindowPath, ReachCarousel);
 const GalleryEntry carouselEnd("hall_carousel_end", HallLoginUI_Room::WindowPath, [](Game& game) {
     ReachCarousel(game);

@@ -11,6 +11,8 @@
 #include "hall/matches/hall_login_ui_contest.h"
 #include "net/protocol/commands/chat.h"
 #include "net/protocol/commands/month.h"
+#include "player/conditions/role_action.h"
+#include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "sandbox/sandbox.h"
 #include "tests/app/visited_windows.h"
@@ -18,6 +20,7 @@
 #include "tests/rig/cover.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 TEST(HallBar, Thresholds) {
@@ -121,6 +124,47 @@ TEST(HallBar, SignsUpForAMatchAndEntersItAfterARefusal) {
     game.RunFor(4);
     game.Tap("matchitem/ture");
     game.RunUntil([] { return Me().IsInMatch(); }, "the match");
+}
+
+// The lane at the right edge holds the settings, the sign-in and a column whose buttons come and go; with all of them
+// there, each caption still stands clear of the disc below it, and the last one clear of the dock.
+TEST(HallBar, TheRightLaneKeepsEachCaptionOffWhatLiesBelowIt) {
+    Game game;
+    ReachMainPage(game);
+    game.RunUntil([] { return PlayerRole::Instance().ActionManager().GetActionArray() != nullptr; }, "the activities");
+    game.RunFor(0.5f);
+    ASSERT_TRUE(game.IsShown("ContainerRight/OneOffer") && game.IsShown("ContainerRight/UP"));
+    struct Item {
+        std::string name;
+        Rect disc;
+        std::vector<Rect> words;
+    };
+    std::vector<Item> lane;
+    const auto add = [&](Node& item) {
+        if (!item.IsActiveInTree())
+            return;
+        Item& added = lane.emplace_back(Item{item.Name(), {}, {}});
+        item.Visit([&](Node& node) {
+            const Ref<Sprite> sprite = node.Get<Sprite>();
+            const Ref<Label> label = node.Get<Label>();
+            if (sprite && sprite->SpriteName() == "kit_round" && added.disc.IsEmpty())
+                added.disc = sprite->WorldRect();
+            if (label && node.IsActiveInTree() && !label->ShownText().empty())
+                added.words.push_back(WordsOf(*label));
+        });
+    };
+    add(*game.Find("ContainerTop/Tween/ButtonSettings"));
+    add(*game.Find("ContainerTop/Tween/QianDao"));
+    for (Node* item : game.Find("ContainerRight")->Children())
+        add(*item);
+    std::ranges::sort(lane, [](const Item& a, const Item& b) { return a.disc.y > b.disc.y; });
+    ASSERT_EQ(lane.size(), 9u);
+    const Rect dock = game.Find("ContainerBottom/Dock")->Get<Sprite>()->WorldRect();
+    for (std::size_t k = 0; k < lane.size(); ++k) {
+        const f32 below = k + 1 < lane.size() ? lane[k + 1].disc.Max().y : dock.Max().y;
+        for (const Rect& words : lane[k].words)
+            EXPECT_GT(words.y, below) << lane[k].name;
+    }
 }
 
 // A window's close button sits at its top right corner, and so does the bar's sign-in: the bar keeps it in the lane at

@@ -130,6 +130,7 @@ void BuildGrid(Node& node, Markup& element, PrefabBuilder&) {
     element.Read("cell", grid.Cell);
     element.Read("vertical", grid.Vertical);
     element.Read("perLine", grid.PerLine);
+    element.Read("maxLength", grid.MaxLength);
     grid.Origin = element.TryGet<Pivot>("origin");
     if (element.Get("sortByNumber", false))
         grid.Sort = Grid::ByNumber;

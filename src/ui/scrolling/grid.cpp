@@ -16,16 +16,22 @@ void Grid::Arrange() {
         return Vertical ? Vec2(across, along) : Vec2(along, across);
     };
 
+    const f32 length = static_cast<f32>(std::min(count, perLine)) * (Vertical ? Cell.y : Cell.x);
+    const f32 fit = MaxLength > 0 && length > MaxLength ? MaxLength / length : 1;
+    const Vec2 cell = Cell * fit;
+
     Vec2 first(0);
     if (Origin) {
-        const Vec2 block = columnAndRow(perLine, (count + perLine - 1) / perLine) * Cell;
+        const Vec2 block = columnAndRow(perLine, (count + perLine - 1) / perLine) * cell;
         const Vec2 topLeft = block * (Vec2(0, 1) - PivotFraction(*Origin));
-        first = topLeft + Cell * Vec2(0.5f, -0.5f);
+        first = topLeft + cell * Vec2(0.5f, -0.5f);
     }
     int index = 0;
     for (Node* child : children) {
-        const Vec2 place = first + columnAndRow(index % perLine, index / perLine) * Cell * Vec2(1, -1);
+        const Vec2 place = first + columnAndRow(index % perLine, index / perLine) * cell * Vec2(1, -1);
         child->SetPosition(Vec3(place, child->Position().z));
+        if (MaxLength > 0)
+            child->SetScale(Vec3(fit, fit, child->Scale().z));
         ++index;
     }
 

@@ -26,6 +26,9 @@ public:
     Vec2 Cell{100, 100};
     bool Vertical = true;  // Whether children follow each other downward or to the right.
     int PerLine = 0;       // Children before the next column or row starts; 0 is no limit.
+    // The most that a line of cells may take along it; 0 is no limit. A longer line is drawn smaller to fit, its cells
+    // and its children alike, so that what a child holds keeps its proportions and its distance from the next.
+    f32 MaxLength = 0;
     // The point of the whole block of cells that sits on the node. None: the centre of the first cell.
     std::optional<Pivot> Origin;
     // None: the order of the children.
