@@ -7,7 +7,7 @@
 #include "player/avatars/header_manager.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/vip/month_card_logic_ui.h"
-#include "social/friends/friend_wnd_ui.h"
+#include "social/friends/friend_sys_mgr.h"
 
 namespace {
 

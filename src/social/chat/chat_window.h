@@ -4,13 +4,17 @@
 // Each window gives its own numbers in a ChatLayoutStyle.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
 #include "social/chat/chat_info.h"
 #include "social/chat/chat_message.h"
+#include "social/inherited_widget.h"
 #include "ui/text/text_layout.h"
 
 class Label;
@@ -20,21 +24,23 @@ class Sprite;
 class TextInput;
 class Widget;
 
-// In the chat area's units: X0 and W are the reference widget's x and width, Y0 its top.
+// In the chat area's units, round the corners of a line: the own head stands at the area's right edge less the head's
+// width and the area's top, the other head at the area's left edge and top; a bubble half a head lower, beside it. A
+// piece of text or a picture stands at the area's left edge and the signed run of its row (negative on an own line).
 struct ChatLayoutStyle {
     Vec2 TimePosition;
     Vec2 AvatarPosition;              // Inside the head frame.
-    Vec2 OwnHeadShift;                // From (X0 + W/2 - HW, Y0).
+    Vec2 OwnHeadShift;                // From the own head's corner.
     Vec2 OwnName;                     // Inside the head frame.
-    Vec2 OwnBubbleShift;              // From (X0 + W/2 - HW, Y0 + HH/2).
-    std::optional<Vec2> OtherHead;    // Else (X0 - W/2, Y0).
+    Vec2 OwnBubbleShift;              // From the own bubble's corner.
+    std::optional<Vec2> OtherHead;    // Else the other head's corner.
     Vec2 OtherName;                   // Inside the head frame.
-    std::optional<Vec2> OtherBubble;  // Else (X0 - W/2 + HW, Y0 + HH/2).
-    Vec2 OwnLabel;                    // Added to (X0 - W/2 - r - lw, y).
-    Vec2 OtherLabel;                  // Added to (X0 - W/2 + r, y).
+    std::optional<Vec2> OtherBubble;  // Else the other bubble's corner.
+    Vec2 OwnLabel;                    // Added to where a piece stands.
+    Vec2 OtherLabel;                  // Added to where a piece stands.
     // A picture starts where a text label would, so that on a wrapped row neither covers the other.
-    Vec2 OwnPicture;    // Added to (X0 - W/2 - r, y).
-    Vec2 OtherPicture;  // Added to (X0 - W/2 + r, y).
+    Vec2 OwnPicture;    // Added to where a piece stands.
+    Vec2 OtherPicture;  // Added to where a piece stands.
     f32 RowHeight;
     f32 BubbleMargin;       // The bubble is the row's run less this.
     f32 BubbleReduction;    // Off the bubble's height.
@@ -45,6 +51,19 @@ struct ChatLayoutStyle {
     f32 RowShift;
     f32 LineGap;
     bool FirstScrollSetsBar;
+};
+
+// The parts of one line, a copy of the chat area's line template.
+struct ChatLineParts {
+    static std::span<const WidgetField<ChatLineParts>> DeclaredWidgets();
+
+    Ref<Sprite> m_HeadFrame;
+    Ref<Sprite> m_Avatar;
+    Ref<Label> m_Name;
+    Ref<Sprite> m_Bubble;
+    Ref<Label> m_Time;
+    Ref<Node> m_TextTemplate;
+    Ref<Node> m_PictureTemplate;
 };
 
 class ChatWindow : public View {
@@ -70,7 +89,34 @@ public:
 protected:
     explicit ChatWindow(const ChatLayoutStyle& style) : m_Style(style) {}
 
-    // Finds the chat area, the input and the expression panel, and binds the panel's buttons.
+    // The rows of the chat area, the input and the expression panel, which both windows' layouts hold, and then the
+    // rows of the window's own.
+    template <class Window, std::size_t Count>
+    static constexpr std::array<WidgetField<Window>, Count + 11> WithChatArea(
+        const std::array<WidgetField<Window>, Count>& own) {
+        const std::array<WidgetField<Window>, 11> area{
+            InheritedWidgetAt<Window, &ChatWindow::widget>("Friends/ChatsView/widget"),
+            InheritedWidgetAt<Window, &ChatWindow::mChatsClone>("Friends/ChatsView/Clone"),
+            InheritedWidgetAt<Window, &ChatWindow::mChatsGrid>("Friends/ChatsView/Grid"),
+            InheritedWidgetAt<Window, &ChatWindow::mChatPanel>("Friends/ChatsView"),
+            InheritedWidgetAt<Window, &ChatWindow::mChatScrollView>("Friends/ChatsView"),
+            InheritedWidgetAt<Window, &ChatWindow::mChatBar>("Friends/chatbar"),
+            InheritedWidgetAt<Window, &ChatWindow::m_InputContent>("Friends/Button/spack"),
+            InheritedWidgetAt<Window, &ChatWindow::mButtonExpression>("Friends/Expression"),
+            InheritedWidgetAt<Window, &ChatWindow::m_NoLines>("Friends/NoLines"),
+            InheritedWidgetAt<Window, &ChatWindow::m_ExpressionGrid>("Friends/Expression/view/grid"),
+            InheritedWidgetAt<Window, &ChatWindow::m_ExpressionTemplate>("Friends/Expression/view/clone"),
+        };
+        std::array<WidgetField<Window>, Count + 11> all{};
+        std::size_t at = 0;
+        for (const WidgetField<Window>& field : area)
+            all[at++] = field;
+        for (const WidgetField<Window>& field : own)
+            all[at++] = field;
+        return all;
+    }
+
+    // Binds the expression panel's buttons; the window has bound its widgets before.
     void FindChatParts();
     void ResetChatArea();
 
@@ -103,6 +149,7 @@ protected:
     Ref<Node> mButtonExpression;
     Ref<ScrollView> mChatScrollView;
     Ref<Node> mChatPanel;
+    Ref<Slider> mChatBar;
 
 private:
     struct LineFrame;
@@ -125,6 +172,7 @@ private:
     Ref<Widget> widget;
     Ref<Node> mChatsClone;
     Ref<Node> mChatsGrid;
-    Ref<Slider> mChatBar;
     Ref<Node> m_NoLines;
+    Ref<Node> m_ExpressionGrid;
+    Ref<Node> m_ExpressionTemplate;
 };

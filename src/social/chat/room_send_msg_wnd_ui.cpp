@@ -14,10 +14,13 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "social/chat/chat_log.h"
 #include "social/chat/chat_message.h"
+#include "ui/controls/slider.h"
 #include "ui/controls/text_input.h"
+#include "ui/scrolling/scroll_view.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
+#include "ui/widgets/widget.h"
 
 REGISTER_WINDOW(RoomSendMsgWndUI);
 
@@ -142,8 +145,14 @@ void RoomSendMsgWndUI::LoadChatLogInfo() {
     m_NOChatLogList = std::move(lines);
 }
 
+std::span<const WidgetField<RoomSendMsgWndUI>> RoomSendMsgWndUI::DeclaredWidgets() {
+    static constexpr auto widgets = WithChatArea<RoomSendMsgWndUI>(std::array<WidgetField<RoomSendMsgWndUI>, 0>{});
+    return widgets;
+}
+
 void RoomSendMsgWndUI::OnCreate() {
     Instance = this;
+    BindWidgets(*this);
     FindChatParts();
     timeTip = StringTable::GetString("ChatText7");
     OnClick("Friends/Button/quick", [this] { OnSendMsg(); });

@@ -14,6 +14,7 @@ public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Chats/RoomChat";
     static constexpr WindowLifetime WindowLife{LivesWith::Table, WhenClosed::Hidden};
     static inline Ref<RoomSendMsgWndUI> Instance;
+    static std::span<const WidgetField<RoomSendMsgWndUI>> DeclaredWidgets();
     static constexpr f32 SendCoolDown = 4;
     static const ChatLayoutStyle Layout;
 

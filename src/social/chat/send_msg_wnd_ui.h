@@ -1,21 +1,40 @@
 // The private chat with friends: the friends' heads on the left, with their online state and a red mark for waiting
 // messages, and the conversation with the chosen one as bubbles, from the device's history and the messages that the
-// server kept. Messages from the chosen friend appear at once; those from others light their head's mark.
+// server kept. Messages from the chosen friend appear at once; those from others light their head's mark. The list of
+// heads is in send_msg_heads.cpp.
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "base/ordered_map.h"
 #include "engine/render/texture.h"
 #include "social/chat/chat_window.h"
 
+class RelationRole;
+class RoleChar;
 struct FriendHeader;
 struct tagRoleCharInfo;
+
+// The parts of one friend's head, a copy of the head template: the avatar, gender, name and online state, and the
+// mark of waiting messages with their count.
+struct ChatHeadParts {
+    static std::span<const WidgetField<ChatHeadParts>> DeclaredWidgets();
+
+    Ref<Sprite> m_Avatar;
+    Ref<Sprite> m_Gender;
+    Ref<Label> m_Name;
+    Ref<Sprite> m_State;
+    Ref<Node> m_Waiting;
+    Ref<Label> m_WaitingCount;
+    Ref<Node> m_ManyWaiting;
+};
 
 // One friend's head in the list. The friend is kept by id: the relation manager replaces its records.
 struct Headinfo {
     u32 m_UserID = 0;
     Ref<Node> m_HeadObject;
+    ChatHeadParts m_Parts;
 };
 
 class SendMsgWndUI final : public ChatWindow {
@@ -23,6 +42,7 @@ public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/FriendsSys/FriendSysWidget2";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<SendMsgWndUI> Instance;
+    static std::span<const WidgetField<SendMsgWndUI>> DeclaredWidgets();
     static const ChatLayoutStyle Layout;
     // Beyond this many lines the oldest goes before one is added, so that a conversation holds one more.
     static constexpr std::size_t KeptLines = 20;
@@ -57,12 +77,21 @@ public:
     Ref<Node> HeadOf(u32 userId) const;
 
 private:
+    static RoleChar& Chat();
+    // The player's friends, none while they are not loaded.
+    static const OrderedMap<u32, RelationRole>& Friends();
+    static const RelationRole* FriendOf(u32 userId);
+
     void OnCreate() override;
     void OnDestroy() override;
     void ShowSender(const ChatInfo& line, Label& name, Sprite& avatar) override;
     // Without friends the window says so instead.
     bool HasSomeoneToHear() const override { return !mFriendStateInfo.empty(); }
 
+    // Copies the head template for that friend and shows the friend in it.
+    const Headinfo& AddHead(u32 id, const RelationRole& role);
+    void ShowWaiting(const Headinfo& head, std::size_t count);
+    void ShowWhetherFriends();
     void DropOldestIfFull();
     void ShowOnlineCount();
     void ShowState(const Headinfo& head);
@@ -75,5 +104,9 @@ private:
     Ref<Node> m_HeadGrid;
     Ref<Node> m_HeadClone;
     Ref<Node> mSelectHead;
+    Ref<Label> m_FriendsState;
+    Ref<Node> m_Buttons;
+    Ref<Node> m_NoFriends;
+    Ref<Label> m_NoFriendsLabel;
     bool m_Shown = false;  // ShowSend has come.
 };

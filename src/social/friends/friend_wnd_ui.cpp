@@ -18,6 +18,7 @@
 #include "player_data/friends/role_relation_request.h"
 #include "social/chat/send_msg_wnd_ui.h"
 #include "social/friends/view_wnd_ui.h"
+#include "social/widget_setters.h"
 #include "ui/controls/toggle.h"
 #include "ui/scrolling/grid.h"
 #include "ui/widgets/label.h"
@@ -25,24 +26,33 @@
 
 REGISTER_WINDOW(FriendWndUI);
 
-namespace {
+using SocialWidgets::ArrangeGrid;
 
-constexpr Vec3 ChatButtonWithFriends{-303, -421, 0};
-constexpr Vec3 ChatButtonAlone{116, -421, 0};
-
-void EnableGrid(const Ref<Node>& node) {
-    if (!node)
-        return;
-    node->SetActive(true);
-    if (const Ref<Grid> grid = node->Get<Grid>())
-        grid->Arrange();
+std::span<const WidgetField<FriendWndUI>> FriendWndUI::DeclaredWidgets() {
+    static constexpr WidgetField<FriendWndUI> widgets[]{
+        WidgetAt<&FriendWndUI::m_FriendPanel>("UIFriendWnd/FishFriendPanel"),
+        WidgetAt<&FriendWndUI::m_NearPanel>("UIFriendWnd/NearFriendPanel"),
+        WidgetAt<&FriendWndUI::m_ApplyPanel>("UIFriendWnd/ApplyListPanel"),
+        WidgetAt<&FriendWndUI::m_FriendGrid>("UIFriendWnd/FishFriendPanel/Scroll View/Grid"),
+        WidgetAt<&FriendWndUI::m_FriendItem>("UIFriendWnd/FishFriendPanel/Scroll View/Item"),
+        WidgetAt<&FriendWndUI::m_NearGrid>("UIFriendWnd/NearFriendPanel/Scroll View/Grid"),
+        WidgetAt<&FriendWndUI::m_NearItem>("UIFriendWnd/NearFriendPanel/Scroll View/Item"),
+        WidgetAt<&FriendWndUI::m_ApplyGrid>("UIFriendWnd/ApplyListPanel/Scroll View/Grid"),
+        WidgetAt<&FriendWndUI::m_ApplyItem>("UIFriendWnd/ApplyListPanel/Scroll View/Item"),
+        WidgetAt<&FriendWndUI::m_PageControl>("UIFriendWnd/Flip"),
+        WidgetAt<&FriendWndUI::m_PageLabel>("UIFriendWnd/Flip/Flipindex"),
+        WidgetAt<&FriendWndUI::m_ChatBtn>("UIFriendWnd/FishFriendPanel/Button/ChatBtn"),
+        WidgetAt<&FriendWndUI::m_DeleteLabel>("UIFriendWnd/FishFriendPanel/Button/DeleteBtn/Label"),
+        WidgetAt<&FriendWndUI::m_Notice>("UIFriendWnd/NoneMail"),
+        WidgetAt<&FriendWndUI::m_NoticeLabel>("UIFriendWnd/NoneMail/Label"),
+        WidgetAt<&FriendWndUI::m_ApplyRedDot>("UIFriendWnd/Button/FishFriendMessageToggle/RedDot"),
+        WidgetAt<&FriendWndUI::m_ChatRedDot>("UIFriendWnd/FishFriendPanel/Button/ChatBtn/RedDot"),
+        WidgetAt<&FriendWndUI::m_FriendsTab>("UIFriendWnd/Button/MyFishFriendToggle"),
+        WidgetAt<&FriendWndUI::m_NearTab>("UIFriendWnd/Button/NearbyFishFriendToggle"),
+        WidgetAt<&FriendWndUI::m_RequestsTab>("UIFriendWnd/Button/FishFriendMessageToggle"),
+    };
+    return widgets;
 }
-
-u8 PagesOf(std::size_t rows) {
-    return static_cast<u8>(std::min<std::size_t>((rows + FriendWndUI::PageRows - 1) / FriendWndUI::PageRows, 255));
-}
-
-}  // namespace
 
 void FriendWndUI::OnCreate() {
     Instance = this;
@@ -81,24 +91,7 @@ void FriendWndUI::OnCreate() {
 
 void FriendWndUI::OnFirstFrame() {
     const Ref<Node> root = &GetNode();
-    m_FriendPanel = root->Find("UIFriendWnd/FishFriendPanel");
-    m_NearPanel = root->Find("UIFriendWnd/NearFriendPanel");
-    m_ApplyPanel = root->Find("UIFriendWnd/ApplyListPanel");
-    m_FriendGrid = root->Find("UIFriendWnd/FishFriendPanel/Scroll View/Grid");
-    m_FriendItem = root->Find("UIFriendWnd/FishFriendPanel/Scroll View/Item");
-    m_NearGrid = root->Find("UIFriendWnd/NearFriendPanel/Scroll View/Grid");
-    m_NearItem = root->Find("UIFriendWnd/NearFriendPanel/Scroll View/Item");
-    m_ApplyGrid = root->Find("UIFriendWnd/ApplyListPanel/Scroll View/Grid");
-    m_ApplyItem = root->Find("UIFriendWnd/ApplyListPanel/Scroll View/Item");
-    if (const Ref<Node> left = root->Find("UIFriendWnd/Flip/left"))
-        m_PageControl = Ref<Node>(left->Parent());
-    m_PageLabel = root->Find<Label>("UIFriendWnd/Flip/Flipindex");
-    m_ChatBtn = root->Find("UIFriendWnd/FishFriendPanel/Button/ChatBtn");
-    m_DeleteLabel = root->Find<Label>("UIFriendWnd/FishFriendPanel/Button/DeleteBtn/Label");
-    m_Notice = root->Find("UIFriendWnd/NoneMail");
-    m_NoticeLabel = root->Find<Label>("UIFriendWnd/NoneMail/Label");
-    m_ApplyRedDot = root->Find("UIFriendWnd/Button/FishFriendMessageToggle/RedDot");
-    m_ChatRedDot = root->Find("UIFriendWnd/FishFriendPanel/Button/ChatBtn/RedDot");
+    BindWidgets(*this);
     MyIndex = 1;
     index = 1;
 
@@ -139,13 +132,13 @@ void FriendWndUI::ShowPanel(FriendListType type) {
         m_NearPanel->SetActive(type == FriendListType::NearList);
     if (m_ApplyPanel)
         m_ApplyPanel->SetActive(type == FriendListType::ApplyList);
-    const auto toggle = [&](std::string_view path, FriendListType of) {
-        if (const Ref<Toggle> tab = GetNode().Find<Toggle>(path))
+    const std::pair<const Ref<Toggle>&, FriendListType> tabs[]{{m_FriendsTab, FriendListType::MyFriendList},
+                                                               {m_NearTab, FriendListType::NearList},
+                                                               {m_RequestsTab, FriendListType::ApplyList}};
+    for (const auto& [tab, of] : tabs) {
+        if (tab)
             tab->SetOn(type == of);
-    };
-    toggle("UIFriendWnd/Button/MyFishFriendToggle", FriendListType::MyFriendList);
-    toggle("UIFriendWnd/Button/NearbyFishFriendToggle", FriendListType::NearList);
-    toggle("UIFriendWnd/Button/FishFriendMessageToggle", FriendListType::ApplyList);
+    }
 }
 
 void FriendWndUI::OnMyFriendMsg() {
@@ -155,31 +148,12 @@ void FriendWndUI::OnMyFriendMsg() {
     UpdateListData();
 }
 
-void FriendWndUI::OnNearFriendMsg() {
-    count = 0;
-    if (m_NearPanel && m_NearPanel->IsActive())
-        return;
-    ShowPanel(FriendListType::NearList);
-    if (!PlayerRole::Instance().RelationManager().GetNearFriendMap().empty() && !isFirstInit)
-        return UpdateNearListData(nullptr);
-    isFirstInit = false;
-    // One page is asked of the server: the empty page shown meanwhile does not ask for another.
-    ShowNearPage(index, false);
-    AskForNearPlayers();
-}
-
 void FriendWndUI::OnApplyMsg() {
     if (m_ApplyPanel && m_ApplyPanel->IsActive())
         return;
     ShowPanel(FriendListType::ApplyList);
     ShowPageControl(false);
     UpdateApplyListData();
-}
-
-void FriendWndUI::AskForNearPlayers() {
-    PlayerRole::Instance().RelationManager().RequestFriendByIP(count);
-    if (++count >= NearServerPages)
-        count = 0;
 }
 
 void FriendWndUI::ShowNotice(std::string_view key) {
@@ -197,98 +171,6 @@ void FriendWndUI::HideNotice() {
 void FriendWndUI::ShowPageControl(bool show) {
     if (m_PageControl)
         m_PageControl->SetActive(show);
-}
-
-void FriendWndUI::SetDeleteMode(bool on) {
-    isDeleteing = on;
-    if (m_DeleteLabel)
-        m_DeleteLabel->SetText(on ? Str_CancelDelBtn : Str_DelBtn);
-    for (const auto& row : RelateionObj) {
-        if (row)
-            row->SetDeleteBtn(on);
-    }
-}
-
-void FriendWndUI::UpdateListData() {
-    if (m_ListType != FriendListType::MyFriendList || !m_FriendPanel || !m_FriendPanel->IsActive())
-        return;
-    static const RoleRelation::Roles none;
-    const RoleRelation::Roles* loaded = PlayerRole::Instance().RelationManager().GetFriendMap();
-    const RoleRelation::Roles& friends = loaded ? *loaded : none;
-    // Friends are known by id; whoever left the list goes, and the rest keep the order they were first seen in.
-    std::erase_if(AllRelationInfo, [&](u32 id) { return !friends.contains(id); });
-    if (friends.empty()) {
-        ShowNotice("ohtertext178");
-        ShowPageControl(false);
-        if (m_ChatBtn) {
-            m_ChatBtn->SetPosition(ChatButtonAlone);
-            m_ChatBtn->SetActive(false);
-        }
-        for (const auto& row : RelateionObj) {
-            if (row && row->m_BaseWndObject)
-                row->m_BaseWndObject->SetActive(false);
-        }
-        return;
-    }
-    HideNotice();
-    ShowPageControl(true);
-    if (m_ChatBtn) {
-        m_ChatBtn->SetPosition(ChatButtonWithFriends);
-        m_ChatBtn->SetActive(true);
-    }
-    SetDeleteMode(false);
-    for (const auto& [id, role] : friends) {
-        if (std::ranges::find(AllRelationInfo, id) == AllRelationInfo.end())
-            AllRelationInfo.push_back(id);
-    }
-    ShowFriendPage(MyIndex);
-}
-
-void FriendWndUI::ShowFriendPage(u8 page) {
-    // A page that the list no longer reaches, after a delete, gives way to the last one.
-    const u8 pages = PagesOf(AllRelationInfo.size());
-    MyIndex = std::clamp<u8>(page, 1, std::max<u8>(pages, 1));
-    if (m_PageLabel)
-        m_PageLabel->SetText(Format("{0}/{1}", MyIndex, pages));
-    if (AllRelationInfo.empty())
-        return UpdateListData();
-    if (!m_FriendItem || !m_FriendGrid)
-        return;
-    RoleRelation& relations = PlayerRole::Instance().RelationManager();
-    for (u8 slot = 0; slot < PageRows; ++slot) {
-        std::shared_ptr<UIFriendItemElement>& row = RelateionObj[slot];
-        if (!row) {
-            row = std::make_shared<UIFriendItemElement>();
-            const Ref<Node> copy = m_FriendItem->Clone(m_FriendGrid);
-            copy->SetName(ToText(slot));
-            row->Bind(copy);
-        }
-        const std::size_t at = std::size_t(MyIndex - 1) * PageRows + slot;
-        const RelationRole* role =
-            at < AllRelationInfo.size() ? relations.QueryRelationRole(AllRelationInfo[at]) : nullptr;
-        if (!role) {
-            row->m_BaseWndObject->SetActive(false);
-            continue;
-        }
-        row->CheckGift(role->GetUserID());
-        row->SetCoin(ToText(role->GetGlobel(), "N0"));
-        row->SetName(role->GetNickName());
-        row->SetHead(role->GetUserID(), role->GetFaceID());
-        row->SetAddBtn(false);
-        row->SetDeleteBtn(isDeleteing);
-        row->RegisterButton();
-        row->m_BaseWndObject->SetActive(true);
-        if (row->m_VipSprite) {
-            row->m_VipSprite->GetNode().SetActive(role->GetVipLevel() > 0);
-            if (role->GetVipLevel() > 0)
-                row->m_VipSprite->SetSprite(GlobalHallUIMgr::VipBadge(role->GetVipLevel()));
-        }
-        GameTools::SetActive(row->m_BaseWndObject, "Online", role->IsOnline());
-        GameTools::SetActive(row->m_BaseWndObject, "Offline", !role->IsOnline());
-        row->m_BaseWndObject->SetParent(m_FriendGrid);
-        row->m_BaseWndObject->SetScale(1);
-    }
-    EnableGrid(m_FriendGrid);
 }
 
 void FriendWndUI::OnBack() {
@@ -309,69 +191,6 @@ void FriendWndUI::OnForward() {
             return GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("ohtertext144"), 1.5f);
         ShowNearPage(index + 1);
     }
-}
-
-void FriendWndUI::UpdateNearListData(const std::vector<tagQueryRoleInfoClient>* arrived) {
-    if (m_ListType != FriendListType::NearList || !m_NearPanel || !m_NearPanel->IsActive())
-        return;
-    const RoleRelation::NearPlayers& near = PlayerRole::Instance().RelationManager().GetNearFriendMap();
-    if (near.empty()) {
-        ShowNotice("ohtertext180");
-        ShowPageControl(false);
-    } else {
-        HideNotice();
-        ShowPageControl(true);
-    }
-    const auto known = [&](u32 id) {
-        return std::ranges::any_of(AllRoleInfo, [id](const auto& player) { return player.dwUserID == id; });
-    };
-    if (arrived) {
-        for (const tagQueryRoleInfoClient& player : *arrived) {
-            if (!known(player.dwUserID))
-                AllRoleInfo.push_back(player);
-        }
-    } else {
-        for (const auto& [id, player] : near) {
-            if (!known(id))
-                AllRoleInfo.push_back(player);
-        }
-    }
-    ShowNearPage(index);
-}
-
-void FriendWndUI::ShowNearPage(u8 page, bool askForMore) {
-    index = page;
-    if (m_PageLabel)
-        m_PageLabel->SetText(Format("{0}/{1}", page, NearPages));
-    if (!m_NearItem || !m_NearGrid)
-        return;
-    for (u8 slot = 0; slot < PageRows; ++slot) {
-        if (!tmpObj[slot]) {
-            tmpObj[slot] = m_NearItem->Clone(m_NearGrid);
-            tmpObj[slot]->SetName(ToText(slot));
-        }
-    }
-    NearItemList.resize(PageRows);
-    bool asked = false;
-    for (u8 slot = 0; slot < PageRows; ++slot) {
-        const std::size_t at = std::size_t(page - 1) * PageRows + slot;
-        if (at >= AllRoleInfo.size()) {
-            tmpObj[slot]->SetActive(false);
-            NearItemList[slot].reset();
-            if (askForMore && !asked) {
-                asked = true;
-                AskForNearPlayers();
-            }
-            continue;
-        }
-        tmpObj[slot]->SetActive(true);
-        auto row = std::make_shared<ViewWndUI>(ItemType::Search_Item, QueryRole(AllRoleInfo[at]), std::nullopt);
-        row->Init(tmpObj[slot], false);
-        tmpObj[slot]->SetParent(m_NearGrid);
-        row->ResetLocalScale();
-        NearItemList[slot] = std::move(row);
-    }
-    EnableGrid(m_NearGrid);
 }
 
 void FriendWndUI::UpdateApplyListData() {
@@ -395,7 +214,7 @@ void FriendWndUI::UpdateApplyListData() {
         copy->SetActive(true);
         ApplyItemList.push_back(std::move(row));
     }
-    EnableGrid(m_ApplyGrid);
+    ArrangeGrid(m_ApplyGrid);
 }
 
 void FriendWndUI::UpdateReddot() {
@@ -416,16 +235,6 @@ void FriendWndUI::OnChatMsg() {
     if (m_ChatRedDot)
         m_ChatRedDot->SetActive(false);
     SendMsgWndUI::OpenFor(std::nullopt);
-}
-
-void FriendWndUI::OnDeleteFriendMsg() {
-    if (AllRelationInfo.empty()) {
-        SetDeleteMode(false);
-        GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("ohtertext178"), 3);
-        ShowPageControl(false);
-        return;
-    }
-    SetDeleteMode(!isDeleteing);
 }
 
 void FriendWndUI::SetFriendHeader(const FriendHeader& header) {
@@ -452,20 +261,6 @@ void FriendWndUI::SetFriendHeader(const FriendHeader& header) {
     }
 }
 
-void FriendWndUI::RefreshGiftBtn(u32 userId) {
-    for (const auto& row : RelateionObj) {
-        if (row && row->Friend() == userId && row->IsShown())
-            return row->ShowGiven();
-    }
-}
-
-void FriendWndUI::DeleteFriend(u32 userId) {
-    if (const auto it = std::ranges::find(AllRelationInfo, userId); it != AllRelationInfo.end())
-        AllRelationInfo.erase(it);
-    if (m_ListType == FriendListType::MyFriendList)
-        ShowFriendPage(MyIndex);
-}
-
 void FriendWndUI::ShutDown() {
     for (auto& row : RelateionObj) {
         if (row)
@@ -481,25 +276,4 @@ void FriendWndUI::ShutDown() {
     for (const auto& row : ApplyItemList)
         row->ShutDown();
     ApplyItemList.clear();
-}
-
-void FriendSysMgr::ShutDown() {
-    if (m_BaseWndObject) {
-        m_BaseWndObject->Destroy();
-        m_BaseWndObject = {};
-        FriendRuntime::Shutdown();
-    }
-}
-
-void FriendRuntime::Init(std::shared_ptr<::FriendSysMgr> manager) {
-    Instance = std::make_unique<FriendRuntime>();
-    Instance->FriendSys = std::move(manager);
-}
-
-std::shared_ptr<::FriendSysMgr> FriendRuntime::FriendSysMgr() {
-    return Instance ? Instance->FriendSys : nullptr;
-}
-
-void FriendRuntime::Shutdown() {
-    Instance.reset();
 }

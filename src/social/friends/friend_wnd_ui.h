@@ -6,24 +6,27 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "core/windows/base_wnd.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
 #include "net/protocol/commands/query.h"
 #include "social/friends/ui_friend_item_element.h"
 
 class Label;
 class Sprite;
+class Toggle;
 class ViewWndUI;
 struct FriendHeader;
 struct tagQueryByIPEvent;
 
 enum class FriendListType : u8 { MyFriendList = 0, NearList = 1, ApplyList = 2 };
-enum class WndType : u8 { Friend_Wnd = 0, Emanil_Wnd = 1, SendMsg_Wnd = 2, Search_Wnd = 3 };
 
+// The page's three lists: friend_wnd_friends.cpp pages the friends, friend_wnd_near.cpp the players nearby, and this
+// window's own file the requests.
 class FriendWndUI final : public View {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/FriendsSys/FriendSysWidget0";
@@ -34,6 +37,8 @@ public:
     static constexpr u8 NearServerPages = 10;
     // Until the near tab first asks the server, for the whole run.
     static inline bool isFirstInit = true;
+
+    static std::span<const WidgetField<FriendWndUI>> DeclaredWidgets();
 
     void OnMyFriendMsg();
     void OnNearFriendMsg();
@@ -113,25 +118,7 @@ private:
     Ref<Label> m_NoticeLabel;
     Ref<Node> m_ApplyRedDot;
     Ref<Node> m_ChatRedDot;
-};
-
-// The friend system's holder of the window it shows. Nothing gives it a window yet, so shutting it down is empty.
-class FriendSysMgr final : public BaseWnd {
-public:
-    void ShutDown();
-    void ShowSendMsgWndUI() {}
-
-    WndType m_ShowWndType = WndType::Friend_Wnd;
-};
-
-class FriendRuntime {
-public:
-    static void Init(std::shared_ptr<::FriendSysMgr> manager);
-    static std::shared_ptr<::FriendSysMgr> FriendSysMgr();
-    static void Shutdown();
-
-    std::shared_ptr<::FriendSysMgr> FriendSys;
-
-private:
-    static inline std::unique_ptr<FriendRuntime> Instance;
+    Ref<Toggle> m_FriendsTab;
+    Ref<Toggle> m_NearTab;
+    Ref<Toggle> m_RequestsTab;
 };

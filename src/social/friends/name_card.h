@@ -4,9 +4,11 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
 #include "net/protocol/commands/query.h"
 
@@ -21,11 +23,22 @@ struct EffItem {
     f32 fLife = 0;
 };
 
+// The parts of one gift's row in the strip: its picture with a count, or its price with the money's icon.
+struct NameCardGiftParts {
+    static std::span<const WidgetField<NameCardGiftParts>> DeclaredWidgets();
+
+    Ref<Sprite> m_Picture;
+    Ref<Label> m_Count;
+    Ref<Label> m_Price;
+    Ref<Sprite> m_PriceIcon;
+};
+
 class NameCard final : public View {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/NameCard";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<NameCard> Instance;
+    static std::span<const WidgetField<NameCard>> DeclaredWidgets();
     static constexpr std::string_view mNowGunPath = "SceneRes/Prefab/UI/Launcher/GunBarrel";
     static constexpr u8 MaxGifts = 8;
     static constexpr u32 RateBeyondTheList = 10000;
@@ -67,7 +80,8 @@ private:
     void ShowHead(u32 faceId);
     void ShowRate(u32 rate);
     void ShowGifts();
-    void FindGiftStrip();
+    void ShowPurses(i64 gold, i64 diamonds, i64 medals);
+    void ShowVip(u8 level);
     void LoadCannon(u8 launcher);
 
     bool m_bMysSelf = false;
@@ -80,6 +94,20 @@ private:
     Ref<Node> gunObj;
     Ref<Sprite> mHeadTexture;
     Ref<Label> mSing;
+    Ref<Label> m_GoldLabel;
+    Ref<Label> m_DiamondLabel;
+    Ref<Label> m_MedalLabel;
+    Ref<Label> m_GameIdLabel;
+    Ref<Label> m_NickNameLabel;
+    Ref<Label> m_LevelLabel;
+    Ref<Label> m_CharmLabel;
+    Ref<Label> m_AddressLabel;
+    Ref<Label> m_RateLabel;
+    Ref<Sprite> m_VipBadge;
+    Ref<Sprite> m_GenderSprite;
+    Ref<Sprite> m_Title;
+    Ref<Node> m_AddFriendsButton;
+    Ref<Node> m_Launcher;
     std::vector<EffItem> m_ListBtneff;
     std::vector<EffItem> m_CachEf;
 };

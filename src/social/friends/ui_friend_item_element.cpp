@@ -1,7 +1,6 @@
 #include "social/friends/ui_friend_item_element.h"
 
 #include "base/format.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/ui_common_hint_wnd.h"
 #include "core/string_table.h"
@@ -12,6 +11,8 @@
 #include "player_data/friends/role_relation_request.h"
 #include "social/chat/send_msg_wnd_ui.h"
 #include "social/friends/view_wnd_ui.h"
+#include "social/inherited_widget.h"
+#include "social/widget_setters.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
@@ -33,17 +34,27 @@ void ShowHead(Sprite& head, u32 playerId, u32 faceId, u32 extra) {
 
 }  // namespace
 
+std::span<const WidgetField<UIFriendItemElement>> UIFriendItemElement::DeclaredWidgets() {
+    static constexpr WidgetField<UIFriendItemElement> widgets[]{
+        WidgetAt<&UIFriendItemElement::m_CoinLabel>("Coin"),
+        WidgetAt<&UIFriendItemElement::m_NameLabel>("Name"),
+        WidgetAt<&UIFriendItemElement::m_MessageBtn>("MessageBtn"),
+        WidgetAt<&UIFriendItemElement::m_DeleteBtn>("DeleteBtn"),
+        WidgetAt<&UIFriendItemElement::m_AddBtn>("AddBtn"),
+        WidgetAt<&UIFriendItemElement::m_GiftLooks>("SendGoldBtn/Sprite"),
+        InheritedWidgetAt<UIFriendItemElement, &GiftRow::m_SendGoldBtn>("SendGoldBtn/Sprite/Given"),
+        InheritedWidgetAt<UIFriendItemElement, &GiftRow::m_SendNoGoldBtn>("SendGoldBtn/Sprite/Give"),
+        WidgetAt<&UIFriendItemElement::m_VipSprite>("Vip"),
+        WidgetAt<&UIFriendItemElement::m_HeadTexture>("Head"),
+        WidgetAt<&UIFriendItemElement::m_Online>("Online"),
+        WidgetAt<&UIFriendItemElement::m_Offline>("Offline"),
+    };
+    return widgets;
+}
+
 void UIFriendItemElement::Bind(Ref<Node> row) {
     m_BaseWndObject = row;
-    m_CoinLabel = row->Find<Label>("Coin");
-    m_NameLabel = row->Find<Label>("Name");
-    m_MessageBtn = row->Find("MessageBtn");
-    m_DeleteBtn = row->Find("DeleteBtn");
-    m_AddBtn = row->Find("AddBtn");
-    m_SendGoldBtn = row->Find("SendGoldBtn/Sprite/Given");
-    m_SendNoGoldBtn = row->Find("SendGoldBtn/Sprite/Give");
-    m_VipSprite = row->Find<Sprite>("Vip");
-    m_HeadTexture = row->Find<Sprite>("Head");
+    BindWidgets(*this, *row);
 }
 
 void UIFriendItemElement::SetCoin(const std::string& text) {
@@ -64,7 +75,12 @@ void UIFriendItemElement::SetAddBtn(bool show) {
 void UIFriendItemElement::SetDeleteBtn(bool isShow) {
     if (m_DeleteBtn)
         m_DeleteBtn->SetActive(isShow);
-    GameTools::SetActive(m_BaseWndObject, "SendGoldBtn/Sprite", !isShow);
+    SocialWidgets::Activate(m_GiftLooks, !isShow);
+}
+
+void UIFriendItemElement::SetOnline(bool online) {
+    SocialWidgets::Activate(m_Online, online);
+    SocialWidgets::Activate(m_Offline, !online);
 }
 
 void UIFriendItemElement::SetHead(u32 playerId, u32 faceID) {
@@ -108,16 +124,23 @@ void UIFriendItemElement::ShutDown() {
     m_BaseWndObject = {};
 }
 
+std::span<const WidgetField<UIApplyItemElement>> UIApplyItemElement::DeclaredWidgets() {
+    static constexpr WidgetField<UIApplyItemElement> widgets[]{
+        WidgetAt<&UIApplyItemElement::m_NameLabel>("Name"),
+        WidgetAt<&UIApplyItemElement::m_MessageLabel>("Message"),
+        WidgetAt<&UIApplyItemElement::m_LevelLabel>("Level"),
+        WidgetAt<&UIApplyItemElement::m_genderSprite>("Gender"),
+        WidgetAt<&UIApplyItemElement::m_HeadTexture>("Head"),
+        WidgetAt<&UIApplyItemElement::m_AddBtn>("AddBtn"),
+        WidgetAt<&UIApplyItemElement::m_RefuseBtn>("RefuseBtn"),
+    };
+    return widgets;
+}
+
 void UIApplyItemElement::Init(Ref<Node> row, const tagRelationRequest& info) {
     m_BaseWndObject = row;
     m_info = info;
-    m_NameLabel = row->Find<Label>("Name");
-    m_MessageLabel = row->Find<Label>("Message");
-    m_LevelLabel = row->Find<Label>("Level");
-    m_genderSprite = row->Find<Sprite>("Gender");
-    m_HeadTexture = row->Find<Sprite>("Head");
-    m_AddBtn = row->Find("AddBtn");
-    m_RefuseBtn = row->Find("RefuseBtn");
+    BindWidgets(*this, *row);
     if (m_MessageLabel)
         m_MessageLabel->SetText(info.MessageInfo);
     if (m_NameLabel)

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/windows/base_wnd.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
 #include "net/protocol/commands/relation_request.h"
 #include "social/friends/gift_row.h"
@@ -17,6 +19,7 @@ class Sprite;
 class UIFriendItemElement final : public GiftRow {
 public:
     UIFriendItemElement() : GiftRow("SendGoldBtn") {}
+    static std::span<const WidgetField<UIFriendItemElement>> DeclaredWidgets();
 
     void Bind(Ref<Node> row);
 
@@ -25,6 +28,7 @@ public:
     void SetAddBtn(bool show);
     // In delete mode the delete button stands where the gift is.
     void SetDeleteBtn(bool isShow);
+    void SetOnline(bool online);
     void SetHead(u32 playerId, u32 faceID);
     void SetLoadHeader(const Picture& tex);
     void RegisterButton();
@@ -39,11 +43,18 @@ public:
     Ref<Node> m_AddBtn;
     Ref<Sprite> m_VipSprite;
     Ref<Sprite> m_HeadTexture;
+
+private:
+    Ref<Node> m_GiftLooks;  // The gift's two looks, which the delete button covers.
+    Ref<Node> m_Online;
+    Ref<Node> m_Offline;
 };
 
 // One friend request received.
 class UIApplyItemElement final : public BaseWnd {
 public:
+    static std::span<const WidgetField<UIApplyItemElement>> DeclaredWidgets();
+
     void Init(Ref<Node> row, const tagRelationRequest& info);
     // Null, an avatar that could not be had, leaves the head empty.
     void SetHeader(const Picture& tex);

@@ -17,6 +17,7 @@
 #include "player/roles/role_me.h"
 #include "player_data/friends/role_query.h"
 #include "player_data/friends/role_relation.h"
+#include "social/inherited_widget.h"
 #include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
@@ -46,29 +47,44 @@ void Paint(Label& label, std::string_view hex) {
 
 }  // namespace
 
+std::span<const WidgetField<UIFriendRankItemElement>> UIFriendRankItemElement::DeclaredWidgets() {
+    static constexpr WidgetField<UIFriendRankItemElement> widgets[]{
+        WidgetAt<&UIFriendRankItemElement::m_CoinLabel>("Coin"),
+        WidgetAt<&UIFriendRankItemElement::m_NameLabel>("Name"),
+        WidgetAt<&UIFriendRankItemElement::m_GiftButton>("GiveGoldBtn"),
+        InheritedWidgetAt<UIFriendRankItemElement, &GiftRow::m_SendGoldBtn>("GiveGoldBtn/Given"),
+        InheritedWidgetAt<UIFriendRankItemElement, &GiftRow::m_SendNoGoldBtn>("GiveGoldBtn/Give"),
+        WidgetAt<&UIFriendRankItemElement::m_HeadTexture>("Head"),
+        WidgetAt<&UIFriendRankItemElement::m_GunSprite>("Gun"),
+        WidgetAt<&UIFriendRankItemElement::m_VipSprite>("Vip"),
+        WidgetAt<&UIFriendRankItemElement::m_Bg>("Bg"),
+        WidgetAt<&UIFriendRankItemElement::m_RankBg>("RankBg"),
+        WidgetAt<&UIFriendRankItemElement::m_RankSprite>("RankBg/Medal"),
+        WidgetAt<&UIFriendRankItemElement::m_RankLabel>("RankLabel"),
+    };
+    return widgets;
+}
+
 void UIFriendRankItemElement::Init(Ref<Node> row) {
     m_BaseWndObject = row;
-    m_CoinLabel = row->Find<Label>("Coin");
-    m_NameLabel = row->Find<Label>("Name");
-    m_SendGoldBtn = row->Find("GiveGoldBtn/Given");
-    m_SendNoGoldBtn = row->Find("GiveGoldBtn/Give");
-    m_HeadTexture = row->Find<Sprite>("Head");
-    m_GunSprite = row->Find<Sprite>("Gun");
-    m_VipSprite = row->Find<Sprite>("Vip");
-    m_Bg = row->Find<Sprite>("Bg");
-    m_RankBg = row->Find<Sprite>("RankBg");
-    m_RankSprite = row->Find<Sprite>("RankBg/Medal");
-    m_RankLabel = row->Find<Label>("RankLabel");
+    BindWidgets(*this, *row);
+}
+
+std::span<const WidgetField<UIFriendRankWnd>> UIFriendRankWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIFriendRankWnd> widgets[]{
+        WidgetAt<&UIFriendRankWnd::CloseBtn>("CloseBtn"),
+        WidgetAt<&UIFriendRankWnd::FriendBtn>("BtnFriend"),
+        WidgetAt<&UIFriendRankWnd::m_ScoreLabel>("MyScore/Label"),
+        WidgetAt<&UIFriendRankWnd::m_RankLabel>("MyRank/Label"),
+        WidgetAt<&UIFriendRankWnd::m_Grid>("Scroll View/Grid"),
+        WidgetAt<&UIFriendRankWnd::m_Item>("Scroll View/Item"),
+    };
+    return widgets;
 }
 
 void UIFriendRankWnd::OnCreate() {
     Instance = this;
-    CloseBtn = GetNode().Find("CloseBtn");
-    FriendBtn = GetNode().Find("BtnFriend");
-    m_ScoreLabel = GetNode().Find<Label>("MyScore/Label");
-    m_RankLabel = GetNode().Find<Label>("MyRank/Label");
-    m_Grid = GetNode().Find("Scroll View/Grid");
-    m_Item = GetNode().Find("Scroll View/Item");
+    BindWidgets(*this);
     mTranform = GetNode().Get<PositionTween>();
     if (mTranform) {
         GetNode().SetPosition(mTranform->From);
@@ -152,7 +168,8 @@ std::shared_ptr<UIFriendRankItemElement> UIFriendRankWnd::MakeRow(const RoleBase
     if (own) {
         if (row->m_SendGoldBtn)
             row->m_SendGoldBtn->SetActive(false);
-        GameTools::SetActive(copy, "GiveGoldBtn", false);
+        if (row->m_GiftButton)
+            row->m_GiftButton->SetActive(false);
         OnClick(copy, "Head", [this] {
             if (!HallRunTimeInfo::Login_UI())
                 return;

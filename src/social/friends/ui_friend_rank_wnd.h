@@ -5,11 +5,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/ordered_map.h"
 #include "core/windows/base_wnd.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
 #include "social/friends/gift_row.h"
 
@@ -22,6 +24,7 @@ class Sprite;
 class UIFriendRankItemElement final : public GiftRow {
 public:
     UIFriendRankItemElement() : GiftRow("GiveGoldBtn") {}
+    static std::span<const WidgetField<UIFriendRankItemElement>> DeclaredWidgets();
 
     void Init(Ref<Node> row);
     // Rows with more gold come first.
@@ -38,6 +41,7 @@ public:
     Ref<Label> m_RankLabel;
     i64 m_Gold = 0;
     u32 m_Rank = 0;
+    Ref<Node> m_GiftButton;
 };
 
 class UIFriendRankWnd final : public View {
@@ -45,6 +49,7 @@ public:
     static constexpr std::string_view WindowPath = "FriendRes/UIFriendRankWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<UIFriendRankWnd> Instance;
+    static std::span<const WidgetField<UIFriendRankWnd>> DeclaredWidgets();
 
     void UpdateRankData();
     void RefreshGiftBtn(u32 userID);

@@ -16,20 +16,26 @@ void UINewUserInfoShowWnd::OpenFor(std::string userId) {
         Forever(), [userId = std::move(userId)](UINewUserInfoShowWnd& card) { card.userid = userId; });
 }
 
+std::span<const WidgetField<UINewUserInfoShowWnd>> UINewUserInfoShowWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UINewUserInfoShowWnd> widgets[]{
+        WidgetAt<&UINewUserInfoShowWnd::TextureHead>("ButtonHead/TextureHead"),
+        WidgetAt<&UINewUserInfoShowWnd::VIPLevelSprite>("ButtonHead"),
+        WidgetAt<&UINewUserInfoShowWnd::NickNameLabel>("NickNameLabel"),
+        WidgetAt<&UINewUserInfoShowWnd::IDLabel>("IDLabel"),
+        WidgetAt<&UINewUserInfoShowWnd::SexNanImage>("Sex/NanIcon"),
+        WidgetAt<&UINewUserInfoShowWnd::SexNvImage>("Sex/NvIcon"),
+        WidgetAt<&UINewUserInfoShowWnd::SignLabel>("SignBgSprite/Label"),
+    };
+    return widgets;
+}
+
 void UINewUserInfoShowWnd::OnCreate() {
     OnClick("CloseWnd", [this] { CloseCurrentWindow(); });
 }
 
 void UINewUserInfoShowWnd::OnFirstFrame() {
     Instance = this;
-    Node& root = GetNode();
-    TextureHead = root.Find<Sprite>("ButtonHead/TextureHead");
-    VIPLevelSprite = root.Find<Sprite>("ButtonHead");
-    NickNameLabel = root.Find<Label>("NickNameLabel");
-    IDLabel = root.Find<Label>("IDLabel");
-    SexNanImage = root.Find("Sex/NanIcon");
-    SexNvImage = root.Find("Sex/NvIcon");
-    SignLabel = root.Find<Label>("SignBgSprite/Label");
+    BindWidgets(*this);
     GetUserInfoHttpRequest();
 }
 

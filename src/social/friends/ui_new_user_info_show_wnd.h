@@ -2,9 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/routine.h"
 #include "platform/web/web_parameters.h"
 
@@ -18,6 +20,7 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static constexpr std::string_view Code = "V1_E_007A";
     static inline Ref<UINewUserInfoShowWnd> Instance;
+    static std::span<const WidgetField<UINewUserInfoShowWnd>> DeclaredWidgets();
 
     // Opens the card of that web user.
     static void OpenFor(std::string userId);

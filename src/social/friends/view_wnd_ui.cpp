@@ -13,6 +13,7 @@
 #include "player_data/friends/role_query.h"
 #include "player_data/friends/role_relation.h"
 #include "player_data/friends/role_relation_request.h"
+#include "social/inherited_widget.h"
 #include "ui/controls/text_input.h"
 #include "ui/scrolling/grid.h"
 #include "ui/widgets/label.h"
@@ -32,18 +33,25 @@ std::string FriendGreeting(const TextInput& input) {
 ViewWndUI::ViewWndUI(ItemType type, std::optional<QueryRole> query, std::optional<RelationRole> blacklisted)
     : m_ItemType(type), m_QueryInfo(std::move(query)), m_BlacklistInfo(std::move(blacklisted)) {}
 
+std::span<const WidgetField<ViewWndUI>> ViewWndUI::DeclaredWidgets() {
+    static constexpr WidgetField<ViewWndUI> widgets[]{
+        WidgetAt<&ViewWndUI::m_BtnObj>("AddFriendBtn"),
+        InheritedWidgetAt<ViewWndUI, &PlayerRow::m_FaceTexture>("Avatar"),
+        WidgetAt<&ViewWndUI::m_LevelLabel>("level"),
+        WidgetAt<&ViewWndUI::m_NickName>("NickName"),
+        WidgetAt<&ViewWndUI::m_Address>("address"),
+        WidgetAt<&ViewWndUI::m_Gender>("gender"),
+    };
+    return widgets;
+}
+
 void ViewWndUI::Init(Ref<Node> row, bool copy) {
     if (!row)
         return;
     m_BaseWndObject = copy ? row->Clone(Ref<Node>(row->Parent())) : row;
     m_BaseWndObject->SetActive(true);
-    m_BtnObj = m_BaseWndObject->Find("AddFriendBtn");
-    m_FaceTexture = m_BaseWndObject->Find<Sprite>("Avatar");
-    m_LevelLabel = m_BaseWndObject->Find<Label>("level");
-    m_NickName = m_BaseWndObject->Find<Label>("NickName");
-    m_Address = m_BaseWndObject->Find<Label>("address");
-    m_Gender = m_BaseWndObject->Find<Sprite>("gender");
-    OnClick("AddFriendBtn", [this] { OnAddFriend(); });
+    BindWidgets(*this, *m_BaseWndObject);
+    OnClick(m_BtnObj, [this] { OnAddFriend(); });
     // The profile of whoever the row shows, found or black-listed.
     OnClick("Avatar", [this] {
         PlayerRole::Instance().QueryManager().QueryUserByGameID(m_PlayerID, RoleQuery::ForInformation, true);
@@ -82,13 +90,20 @@ void ViewWndUI::OnAddFriend() {
     ApplyCodeWnd::OpenFor(m_PlayerID);
 }
 
+std::span<const WidgetField<SearchWndUI>> SearchWndUI::DeclaredWidgets() {
+    static constexpr WidgetField<SearchWndUI> widgets[]{
+        WidgetAt<&SearchWndUI::m_InputName>("SearchInput"),
+        WidgetAt<&SearchWndUI::m_ScrollTrans>("Scroll View"),
+        WidgetAt<&SearchWndUI::m_ScrollItem>("Scroll View/Item"),
+        WidgetAt<&SearchWndUI::m_Grid>("Scroll View/m_Grid"),
+    };
+    return widgets;
+}
+
 void SearchWndUI::OnCreate() {
     UIRegistrationEvent(UIEvent::UpateQueryListDate, [this] { UpateQueryListDate(); });
     UIRegistrationEvent(UIEvent::SetHeader, [this](const FriendHeader& header) { SetHeader(header); });
-    m_InputName = GetNode().Find<TextInput>("SearchInput");
-    m_ScrollTrans = GetNode().Find("Scroll View");
-    m_ScrollItem = GetNode().Find("Scroll View/Item");
-    m_Grid = GetNode().Find("Scroll View/m_Grid");
+    BindWidgets(*this);
     OnClick("CloseBtn", [this] { OnCloseBtnMsg(); });
     OnClick("SearchByNameBtn", [this] { OnSearchByNameBtnMsg(); });
     OnClick("SearchByIDBtn", [this] { OnSearchByIDBtnMsg(); });
@@ -166,9 +181,14 @@ void ApplyCodeWnd::OpenFor(u32 userId) {
         {Forever(), [userId](Node&) { EventsManager::UINotificationEvents(UIEvent::ShowApplyCodeWnd, userId); }});
 }
 
+std::span<const WidgetField<ApplyCodeWnd>> ApplyCodeWnd::DeclaredWidgets() {
+    static constexpr WidgetField<ApplyCodeWnd> widgets[]{WidgetAt<&ApplyCodeWnd::m_UIInput>("Input")};
+    return widgets;
+}
+
 void ApplyCodeWnd::OnCreate() {
     UIRegistrationEvent(UIEvent::ShowApplyCodeWnd, [this](u32 userId) { m_UserID = userId; });
-    m_UIInput = GetNode().Find<TextInput>("Input");
+    BindWidgets(*this);
     OnClick("OK", [this] { OnOK(); });
     OnClick("CloseBtn", [this] { CloseMsg(); });
 }

@@ -5,11 +5,13 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/windows/base_wnd.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
 #include "player/roles/query_role.h"
 #include "player/roles/relation_role.h"
@@ -31,6 +33,8 @@ public:
     ViewWndUI(ItemType type, std::optional<QueryRole> query, std::optional<RelationRole> blacklisted);
 
     // Binds the row to `row`, or to a fresh copy of it beside it when `copy` is set, and shows the player.
+    static std::span<const WidgetField<ViewWndUI>> DeclaredWidgets();
+
     void Init(Ref<Node> row, bool copy);
     u32 PlayerID() const { return m_PlayerID; }
     // Null stands for an avatar that could not be had.
@@ -60,6 +64,7 @@ public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/FriendsSys/FriendSysWidget1";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static constexpr f32 CoolDownSeconds = 5;
+    static std::span<const WidgetField<SearchWndUI>> DeclaredWidgets();
 
     void OnSearchByNameBtnMsg();
     void OnSearchByIDBtnMsg();
@@ -91,6 +96,7 @@ public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/FriendsSys/FriendSysWidget3";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static constexpr u8 FriendRelation = 1;
+    static std::span<const WidgetField<ApplyCodeWnd>> DeclaredWidgets();
 
     // Opens the window and tells it whom to ask once it is there.
     static void OpenFor(u32 userId);

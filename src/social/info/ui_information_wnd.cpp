@@ -4,7 +4,6 @@
 #include "base/format.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
@@ -15,11 +14,14 @@
 #include "player_data/friends/role_relation.h"
 #include "player_data/friends/role_relation_request.h"
 #include "social/friends/view_wnd_ui.h"
+#include "social/widget_setters.h"
 #include "ui/controls/text_input.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 REGISTER_WINDOW(UIInformationWnd);
+
+using SocialWidgets::SetText;
 
 namespace {
 
@@ -42,6 +44,29 @@ std::string MonthCardText(const tagQueryDetailRoleInfo& role) {
 
 }  // namespace
 
+std::span<const WidgetField<UIInformationWnd>> UIInformationWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIInformationWnd> widgets[]{
+        WidgetAt<&UIInformationWnd::m_HeadTex>("Info/HeadInfo/Icon/Texture"),
+        WidgetAt<&UIInformationWnd::m_VipSprite>("Info/HeadInfo/Icon/Texture/viplevel"),
+        WidgetAt<&UIInformationWnd::m_labelgameid>("Info/HeadInfo/SexInfo/Label"),
+        WidgetAt<&UIInformationWnd::m_Gender>("Info/HeadInfo/SexInfo/sexIcon"),
+        WidgetAt<&UIInformationWnd::m_NickNameLabel>("Info/HeadInfo/SexInfo/nickName"),
+        WidgetAt<&UIInformationWnd::m_AddressLabel>("Info/HeadInfo/OhterInfo/Label"),
+        WidgetAt<&UIInformationWnd::m_AddFriendBtn>("Info/HeadInfo/OhterInfo/Button/AddFriend"),
+        WidgetAt<&UIInformationWnd::m_PhoneLabel>("Info/HeadInfo/PhoneNumber/Label"),
+        WidgetAt<&UIInformationWnd::m_MonthCardLabel>("Info/HeadInfo/CardInfo/MonthCardTimeLabel"),
+        WidgetAt<&UIInformationWnd::m_Lv>("Info/MyLevel/level"),
+        WidgetAt<&UIInformationWnd::m_SignatureLabel>("Info/Sing"),
+        WidgetAt<&UIInformationWnd::m_GoldLabel>("Info/Gold/Label"),
+        WidgetAt<&UIInformationWnd::m_DiamondLabel>("Info/Diamond/Label"),
+        WidgetAt<&UIInformationWnd::m_MedalLabel>("Info/FishGold/Label"),
+        WidgetAt<&UIInformationWnd::m_GunRateLabel>("Info/Conntext/GunRateLabel"),
+        WidgetAt<&UIInformationWnd::UIApplyFriendPanel>("UIApplyFriendPanel"),
+        WidgetAt<&UIInformationWnd::m_ApplyInput>("UIApplyFriendPanel/Input"),
+    };
+    return widgets;
+}
+
 void UIInformationWnd::OnCreate() {
     Instance = this;
 }
@@ -53,17 +78,7 @@ std::string UIInformationWnd::GetUserSEX(const tagQueryDetailRoleInfo& Role) {
 void UIInformationWnd::Init(const tagQueryDetailRoleInfo& shown) {
     const Ref<Node> root = &GetNode();
     OnClick(this, root, "CloseBtn", [] { WindowsManager::Instance().DestroyWindow(WindowPath); });
-    m_HeadTex = root->Find<Sprite>("Info/HeadInfo/Icon/Texture");
-    m_labelgameid = root->Find<Label>("Info/HeadInfo/SexInfo/Label");
-    m_Gender = root->Find<Sprite>("Info/HeadInfo/SexInfo/sexIcon");
-    m_AddressLabel = root->Find<Label>("Info/HeadInfo/OhterInfo/Label");
-    m_Lv = root->Find<Label>("Info/MyLevel/level");
-    m_PhoneLabel = root->Find<Label>("Info/HeadInfo/PhoneNumber/Label");
-    m_AddFriendBtn = root->Find("Info/HeadInfo/OhterInfo/Button/AddFriend");
-    UIApplyFriendPanel = root->Find("UIApplyFriendPanel");
-    m_ApplyInput = root->Find<TextInput>("UIApplyFriendPanel/Input");
-    m_GunRateLabel = root->Find<Label>("Info/Conntext/GunRateLabel");
-    m_VipSprite = root->Find<Sprite>("Info/HeadInfo/Icon/Texture/viplevel");
+    BindWidgets(*this);
 
     const u32 userId = shown.dwUserID;
     OnClick(this, root, "UIApplyFriendPanel/CloseBtn", [this] { UIApplyFriendPanel->SetActive(false); });
@@ -77,7 +92,7 @@ void UIInformationWnd::Init(const tagQueryDetailRoleInfo& shown) {
     const bool isFriend = friends && friends->contains(userId);
     const bool me = IsMe(shown);
     m_AddFriendBtn->SetActive(!isFriend && !me);
-    OnClick(this, root, "Info/HeadInfo/OhterInfo/Button/AddFriend", [this, me] {
+    OnClick(this, m_AddFriendBtn, {}, [this, me] {
         if (me)
             return ShowKeyTip("EC_RoleRelation_Add_NotMe", 3);
         UIApplyFriendPanel->SetActive(true);
@@ -90,7 +105,6 @@ void UIInformationWnd::Init(const tagQueryDetailRoleInfo& shown) {
 void UIInformationWnd::SetInfo(const tagQueryDetailRoleInfo& shown) {
     role = shown;
     Init(role);
-    const Ref<Node> root = &GetNode();
 
     m_VipSprite->GetNode().SetActive(role.VipLevel != 0);
     if (role.VipLevel != 0) {
@@ -109,13 +123,13 @@ void UIInformationWnd::SetInfo(const tagQueryDetailRoleInfo& shown) {
     }
     m_Lv->SetText(ToText(role.wLevel));
     const std::string signature = role.Signature;
-    GameTools::SetLabelText(root, "Info/Sing", signature.empty() ? StringTable::GetString("kzvInfo14") : signature);
-    GameTools::SetLabelText(root, "Info/HeadInfo/CardInfo/MonthCardTimeLabel", MonthCardText(role));
+    SetText(m_SignatureLabel, signature.empty() ? StringTable::GetString("kzvInfo14") : signature);
+    SetText(m_MonthCardLabel, MonthCardText(role));
     m_AddressLabel->SetText(role.IsShowIpAddress ? std::string(role.IPAddress) : StringTable::GetString("ohtertext66"));
-    GameTools::SetLabelText(root, "Info/Gold/Label", ToText(role.dwGlobeNum, "N0"));
-    GameTools::SetLabelText(root, "Info/Diamond/Label", ToText(role.dwCurrencyNum, "N0"));
-    GameTools::SetLabelText(root, "Info/FishGold/Label", ToText(role.MedalNum, "N0"));
-    GameTools::SetLabelText(root, "Info/HeadInfo/SexInfo/nickName", std::string(role.NickName));
+    SetText(m_GoldLabel, ToText(role.dwGlobeNum, "N0"));
+    SetText(m_DiamondLabel, ToText(role.dwCurrencyNum, "N0"));
+    SetText(m_MedalLabel, ToText(role.MedalNum, "N0"));
+    SetText(m_NickNameLabel, std::string(role.NickName));
     m_PhoneLabel->SetText(HiddenPhone);
 }
 

@@ -3,8 +3,10 @@
 // a friend request with a short message.
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "core/windows/widget_table.h"
 #include "core/windows/window_lifetime.h"
 #include "engine/render/picture.h"
 #include "engine/scene/bindings.h"
@@ -20,6 +22,7 @@ public:
     static constexpr std::string_view WindowPath = "GlobalRes/UIInformationWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<UIInformationWnd> Instance;
+    static std::span<const WidgetField<UIInformationWnd>> DeclaredWidgets();
 
     // Fills the window for that player, and binds its buttons to them.
     void SetInfo(const tagQueryDetailRoleInfo& role);
@@ -45,4 +48,10 @@ private:
     Ref<TextInput> m_ApplyInput;
     Ref<Label> m_GunRateLabel;
     Ref<Sprite> m_VipSprite;
+    Ref<Label> m_NickNameLabel;
+    Ref<Label> m_SignatureLabel;
+    Ref<Label> m_MonthCardLabel;
+    Ref<Label> m_GoldLabel;
+    Ref<Label> m_DiamondLabel;
+    Ref<Label> m_MedalLabel;
 };

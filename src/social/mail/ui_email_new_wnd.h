@@ -3,68 +3,30 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/json.h"
-#include "core/windows/base_wnd.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/routine.h"
 #include "platform/web/web_service.h"
+#include "social/mail/ui_mail_list_item_new_element.h"
 
 class Label;
-class Toggle;
+class ScrollView;
+class Widget;
 
-// One mail as the service gives it: every value is the reply's text.
-struct MailInfoModel {
-    std::string id;
-    std::string msgtype;
-    std::string readstatus;
-    std::string title;
-    std::string content;
-    std::string createtime;
-    std::string gold;
-    std::string receivestatus;
-    bool isNeedDelete = false;
-
-    static MailInfoModel FromJson(const Json& mail);
-    bool HasGold() const { return msgtype == "02"; }
-    bool IsRead() const { return readstatus == "02"; }
-    bool IsReceived() const { return receivestatus == "02"; }
-    // None when the id is not a decimal integer: such a mail is shown but sends nothing.
-    std::optional<i64> Id() const;
-    // "X999", "X1K"; "X0" for gold that is not a number.
-    std::string GoldText() const;
-    // "yyyy-MM-dd", or empty when the time is not a date.
-    std::string Date() const;
-};
-
-class UIMailListItemNewElement final : public BaseWnd {
-public:
-    void UpdateMailListItem(Ref<Node> row);
-
-    std::shared_ptr<MailInfoModel> model;
-    bool isInDeleteView = false;
-    bool isNeedDelete = false;
-
-private:
-    Ref<Node> m_MailRead;
-    Ref<Label> m_Title;
-    Ref<Label> m_Content;
-    Ref<Label> m_Time;
-    Ref<Node> m_CoinIcon;
-    Ref<Toggle> m_IsSelectButton;
-};
-
-// Shows the whole text when it fits the label, else the longest start of it, by whole characters, with "...".
-void FitContent(Label& label, std::string_view content);
+// The window's parts: ui_email_new_requests.cpp asks the service, ui_email_new_details.cpp shows one mail.
 
 class UIEmailNewWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UIEmailNewWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<UIEmailNewWnd> Instance;
+    static std::span<const WidgetField<UIEmailNewWnd>> DeclaredWidgets();
 
     const std::vector<std::shared_ptr<MailInfoModel>>& Mails() const { return mailsList; }
     const std::vector<std::shared_ptr<UIMailListItemNewElement>>& Rows() const { return m_Rows; }
@@ -74,6 +36,13 @@ public:
     bool isAllSelect = false;
 
 private:
+    // What an operation does, as the service names it, and "02" for yes in a mail's states.
+    static constexpr const char* MarkRead = "01";
+    static constexpr const char* Receive = "02";
+    static constexpr const char* Delete = "03";
+    static constexpr const char* Yes = "02";
+    static constexpr f32 TipSeconds = 3;
+
     void OnCreate() override;
 
     void GetMailsHttpRequest();
@@ -107,6 +76,21 @@ private:
     Ref<Node> m_Grid;
     Ref<Node> m_Item;
     Ref<Node> m_NoData;
+    Ref<ScrollView> m_ListScroll;
+    Ref<Node> m_ManageButton;
+    Ref<Node> m_ListBackButton;
+    Ref<Node> m_SelectAllButton;
+    Ref<Node> m_DeleteButton;
+    // The detail view.
+    Ref<Node> m_GoldRow;
+    Ref<Label> m_GoldLabel;
+    Ref<Node> m_GoldReceived;
+    Ref<Node> m_BackButton;
+    Ref<Node> m_RewardButton;
+    Ref<Node> m_BackNoRewardButton;
+    Ref<Label> m_MailTitle;
+    Ref<Label> m_MailContext;
+    Ref<Widget> m_Paper;
     // The frame's height as the layout gives it, which the list view keeps.
     f32 m_ListHeight = 0;
 };

@@ -22,10 +22,17 @@ constexpr int TimeFontSize = 24;
 
 }  // namespace
 
+std::span<const WidgetField<UIEmailRecordElement>> UIEmailRecordElement::DeclaredWidgets() {
+    static constexpr WidgetField<UIEmailRecordElement> widgets[]{
+        WidgetAt<&UIEmailRecordElement::ContextLabel>("Context"),
+        WidgetAt<&UIEmailRecordElement::TimeLaebl>("Time"),
+    };
+    return widgets;
+}
+
 void UIEmailRecordElement::Init(Ref<Node> row) {
     m_BaseWndObject = row;
-    ContextLabel = row->Find<Label>("Context");
-    TimeLaebl = row->Find<Label>("Time");
+    BindWidgets(*this, *row);
 }
 
 void UIEmailRecordElement::SetInfo(const tagRoleSendItem& record) {
@@ -54,13 +61,20 @@ void UIEmailRecordElement::SetInfo(const tagRoleSendItem& record) {
             StringTable::Fill("VD_EmailRecord1", std::string(record.SrcNickName), record.RewardSum, name));
 }
 
+std::span<const WidgetField<UIEmailRecordWnd>> UIEmailRecordWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIEmailRecordWnd> widgets[]{
+        WidgetAt<&UIEmailRecordWnd::m_NoneItem>("Bg/NoneItem"),
+        WidgetAt<&UIEmailRecordWnd::m_Grid>("Grid"),
+        WidgetAt<&UIEmailRecordWnd::m_Item>("Item"),
+        WidgetAt<&UIEmailRecordWnd::m_Flip>("Flip"),
+        WidgetAt<&UIEmailRecordWnd::m_FlipIndex>("Flip/Flipindex"),
+    };
+    return widgets;
+}
+
 void UIEmailRecordWnd::OnCreate() {
     mInstance = this;
-    m_NoneItem = GetNode().Find("Bg/NoneItem");
-    m_Grid = GetNode().Find("Grid");
-    m_Item = GetNode().Find("Item");
-    m_Flip = GetNode().Find("Flip");
-    m_FlipIndex = GetNode().Find<Label>("Flip/Flipindex");
+    BindWidgets(*this);
     OnClick("Flip/left", [this] { Previous(); });
     OnClick("Flip/right", [this] { Next(); });
     OnClick("Close", [] { WindowsManager::Instance().Close<UIEmailRecordWnd>(); });

@@ -2,17 +2,21 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/windows/base_wnd.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "net/protocol/commands/item.h"
 
 class Label;
 
 class UIEmailRecordElement final : public BaseWnd {
 public:
+    static std::span<const WidgetField<UIEmailRecordElement>> DeclaredWidgets();
+
     void Init(Ref<Node> row);
     void SetInfo(const tagRoleSendItem& record);
 
@@ -26,6 +30,7 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::Hall, WhenClosed::Hidden};
     static inline Ref<UIEmailRecordWnd> mInstance;
     static Ref<UIEmailRecordWnd> Instance() { return mInstance; }
+    static std::span<const WidgetField<UIEmailRecordWnd>> DeclaredWidgets();
 
     // The last page that may be asked for.
     static constexpr u8 LastPage = 50;

@@ -3,65 +3,23 @@
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/windows/base_wnd.h"
 #include "core/windows/view.h"
-#include "net/protocol/commands/giff.h"
-#include "net/protocol/commands/mail.h"
+#include "core/windows/widget_table.h"
 #include "player_data/mail/role_mail.h"
+#include "social/mail/ui_emaill_item_info.h"
+#include "social/mail/ui_mail_list_item_element.h"
+#include "social/mail/ui_mail_reward_event.h"
 
 class Label;
-class Sprite;
 class Toggle;
 
-// One row of a tab. It keeps a copy of what it shows, since the managers replace their lists.
-class UIEmaillItemInfo final : public BaseWnd {
-public:
-    void CreateEmail(Ref<Node> row, const tagSystemMail& mail);
-    void CreateEmail(Ref<Node> row, const tagNormalMail& mail);
-    void CreateEmail(Ref<Node> row, const tagGiffClientInfo& gift);
-
-    std::optional<tagSystemMail> m_SystemMail;
-    std::optional<tagNormalMail> m_NormalMail;
-    std::optional<tagGiffClientInfo> m_Gift;
-    bool isGift = false;
-    u32 GiffID = 0;
-    // The row's two captions of its kind, dull and chosen.
-    Ref<Sprite> m_YoujianSprite;
-    Ref<Sprite> m_YoujianSpriteOn;
-
-private:
-    void Caption(const std::string& title, u8 age);
-};
-
-// One attachment of the details: its icon and count.
-class UImailRewardEvent final : public BaseWnd {
-public:
-    void Attach(Ref<Node> row);
-    void Init(std::string_view icon, u32 count);
-
-    Ref<Sprite> m_IconSprite;
-    Ref<Label> m_NumLabel;
-};
-
-// A row of the second layout, which lists placeholders.
-class UIMailListItemElement final : public BaseWnd {
-public:
-    void UpdateMailListItem(Ref<Node> row);
-
-    bool isInDeleteView = false;
-    bool isNeedDelete = false;
-
-private:
-    Ref<Node> m_CoinIcon;
-    Ref<Node> m_MailTime;
-    Ref<Toggle> m_IsSelectButton;
-};
-
+// The window's parts: mail_text.cpp builds its texts, ui_email_tabs.cpp lists the two tabs, ui_email_details.cpp shows
+// the chosen row, and ui_email_list_panel.cpp drives the second layout.
 class UIEmailWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UIEmailWnd";
@@ -75,6 +33,10 @@ public:
     static u32 Getnumbers(std::string_view text);
     // "X1000", "X2W".
     static std::string AttachmentCount(u32 count);
+    // How long a mail of that age in days is kept: the row and the details say the same.
+    static std::string AgeText(u8 age);
+
+    static std::span<const WidgetField<UIEmailWnd>> DeclaredWidgets();
 
     void Updatemaill();
     void ShowSystemMaill();
@@ -94,6 +56,7 @@ private:
     void OnCreate() override;
 
     void OnDestroy() override;
+    void BindTabs();
 
     void SendGetMailItem();
     void GetAllMailItem();
@@ -114,7 +77,6 @@ private:
     void ShowEmpty(bool empty);
     void RemoveRows(std::vector<std::shared_ptr<UIEmaillItemInfo>>& rows);
     Ref<Node> MakeRow(std::size_t index);
-    void ArrangeGrid(const Ref<Node>& grid);
 
     void UpdateMailAllList();
     void ManageMailClick();
@@ -149,5 +111,23 @@ private:
     Ref<Node> m_GiveBtn;
     Ref<Node> m_RedLeft;
     Ref<Node> m_RedRight;
+    Ref<Label> m_RedLeftCount;
+    Ref<Label> m_RedRightCount;
     Ref<Label> m_Caption;
+    // What shows only while there is something to claim, and the delete button that stands in for it.
+    Ref<Node> m_AttachmentsDivider;
+    Ref<Node> m_Attachments;
+    Ref<Node> m_ClaimAllButton;
+    Ref<Node> m_ClaimButton;
+    Ref<Node> m_DeleteButton;
+    // The second layout.
+    Ref<Node> m_MailListPanel;
+    Ref<Node> m_MailInfoPanel;
+    Ref<Node> m_ManageButton;
+    Ref<Node> m_SelectAllButton;
+    Ref<Node> m_DeleteSelectedButton;
+    Ref<Node> m_ListGrid;
+    Ref<Node> m_ListItem;
+    Ref<Node> m_InfoRewardGrid;
+    Ref<Node> m_InfoRewardItem;
 };
