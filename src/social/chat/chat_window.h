@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/windows/view.h"
@@ -152,8 +153,26 @@ protected:
     Ref<Slider> mChatBar;
 
 private:
-    struct LineFrame;
-    struct TextFlow;
+    // Where one line stands, in the chat area's units: own lines run leftwards from the head at the right edge, other
+    // players' rightwards from the head at the left edge, and a row is full once its run reaches the room left beside
+    // the head.
+    struct LineFrame {
+        bool own;
+        f32 top;  // Of the area.
+        f32 headWidth;
+        f32 room;      // The widest run of a row: the area's width less the head's.
+        f32 leftEdge;  // Of the area.
+    };
+
+    // What the text's flow left: the rows with the runs and pictures on each, and the first picture for a voice line.
+    struct TextFlow {
+        f32 height = 0;      // Of the rows so far.
+        bool oneRow = true;  // Whether the text stayed on its first row.
+        std::vector<Ref<Node>> firstRow;
+        std::vector<std::vector<Ref<Node>>> rows = std::vector<std::vector<Ref<Node>>>(1);
+        std::string firstName;
+        Ref<Sprite> firstPicture;
+    };
 
     // Lays a line out in three steps: the head, name, time and bubble; the text in rows; then the bubble fitted round
     // the rows, or a line of one row aligned by the head, or a voice line.

@@ -148,14 +148,6 @@ void FriendWndUI::OnMyFriendMsg() {
     UpdateListData();
 }
 
-void FriendWndUI::OnApplyMsg() {
-    if (m_ApplyPanel && m_ApplyPanel->IsActive())
-        return;
-    ShowPanel(FriendListType::ApplyList);
-    ShowPageControl(false);
-    UpdateApplyListData();
-}
-
 void FriendWndUI::ShowNotice(std::string_view key) {
     if (m_NoticeLabel)
         m_NoticeLabel->SetText(StringTable::GetString(key));
@@ -191,30 +183,6 @@ void FriendWndUI::OnForward() {
             return GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("ohtertext144"), 1.5f);
         ShowNearPage(index + 1);
     }
-}
-
-void FriendWndUI::UpdateApplyListData() {
-    if (m_ListType != FriendListType::ApplyList || !m_ApplyPanel || !m_ApplyPanel->IsActive())
-        return;
-    const RoleRelationRequest::Requests* requests = PlayerRole::Instance().RoleRelationRequest().GetAllInfo();
-    if (!requests || requests->empty())
-        ShowNotice("ohtertext179");
-    else
-        HideNotice();
-    if (!requests || !m_ApplyItem || !m_ApplyGrid)
-        return;
-    for (const auto& row : ApplyItemList)
-        row->ShutDown();
-    ApplyItemList.clear();
-    for (const auto& [id, request] : *requests) {
-        const Ref<Node> copy = m_ApplyItem->Clone(m_ApplyGrid);
-        auto row = std::make_shared<UIApplyItemElement>();
-        row->Init(copy, request);
-        copy->SetScale(1);
-        copy->SetActive(true);
-        ApplyItemList.push_back(std::move(row));
-    }
-    ArrangeGrid(m_ApplyGrid);
 }
 
 void FriendWndUI::UpdateReddot() {

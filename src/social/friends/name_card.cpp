@@ -36,22 +36,6 @@ using SocialWidgets::Activate;
 using SocialWidgets::SetSprite;
 using SocialWidgets::SetText;
 
-namespace {
-
-constexpr std::size_t OwnNameLength = 9;
-constexpr std::size_t OtherNameLength = 11;
-
-Picture BuiltInHead(u32 faceId) {
-    return GlobalHallUIMgr::Instance().GetFaceTexture(faceId < GlobalHallUIMgr::BuiltInHeads ? faceId : 0, 0);
-}
-
-// The signature, or the card's word for none.
-std::string SignatureOr(std::string_view signature) {
-    return signature.empty() ? StringTable::GetString("kzv_qm04") : std::string(signature);
-}
-
-}  // namespace
-
 std::span<const WidgetField<NameCard>> NameCard::DeclaredWidgets() {
     static constexpr WidgetField<NameCard> widgets[]{
         WidgetAt<&NameCard::mHeadTexture>("NameCardsUI/Avatar"),
@@ -109,17 +93,6 @@ void NameCard::Prepare() {
     }
 }
 
-void NameCard::ShowHead(u32 faceId) {
-    if (!mHeadTexture)
-        return;
-    mHeadTexture->SetPicture(BuiltInHead(faceId));
-    if (faceId < GlobalHallUIMgr::BuiltInHeads)
-        return;
-    if (const TexturePtr held =
-            HeaderManager::Instance().GetPlayerHeader(m_PlayerID, faceId, HeaderOptType::HEADER_CARDS, m_PlayerID))
-        mHeadTexture->SetPicture(Picture(held));
-}
-
 void NameCard::ShowNameCardsUI(CardsParentUIType parent, u32 PlayerID, const Picture& /*tex*/, bool bMyself,
                                bool /*bFriends*/) {
     m_PlayerID = PlayerID;
@@ -134,98 +107,6 @@ void NameCard::ShowNameCardsUI(CardsParentUIType parent, u32 PlayerID, const Pic
     }
     UpdateCards();
     UpateCardsFriendBtnStatus();
-}
-
-// Gold, diamonds and medals, with their thousands apart.
-void NameCard::ShowPurses(i64 gold, i64 diamonds, i64 medals) {
-    SetText(m_GoldLabel, ToText(gold, "N0"));
-    SetText(m_DiamondLabel, ToText(diamonds, "N0"));
-    SetText(m_MedalLabel, ToText(medals, "N0"));
-}
-
-void NameCard::ShowVip(u8 level) {
-    Activate(m_VipBadge, level > 0);
-    SetSprite(m_VipBadge, GlobalHallUIMgr::VipBadge(level));
-}
-
-void NameCard::UpdateMySelfInfo() {
-    const RoleMe& me = Me();
-    ShowPurses(me.GetGlobel(), me.GetCurrency(), me.GetMedal());
-    SetText(m_GameIdLabel, StringTable::Fill("NameCardText3", me.GetGameID()));
-    SetText(m_NickNameLabel, me.GetNickName(), OwnNameLength);
-    SetText(m_LevelLabel, StringTable::Fill("NameCardText4", me.GetLevel()));
-    SetText(m_CharmLabel, StringTable::Fill("NameCardText5", PlayerRole::Instance().CharmManager().GetCharmValue()));
-    SetText(m_AddressLabel, StringTable::Fill("NameCardText6", me.GetIPAddress()));
-    ShowVip(me.GetVipLevel());
-    SetSprite(m_GenderSprite, me.GetGender() ? "atlas_girl2" : "atlas_boy2");
-    Activate(m_AddFriendsButton, false);
-    SetSprite(m_Title, "atlas_wzwsddlw");
-    if (mSing)
-        mSing->SetText(SignatureOr(me.GetSignature()));
-    ShowHead(me.GetFaceID());
-}
-
-void NameCard::UpdateOhterInfo() {
-    if (m_bMysSelf)
-        return UpdateMySelfInfo();
-    const TableRole* role = PlayerRole::Instance().TableManager().GetTableRole(m_PlayerID);
-    if (!role)
-        return;
-    ShowPurses(role->GetGlobel(), role->GetCurrency(), role->GetMedal());
-    SetText(m_GameIdLabel, StringTable::Fill("NameCardText3", role->GetGameID()));
-    SetText(m_NickNameLabel, role->GetNickName(), OtherNameLength);
-    SetText(m_LevelLabel, StringTable::Fill("NameCardText4", role->GetLevel()));
-    SetText(m_CharmLabel,
-            StringTable::Fill("NameCardText5", PlayerRole::Instance().CharmManager().GetCharmValue(m_PlayerID)));
-    SetText(m_AddressLabel, StringTable::Fill("NameCardText6", role->GetIPAddress()));
-    ShowVip(role->GetVipLevel());
-    SetSprite(m_GenderSprite, role->GetGender() ? "atlas_xinbienv" : "atlas_xinbienan");
-    SetSprite(m_Title, "atlas_wzxtsydj");
-    if (mSing)
-        mSing->SetText(SignatureOr(role->GetSignature()));
-    ShowHead(role->GetFaceID());
-}
-
-void NameCard::ShowNameCardsUI(const tagQueryDetailRoleInfo& info) {
-    m_bMysSelf = false;
-    m_PlayerID = info.dwUserID;
-    m_ParentType = CardsParentUIType::Other_Head;
-    Prepare();
-    const RoleRelation::Roles* friends = PlayerRole::Instance().RelationManager().GetFriendMap();
-    Activate(m_AddFriendsButton, !(friends && friends->contains(info.dwUserID)));
-    ShowPurses(info.dwGlobeNum, info.dwCurrencyNum, info.dwCashpoint);
-    SetText(m_GameIdLabel, StringTable::Fill("NameCardText3", info.GameID));
-    SetText(m_NickNameLabel, std::string(info.NickName), OtherNameLength);
-    SetText(m_LevelLabel, StringTable::Fill("NameCardText4", info.VipLevel));
-    SetText(m_CharmLabel, StringTable::Fill("NameCardText5", GetCharmValue(info.CharmArray)));
-    SetText(m_AddressLabel, StringTable::Fill("NameCardText6", std::string(info.IPAddress)));
-    const u16* rate = At(BulletSetting::BulletRate, info.MaxRateIndex);
-    ShowRate(rate ? *rate : RateBeyondTheList);
-    SetSprite(m_Title, "atlas_wzxtsydj");
-    if (mSing)
-        mSing->SetText(SignatureOr(std::string(info.Signature)));
-    LoadCannon(info.byUsingLauncher);
-    ShowHead(info.dwFaceID);
-    ShowVip(info.VipLevel);
-    SetSprite(m_GenderSprite, info.bGender ? "atlas_xinbienv" : "atlas_xinbienan");
-    ShowGifts();
-}
-
-void NameCard::LoadCannon(u8 launcher) {
-    mNowGunFullPath = Format("{0}{1}", mNowGunPath, launcher);
-    const Ref<Node>& holder = m_Launcher;
-    const std::shared_ptr<Prefab> picture = Resources::TryLoad<Prefab>(mNowGunFullPath);
-    if (!holder || !picture)
-        return;
-    if (gunObj)
-        gunObj->Destroy();
-    gunObj = picture->Instantiate(holder);
-    gunObj->SetPosition({0, 0, 0});
-    gunObj->SetScale(1);
-}
-
-void NameCard::ShowRate(u32 rate) {
-    SetText(m_RateLabel, ToText(rate));
 }
 
 void NameCard::UpdateCards() {

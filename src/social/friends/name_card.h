@@ -1,10 +1,12 @@
 // A player's name card: money, game id, name, level, charm, address, VIP level, gender, head and the cannon's bet, and
 // a strip of charm gifts: on another player's card the gifts to send, on the player's own those received. Another
-// player's card also offers a friend request.
+// player's card also offers a friend request. name_card_player.cpp fills it, name_card_gifts.cpp shows the gifts.
 #pragma once
 
 #include <map>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/windows/view.h"
@@ -76,6 +78,10 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate(f32 delta) override;
+    static Picture BuiltInHead(u32 faceId);
+    // The signature, or the card's word for none.
+    static std::string SignatureOr(std::string_view signature);
+
     void Prepare();
     void ShowHead(u32 faceId);
     void ShowRate(u32 rate);
