@@ -1,0 +1,36 @@
+// The friend request's window: a greeting to send with the request.
+#include "core/windows/windows_manager.h"
+#include "player/player_role.h"
+#include "player_data/friends/role_relation_request.h"
+#include "social/friends/view_wnd_ui.h"
+#include "ui/controls/text_input.h"
+
+REGISTER_WINDOW(ApplyCodeWnd);
+
+void ApplyCodeWnd::OpenFor(u32 userId) {
+    WindowsManager::Instance().OpenWindow(
+        WindowPath,
+        {Forever(), [userId](Node&) { EventsManager::UINotificationEvents(UIEvent::ShowApplyCodeWnd, userId); }});
+}
+
+std::span<const WidgetField<ApplyCodeWnd>> ApplyCodeWnd::DeclaredWidgets() {
+    static constexpr WidgetField<ApplyCodeWnd> widgets[]{WidgetAt<&ApplyCodeWnd::m_UIInput>("Input")};
+    return widgets;
+}
+
+void ApplyCodeWnd::OnCreate() {
+    UIRegistrationEvent(UIEvent::ShowApplyCodeWnd, [this](u32 userId) { m_UserID = userId; });
+    BindWidgets(*this);
+    OnClick("OK", [this] { OnOK(); });
+    OnClick("CloseBtn", [this] { CloseMsg(); });
+}
+
+void ApplyCodeWnd::OnOK() {
+    const std::string message = m_UIInput ? FriendGreeting(*m_UIInput) : std::string();
+    PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(m_UserID, FriendRelation, message);
+    CloseMsg();
+}
+
+void ApplyCodeWnd::CloseMsg() {
+    WindowsManager::Instance().DestroyWindow(WindowPath);
+}
