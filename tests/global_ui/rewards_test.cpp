@@ -7,6 +7,7 @@
 #include "global_ui/rewards/ui_reward_obj_element.h"
 #include "shop/items/ui_item_information_wnd.h"
 #include "tests/global_ui/global_ui_test.h"
+#include "tests/rig/cover.h"
 #include "ui/pointer/hit_area.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -46,6 +47,25 @@ TEST_F(RewardPopUp, ClosesByItselfAndShowsAnUnknownItemWithoutAnIcon) {
     EXPECT_FALSE(cells->Child(1)->Find<Sprite>("ItemCell/Icon")->GetPicture());
     game.RunFor(1);
     EXPECT_FALSE(game.IsShown("Show_RewardWnd"));
+}
+
+// With two rows of prizes, the names under the lower row stand clear of the button below them.
+TEST_F(RewardPopUp, ItsButtonLeavesTheNamesOfASecondRowWhole) {
+    Items items;
+    for (u32 id = 900; items.size() < 11; ++id)
+        items.push_back({id, 3, 0});
+    GlobalHallUIMgr::ShowRewardWnd(items);
+    game.RunFor(2);
+    const Rect button = game.Find("OnOKBtn")->Get<Widget>()->WorldRect();
+    int names = 0;
+    game.Find("propetybg")->Visit([&](Node& node) {
+        const Ref<Label> label = node.Get<Label>();
+        if (!label || node.Name() != "Name" || !node.IsActiveInTree())
+            return;
+        ++names;
+        EXPECT_FALSE(WordsOf(*label).Overlaps(button)) << label->ShownText();
+    });
+    EXPECT_EQ(names, 11);
 }
 
 TEST_F(RewardPopUp, ASecondRewardJoinsOneThatIsClosing) {

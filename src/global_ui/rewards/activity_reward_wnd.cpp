@@ -15,6 +15,8 @@ namespace {
 constexpr f32 ShowingSeconds = 2;
 constexpr f32 ClosingSeconds = 0.5f;
 constexpr size_t MostCellsAtFullSize = 7;
+// Two rows fit on the band between its title and its button, the names under the lower row whole, at this size.
+constexpr f32 TwoRowsScale = 0.6f;
 
 const tagItemConfig* FindItem(u32 itemId) {
     return Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
@@ -96,7 +98,8 @@ void ActivityRewardWnd::ArrangeCells() {
     const size_t count = mToUseGameObject.size();
     const size_t perLine = count > MostCellsAtFullSize ? (count + 1) / 2 : 0;
     m_RewardGrid->PerLine = static_cast<int>(perLine);
-    m_RewardGrid->GetNode().SetScale(perLine ? std::min(0.66f, MostCellsAtFullSize / static_cast<f32>(perLine)) : 1);
+    m_RewardGrid->GetNode().SetScale(perLine ? std::min(TwoRowsScale, MostCellsAtFullSize / static_cast<f32>(perLine))
+                                             : 1);
     m_RewardGrid->Arrange();
 
     // A shorter second row sits centred under the first.
