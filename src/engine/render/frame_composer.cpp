@@ -1,5 +1,8 @@
 #include "engine/render/frame_composer.h"
 
+#include <algorithm>
+
+#include "engine/os/display.h"
 #include "engine/render/image_filters.h"
 
 namespace {
@@ -24,10 +27,8 @@ FrameStats FrameComposer::DrawScene(GlDevice* device, const GlDevice::Target& sc
     if (first) {
         Gather(first, true);
         m_BackdropEntries = m_Entries.size();
-        if (device) {
+        if (device)
             device->SetTarget(screen);
-            device->Clear(Color::Black);
-        }
         DrawCamera(*first, Queues::BelowUi, Part::Backdrop);
     }
     m_BackdropEntries = m_Entries.size();
@@ -124,10 +125,15 @@ void FrameComposer::DrawCamera(Camera& camera, Queues queues, Part part) {
     if (area.IsEmpty())
         return;
     const bool isFirstPass = queues != Queues::AboveUi;
-    if (m_Device && isFirstPass && part != Part::OverBackdrop && camera.Background.a > 0)
+    FillList(camera, queues, part);
+    // A backdrop that paints every pixel of the screen with opaque ones, as the sea does, leaves nothing of a clear to
+    // be seen, and a software driver fills a tile that begins with a clear by its slower path.
+    const bool paintedOver = part == Part::Backdrop && PaintsOverTarget(area);
+    if (m_Device && part == Part::Backdrop && !paintedOver)
+        m_Device->Clear(Color::Black);
+    if (m_Device && isFirstPass && part != Part::OverBackdrop && camera.Background.a > 0 && !paintedOver)
         m_Device->Clear(camera.Background, area);
 
-    FillList(camera, queues, part);
     if (!m_List.Items().empty()) {
         m_List.Sort();
         m_Batcher.Merge(m_List);
@@ -143,6 +149,17 @@ void FrameComposer::DrawCamera(Camera& camera, Queues queues, Part part) {
         ImageFilters filters(m_Device, area);
         camera.ImageEffect(filters);
     }
+}
+
+// Whether the list, whose view is `area`, paints every pixel of the target with opaque ones. The picture's opaque rows
+// are known once it has been drawn, so the first frame that shows it is cleared as any other.
+bool FrameComposer::PaintsOverTarget(const Rect& area) const {
+    if (!m_Device || m_Device->CurrentTarget().origin != Vec2(0))
+        return false;
+    const Texture* target = m_Device->CurrentTarget().texture;
+    const Vec2 size = target ? Vec2(target->Width(), target->Height()) : Vec2(Display::Width(), Display::Height());
+    return area == Rect{0, 0, size.x, size.y} &&
+           std::ranges::any_of(m_List.Items(), [&](const DrawItem& item) { return item.hides.Contains(area); });
 }
 
 // The backdrop's entries come first: drawn on their own, then left out of what is drawn over them.

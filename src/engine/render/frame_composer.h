@@ -33,6 +33,7 @@ private:
     void DrawIntoOwnTarget(Camera& camera);
     void DrawCamera(Camera& camera, Queues queues, Part part = Part::Whole);
     void FillList(const Camera& camera, Queues queues, Part part);
+    bool PaintsOverTarget(const Rect& area) const;
 
     GlDevice* m_Device = nullptr;
     FrameStats m_Stats;

@@ -101,6 +101,7 @@ void GlDevice::SetScissor(const std::optional<Rect>& area) {
 }
 
 void GlDevice::Clear(Color color, const std::optional<Rect>& area) {
+    ++m_Clears;
     SetScissor(area);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -49,6 +49,7 @@ public:
     size_t PictureBytes() const;
     // Since the start, for measurements.
     u64 PixelsSent() const { return m_PixelsSent; }
+    u64 Clears() const { return m_Clears; }
 
 private:
     struct GlTexture;
@@ -83,6 +84,7 @@ private:
     u32 m_PixelFormat;
     Target m_Target;
     u64 m_PixelsSent = 0;
+    u64 m_Clears = 0;
     std::shared_ptr<Residents> m_Residents = std::make_shared<Residents>();
 };
 

@@ -81,7 +81,8 @@ size_t Renderer::PictureBytes() {
 Renderer::Preparations Renderer::Prepared() {
     const GlyphCache& glyphs = CurrentPipeline().composer.Glyphs();
     const GlDevice* device = Device();
-    return {glyphs.Rasterised(), glyphs.TimesEmptied(), device ? device->PixelsSent() : 0};
+    return {glyphs.Rasterised(), glyphs.TimesEmptied(), device ? device->PixelsSent() : 0,
+            device ? device->Clears() : 0};
 }
 
 void Renderer::SetPictureBudget(size_t bytes) {

@@ -35,6 +35,7 @@ struct Preparations {
     u64 glyphsRasterised = 0;
     int glyphCacheEmptied = 0;
     u64 pixelsSent = 0;  // To the device: pictures, and the glyphs' pages.
+    u64 clears = 0;      // Of the screen, of cameras' views and of their own targets.
 };
 Preparations Prepared();
 void SetPictureBudget(size_t bytes);

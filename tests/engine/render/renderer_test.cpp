@@ -171,6 +171,26 @@ TEST_F(PixelTest, ABackdropDrawnFirstLooksAsIfDrawnWithTheRest) {
         {{640, 360, 0xff00ff}, {640, 380, 0x0000ff}, {640, 440, 0x00ff00}, {100, 600, 0xff0000}, {100, 100, 0x0000ff}});
 }
 
+// Once its picture is known to be opaque, a backdrop that paints every pixel of the screen leaves nothing to clear
+// under it. One that leaves an edge open has the screen cleared, and the camera's background shows there.
+TEST_F(PixelTest, NothingIsClearedUnderABackdropThatPaintsTheWholeScreen) {
+    Pictures::Add("solid", Texture::FromImage(Image(4, 4, Color::FromRgb(0x204080))));
+    const Ref<Node> sea =
+        Build(R"(<Node layer="background"><Picture at="0 0 3000" size="6000 6000" picture="solid"/></Node>)");
+    Build(R"(<Node><Camera background="#123456"/></Node>)")->GetInChildren<Camera>()->Backdrops = {sea};
+    Stage(R"(<Picture at="640 360" size="60 60" color="#f00"/>)");
+    const auto clearsOfAFrame = [](std::initializer_list<Sample> samples) {
+        const u64 before = Renderer::Prepared().clears;
+        ExpectShows(Renderer::Screenshot(), samples);
+        return Renderer::Prepared().clears - before;
+    };
+    EXPECT_GT(clearsOfAFrame({{640, 360, 0xff0000}, {10, 10, 0x204080}}), 0u);
+    EXPECT_EQ(clearsOfAFrame({{640, 360, 0xff0000}, {10, 10, 0x204080}, {1270, 710, 0x204080}}), 0u);
+
+    sea->SetPosition({3000, 0, 0});
+    EXPECT_GT(clearsOfAFrame({{640, 360, 0xff0000}, {1270, 360, 0x204080}, {10, 360, 0x123456}}), 0u);
+}
+
 // The band's picture is opaque but for its top quarter, which is known once it has been drawn: the first frame draws
 // everything, the next leaves out what the band's opaque part covers, and both look the same.
 TEST_F(PixelTest, AnOpaqueBandAcrossTheViewHidesWhatLiesUnderIt) {
