@@ -37,19 +37,30 @@ void Play(Sound sound) {
 
 }  // namespace
 
+std::span<const WidgetField<Logic_XML>> Logic_XML::DeclaredWidgets() {
+    static constexpr WidgetField<Logic_XML> widgets[]{
+        WidgetAt<&Logic_XML::win>("Info/Labels/win"),
+        WidgetAt<&Logic_XML::Bet>("Info/Labels/Bet"),
+        WidgetAt<&Logic_XML::Branch>("Info/Labels/branch"),
+        WidgetAt<&Logic_XML::Count>("Info/Labels/Count"),
+        WidgetAt<&Logic_XML::Highlight>("Info/Highlight"),
+        WidgetAt<&Logic_XML::WinSprite>("Info/Labels/win/Winsprite"),
+        WidgetAt<&Logic_XML::ExitWin>("kaichang/WinExit/ExitWin"),
+        WidgetAt<&Logic_XML::mExit>("kaichang/WinExit"),
+        WidgetAt<&Logic_XML::m_Left>("kaichang/Left"),
+        WidgetAt<&Logic_XML::m_Right>("kaichang/Right"),
+        WidgetAt<&Logic_XML::m_RingTop>("Around/Top"),
+        WidgetAt<&Logic_XML::m_RingRight>("Around/Right"),
+        WidgetAt<&Logic_XML::m_RingBottom>("Around/Button"),
+        WidgetAt<&Logic_XML::m_RingLeft>("Around/Left"),
+    };
+    return widgets;
+}
+
 void Logic_XML::OnCreate() {
     Instance = this;
     const Ref<Node> root = &GetNode();
-    win = root->Find<Label>("Info/Labels/win");
-    Bet = root->Find<Label>("Info/Labels/Bet");
-    Branch = root->Find<Label>("Info/Labels/branch");
-    Count = root->Find<Label>("Info/Labels/Count");
-    Highlight = root->Find("Info/Highlight");
-    WinSprite = root->Find("Info/Labels/win/Winsprite");
-    ExitWin = root->Find<Label>("kaichang/WinExit/ExitWin");
-    mExit = root->Find("kaichang/WinExit");
-    m_Left = root->Find("kaichang/Left")->Get<PositionTween>();
-    m_Right = root->Find("kaichang/Right")->Get<PositionTween>();
+    BindWidgets(*this);
     mAtlas = root->Get<AnimationAtlas>();
     FunTime = FastStep;
     Highlight->SetActive(false);
@@ -67,7 +78,6 @@ void Logic_XML::OnCreate() {
 // Clockwise from the top left: the top from left to right, the right side downwards, the bottom from right to left
 // and the left side upwards.
 void Logic_XML::BuildRing() {
-    const Ref<Node> root = &GetNode();
     const auto add = [this](const Ref<Node>& side, bool backwards) {
         std::vector<Node*> lamps = side->Children();
         if (backwards)
@@ -81,10 +91,10 @@ void Logic_XML::BuildRing() {
             Allitem.push_back(info);
         }
     };
-    add(root->Find("Around/Top"), false);
-    add(root->Find("Around/Right"), false);
-    add(root->Find("Around/Button"), true);
-    add(root->Find("Around/Left"), true);
+    add(m_RingTop, false);
+    add(m_RingRight, false);
+    add(m_RingBottom, true);
+    add(m_RingLeft, true);
     if (LampCount() != BonusRules::LampCount)
         ContentError("the bonus wheel has {} lamps where it is made for {}", LampCount(), BonusRules::LampCount);
 }

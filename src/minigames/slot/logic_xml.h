@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/routine.h"
 #include "minigames/slot/bonus_rules.h"
 
@@ -32,6 +33,7 @@ struct tagxiaomaliInfo {
 
 class Logic_XML final : public View {
 public:
+    static std::span<const WidgetField<Logic_XML>> DeclaredWidgets();
     static constexpr std::string_view WindowPath = "GameRes/VuvoDuRivav/Minmali";
     static constexpr WindowLifetime WindowLife{LivesWith::MiniGame};
     static inline Ref<Logic_XML> Instance;
@@ -110,6 +112,7 @@ private:
     tagxiaomaliInfo tagInfo;
     Ref<PositionTween> m_Left;
     Ref<PositionTween> m_Right;
+    Ref<Node> m_RingTop, m_RingRight, m_RingBottom, m_RingLeft;
     u16 mAniCount = BonusRules::AnimationFrames;
     bool IsExit = false;
     RoutineHandle m_Leaving;

@@ -53,6 +53,7 @@ void Main_SHZ::OnCreate() {
     mTransform = &GetNode();
     ListAnimationAtlas = mTransform->Get<AnimationAtlas>();
     TotalBrench = i64{YaXian} * Brench;
+    BindWidgets(*this);
     FindCells();
     BindLabels();
     GameTools::SetSpriteColor(mTransform, "PlayerInfo/auto", Color::White);
@@ -69,15 +70,29 @@ void Main_SHZ::OnDestroy() {
     View::OnDestroy();
 }
 
+std::span<const WidgetField<Main_SHZ>> Main_SHZ::DeclaredWidgets() {
+    static constexpr WidgetField<Main_SHZ> widgets[]{
+        WidgetAt<&Main_SHZ::m_Cells>("Context"),
+        OptionalWidgetAt<&Main_SHZ::m_Avatar>("PlayerInfo/Tex"),
+    };
+    return widgets;
+}
+
+std::span<const WidgetField<Main_SHZ::PlayerInfo>> Main_SHZ::PlayerInfo::DeclaredWidgets() {
+    static constexpr WidgetField<PlayerInfo> widgets[]{
+        WidgetAt<&PlayerInfo::MyGold>("PlayerInfo/mygold/Label"),
+        WidgetAt<&PlayerInfo::MyYX>("PlayerInfo/yx/Label"),
+        WidgetAt<&PlayerInfo::TotalBrench>("PlayerInfo/totalbrench/Label"),
+        WidgetAt<&PlayerInfo::MyBrench>("PlayerInfo/brench/Label"),
+        WidgetAt<&PlayerInfo::HeadTexture>("PlayerInfo/Tex/Head"),
+        WidgetAt<&PlayerInfo::GetBreach>("GetBrench/Label"),
+        WidgetAt<&PlayerInfo::BreanchNode>("GetBrench"),
+    };
+    return widgets;
+}
+
 void Main_SHZ::BindLabels() {
-    const Ref<Node> info = mTransform->Find("PlayerInfo");
-    mPlayerInfo.MyGold = info->Find<Label>("mygold/Label");
-    mPlayerInfo.MyYX = info->Find<Label>("yx/Label");
-    mPlayerInfo.TotalBrench = info->Find<Label>("totalbrench/Label");
-    mPlayerInfo.MyBrench = info->Find<Label>("brench/Label");
-    mPlayerInfo.HeadTexture = info->Find<Sprite>("Tex/Head");
-    mPlayerInfo.GetBreach = mTransform->Find<Label>("GetBrench/Label");
-    mPlayerInfo.BreanchNode = mTransform->Find("GetBrench");
+    BindWidgets(mPlayerInfo, *mTransform);
 }
 
 void Main_SHZ::RegisterButtons() {
@@ -119,7 +134,7 @@ void Main_SHZ::RegisterButtons() {
 }
 
 void Main_SHZ::ShowAvatar() {
-    if (const Ref<Sprite> avatar = mTransform->TryFind<Sprite>("PlayerInfo/Tex")) {
+    if (const Ref<Sprite> avatar = m_Avatar) {
         const Picture& own = HeadWind::m_MyTexture;
         avatar->SetPicture(own.texture ? own : GlobalHallUIMgr::Instance().GetFaceTexture(0, 0));
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/routine.h"
 #include "minigames/slot/slot_rules.h"
 
@@ -19,6 +20,9 @@ class Sprite;
 
 // One cell of the grid.
 struct BitsVales {
+    // Under the cell's node.
+    static std::span<const WidgetField<BitsVales>> DeclaredWidgets();
+
     Ref<Node> Bit;
     Ref<Sprite> Run;     // The blurred strip that scrolls while the reel spins.
     Ref<Sprite> Result;  // The icon.
@@ -40,6 +44,20 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::MiniGame};
     static inline Ref<Main_SHZ> Instance;
     static Ref<Main_SHZ> GetInstance() { return Instance; }
+    static std::span<const WidgetField<Main_SHZ>> DeclaredWidgets();
+
+    // The player's plate and the win that counts up, under the window's root.
+    struct PlayerInfo {
+        static std::span<const WidgetField<PlayerInfo>> DeclaredWidgets();
+
+        Ref<Label> MyGold;
+        Ref<Sprite> HeadTexture;
+        Ref<Label> MyYX;
+        Ref<Label> TotalBrench;
+        Ref<Label> MyBrench;
+        Ref<Label> GetBreach;
+        Ref<Node> BreanchNode;
+    };
 
     // A spin's result from the server.
     void StartPlay(std::span<const i32> icons, i64 win, i32 bonusTurns);
@@ -97,15 +115,9 @@ private:
     u8 h_num = SlotRules::H_NUMBER - 1;
     std::array<std::array<BitsVales, SlotRules::H_NUMBER>, SlotRules::V_NUMBER> Bits;
 
-    struct PlayerInfo {
-        Ref<Label> MyGold;
-        Ref<Sprite> HeadTexture;
-        Ref<Label> MyYX;
-        Ref<Label> TotalBrench;
-        Ref<Label> MyBrench;
-        Ref<Label> GetBreach;
-        Ref<Node> BreanchNode;
-    } mPlayerInfo;
+    PlayerInfo mPlayerInfo;
+    Ref<Node> m_Cells;  // "Context": the cells by number, from 1 at the top left.
+    Ref<Sprite> m_Avatar;
 
     i16 YaXian = SlotRules::YAXIAN_MAX;
     i32 Brench = SlotRules::MIN_BRENCH;

@@ -34,21 +34,27 @@ f32 StoppedLandingTime(int row, int column) {
 
 }  // namespace
 
+std::span<const WidgetField<BitsVales>> BitsVales::DeclaredWidgets() {
+    static constexpr WidgetField<BitsVales> widgets[]{
+        WidgetAt<&BitsVales::Frame>("fram"),
+        WidgetAt<&BitsVales::Result>("result"),
+        WidgetAt<&BitsVales::Run>("run"),
+        WidgetAt<&BitsVales::ShowEf>("show_ef"),
+    };
+    return widgets;
+}
+
 void Main_SHZ::FindCells() {
-    const Ref<Node> context = mTransform->Find("Context");
     for (int row = 0; row < SlotRules::V_NUMBER; ++row) {
         for (int column = 0; column < SlotRules::H_NUMBER; ++column) {
             BitsVales& cell = Bits.at(row).at(column);
-            cell.Bit = context->Find(std::to_string(row * SlotRules::H_NUMBER + column + 1));
-            cell.Frame = cell.Bit->Find<Sprite>("fram");
-            cell.Result = cell.Bit->Find<Sprite>("result");
+            cell.Bit = m_Cells->Find(std::to_string(row * SlotRules::H_NUMBER + column + 1));
+            BindWidgets(cell, *cell.Bit);
             cell.PlayResult = &cell.Result->GetNode().GetOrAdd<PositionTween>();
             cell.PlayResult->From = cell.PlayResult->To = To;
             cell.PlayResult->SetEnabled(false);
             cell.ResultSpriteAnimation = &cell.Result->GetNode().GetOrAdd<FrameAnimation>();
             cell.ResultSpriteAnimation->SetEnabled(false);
-            cell.Run = cell.Bit->Find<Sprite>("run");
-            cell.ShowEf = cell.Bit->Find<Sprite>("show_ef");
             cell.StartDepth = cell.Result->Depth;
             cell.OffsetTime = 0;
             cell.ResultType = SHZ_TYPE::FT;

@@ -75,16 +75,23 @@ void SHZ_Record::OnCreate() {
     OnClick("close", [] { WindowsManager::Instance().Close<SHZ_Record>(); });
 }
 
+std::span<const WidgetField<SHZ_Record>> SHZ_Record::DeclaredWidgets() {
+    static constexpr WidgetField<SHZ_Record> widgets[]{
+        WidgetAt<&SHZ_Record::m_Rows>("Scroll View/Items"),
+        WidgetAt<&SHZ_Record::m_RowTemplate>("Scroll View/Clone"),
+    };
+    return widgets;
+}
+
 void SHZ_Record::OnFirstFrame() {
     const Ref<Node> root = &GetNode();
+    BindWidgets(*this);
     GameTools::SetLabelText(root, "bg/default", StringTable::GetString("SHZText2"));
     GameTools::SetActive(root, "bg/default", Record.empty());
     if (Record.empty())
         return;
-    const Ref<Node> rows = root->Find("Scroll View/Items");
-    const Ref<Node> clone = root->Find("Scroll View/Clone");
     for (const SHZ_RecordType& record : Record) {
-        const Ref<Node> row = clone->Clone(rows);
+        const Ref<Node> row = m_RowTemplate->Clone(m_Rows);
         row->SetScale(Vec3(1));
         GameTools::SetLabelText(row, "nick", record.NickName);
         GameTools::SetLabelText(row, "time", record.NowTime);
@@ -94,6 +101,6 @@ void SHZ_Record::OnFirstFrame() {
         GameTools::SetLabelText(row, "win", ToText(record.win, "N0"));
         row->SetActive(true);
     }
-    if (const Ref<Grid> grid = rows->Get<Grid>())
+    if (const Ref<Grid> grid = m_Rows->Get<Grid>())
         grid->Arrange();
 }

@@ -8,6 +8,7 @@
 
 #include "base/types.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 struct SHZ_RecordType {
     std::string Type;  // What the win was for.
@@ -28,6 +29,7 @@ std::vector<SHZ_RecordType> Decode(ByteView bytes, std::size_t limit = SIZE_MAX)
 
 class SHZ_Record final : public View {
 public:
+    static std::span<const WidgetField<SHZ_Record>> DeclaredWidgets();
     static constexpr std::string_view WindowPath = "GameRes/VuvoDuRivav/SHZ_Record";
     static constexpr WindowLifetime WindowLife{LivesWith::MiniGame};
     static constexpr std::string_view FileName = "Record.dat";
@@ -47,4 +49,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+
+    Ref<Node> m_Rows;
+    Ref<Node> m_RowTemplate;
 };

@@ -55,12 +55,28 @@ std::string ActivityAmountText(u32 amount) {
     return GetBitNumber("X", amount, 10000, 0, "W");
 }
 
+std::span<const WidgetField<ActivityPayWnd>> ActivityPayWnd::DeclaredWidgets() {
+    static constexpr WidgetField<ActivityPayWnd> widgets[]{
+        WidgetAt<&ActivityPayWnd::view>("Scroll View"),
+        WidgetAt<&ActivityPayWnd::clone>("Scroll View/clone"),
+        WidgetAt<&ActivityPayWnd::grid>("Scroll View/grid"),
+    };
+    return widgets;
+}
+
+std::span<const WidgetField<ActivityPayWnd::StepParts>> ActivityPayWnd::StepParts::DeclaredWidgets() {
+    static constexpr WidgetField<StepParts> widgets[]{
+        WidgetAt<&StepParts::Icons>("item"),
+        WidgetAt<&StepParts::IconTemplate>("clone"),
+        WidgetAt<&StepParts::Buy>("buy"),
+    };
+    return widgets;
+}
+
 void ActivityPayWnd::Init(Ref<Node> go, u8 type) {
     m_ActivityID = type;
     m_BaseWndObject = go;
-    view = go->Find("Scroll View");
-    clone = view->Find("clone");
-    grid = view->Find("grid");
+    BindWidgets(*this, *go);
     InitObject();
 }
 
@@ -85,13 +101,15 @@ void ActivityPayWnd::InitObject() {
         object->SetScale(1);
         steps->AddChild(*object);
 
-        const Ref<Node> icons = object->Find("item");
+        StepParts parts;
+        BindWidgets(parts, *object);
+        const Ref<Node> icons = parts.Icons;
         if (const auto reward = FishConfig::Instance().GetRewardOnceByID(step.RewardID)) {
             for (const tagItemOnce& item : reward->RewardItemVec) {
                 const tagItemConfig* known = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, item.ItemID);
                 if (!known)
                     continue;  // An item that the configuration does not have gets no icon.
-                const Ref<Node> icon = object->Find("clone")->Clone(icons);
+                const Ref<Node> icon = parts.IconTemplate->Clone(icons);
                 icon->SetScale(1);
                 if (const Ref<UIRewardObjElement> cell = icon->Get<UIRewardObjElement>()) {
                     cell->SetSprite(known->ItemIcon);
@@ -102,7 +120,7 @@ void ActivityPayWnd::InitObject() {
             }
         }
 
-        const Ref<Node> buy = object->Find("buy");
+        const Ref<Node> buy = parts.Buy;
         if (m_ActivityID == OneCoinOffer) {
             SetLabelText(buy, "Label", step.FinishValue);
         } else {
@@ -207,10 +225,17 @@ void ActivityPayWnd::OnClickGotoPay() {
     GlobalHallUIMgr::ShowPayWnd(PayType::Diamond);
 }
 
+std::span<const WidgetField<ActivityLevel>> ActivityLevel::DeclaredWidgets() {
+    static constexpr WidgetField<ActivityLevel> widgets[]{
+        WidgetAt<&ActivityLevel::mPoint>("point"),
+    };
+    return widgets;
+}
+
 void ActivityLevel::Init(Ref<Node> go) {
     m_ActivityID = LevelActivity;
     m_BaseWndObject = go;
-    mPoint = go->Find("point");
+    BindWidgets(*this, *go);
     mAnimator = mPoint->Get<AnimationCon>();
     BuildSteps();
 }

@@ -11,6 +11,7 @@
 #include "base/ordered_map.h"
 #include "config/tables/tasks.h"
 #include "core/windows/base_wnd.h"
+#include "core/windows/widget_table.h"
 
 class AnimationCon;
 class Label;
@@ -57,6 +58,15 @@ public:
         Ref<Node> Btns;          // Its claim button, "buy".
     };
 
+    // Under the page's node, and under each step copied from the page's template.
+    static std::span<const WidgetField<ActivityPayWnd>> DeclaredWidgets();
+    struct StepParts {
+        static std::span<const WidgetField<StepParts>> DeclaredWidgets();
+        Ref<Node> Icons;
+        Ref<Node> IconTemplate;
+        Ref<Node> Buy;
+    };
+
     void Init(Ref<Node> go, u8 type);
     void InitObject();
     void UpdatePayActivityData();
@@ -88,6 +98,7 @@ public:
     static constexpr std::array<f32, 7> mAnimationTimes{0.05f, 2.0f, 9.2f, 17.12f, 23.0f, 27.05f, 35.0f};
 
     void Init(Ref<Node> go);
+    static std::span<const WidgetField<ActivityLevel>> DeclaredWidgets();
     void UpdateActivityLevelData();
     void UpdateShutPos(bool isstart);
     void ClearMessage();

@@ -39,9 +39,19 @@ void HallLoginUI_Activitywnd::OnCreate() {
     OnClick("Close", [] { HallLoginUI_Btns::CloseLikeBack(WindowPath); });
 }
 
+std::span<const WidgetField<HallLoginUI_Activitywnd>> HallLoginUI_Activitywnd::DeclaredWidgets() {
+    static constexpr WidgetField<HallLoginUI_Activitywnd> widgets[]{
+        WidgetAt<&HallLoginUI_Activitywnd::cloneWnd>("Panel/1"),
+        WidgetAt<&HallLoginUI_Activitywnd::gridBtn>("Scroll View/Clone"),
+        WidgetAt<&HallLoginUI_Activitywnd::m_Pages>("Panel"),
+        WidgetAt<&HallLoginUI_Activitywnd::m_ButtonList>("Scroll View"),
+        WidgetAt<&HallLoginUI_Activitywnd::m_ButtonGrid>("Scroll View/Grid"),
+    };
+    return widgets;
+}
+
 void HallLoginUI_Activitywnd::OnFirstFrame() {
-    cloneWnd = GetNode().Find("Panel/1");
-    gridBtn = GetNode().Find("Scroll View/Clone");
+    BindWidgets(*this);
     Manager().GetActionArray();
     InitActivity();
     IsPayReward();
@@ -49,14 +59,12 @@ void HallLoginUI_Activitywnd::OnFirstFrame() {
 
 void HallLoginUI_Activitywnd::InitActivity() {
     AllActivityindex.clear();
-    const Ref<Node> buttons = GetNode().Find("Scroll View/Grid");
-    const Ref<Node> pages = GetNode().Find("Panel");
     for (u8 id = 1; id < IdOf(ActivityType::ActivityMax_Num); ++id) {
         const auto action = Manager().GetAction(id);
         if (!action || m_ActivityPayWnd.contains(id))
             continue;
         AllActivityindex.push_back(id);
-        const Ref<Node> object = cloneWnd->Clone(pages);
+        const Ref<Node> object = cloneWnd->Clone(m_Pages);
         object->SetPosition({});
         object->SetScale(1);
         object->SetActive(false);
@@ -64,11 +72,11 @@ void HallLoginUI_Activitywnd::InitActivity() {
         page->Init(object, id);
         IsFistInit = false;
 
-        const Ref<Node> button = gridBtn->Clone(buttons);
+        const Ref<Node> button = gridBtn->Clone(m_ButtonGrid);
         SetLabelText(button, "0/Label", action->GetConfig().GroupName);
         SetLabelText(button, "1/Label", action->GetConfig().GroupName);
         button->SetActive(true);
-        buttons->Get<Grid>()->AddChild(*button);
+        m_ButtonGrid->Get<Grid>()->AddChild(*button);
         button->SetScale(1);
         page->Btns = button;
         OnClick(button, [this](Node& clicked) { OnClickLeft(clicked); });
@@ -87,7 +95,7 @@ void HallLoginUI_Activitywnd::InitActivity() {
             AllActivityindex.push_back(id);
     }
     std::ranges::sort(AllActivityindex);
-    buttons->Get<Grid>()->ArrangeLater();
+    m_ButtonGrid->Get<Grid>()->ArrangeLater();
 }
 
 void HallLoginUI_Activitywnd::OnClickLeft(Node& button) {
@@ -177,7 +185,7 @@ void HallLoginUI_Activitywnd::RemoveEnded() {
             m_ActivityLevelWnd.ClearMessage();
             if (m_ActivityLevelWnd.Btns) {
                 m_ActivityLevelWnd.Btns->SetActive(false);
-                m_ActivityLevelWnd.Btns->SetParent(GetNode().Find("Scroll View"));
+                m_ActivityLevelWnd.Btns->SetParent(m_ButtonList);
             }
             ChooseFirstPage();
             continue;
@@ -196,7 +204,7 @@ void HallLoginUI_Activitywnd::RemoveEnded() {
         std::erase(AllActivityindex, type);
         ChooseFirstPage();
     }
-    GetNode().Find("Scroll View/Grid")->Get<Grid>()->ArrangeLater();
+    m_ButtonGrid->Get<Grid>()->ArrangeLater();
 }
 
 void HallLoginUI_Activitywnd::ChooseFirstPage() {

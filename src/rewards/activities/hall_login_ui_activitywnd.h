@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "rewards/activities/activity_pages.h"
 
 class HallLoginUI_Activitywnd final : public View {
 public:
+    static std::span<const WidgetField<HallLoginUI_Activitywnd>> DeclaredWidgets();
     static constexpr std::string_view WindowPath = "GlobalRes/Activity/ActivityWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<HallLoginUI_Activitywnd> Instance;
@@ -40,6 +42,9 @@ private:
     Ref<Node> mLastButton;
     Ref<Node> cloneWnd;
     Ref<Node> gridBtn;
+    Ref<Node> m_Pages;
+    Ref<Node> m_ButtonList;
+    Ref<Node> m_ButtonGrid;
     u8 m_ActivityType = 0;
     bool IsFistInit = true;
     std::vector<u8> AllActivityindex;

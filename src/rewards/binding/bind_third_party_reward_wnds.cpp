@@ -10,12 +10,19 @@
 REGISTER_WINDOW(BindThirdPartyAccountRewardWnd);
 REGISTER_WINDOW(BindThirdPartyGetRewardWnd);
 
+std::span<const WidgetField<BindThirdPartyAccountRewardWnd>> BindThirdPartyAccountRewardWnd::DeclaredWidgets() {
+    static constexpr WidgetField<BindThirdPartyAccountRewardWnd> widgets[]{
+        WidgetAt<&BindThirdPartyAccountRewardWnd::m_NumLabel>("RewardObj/NumLabel"),
+    };
+    return widgets;
+}
+
 void BindThirdPartyAccountRewardWnd::OnCreate() {
     OnClick("CloseBtn", [] { WindowsManager::Instance().DestroyWindow(WindowPath); });
     OnClick("FacebookButton", [] { StartBinding(&GameAppliction::faceBookLogin); });
     OnClick("GoogleButton", [] { StartBinding(&GameAppliction::googleLogin); });
     OnClick("AppleButton", [] { StartBinding(nullptr); });
-    m_NumLabel = GetNode().Find<Label>("RewardObj/NumLabel");
+    BindWidgets(*this);
     GetBindInfo();
 }
 

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "core/windows/window_lifetime.h"
 
 class Label;
 
 class BindThirdPartyAccountRewardWnd final : public View {
 public:
+    static std::span<const WidgetField<BindThirdPartyAccountRewardWnd>> DeclaredWidgets();
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/BindThirdPartyAccountRewardWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
 

@@ -143,28 +143,50 @@ u32 HallLucky::Balance() {
     return IsRedbagCoupons() ? PlayerRole::Instance().ItemManager().GetItemSum(mLuackyID, true) : Me().GetMedal();
 }
 
+std::span<const WidgetField<HallLucky>> HallLucky::DeclaredWidgets() {
+    static constexpr WidgetField<HallLucky> widgets[]{
+        WidgetAt<&HallLucky::m_Wheel>("point/item/point"),
+        WidgetAt<&HallLucky::mTweenRotation>("point/item/point"),
+        WidgetAt<&HallLucky::m_SlotsNode>("point/item/point/point"),
+        WidgetAt<&HallLucky::m_Mask>("mask"),
+        WidgetAt<&HallLucky::item>("Record/point/Records/item"),
+        WidgetAt<&HallLucky::clone>("Record/point/Records/clone"),
+        WidgetAt<&HallLucky::m_RecordWindow>("Record/point"),
+        WidgetAt<&HallLucky::m_RecordRows>("Record/point/Records"),
+        WidgetAt<&HallLucky::m_ResultFlash>("inptr/point/ef"),
+        WidgetAt<&HallLucky::m_SpinIcon>("inptr/Luacky/Sprite"),
+        WidgetAt<&HallLucky::m_BalanceIcon>("MySum/Sprite"),
+        OptionalWidgetAt<&HallLucky::m_ResultBackdrop>("Result/bg"),
+        OptionalWidgetAt<&HallLucky::m_ResultCancel>("Result/Cancel"),
+    };
+    return widgets;
+}
+
+std::span<const WidgetField<HallLucky::PrizeParts>> HallLucky::PrizeParts::DeclaredWidgets() {
+    static constexpr WidgetField<PrizeParts> widgets[]{
+        WidgetAt<&PrizeParts::icon>("icon"),
+        WidgetAt<&PrizeParts::badge>("entity"),
+    };
+    return widgets;
+}
+
 void HallLucky::OnCreate() {
     Instance = this;
     Node& root = GetNode();
     mTween = root.Get<Tween>();
     mLuackyID = CouponItemOf(Wheel().ConustItem);
 
-    m_Wheel = root.Find("point/item/point");
-    mTweenRotation = m_Wheel->Get<RotationTween>();
+    BindWidgets(*this);
     if (Vague::Instance) {
         Vague::Instance->GetVagueTexture({this, [this](TexturePtr blurred) {
-                                              const Ref<Sprite> mask = GetNode().Find<Sprite>("mask");
-                                              mask->SetPicture(std::move(blurred));
-                                              mask->SetColor(Color::White);
+                                              m_Mask->SetPicture(std::move(blurred));
+                                              m_Mask->SetColor(Color::White);
                                           }});
     }
 
-    item = root.Find("Record/point/Records/item");
-    clone = root.Find("Record/point/Records/clone");
     clone->SetActive(false);
-    const Ref<Widget> window = root.Find<Widget>("Record/point");
-    const f32 rowsAt = root.Find("Record/point/Records")->Position().y;
-    m_TickerWindow = {window->Height() / 2 - rowsAt, -window->Height() / 2 - rowsAt};
+    const f32 rowsAt = m_RecordRows->Position().y;
+    m_TickerWindow = {m_RecordWindow->Height() / 2 - rowsAt, -m_RecordWindow->Height() / 2 - rowsAt};
     PlayerRole::Instance().RoleInfo().SendRecord();
     mRecordIndex = 0;
     UpdateRecords({});
@@ -172,16 +194,14 @@ void HallLucky::OnCreate() {
     OnClick("mask", [this] { OnClose(); });
     OnClick("0/Close", [this] { OnClose(); });
     OnClick("inptr/Luacky", [this] { StartLuacky(); });
-    const Ref<Node> flash = root.Find("inptr/point/ef");
-    mResultScale = flash->Get<ScaleTween>();
-    mResultAlpha = flash->Get<AlphaTween>();
+    mResultScale = m_ResultFlash->Get<ScaleTween>();
+    mResultAlpha = m_ResultFlash->Get<AlphaTween>();
 
     for (const auto& [slotId, slot] : Wheel().m_Lucky)
         m_Keys.push_back(slotId);
-    const Ref<Node> slots = m_Wheel->Find("point");
     for (std::size_t position = 0; position < SlotCount; ++position) {
-        m_Slots[position] = slots->Find(std::to_string(position + 1));
-        m_Prizes[position] = {m_Slots[position]->Find("icon"), m_Slots[position]->Find("entity")};
+        m_Slots[position] = m_SlotsNode->Find(std::to_string(position + 1));
+        BindWidgets(m_Prizes[position], *m_Slots[position]);
         // A wheel configured with fewer slots shows the rest empty; no id is made up for them.
         if (const u16* slotId = At(m_Keys, position))
             luck[*slotId] = m_Slots[position];
@@ -191,8 +211,7 @@ void HallLucky::OnCreate() {
     const f32 side = IsRedbagCoupons() ? 60 : 36;
     const f32 balanceSide = IsRedbagCoupons() ? 60 : 45;
     const std::string money = IsRedbagCoupons() ? IconOf(mLuackyID) : std::string("medal");
-    for (const auto& [path, size] : {std::pair{"inptr/Luacky/Sprite", side}, {"MySum/Sprite", balanceSide}}) {
-        const Ref<Sprite> icon = root.Find<Sprite>(path);
+    for (const auto& [icon, size] : {std::pair{m_SpinIcon, side}, {m_BalanceIcon, balanceSide}}) {
         icon->SetSprite(money);
         icon->SetSize({size, size});
     }
@@ -346,7 +365,7 @@ void HallLucky::ShowResult(u16 relust) {
         GameTools::SetLabelText(root, "Result/Label", Format("{0}×{1}", config->ItemName, prize->ItemSum));
         for (const char* path : {"Result", "Result/Share", "Result/Cancel"})
             GameTools::SetActive(root, path, true);
-        if (const Ref<Sprite> backdrop = root.TryFind<Sprite>("Result/bg"); backdrop && Vague::Instance)
+        if (const Ref<Sprite> backdrop = m_ResultBackdrop; backdrop && Vague::Instance)
             Vague::Instance->GetVagueTexture({this, [backdrop](TexturePtr blurred) {
                                                   if (!backdrop)
                                                       return;
@@ -406,7 +425,7 @@ void HallLucky::OnCancel() {
 
 void HallLucky::OnResultTapped() {
     // Only while a share is under way, when the panel has no buttons of its own.
-    if (const Ref<Node> cancel = GetNode().TryFind("Result/Cancel"); cancel && !cancel->IsActive())
+    if (m_ResultCancel && !m_ResultCancel->IsActive())
         GameTools::SetActive(GetNode(), "Result", false);
 }
 

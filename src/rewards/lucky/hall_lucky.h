@@ -10,16 +10,20 @@
 
 #include "base/ordered_map.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "net/protocol/commands/lucky.h"
 
 class RotationTween;
+class Sprite;
 class Tween;
+class Widget;
 
 class HallLucky final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/LuckyRoullete";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<HallLucky> Instance;
+    static std::span<const WidgetField<HallLucky>> DeclaredWidgets();
 
     enum class LuackyType : u8 { None = 0, Reward = 1, Entity = 2 };
 
@@ -48,6 +52,13 @@ public:
     bool IsSpinning() const { return toStart; }
     std::size_t RowCount() const { return Records.size(); }
     std::size_t StoredCount() const { return Info.size(); }
+
+    // What a slot shows of its prize: the picture with its amount and the badge of goods at its corner, kept upright.
+    struct PrizeParts {
+        static std::span<const WidgetField<PrizeParts>> DeclaredWidgets();
+        Ref<Node> icon;
+        Ref<Node> badge;
+    };
 
 private:
     struct RecordInfo {
@@ -86,11 +97,6 @@ private:
     std::vector<u16> m_Keys;
     OrderedMap<u16, Ref<Node>> luck;
     std::array<Ref<Node>, SlotCount> m_Slots;  // By position round the wheel, whatever the slots' ids.
-    // What a slot shows of its prize: the picture with its amount and the badge of goods at its corner, kept upright.
-    struct PrizeParts {
-        Ref<Node> icon;
-        Ref<Node> badge;
-    };
     std::array<PrizeParts, SlotCount> m_Prizes;
     bool toStart = false;
     std::vector<tagLuckyDail> Info;
@@ -107,4 +113,12 @@ private:
     Ref<Tween> mResultScale;
     Ref<Tween> mResultAlpha;
     Ref<Tween> mTween;
+    Ref<Node> m_SlotsNode;
+    Ref<Sprite> m_Mask;
+    Ref<Widget> m_RecordWindow;
+    Ref<Node> m_RecordRows;
+    Ref<Node> m_ResultFlash;
+    Ref<Sprite> m_SpinIcon, m_BalanceIcon;
+    Ref<Sprite> m_ResultBackdrop;
+    Ref<Node> m_ResultCancel;
 };

@@ -42,22 +42,28 @@ std::string OnlineRewardWnd::ParseTime(u32 cdTime) {
     return Format("{0:00}:{1:00}:{2:00}", cdTime / 3600, cdTime % 3600 / 60, cdTime % 60);
 }
 
+std::span<const WidgetField<OnlineRewardWnd>> OnlineRewardWnd::DeclaredWidgets() {
+    static constexpr WidgetField<OnlineRewardWnd> widgets[]{
+        WidgetAt<&OnlineRewardWnd::mQiPao>("Comm/QiPao"),
+        WidgetAt<&OnlineRewardWnd::mGrid>("Comm/Scroll View/Grid"),
+        WidgetAt<&OnlineRewardWnd::mItem>("Comm/Scroll View/Grid/Item"),
+        WidgetAt<&OnlineRewardWnd::mDjsTime>("Comm/DJSTime"),
+        WidgetAt<&OnlineRewardWnd::mViptext>("Comm/VipLabel"),
+        WidgetAt<&OnlineRewardWnd::mCollider>("Comm/VipLabel"),
+        WidgetAt<&OnlineRewardWnd::mBtnOK>("Btns/OK"),
+        WidgetAt<&OnlineRewardWnd::mClose>("Btns/Close"),
+        WidgetAt<&OnlineRewardWnd::mLiBao>("Comm/LiBao"),
+        WidgetAt<&OnlineRewardWnd::mLBBtn>("Btns/LB"),
+    };
+    return widgets;
+}
+
 void OnlineRewardWnd::OnCreate() {
     mInstance = this;
     UIRegistrationEvent(UIEvent::UpdateOnlinReward, [this](u8 id) { UpdateInfo(id); });
     mTween = GetNode().Get<Tween>();
-    Node& root = GetNode();
-    mQiPao = root.Find("Comm/QiPao");
-    mGrid = root.Find("Comm/Scroll View/Grid");
-    mItem = root.Find("Comm/Scroll View/Grid/Item");
+    BindWidgets(*this);
     mItem->SetActive(false);
-    mDjsTime = root.Find<Label>("Comm/DJSTime");
-    mViptext = root.Find<Label>("Comm/VipLabel");
-    mCollider = root.Find("Comm/VipLabel");
-    mBtnOK = root.Find("Btns/OK");
-    mClose = root.Find("Btns/Close");
-    mLiBao = root.Find<Sprite>("Comm/LiBao");
-    mLBBtn = root.Find("Btns/LB");
     OnClick("Btns/Close", [this] { OnClickClose(); });
     OnClick("Btns/OK", [this] { OnClickClose(); });
     OnClick("Btns/LB", [this] { OnClickLB(); });

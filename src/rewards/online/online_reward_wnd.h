@@ -7,6 +7,7 @@
 
 #include "config/tables/rewards.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/routine.h"
 
 class Label;
@@ -15,6 +16,7 @@ class Tween;
 
 class OnlineRewardWnd final : public View {
 public:
+    static std::span<const WidgetField<OnlineRewardWnd>> DeclaredWidgets();
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/Vip/OnlineRewardWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static constexpr u32 SecondsPerDay = 86400;

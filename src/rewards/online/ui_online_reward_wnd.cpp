@@ -145,17 +145,23 @@ void UIOnlineTimeLimitElement::SendGetReward() {
     SendRequest(MakeCommand<CL_Cmd_GetOnlineReward>(ID), ClaimWait);
 }
 
+std::span<const WidgetField<UIOnlineRewardWnd>> UIOnlineRewardWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIOnlineRewardWnd> widgets[]{
+        WidgetAt<&UIOnlineRewardWnd::OnkeyGetBtn>("OnkeyGetBtn"),
+        WidgetAt<&UIOnlineRewardWnd::m_ScrollView>("Scroll View"),
+        WidgetAt<&UIOnlineRewardWnd::m_Grid>("Scroll View/Grid"),
+        WidgetAt<&UIOnlineRewardWnd::m_Item>("Scroll View/Grid/Item"),
+        WidgetAt<&UIOnlineRewardWnd::CloseBtn>("CloseBtn"),
+        WidgetAt<&UIOnlineRewardWnd::LimitTimeReward>("LimitTimeReward"),
+        WidgetAt<&UIOnlineRewardWnd::IconGrid>("LimitTimeReward/IconGrid"),
+        WidgetAt<&UIOnlineRewardWnd::IconItem>("LimitTimeReward/Icon"),
+    };
+    return widgets;
+}
+
 void UIOnlineRewardWnd::OnCreate() {
     Instance = this;
-    Node& root = GetNode();
-    OnkeyGetBtn = root.Find<Sprite>("OnkeyGetBtn");
-    m_ScrollView = root.Find("Scroll View");
-    m_Grid = root.Find("Scroll View/Grid");
-    m_Item = root.Find("Scroll View/Grid/Item");
-    CloseBtn = root.Find("CloseBtn");
-    LimitTimeReward = root.Find("LimitTimeReward");
-    IconGrid = root.Find("LimitTimeReward/IconGrid");
-    IconItem = root.Find("LimitTimeReward/Icon");
+    BindWidgets(*this);
     m_Item->SetActive(false);
     IconItem->SetActive(false);
     OnClick("CloseBtn", [] {

@@ -6,6 +6,7 @@
 
 #include "config/tables/rewards.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/routine.h"
 
 class Label;
@@ -61,6 +62,7 @@ private:
 
 class UIOnlineRewardWnd final : public View {
 public:
+    static std::span<const WidgetField<UIOnlineRewardWnd>> DeclaredWidgets();
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UIOnlineRewardWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<UIOnlineRewardWnd> Instance;

@@ -18,8 +18,15 @@ void ChargeTipsWnd::OnShow() {
         mTweenScale->Restart();
 }
 
+std::span<const WidgetField<ChargeTipsWnd>> ChargeTipsWnd::DeclaredWidgets() {
+    static constexpr WidgetField<ChargeTipsWnd> widgets[]{
+        WidgetAt<&ChargeTipsWnd::tipsText>("Tips"),
+    };
+    return widgets;
+}
+
 void ChargeTipsWnd::OnFirstFrame() {
-    tipsText = GetNode().Find<Label>("Tips");
+    BindWidgets(*this);
     if (tipsText)
         tipsText->SetText(tips);
     OnClick("Close", [] { WindowsManager::Instance().Close<ChargeTipsWnd>(); });

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class Label;
 class ScaleTween;
 
 class ChargeTipsWnd final : public View {
 public:
+    static std::span<const WidgetField<ChargeTipsWnd>> DeclaredWidgets();
     static constexpr std::string_view WindowPath = "ChargeTips/prefab/ui/ChargeTipsWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<ChargeTipsWnd> Instance;

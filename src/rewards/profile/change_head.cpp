@@ -43,14 +43,22 @@ void UIChangeHeadElement::Bind(Bindings& bindings) {
     BIND_FIELD(m_Sprite);
 }
 
+std::span<const WidgetField<ChangeHead>> ChangeHead::DeclaredWidgets() {
+    static constexpr WidgetField<ChangeHead> widgets[]{
+        WidgetAt<&ChangeHead::m_Grid>("Scroll View/Grid"),
+        WidgetAt<&ChangeHead::BaseChild>("BaseHead"),
+        WidgetAt<&ChangeHead::m_Name>("Name"),
+        WidgetAt<&ChangeHead::m_HeadTex>("Head/Texture"),
+    };
+    return widgets;
+}
+
 void ChangeHead::OnCreate() {
     UIRegistrationEvent(UIEvent::UpdateInformationHead, [this](const RankHeader& header) { SetHeader(header); });
     UIRegistrationEvent(UIEvent::UpdateTesture, [this] { ShowTextyre(); });
     PlayerRole::Instance().ItemManager().GetAllItemMap();
-    m_Grid = GetNode().Find("Scroll View/Grid");
-    BaseChild = GetNode().Find("BaseHead");
+    BindWidgets(*this);
     BaseChild->SetActive(false);
-    m_HeadTex = GetNode().Find<Sprite>("Head/Texture");
     OnClick("OnOKBtn", [this] { CommitUserInfo(); });
     OnClick("Sex/woman", [this] { ShowSex(PersonInfo::Woman); });
     OnClick("Sex/man", [this] { ShowSex(PersonInfo::Man); });
@@ -75,7 +83,7 @@ void ChangeHead::ShowSex(i32 value) {
 
 void ChangeHead::fillUserInfo(const PersonInfo& info) {
     ShowSex(info.xb == PersonInfo::Woman ? PersonInfo::Woman : PersonInfo::Man);
-    GetNode().Find<TextInput>("Name")->SetText(info.nickname);
+    m_Name->SetText(info.nickname);
     const std::optional<u32> current = info.BuiltInHead();
     m_HeadTex->SetPicture(Head(current.value_or(0)));
     // Opened again without closing: the cells are made afresh.
@@ -118,7 +126,7 @@ void ChangeHead::CommitUserInfo() {
     const std::optional<u32> face = Selected();
     if (!face)
         return ShowTip(StringTable::GetString("profile_choose_head"), 3);
-    const std::string name = GetNode().Find<TextInput>("Name")->Text();
+    const std::string name = m_Name->Text();
     const auto length = Utf16Length(name);
     if (!name.empty() && (std::cmp_less(length, FishDataInfo::NickNameMinLength) ||
                           std::cmp_greater(length, FishDataInfo::NickNameLength)))

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "core/windows/window_lifetime.h"
 #include "platform/web/web_parameters.h"
 #include "rewards/profile/person_info.h"
 
 struct RankHeader;
 class Sprite;
+class TextInput;
 
 class UIChangeHeadElement final : public Component {
 public:
@@ -24,6 +26,7 @@ public:
 
 class ChangeHead final : public View {
 public:
+    static std::span<const WidgetField<ChangeHead>> DeclaredWidgets();
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/ChangeHead";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
 
@@ -48,6 +51,7 @@ private:
     Ref<Sprite> m_HeadTex;
     Ref<Node> m_Grid;
     Ref<Node> BaseChild;
+    Ref<TextInput> m_Name;
     Ref<UIChangeHeadElement> mNowSelectObj;
     // One commit at a time: a second press waits for the first one's answer.
     RoutineHandle m_Commit;

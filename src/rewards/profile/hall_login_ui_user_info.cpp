@@ -58,19 +58,26 @@ PersonInfo HallLoginUI_UserInfo::LogonProfile() {
                       .xb = logon.xb};
 }
 
+std::span<const WidgetField<HallLoginUI_UserInfo>> HallLoginUI_UserInfo::DeclaredWidgets() {
+    static constexpr WidgetField<HallLoginUI_UserInfo> widgets[]{
+        WidgetAt<&HallLoginUI_UserInfo::m_HeadTex>("Information/Head/Texture"),
+        WidgetAt<&HallLoginUI_UserInfo::m_HeadBorad>("Information/Head"),
+        WidgetAt<&HallLoginUI_UserInfo::m_labelgameid>("Information/PlayerInfo/ID/value"),
+        WidgetAt<&HallLoginUI_UserInfo::mLevelLabel>("Information/PlayerInfo/Level/LevelValue"),
+        WidgetAt<&HallLoginUI_UserInfo::mExperienceLabel>("Information/PlayerInfo/Level/value"),
+        WidgetAt<&HallLoginUI_UserInfo::mProgress>("Information/PlayerInfo/Level"),
+        WidgetAt<&HallLoginUI_UserInfo::mInput>("Information/PlayerInfo/Sing/input"),
+        WidgetAt<&HallLoginUI_UserInfo::SignContextLabel>("Information/PlayerInfo/Sing/SignContext"),
+        WidgetAt<&HallLoginUI_UserInfo::m_NickName>("Information/PlayerInfo/NickName/value"),
+        WidgetAt<&HallLoginUI_UserInfo::thirdPartyType>("BottomThirtPart/ShowThirdPartyView/thirdPartyId"),
+    };
+    return widgets;
+}
+
 void HallLoginUI_UserInfo::OnCreate() {
     Instance = this;
     RegisterEvents();
-    const Node& root = GetNode();
-    m_HeadTex = root.Find<Sprite>("Information/Head/Texture");
-    m_HeadBorad = root.Find<Sprite>("Information/Head");
-    m_labelgameid = root.Find<Label>("Information/PlayerInfo/ID/value");
-    mLevelLabel = root.Find<Label>("Information/PlayerInfo/Level/LevelValue");
-    mExperienceLabel = root.Find<Label>("Information/PlayerInfo/Level/value");
-    mProgress = root.Find<Slider>("Information/PlayerInfo/Level");
-    mInput = root.Find<TextInput>("Information/PlayerInfo/Sing/input");
-    SignContextLabel = root.Find<Label>("Information/PlayerInfo/Sing/SignContext");
-    thirdPartyType = root.Find<Label>("BottomThirtPart/ShowThirdPartyView/thirdPartyId");
+    BindWidgets(*this);
     mInput->SetLimit(SignatureLimit);
     RegisterButtons();
 
@@ -135,7 +142,7 @@ void HallLoginUI_UserInfo::getPersonInfo() {
 }
 
 void HallLoginUI_UserInfo::UpdateUserInfo(const PersonInfo& info) {
-    GetNode().Find<Label>("Information/PlayerInfo/NickName/value")->SetText(info.nickname);
+    m_NickName->SetText(info.nickname);
     m_labelgameid->SetText(std::to_string(info.id));
     // An uploaded picture comes by the events; a number that names nothing keeps what is shown.
     if (const auto head = info.BuiltInHead())
@@ -248,7 +255,7 @@ void HallLoginUI_UserInfo::UpdateSignature(bool changed) {
 }
 
 void HallLoginUI_UserInfo::UpdateName() {
-    GetNode().Find<Label>("Information/PlayerInfo/NickName/value")->SetText(Me().GetNickName());
+    m_NickName->SetText(Me().GetNickName());
 }
 
 void HallLoginUI_UserInfo::ShowTextyre() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "core/windows/window_lifetime.h"
 #include "platform/web/web_service.h"
 #include "rewards/profile/person_info.h"
@@ -15,6 +16,7 @@ class TextInput;
 
 class HallLoginUI_UserInfo final : public View {
 public:
+    static std::span<const WidgetField<HallLoginUI_UserInfo>> DeclaredWidgets();
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/MyInformation";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<HallLoginUI_UserInfo> Instance;
@@ -72,4 +74,5 @@ private:
     Ref<TextInput> mInput;
     Ref<Label> SignContextLabel;
     Ref<Label> thirdPartyType;
+    Ref<Label> m_NickName;
 };

@@ -151,6 +151,13 @@ std::span<const WidgetField<ExtensionWnd>> ExtensionWnd::DeclaredWidgets() {
         WidgetAt<&ExtensionWnd::mbg2Input>("Wnd/bg2/Input"),
         WidgetAt<&ExtensionWnd::mSubti>("Wnd/bg2/Subi"),
         WidgetAt<&ExtensionWnd::mKeFu>("Wnd/bg2/KeFu"),
+        WidgetAt<&ExtensionWnd::m_MoneyTab>("Btns/money"),
+        WidgetAt<&ExtensionWnd::m_WalletTab>("Btns/wallet"),
+        WidgetAt<&ExtensionWnd::m_ServiceTab>("Btns/service"),
+        WidgetAt<&ExtensionWnd::m_CardCorner>("Point"),
+        WidgetAt<&ExtensionWnd::m_GenerateButton>("Wnd/bg0/Init/0"),
+        WidgetAt<&ExtensionWnd::m_SaveButton>("Wnd/bg0/Code/1"),
+        WidgetAt<&ExtensionWnd::m_ShareButton>("Wnd/bg0/Code/2"),
     };
     return widgets;
 }
@@ -163,9 +170,8 @@ void ExtensionWnd::OnCreate() {
         mbg.push_back(root.Find(Format("Wnd/bg{0}", page)));
     for (int label = 0; label < 5; ++label)
         mGold.push_back(root.Find<Label>(Format("Wnd/bg1/1/Title/{0}", label)));
-    for (const char* toggle : {"Btns/money", "Btns/wallet", "Btns/service"})
-        mTog.push_back(root.Find<Toggle>(toggle));
-    mPoint = Vec2(root.Find("Point")->Position());
+    mTog = {m_MoneyTab, m_WalletTab, m_ServiceTab};
+    mPoint = Vec2(m_CardCorner->Position());
     mTog[0]->Changed.Add(this, [this](bool on) {
         if (on)
             OnchangMoney();
@@ -199,7 +205,7 @@ void ExtensionWnd::bg0Init(Ref<Node> page) {
         page, "Init/Sprite (1)/Label (3)",
         StringTable::Fill("kzv_system09", mFishInfo.levelAgent1, mFishInfo.levelAgent2, mFishInfo.levelAgent3));
     GameTools::SetLabelText(page, "Code/GameID", StringTable::Fill("kzv_system14", Me().GetGameID()));
-    mBtns = {page->Find("Init/0"), mCodeTran->Find("1"), mCodeTran->Find("2")};
+    mBtns = {m_GenerateButton, m_SaveButton, m_ShareButton};
     OnClick(mCodeTran, "Close", [this] { mCodeTran->SetActive(false); });
     OnClick(mDwTran, "0", [this] { OnClickGenrer(); });
     OnClick(mCodeTran, "1", [this] { OnClickBaoCun(); });

@@ -123,6 +123,9 @@ private:
     Ref<Node> mSubti;
     Ref<Label> mMoneyLabel;
     Ref<Node> mNull;
+    Ref<Toggle> m_MoneyTab, m_WalletTab, m_ServiceTab;
+    Ref<Node> m_CardCorner;
+    Ref<Node> m_GenerateButton, m_SaveButton, m_ShareButton;
     Vec2 mPoint{};
     Ref<PositionTween> mCodeTweenP;
     i16 FileCount = 1;

@@ -43,15 +43,21 @@ std::optional<u32> BuiltInHeadOf(std::string_view headid) {
     return head;
 }
 
+std::span<const WidgetField<UIRankItemNewElement>> UIRankItemNewElement::DeclaredWidgets() {
+    static constexpr WidgetField<UIRankItemNewElement> widgets[]{
+        WidgetAt<&UIRankItemNewElement::m_RankLabel>("RankLabel"),
+        WidgetAt<&UIRankItemNewElement::m_Crown>("Crown"),
+        WidgetAt<&UIRankItemNewElement::m_HeadImage>("Head/HeadImage"),
+        WidgetAt<&UIRankItemNewElement::m_VipSprite>("Head/Sprite"),
+        WidgetAt<&UIRankItemNewElement::m_NameLabel>("NameLabel"),
+        WidgetAt<&UIRankItemNewElement::m_InfoLabel>("InfoLabel"),
+        WidgetAt<&UIRankItemNewElement::m_CoinLabel>("CoinNum/CoinLabel"),
+    };
+    return widgets;
+}
+
 void UIRankItemNewElement::FindWidgets() {
-    const Node& row = GetNode();
-    m_RankLabel = row.Find<Label>("RankLabel");
-    m_Crown = row.Find<Sprite>("Crown");
-    m_HeadImage = row.Find<Sprite>("Head/HeadImage");
-    m_VipSprite = row.Find<Sprite>("Head/Sprite");
-    m_NameLabel = row.Find<Label>("NameLabel");
-    m_InfoLabel = row.Find<Label>("InfoLabel");
-    m_CoinLabel = row.Find<Label>("CoinNum/CoinLabel");
+    BindWidgets(*this, GetNode());
     isInitNewRankItem = true;
 }
 
@@ -75,14 +81,21 @@ void UIRankItemNewElement::ShowNewRankInfo() {
     m_CoinLabel->SetText(gold ? ToText(*gold, "N0") : model.gold);
 }
 
+std::span<const WidgetField<HallLoginUI_NewRank>> HallLoginUI_NewRank::DeclaredWidgets() {
+    static constexpr WidgetField<HallLoginUI_NewRank> widgets[]{
+        WidgetAt<&HallLoginUI_NewRank::leftTotalTimeLabel>("Bg/Label"),
+        WidgetAt<&HallLoginUI_NewRank::NoDataSprite>("Panel/NoDataSprite"),
+        WidgetAt<&HallLoginUI_NewRank::m_XLoop>("Panel/Scroll View/Grid"),
+    };
+    return widgets;
+}
+
 void HallLoginUI_NewRank::OnCreate() {
     Instance = this;
-    leftTotalTimeLabel = GetNode().Find<Label>("Bg/Label");
-    NoDataSprite = GetNode().Find("Panel/NoDataSprite");
+    BindWidgets(*this);
     OnClick("Close", [this] { CloseCurrentWindow(); });
     OnClick("ButtonType/FuHaoToggle", [this] { WarheadlList(); });
     OnClick("ButtonType/YingQianToggle", [this] { RichList(); });
-    m_XLoop = GetNode().Find("Panel/Scroll View/Grid")->Get<XLoopScrollView>();
     m_XLoop->SetDelegate({this, [this](Node& row) { ShowRow(row); }});
     m_XLoop->Init(0);
     for (const Ref<Widget>& row : m_XLoop->GetItemList()) {

@@ -9,6 +9,7 @@
 #include "base/date_time.h"
 #include "base/json.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "core/windows/window_lifetime.h"
 #include "platform/web/web_service.h"
 
@@ -33,6 +34,7 @@ std::optional<u32> BuiltInHeadOf(std::string_view headid);
 
 class UIRankItemNewElement final : public Component {
 public:
+    static std::span<const WidgetField<UIRankItemNewElement>> DeclaredWidgets();
     void ShowNewRankInfo();
 
     bool isEarningType = false;
@@ -54,6 +56,7 @@ private:
 
 class HallLoginUI_NewRank final : public View {
 public:
+    static std::span<const WidgetField<HallLoginUI_NewRank>> DeclaredWidgets();
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/NewPanelRanking";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<HallLoginUI_NewRank> Instance;

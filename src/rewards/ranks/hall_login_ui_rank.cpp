@@ -55,19 +55,35 @@ WarheadFigure WarheadFigureOf(i64 value) {
     return {std::to_string(std::max<i64>(value, 0)), false};
 }
 
+// The two warhead marks are elements of one field, so their rows are written out here.
+template <std::size_t Index>
+constexpr WidgetField<UIRankItemElement> WarheadMaxAt(std::string_view path) {
+    return {path, [](UIRankItemElement& row, const Node& root, std::string_view at) { row.mMax[Index] = root.Find(at); },
+            [](const Node& root, std::string_view at) { return static_cast<bool>(root.TryFind(at)); }};
+}
+
+std::span<const WidgetField<UIRankItemElement>> UIRankItemElement::DeclaredWidgets() {
+    static constexpr WidgetField<UIRankItemElement> widgets[]{
+        WidgetAt<&UIRankItemElement::m_RankLabel>("RankLabel"),
+        WidgetAt<&UIRankItemElement::m_Crown>("Crown"),
+        WidgetAt<&UIRankItemElement::m_NameLabel>("NameLabel"),
+        WidgetAt<&UIRankItemElement::m_Score>("Score"),
+        WidgetAt<&UIRankItemElement::m_VipLabel>("VipLabel"),
+        WidgetAt<&UIRankItemElement::m_HeadImage>("Head/HeadImage"),
+        WidgetAt<&UIRankItemElement::m_Platinum>("Score/bjdt"),
+        WidgetAt<&UIRankItemElement::m_Gold>("Score/hjdt"),
+        WidgetAt<&UIRankItemElement::m_Coins>("Score/jbb"),
+        WidgetAt<&UIRankItemElement::m_PlatinumLabel>("Score/bjdt/Label"),
+        WidgetAt<&UIRankItemElement::m_GoldLabel>("Score/hjdt/Label"),
+        WidgetAt<&UIRankItemElement::m_CoinsLabel>("Score/jbb/Label"),
+        WarheadMaxAt<0>("Score/bjdt/Max"),
+        WarheadMaxAt<1>("Score/hjdt/Max"),
+    };
+    return widgets;
+}
+
 void UIRankItemElement::FindWidgets() {
-    const Node& row = GetNode();
-    m_RankLabel = row.Find<Label>("RankLabel");
-    m_Crown = row.Find<Sprite>("Crown");
-    m_NameLabel = row.Find<Label>("NameLabel");
-    m_Score = row.Find<Sprite>("Score");
-    m_VipLabel = row.Find<Label>("VipLabel");
-    m_HeadImage = row.Find<Sprite>("Head/HeadImage");
-    m_Platinum = row.Find("Score/bjdt");
-    m_Gold = row.Find("Score/hjdt");
-    m_Coins = row.Find("Score/jbb");
-    mMax[0] = row.Find("Score/bjdt/Max");
-    mMax[1] = row.Find("Score/hjdt/Max");
+    BindWidgets(*this, GetNode());
     OnClick(this, GetNode(), "chazhao", [this] { OnClickHead(); });
     OnClick(this, GetNode(), "", [this] { OnClickHead(); });
     isinit = true;
@@ -110,15 +126,16 @@ void UIRankItemElement::ShowRankInfo() {
         m_Coins->SetActive(true);
         m_Platinum->SetActive(false);
         m_Gold->SetActive(false);
-        m_Coins->Find<Label>("Label")->SetText(ToText(std::max<i64>(m_RankInfo.Param, 0), "N0"));
+        m_CoinsLabel->SetText(ToText(std::max<i64>(m_RankInfo.Param, 0), "N0"));
     } else if (m_RankType == RankType::Warhead_Rank) {
         m_Coins->SetActive(false);
         const i64 values[]{m_RankInfo.Param, m_RankInfo.SecParam};
         const Ref<Node> groups[]{m_Platinum, m_Gold};
+        const Ref<Label> labels[]{m_PlatinumLabel, m_GoldLabel};
         for (int k = 0; k < 2; ++k) {
             const WarheadFigure figure = WarheadFigureOf(values[k]);
             groups[k]->SetActive(true);
-            groups[k]->Find<Label>("Label")->SetText(figure.Text);
+            labels[k]->SetText(figure.Text);
             mMax[k]->SetActive(figure.Max);
         }
     }
@@ -138,11 +155,19 @@ void UIRankItemElement::OnClickAddFriend() {
     EventsManager::UINotificationEvents(UIEvent::ShowApplyCodeWnd, m_RankInfo.dwUserID);
 }
 
+std::span<const WidgetField<HallLoginUI_Rank>> HallLoginUI_Rank::DeclaredWidgets() {
+    static constexpr WidgetField<HallLoginUI_Rank> widgets[]{
+        WidgetAt<&HallLoginUI_Rank::m_UIScrollView>("Panel/Scroll View"),
+        WidgetAt<&HallLoginUI_Rank::m_NoneRank>("Panel/NoneRank"),
+        WidgetAt<&HallLoginUI_Rank::m_XLoop>("Panel/Scroll View/Grid"),
+    };
+    return widgets;
+}
+
 void HallLoginUI_Rank::OnCreate() {
     Instance = this;
     mRankInfo.clear();
-    m_UIScrollView = GetNode().Find("Panel/Scroll View");
-    m_NoneRank = GetNode().Find("Panel/NoneRank");
+    BindWidgets(*this);
     UIRegistrationEvent(UIEvent::DestroyRank, [] { WindowsManager::Instance().DiscardWindow(WindowPath); });
     UIRegistrationEvent(UIEvent::UpdateInformationHead, [this](const RankHeader& header) {
         if (const u32* userId = std::get_if<u32>(&header.extra))
@@ -154,7 +179,6 @@ void HallLoginUI_Rank::OnCreate() {
     // Until a list has been shown the window reads as an empty board, not as rows of nobody.
     m_UIScrollView->SetActive(false);
     m_NoneRank->SetActive(true);
-    m_XLoop = GetNode().Find("Panel/Scroll View/Grid")->Get<XLoopScrollView>();
     m_XLoop->SetDelegate({this, [this](Node& item) { SetRankItemInfo(item); }});
     m_XLoop->Init(ListLength);
     UpdateRankContent();

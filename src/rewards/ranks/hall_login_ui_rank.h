@@ -7,6 +7,7 @@
 
 #include "config/tables/ranks.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "core/windows/window_lifetime.h"
 #include "engine/render/texture.h"
 
@@ -42,8 +43,11 @@ public:
     void OnClickAddFriend();
     void ResetScale() { GetNode().SetScale(1); }
     const tagRankInfo& RankInfo() const { return m_RankInfo; }
+    static std::span<const WidgetField<UIRankItemElement>> DeclaredWidgets();
 
 private:
+    template <std::size_t Index>
+    friend constexpr WidgetField<UIRankItemElement> WarheadMaxAt(std::string_view path);
     void FindWidgets();
 
     tagRankInfo m_RankInfo;
@@ -57,6 +61,7 @@ private:
     Ref<Label> m_VipLabel;
     Ref<Sprite> m_HeadImage;
     Ref<Node> m_Platinum, m_Gold, m_Coins;
+    Ref<Label> m_PlatinumLabel, m_GoldLabel, m_CoinsLabel;
     Ref<Node> mMax[2];
 };
 
@@ -76,6 +81,7 @@ public:
     RankType ShownType() const { return m_RankType; }
     // The rows shown, by place; none while no list is shown.
     const OrderedMap<u32, tagRankInfo>* ShownList() const { return m_RankMap ? &*m_RankMap : nullptr; }
+    static std::span<const WidgetField<HallLoginUI_Rank>> DeclaredWidgets();
 
 private:
     void OnCreate() override;

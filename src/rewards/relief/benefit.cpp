@@ -54,16 +54,23 @@ std::optional<i64> Benefit::LowestShotCost(u8 tableKind) {
     return i64{*rate} * first->Consume;
 }
 
+std::span<const WidgetField<Benefit>> Benefit::DeclaredWidgets() {
+    static constexpr WidgetField<Benefit> widgets[]{
+        WidgetAt<&Benefit::BoxObj>("Box"),
+        WidgetAt<&Benefit::m_tweenRot>("Box"),
+        WidgetAt<&Benefit::m_tweenScale>("Box"),
+        WidgetAt<&Benefit::m_Resut>("Resut"),
+        WidgetAt<&Benefit::m_TimeLabel>("Label"),
+    };
+    return widgets;
+}
+
 void Benefit::Init(Ref<Node> tf, bool bInscene) {
     m_ObjItem = tf;
-    BoxObj = tf->Find("Box");
-    m_tweenRot = BoxObj->Get<RotationTween>();
-    m_tweenScale = BoxObj->Get<ScaleTween>();
+    BindWidgets(*this, *tf);
     m_tweenRot->Stop();
     m_tweenScale->Stop();
-    m_Resut = tf->Find("Resut");
     m_Resut->SetActive(false);
-    m_TimeLabel = tf->Find<Label>("Label");
     m_bInScene = bInscene;
     ::OnClick(this, BoxObj, "", [this] { OnClick(); });
 }

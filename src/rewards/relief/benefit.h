@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/windows/widget_table.h"
 #include "engine/scene/node.h"
 
 class Label;
@@ -17,6 +18,7 @@ public:
     static constexpr f32 StepSeconds = 0.2f;
 
     void Init(Ref<Node> tf, bool bInscene);
+    static std::span<const WidgetField<Benefit>> DeclaredWidgets();
     // Nothing before Init.
     void SetBoxPosition(Vec3 vect);
     bool Update(f32 dTime);

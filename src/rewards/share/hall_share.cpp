@@ -22,35 +22,53 @@ const Setting<std::string> WebsiteAddress("web.site_address");
 
 }  // namespace
 
+std::span<const WidgetField<HallShare>> HallShare::DeclaredWidgets() {
+    static constexpr WidgetField<HallShare> widgets[]{
+        OptionalWidgetAt<&HallShare::m_RewardGrid>("Reward/Item/item"),
+        OptionalWidgetAt<&HallShare::m_RewardTemplate>("Reward/Item/clone"),
+        WidgetAt<&HallShare::m_State>("BG/2"),
+    };
+    return widgets;
+}
+
+std::span<const WidgetField<HallShare::RewardCell>> HallShare::RewardCell::DeclaredWidgets() {
+    static constexpr WidgetField<RewardCell> widgets[]{
+        WidgetAt<&RewardCell::Icon>("icon"),
+        WidgetAt<&RewardCell::Amount>("num"),
+    };
+    return widgets;
+}
+
 void HallShare::OnCreate() {
     Instance = this;
     const auto close = [] { WindowsManager::Instance().DestroyWindow(WindowPath); };
     OnClick("BG/mask", close);
     OnClick("BG/Close", close);
     OnClick("share", [this] { ShareLink(); });
-    const Ref<Node> grid = GetNode().TryFind("Reward/Item/item");
-    const Ref<Node> clone = GetNode().TryFind("Reward/Item/clone");
+    BindWidgets(*this);
     // With no such reward the window shows no cells, and still says whether the player has shared.
     const std::optional<tagRewardOnce> reward =
         FishConfig::Instance().GetRewardOnceByID(FishConfig::Instance().m_SystemConfig.ShareRewardID);
-    if (grid && clone && reward) {
+    if (m_RewardGrid && m_RewardTemplate && reward) {
         for (const tagItemOnce& item : reward->RewardItemVec) {
-            const Ref<Node> cell = clone->Clone(grid);
-            cell->Find<Sprite>("icon")->SetSprite(std::to_string(item.ItemID));
-            cell->Find<Label>("num")->SetText("X" + std::to_string(item.ItemSum));
+            const Ref<Node> cell = m_RewardTemplate->Clone(m_RewardGrid);
+            RewardCell parts;
+            BindWidgets(parts, *cell);
+            parts.Icon->SetSprite(std::to_string(item.ItemID));
+            parts.Amount->SetText("X" + std::to_string(item.ItemSum));
             cell->SetScale(1);
             cell->SetActive(true);
             cell->SetName(std::to_string(item.ItemID));
             OnClick(cell, "icon", [this](Node& icon) { OpenItemInfo(icon); });
         }
-        if (const auto layout = grid->Get<Grid>())
+        if (const auto layout = m_RewardGrid->Get<Grid>())
             layout->Arrange();
     }
     UpdateState();
 }
 
 void HallShare::UpdateState() {
-    GetNode().Find<Label>("BG/2")->SetText(StringTable::GetString(Me().GetShareStates() ? "ShareText6" : "ShareText5"));
+    m_State->SetText(StringTable::GetString(Me().GetShareStates() ? "ShareText6" : "ShareText5"));
 }
 
 void HallShare::OpenItemInfo(Node& icon) {

@@ -88,9 +88,16 @@ u8 UISignWnd::TodayInWeek(u8 daysSigned, bool signedToday) {
     return inWeek + 1;
 }
 
+std::span<const WidgetField<UISignWnd>> UISignWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UISignWnd> widgets[]{
+        WidgetAt<&UISignWnd::CloseBtn>("CloseBtn"),
+    };
+    return widgets;
+}
+
 void UISignWnd::OnCreate() {
     Instance = this;
-    CloseBtn = GetNode().Find("CloseBtn");
+    BindWidgets(*this);
     PlayerID = Me().GetGameID();
     OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UISignWnd>(); });
     OnClick("SignBtn", [this] { OnTapDay(TodayInWeek(Me().GetSignupCheckNum(), Me().GetIsCheckToday())); });

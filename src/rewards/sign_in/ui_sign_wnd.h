@@ -6,6 +6,7 @@
 
 #include "config/tables/items.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/color.h"
 
 class Label;
@@ -39,6 +40,7 @@ private:
 
 class UISignWnd final : public View {
 public:
+    static std::span<const WidgetField<UISignWnd>> DeclaredWidgets();
     static constexpr std::string_view WindowPath = "SignRes/UISignWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static constexpr u8 DaysInWeek = 7;

@@ -60,27 +60,46 @@ void Logic_RenWu::OnCreate() {
     Init();
 }
 
+std::span<const WidgetField<Logic_RenWu>> Logic_RenWu::DeclaredWidgets() {
+    static constexpr WidgetField<Logic_RenWu> widgets[]{
+        WidgetAt<&Logic_RenWu::m_Tip>("Contents/SelectGoods"),
+        WidgetAt<&Logic_RenWu::m_UIScrollView>("Contents/ContenAchivement/Scroll View"),
+        WidgetAt<&Logic_RenWu::m_UIGrid>("Contents/ContenAchivement/Scroll View/UIGrid"),
+        WidgetAt<&Logic_RenWu::m_BaseItem>("Contents/ContenAchivement/Scroll View/Clone"),
+        WidgetAt<&Logic_RenWu::mNoSprite>("Contents/ContenAchivement/NoFinsh"),
+        WidgetAt<&Logic_RenWu::mSprite>("Contents/ContenAchivement/Finsh"),
+        WidgetAt<&Logic_RenWu::m_UnfinishedLabel>("Contents/ContenAchivement/NoFinsh/Label"),
+        WidgetAt<&Logic_RenWu::m_FinishedLabel>("Contents/ContenAchivement/Finsh/Label"),
+        WidgetAt<&Logic_RenWu::TabDaily>("Tabs/TabDaily"),
+        WidgetAt<&Logic_RenWu::TabWeekly>("Tabs/TabWeekly"),
+        WidgetAt<&Logic_RenWu::TabAchucemet>("Tabs/TabAchivement"),
+    };
+    return widgets;
+}
+
+std::span<const WidgetField<Logic_RenWu::TaskPage>> Logic_RenWu::TaskPage::DeclaredWidgets() {
+    static constexpr WidgetField<TaskPage> widgets[]{
+        WidgetAt<&TaskPage::Grid>("Scroll View/UIGrid"),
+        WidgetAt<&TaskPage::Template>("Scroll View/Clone"),
+        WidgetAt<&TaskPage::Bar>("Progress"),
+        WidgetAt<&TaskPage::BoxTemplate>("Progress/BoxClone"),
+    };
+    return widgets;
+}
+
 void Logic_RenWu::Init() {
     mPanelType = PanelType::DayTask;
     BaseTranF = GetNode();
     BindPage(m_Day);
     BindPage(m_Week);
-    m_Tip = BaseTranF->Find("Contents/SelectGoods");
+    BindWidgets(*this);
     m_TipTween = m_Tip->Get<ScaleTween>();
     for (int tab = 0; tab < 3; ++tab)
         RedDot.push_back(BaseTranF->Find(Format("Tabs/RedDot{0}", tab)));
 
-    m_UIScrollView = BaseTranF->Find("Contents/ContenAchivement/Scroll View");
-    m_UIGrid = m_UIScrollView->Find("UIGrid");
-    m_BaseItem = m_UIScrollView->Find("Clone");
-    mNoSprite = BaseTranF->Find("Contents/ContenAchivement/NoFinsh");
-    mSprite = BaseTranF->Find("Contents/ContenAchivement/Finsh");
     OnClick("Contents/ContenAchivement/NoFinsh", [this](Node& clicked) { OnNoFinshAchivement(clicked); });
     OnClick("Contents/ContenAchivement/Finsh", [this](Node& clicked) { OnFinshAchivement(clicked); });
 
-    TabDaily = BaseTranF->Find<Toggle>("Tabs/TabDaily");
-    TabWeekly = BaseTranF->Find<Toggle>("Tabs/TabWeekly");
-    TabAchucemet = BaseTranF->Find<Toggle>("Tabs/TabAchivement");
     TabDaily->Changed.Add(this, [this](bool on) { OnchangTog(m_Day, on); });
     TabWeekly->Changed.Add(this, [this](bool on) { OnchangTog(m_Week, on); });
     TabAchucemet->Changed.Add(this, [this](bool on) { OnchangTogAchucemet(on); });
@@ -93,10 +112,7 @@ void Logic_RenWu::Init() {
 
 void Logic_RenWu::BindPage(TaskPage& page) {
     const Ref<Node> content = BaseTranF->Find(Format("Contents/{0}", page.Content));
-    page.Grid = content->Find("Scroll View/UIGrid");
-    page.Template = content->Find("Scroll View/Clone");
-    page.Bar = content->Find<Slider>("Progress");
-    page.BoxTemplate = content->Find("Progress/BoxClone");
+    BindWidgets(page, *content);
     const auto* chests = Find(Tasks().m_TaskType, page.Chests);
     page.ChestList = chests ? *chests : std::vector<tagTaskConfig>{};
 }

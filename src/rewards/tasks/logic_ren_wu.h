@@ -8,10 +8,12 @@
 
 #include "config/tables/tasks.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "player/conditions/role_achievement.h"
 #include "player/conditions/role_task.h"
 #include "rewards/tasks/task_rows.h"
 
+class Label;
 class ScaleTween;
 class Slider;
 class Toggle;
@@ -36,10 +38,13 @@ public:
     void UpdateAchievementDate();
     void UpdateMyAchievemetnData();
     void UpdateOnlyAchievementDate(u8 achieveID);
+    static std::span<const WidgetField<Logic_RenWu>> DeclaredWidgets();
 
-private:
     // What the daily and the weekly page differ in, and what each holds.
     struct TaskPage {
+        // Under the page's node in "Contents".
+        static std::span<const WidgetField<TaskPage>> DeclaredWidgets();
+
         PanelType Kind;
         TaskType Sign;
         TaskType Chests;
@@ -58,6 +63,7 @@ private:
         std::vector<std::unique_ptr<TaskItem>> Rows;
     };
 
+private:
     void OnCreate() override;
     void OnUpdate(f32 delta) override;
     void OnDestroy() override;
@@ -122,5 +128,6 @@ private:
     std::vector<std::unique_ptr<AchieveItem>> m_AchieveList;
     Ref<Node> mNoSprite;
     Ref<Node> mSprite;
+    Ref<Label> m_UnfinishedLabel, m_FinishedLabel;
     Ref<Node> mLastButton;
 };

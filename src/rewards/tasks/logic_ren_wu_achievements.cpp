@@ -36,10 +36,9 @@ RoleAchievementManager& Manager() {
     return PlayerRole::Instance().AchievementManager();
 }
 
-void SetSubTabLook(const Ref<Node>& button, bool chosen) {
+void SetSubTabLook(const Ref<Node>& button, Label& label, bool chosen) {
     SetSpriteColor(button, "Sprite", chosen ? Color::White : Dimmed);
-    if (const Ref<Label> label = button->Find<Label>("Label"))
-        label->EditStyle().Outline = chosen ? 2.0f : 0.0f;
+    label.EditStyle().Outline = chosen ? 2.0f : 0.0f;
 }
 
 }  // namespace
@@ -67,8 +66,8 @@ void Logic_RenWu::ChooseSubTab(Node& clicked, Achieve_State state) {
     if (mLastButton.Get() == &clicked)
         return;
     const bool inProgress = state == Achieve_State::Achieve_UnFinish;
-    SetSubTabLook(inProgress ? mSprite : mNoSprite, false);
-    SetSubTabLook(inProgress ? mNoSprite : mSprite, true);
+    SetSubTabLook(inProgress ? mSprite : mNoSprite, inProgress ? *m_FinishedLabel : *m_UnfinishedLabel, false);
+    SetSubTabLook(inProgress ? mNoSprite : mSprite, inProgress ? *m_UnfinishedLabel : *m_FinishedLabel, true);
     mLastButton = inProgress ? mNoSprite : mSprite;
     m_AchieveSate = state;
     ClearGrid();

@@ -38,18 +38,25 @@ f32 ProgressFill(i64 value, i64 goal) {
     return std::clamp(static_cast<f32>(static_cast<f64>(value) / static_cast<f64>(goal)), 0.0f, 1.0f);
 }
 
+std::span<const WidgetField<TaskItem>> TaskItem::DeclaredWidgets() {
+    static constexpr WidgetField<TaskItem> widgets[]{
+        WidgetAt<&TaskItem::m_UITaskprogerss>("Progress"),
+        WidgetAt<&TaskItem::m_UITaskprogerssLabel>("Progress/Label"),
+        WidgetAt<&TaskItem::m_UICondition>("dec"),
+        WidgetAt<&TaskItem::m_UIGoldSprite>("Sprite/Sprite"),
+        WidgetAt<&TaskItem::m_UIGold>("Sprite/Sprite/Label"),
+        WidgetAt<&TaskItem::m_Activeness>("number"),
+    };
+    return widgets;
+}
+
 void TaskItem::Init(const Node& go, Ref<Node> parent, bool bscenetask) {
     m_bSceneTask = bscenetask;
     m_BaseWndObject = go.Clone(parent);
     m_BaseWndObject->SetPosition({});
     m_BaseWndObject->SetActive(true);
     Node& row = *m_BaseWndObject;
-    m_UITaskprogerss = row.Find<Slider>("Progress");
-    m_UITaskprogerssLabel = row.Find<Label>("Progress/Label");
-    m_UICondition = row.Find<Label>("dec");
-    m_UIGoldSprite = row.Find<Sprite>("Sprite/Sprite");
-    m_UIGold = row.Find<Label>("Sprite/Sprite/Label");
-    m_Activeness = row.Find<Label>("number");
+    BindWidgets(*this, row);
     OnClick("Button", [this] { OnReceiverBtn(); });
 }
 
@@ -84,19 +91,26 @@ void TaskItem::ShutDown() {
         m_BaseWndObject->Destroy();
 }
 
+std::span<const WidgetField<AchieveItem>> AchieveItem::DeclaredWidgets() {
+    static constexpr WidgetField<AchieveItem> widgets[]{
+        WidgetAt<&AchieveItem::m_AchieveSlider>("Progress"),
+        WidgetAt<&AchieveItem::m_AchieveProgress>("Progress/Label"),
+        WidgetAt<&AchieveItem::m_AchieveIcon>("Sprite"),
+        WidgetAt<&AchieveItem::m_AchieveName>("Title"),
+        WidgetAt<&AchieveItem::m_AchievePoint>("number"),
+        WidgetAt<&AchieveItem::m_AchieveDesc>("dec"),
+    };
+    return widgets;
+}
+
 void AchieveItem::Init(const Node& go, Ref<Node> parent) {
     m_BaseWndObject = go.Clone(parent);
     m_BaseWndObject->SetPosition({});
     m_BaseWndObject->SetActive(true);
     Node& row = *m_BaseWndObject;
-    m_AchieveSlider = row.Find<Slider>("Progress");
-    m_AchieveProgress = row.Find<Label>("Progress/Label");
-    m_AchieveIcon = row.Find<Sprite>("Sprite");
+    BindWidgets(*this, row);
     for (int star = 0; star < MostStars; ++star)
         m_Star[star] = row.Find(Format("Star/{0}", star));
-    m_AchieveName = row.Find<Label>("Title");
-    m_AchievePoint = row.Find<Label>("number");
-    m_AchieveDesc = row.Find<Label>("dec");
     OnClick(this, m_BaseWndObject, "Button", [this] { OnReceiveAchievement(); });
 }
 

@@ -9,6 +9,7 @@
 
 #include "config/tables/rewards.h"
 #include "core/windows/base_wnd.h"
+#include "core/windows/widget_table.h"
 
 class Label;
 class Slider;
@@ -19,6 +20,7 @@ f32 ProgressFill(i64 value, i64 goal);
 
 class TaskItem final : public BaseWnd {
 public:
+    static std::span<const WidgetField<TaskItem>> DeclaredWidgets();
     TaskItem() = default;
 
     // Copies the template into `parent`.
@@ -46,6 +48,7 @@ private:
 
 class AchieveItem final : public Referable {
 public:
+    static std::span<const WidgetField<AchieveItem>> DeclaredWidgets();
     static constexpr int MostStars = 3;
 
     explicit AchieveItem(bool bListener) : m_bListener(bListener) {}

@@ -73,20 +73,27 @@ f32 VipDetailWnd::Progress(u32 needcharge, u32 chargenum) {
     return static_cast<f32>(chargenum - needcharge) / static_cast<f32>(chargenum);
 }
 
+std::span<const WidgetField<VipDetailWnd>> VipDetailWnd::DeclaredWidgets() {
+    static constexpr WidgetField<VipDetailWnd> widgets[]{
+        WidgetAt<&VipDetailWnd::curVipIcon>("CurVipInfo/CurVipLevel"),
+        WidgetAt<&VipDetailWnd::nextVipIcon>("CurVipInfo/NextVipLevel"),
+        WidgetAt<&VipDetailWnd::vipSlider>("CurVipInfo/ProgressBg"),
+        WidgetAt<&VipDetailWnd::vipValue>("CurVipInfo/ProgressBg/Label"),
+        WidgetAt<&VipDetailWnd::curRewardVipLevel>("TargetVip"),
+        WidgetAt<&VipDetailWnd::vipLevelSprite>("Head"),
+        WidgetAt<&VipDetailWnd::userImageIcon>("Head/Texture"),
+        WidgetAt<&VipDetailWnd::paoTaiSprite>("PaoTaiSprite"),
+    };
+    return widgets;
+}
+
 void VipDetailWnd::OnCreate() {
     Instance = this;
     Node& root = GetNode();
     mTweenScale = root.Get<ScaleTween>();
-    curVipIcon = root.Find<Sprite>("CurVipInfo/CurVipLevel");
-    nextVipIcon = root.Find<Sprite>("CurVipInfo/NextVipLevel");
-    vipSlider = root.Find<Slider>("CurVipInfo/ProgressBg");
-    vipValue = root.Find<Label>("CurVipInfo/ProgressBg/Label");
+    BindWidgets(*this);
     for (const std::string_view row : RowNames)
         ItemTransforms.push_back(root.Find(Format("VipAwardScroll/Grid/{0}", row)));
-    curRewardVipLevel = root.Find<Sprite>("TargetVip");
-    vipLevelSprite = root.Find<Sprite>("Head");
-    userImageIcon = root.Find<Sprite>("Head/Texture");
-    paoTaiSprite = root.Find<Sprite>("PaoTaiSprite");
     initView();
     GetVipRewardInfo();
 }

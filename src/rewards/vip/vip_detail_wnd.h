@@ -8,6 +8,7 @@
 
 #include "base/json.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "platform/web/web_service.h"
 
 class Label;
@@ -52,6 +53,7 @@ struct VipRewardTip {
 
 class VipDetailWnd final : public View {
 public:
+    static std::span<const WidgetField<VipDetailWnd>> DeclaredWidgets();
     static constexpr std::string_view WindowPath = "VipRes/UI/VipDetailWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<VipDetailWnd> Instance;

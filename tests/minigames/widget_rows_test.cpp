@@ -1,0 +1,14 @@
+// The parts of the slot that bind their own widgets find them in its layout.
+#include "tests/support/row_widgets.h"
+
+#include "minigames/slot/main_shz.h"
+#include "tests/rig/game.h"
+
+TEST(SlotRows, EveryPartFindsItsWidgetsInItsLayout) {
+    const Game game;
+    ExpectRowsInTheirLayouts({
+        RowOf<Main_SHZ::PlayerInfo>("player's plate", Main_SHZ::WindowPath, ""),
+        RowOf<BitsVales>("first cell", Main_SHZ::WindowPath, "Context/1"),
+        RowOf<BitsVales>("last cell", Main_SHZ::WindowPath, "Context/15"),
+    });
+}
