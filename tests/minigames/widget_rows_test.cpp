@@ -1,8 +1,7 @@
 // The parts of the slot that bind their own widgets find them in its layout.
-#include "tests/support/row_widgets.h"
-
 #include "minigames/slot/main_shz.h"
 #include "tests/rig/game.h"
+#include "tests/support/row_widgets.h"
 
 TEST(SlotRows, EveryPartFindsItsWidgetsInItsLayout) {
     const Game game;

@@ -1,12 +1,13 @@
 // The events' level page, which lays an event's steps along a path. The window gives no event this page, so it is
 // played here by itself.
+#include "rewards/activities/activity_level.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/resources/prefab.h"
 #include "player/conditions/role_action.h"
 #include "player/game_event.h"
 #include "player/player_role.h"
-#include "rewards/activities/activity_pages.h"
 #include "tests/hall/rooms_test.h"
 #include "ui/pointer/hit_area.h"
 

@@ -12,6 +12,7 @@
 #include "net/protocol/commands/lucky.h"
 #include "player/roles/role_me.h"
 #include "rewards/lucky/hall_lucky.h"
+#include "rewards/lucky/lucky_rules.h"
 #include "sandbox/sandbox.h"
 #include "tests/hall/rooms_test.h"
 #include "tests/rig/cover.h"
@@ -50,13 +51,13 @@ u32 Spins(Game& game) {
 }  // namespace
 
 TEST(LuckyWheelRules, CouponItemsAndWinAmounts) {
-    EXPECT_EQ(HallLucky::CouponItemOf(1), 2300);
-    EXPECT_EQ(HallLucky::CouponItemOf(2), 200);
-    EXPECT_EQ(HallLucky::CouponItemOf(5), 5);
+    EXPECT_EQ(LuckyRules::CouponItemOf(1), 2300);
+    EXPECT_EQ(LuckyRules::CouponItemOf(2), 200);
+    EXPECT_EQ(LuckyRules::CouponItemOf(5), 5);
     const std::pair<u32, const char*> amounts[] = {{0, "X0"},      {9999, "X9999"}, {10000, "X1W"},
                                                    {19999, "X1W"}, {25000, "X2W"},  {4'000'000'000, "X400000W"}};
     for (const auto& [amount, text] : amounts)
-        EXPECT_EQ(HallLucky::RecordAmount(amount), text) << amount;
+        EXPECT_EQ(LuckyRules::RecordAmount(amount), text) << amount;
 }
 
 TEST(LuckyWheel, ASpinTakesACouponTurnsToTheServersSlotAndPaysItsPrize) {

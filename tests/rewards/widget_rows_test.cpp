@@ -1,6 +1,5 @@
 // The rows and panels of these windows that bind their own widgets find them in the layouts that they are made from.
-#include "tests/support/row_widgets.h"
-
+#include "rewards/activities/activity_level.h"
 #include "rewards/activities/activity_pages.h"
 #include "rewards/activities/hall_login_ui_activitywnd.h"
 #include "rewards/lucky/hall_lucky.h"
@@ -12,6 +11,7 @@
 #include "rewards/tasks/task_rows.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "tests/rig/game.h"
+#include "tests/support/row_widgets.h"
 
 TEST(RewardRows, EveryRowFindsItsWidgetsInItsLayout) {
     const Game game;

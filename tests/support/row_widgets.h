@@ -2,11 +2,11 @@
 // layout, finds its declared widgets under the node of its window's layout that it is made from.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/windows/widget_table.h"
 #include "engine/resources/prefab.h"

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/audio/audio.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "engine/routine.h"
@@ -53,6 +54,16 @@ public:
     GameIcon LampIcon(int lamp) const;
 
 private:
+    using Sound = Audio::SHZ_XMLType;
+    // Seconds a lamp stays lit while the light runs fast, and once it slows down.
+    static constexpr f32 FastStep = 0.02f;
+    static constexpr f32 SlowStep = 0.25f;
+    static constexpr f32 LitScale = 1.2f;
+    static constexpr int Trail = 4;  // Lamps lit at once, the light's own included.
+    static constexpr f32 FrameSeconds = 0.15f;
+
+    static void Play(Sound sound);
+
     void OnCreate() override;
     void OnShow() override;
     void OnUpdate(f32 delta) override;
@@ -91,8 +102,8 @@ private:
     Ref<Node> Highlight;
     Ref<Node> WinSprite;
     f32 FunTime = 0.02f;
-    f32 f = 0;
-    f32 y = 0;
+    f32 m_SinceStep = 0;    // Since the light last moved on.
+    f32 m_StripOffset = 0;  // How far the reels' strips have scrolled.
     bool Isstop = true;
     bool IsResult = false;
     bool IsStart = false;

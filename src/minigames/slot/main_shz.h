@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -106,6 +107,12 @@ private:
     void Credit(i64 win);
 
     Routine ShowEF();
+    void GreyOutLosers(const SlotRules::LineEvaluation& lines);
+    std::vector<std::size_t> PlayedEntries(const SlotRules::LineEvaluation& lines) const;
+    Routine ShowLines(SlotRules::Grid grid, SlotRules::LineEvaluation lines, std::vector<std::size_t> shown);
+    Routine ShowClosingFlourish(SlotRules::LineEvaluation lines, std::vector<std::size_t> shown,
+                                std::optional<SHZ_TYPE> fullScreen);
+    Routine SettleWin(bool anyLine);
     Routine CountUp(i64 gold);
 
     Ref<AnimationAtlas> ListAnimationAtlas;  // On the window's root.

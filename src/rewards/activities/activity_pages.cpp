@@ -4,7 +4,6 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "config/fish_config.h"
-#include "core/animation/animator_scripts.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
@@ -14,13 +13,10 @@
 #include "player/conditions/role_action.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
-#include "ui/controls/button.h"
 #include "ui/pointer/hit_area.h"
 #include "ui/scrolling/grid.h"
 #include "ui/scrolling/scroll_view.h"
 #include "ui/tweens/tween.h"
-#include "ui/widgets/label.h"
-#include "ui/widgets/sprite.h"
 
 using namespace GameTools;
 
@@ -28,20 +24,6 @@ namespace {
 
 constexpr u8 OneCoinOffer = IdOf(ActivityType::OneHaoLi);
 constexpr Color Dimmed{0, 0, 1, 1};
-
-RoleActionManager& Manager() {
-    return PlayerRole::Instance().ActionManager();
-}
-
-const tagActionConfig* ConfigOf(u8 id) {
-    return Find(FishConfig::Instance().m_ActionInfo.m_ActionMap, id);
-}
-
-// The activity's own bit in the player's record: it is over, and all its steps are paid.
-bool IsDone(u8 id) {
-    const int256* done = Me().GetActionStates();
-    return done && int256Function::GetBitStates(*done, id);
-}
 
 void ShowClaimable(const Ref<Node>& button, bool claimable) {
     SetSpriteColor(button, "", claimable ? Color::White : Dimmed);
@@ -53,6 +35,15 @@ void ShowClaimable(const Ref<Node>& button, bool claimable) {
 
 std::string ActivityAmountText(u32 amount) {
     return GetBitNumber("X", amount, 10000, 0, "W");
+}
+
+const tagActionConfig* ActivityConfigOf(u8 id) {
+    return Find(FishConfig::Instance().m_ActionInfo.m_ActionMap, id);
+}
+
+bool IsActivityDone(u8 id) {
+    const int256* done = Me().GetActionStates();
+    return done && int256Function::GetBitStates(*done, id);
 }
 
 std::span<const WidgetField<ActivityPayWnd>> ActivityPayWnd::DeclaredWidgets() {
@@ -81,7 +72,7 @@ void ActivityPayWnd::Init(Ref<Node> go, u8 type) {
 }
 
 void ActivityPayWnd::InitObject() {
-    const auto action = Manager().GetAction(m_ActivityID);
+    const auto action = PlayerRole::Instance().ActionManager().GetAction(m_ActivityID);
     if (!action || action->GetConfig().EventMap.empty())
         return;
     const tagActionConfig& config = action->GetConfig();
@@ -145,8 +136,8 @@ void ActivityPayWnd::UpdatePayActivityData() {
         return;
     if (mInfo.empty())
         InitObject();
-    const tagActionConfig* config = ConfigOf(m_ActivityID);
-    if (IsDone(m_ActivityID)) {
+    const tagActionConfig* config = ActivityConfigOf(m_ActivityID);
+    if (IsActivityDone(m_ActivityID)) {
         if (config && config->IsInTime()) {
             for (const auto& [id, step] : config->EventMap)
                 SetNodeState(step.RewardID, id, step.FinishValue);
@@ -156,9 +147,9 @@ void ActivityPayWnd::UpdatePayActivityData() {
         }
         return;
     }
-    if (!Manager().GetActionArray())
+    if (!PlayerRole::Instance().ActionManager().GetActionArray())
         return;
-    const auto action = Manager().GetAction(m_ActivityID);
+    const auto action = PlayerRole::Instance().ActionManager().GetAction(m_ActivityID);
     if (!action)
         return;
     for (const auto& [id, stepConfig] : action->GetConfig().EventMap) {
@@ -180,7 +171,7 @@ void ActivityPayWnd::ShowReached(ActivityInfo& step, const tagActionEventConfig&
         SetGameObjectPosition(step.Btns, "Label", {});
         return;
     }
-    if (m_ActivityID == ActivityLevel::LevelActivity || m_ActivityID == OneCoinOffer)
+    if (m_ActivityID == IdOf(ActivityType::LevelActivity) || m_ActivityID == OneCoinOffer)
         SetLabelText(step.Btns, "Label", config.FinishValue);
     else
         SetLabelText(step.Btns, "Label", StringTable::GetString("ohtertext51"));
@@ -201,7 +192,7 @@ void ActivityPayWnd::OnBuy(Node& button) {
     const std::optional<i32> id = Parse<i32>(button.Name());
     const ActivityInfo* step = id ? Find(mInfo, *id) : nullptr;
     if (step && step->GetReward)
-        Manager().GetActionReward(m_ActivityID, *id);
+        PlayerRole::Instance().ActionManager().GetActionReward(m_ActivityID, *id);
 }
 
 void ActivityPayWnd::PlayTween() {
@@ -223,159 +214,4 @@ void ActivityPayWnd::ClearMessage() {
 
 void ActivityPayWnd::OnClickGotoPay() {
     GlobalHallUIMgr::ShowPayWnd(PayType::Diamond);
-}
-
-std::span<const WidgetField<ActivityLevel>> ActivityLevel::DeclaredWidgets() {
-    static constexpr WidgetField<ActivityLevel> widgets[]{
-        WidgetAt<&ActivityLevel::mPoint>("point"),
-    };
-    return widgets;
-}
-
-void ActivityLevel::Init(Ref<Node> go) {
-    m_ActivityID = LevelActivity;
-    m_BaseWndObject = go;
-    BindWidgets(*this, *go);
-    mAnimator = mPoint->Get<AnimationCon>();
-    BuildSteps();
-}
-
-void ActivityLevel::BuildSteps() {
-    const auto action = Manager().GetAction(LevelActivity);
-    if (!action)
-        return;
-    for (const auto& [id, step] : action->GetConfig().EventMap) {
-        const Ref<Node> node = m_BaseWndObject->Find(Format("Level/{0}", step.FinishValue));
-        if (!node)
-            continue;
-        LevelObject.try_emplace(id, ActivityLevelInfo{node, step});
-        node->SetName(Format("{0}", id));
-        OnClick(node, [this](Node& clicked) { OnReward(clicked); });
-        if (IsStepClaimed(action->GetInfo().ActionStates, id))
-            ++index;
-    }
-    UpdateActivityLevelData();
-}
-
-void ActivityLevel::UpdateActivityLevelData() {
-    if (!m_BaseWndObject)
-        return;
-    if (LevelObject.empty())
-        BuildSteps();
-    if (IsDone(m_ActivityID)) {
-        const tagActionConfig* config = ConfigOf(m_ActivityID);
-        if (config && config->IsInTime()) {
-            m_bError = false;
-        } else {
-            m_BaseWndObject->SetActive(false);
-            EventsManager::UINotificationEvents(UIEvent::UpdateActiviRed, static_cast<ActivityType>(m_ActivityID));
-        }
-        return;
-    }
-    const auto action = Manager().GetActionArray() ? Manager().GetAction(m_ActivityID) : nullptr;
-    if (!action) {
-        m_bError = true;
-        return;
-    }
-    m_bError = false;
-    u8 position = 0;
-    for (const auto& [id, step] : LevelObject) {
-        const bool claimed = IsStepClaimed(action->GetInfo().ActionStates, id);
-        const bool reached = action->GetValue() >= step.mConfig.FinishValue;
-        SetCommpentActive<HitArea>(step.mBaseObject, "", !claimed && reached);
-        SetActive(step.mBaseObject, "finish", claimed);
-        SetActive(step.mBaseObject, "Light", !claimed && reached);
-        if (claimed && position >= index) {
-            ++index;
-            UpdateShutPos(false);
-        }
-        ++position;
-    }
-}
-
-void ActivityLevel::UpdateShutPos(bool isstart) {
-    if (index < mAnimationTimes.size() && mAnimator)
-        mAnimator->SetPlayFrameAnimation(mAnimationTimes[index], isstart ? 10.0f : 1.0f);
-}
-
-void ActivityLevel::ClearMessage() {
-    for (auto& [id, step] : LevelObject) {
-        if (step.mBaseObject)
-            step.mBaseObject->Destroy();
-    }
-    LevelObject.clear();
-    index = 0;
-}
-
-// A step may be claimed once the one before it has been.
-void ActivityLevel::OnReward(Node& step) {
-    const std::optional<u8> clicked = Parse<u8>(step.Name());
-    const auto action = Manager().GetAction(LevelActivity);
-    if (!clicked || !action || action->GetConfig().EventMap.empty())
-        return;
-    const u16 level = Me().GetLevel();
-    std::size_t last = 0;
-    std::size_t position = 0;
-    bool first = false;
-    for (const auto& [id, config] : action->GetConfig().EventMap) {
-        if (config.FinishValue < level)
-            last = position;
-        if (id == *clicked) {
-            first = position == 0;
-            break;
-        }
-        ++position;
-    }
-    if (!first) {
-        const auto& steps = action->GetConfig().EventMap;
-        const auto previous = std::next(steps.begin(), static_cast<std::ptrdiff_t>(std::max<std::size_t>(last, 1) - 1));
-        if (!IsStepClaimed(action->GetInfo().ActionStates, previous->second.ID))
-            return GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("ohtertext49"), 2);
-    }
-    Manager().GetActionReward(LevelActivity, *clicked);
-}
-
-void LimitTimeItem::Init(const Node& go, Ref<Node> parent) {
-    m_BaseWndObject = go.Clone(parent);
-    m_BaseWndObject->SetActive(true);
-    m_NodeName = m_BaseWndObject->Child(0)->Get<Label>();
-    m_NodeProgress = m_BaseWndObject->Child(1)->Get<Label>();
-    m_NodeReceiveBtn = m_BaseWndObject->Child(2)->Get<Button>();
-    OnClick(m_BaseWndObject->Child(2), [this] { OnGetReward(); });
-    for (int cell = 0; cell < RewardCells; ++cell) {
-        const Ref<Node> object = m_BaseWndObject->Child(3 + cell);
-        m_NodeReward[cell] = {object, object->Child(0)->Get<Label>(), object};
-    }
-}
-
-void LimitTimeItem::SetItemInfo(u8 ActivityID, const tagActionEventConfig& tagInfo, u8 state, i32 curValue) {
-    m_NodeState = state;
-    m_ActivityID = ActivityID;
-    m_NodeID = tagInfo.ID;
-    m_NodeName->SetText(tagInfo.Common);
-    const i32 shown = state <= 2 ? curValue : tagInfo.FinishValue;
-    m_NodeProgress->SetText(Format("{0}/{1}", shown, tagInfo.FinishValue));
-    const auto reward = FishConfig::Instance().GetRewardOnceByID(tagInfo.RewardID);
-    if (!reward)
-        return;
-    for (std::size_t position = 0; position < reward->RewardItemVec.size() && position < RewardCells; ++position) {
-        const tagItemOnce& item = reward->RewardItemVec[position];
-        const tagItemConfig* known = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, item.ItemID);
-        if (!known)
-            continue;
-        NodeReward& cell = m_NodeReward[position];
-        SetSpriteName(cell.m_RewardIcon, "", known->ItemIcon);
-        cell.m_RewardSum->SetText(Format("x{0}", item.ItemSum));
-        cell.m_Obj->SetActive(true);
-    }
-    ChangeBtnSate(state);
-}
-
-void LimitTimeItem::ChangeBtnSate(u8 state) {
-    m_NodeReceiveBtn->SetAvailable(state == 1);
-    m_NodeReceiveBtn->SetSprite(Format("Activity_TimeLimit_Btn{0}", i32{state} - 1));
-}
-
-void LimitTimeItem::OnGetReward() {
-    Manager().GetActionReward(m_ActivityID, m_NodeID);
 }

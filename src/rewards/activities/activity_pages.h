@@ -1,6 +1,5 @@
-// The pages of the activities window. ActivityPayWnd is one activity's steps, each with its rewards and a claim
-// button. ActivityLevel lays an activity's steps along a path with a marker, and LimitTimeItem is a step as a row with
-// three reward cells; this window gives every activity an ActivityPayWnd, and uses neither of the other two.
+// The activities window's page: one activity's steps, each with its rewards and a claim button; and what every page
+// of an activity reads of the configuration and the player's record.
 #pragma once
 
 #include <array>
@@ -13,10 +12,7 @@
 #include "core/windows/base_wnd.h"
 #include "core/windows/widget_table.h"
 
-class AnimationCon;
-class Label;
 class ScaleTween;
-class Button;
 
 // The kinds of activity, by id. Only those below ActivityMax_Num have a page in the activities window.
 enum class ActivityType {
@@ -49,6 +45,9 @@ inline bool IsStepClaimed(i32 claimedSteps, i32 stepId) {
 
 // A reward's count as the activities write it: "X9999", then in units of ten thousand, "X1W", "X1.5W".
 std::string ActivityAmountText(u32 amount);
+const tagActionConfig* ActivityConfigOf(u8 id);
+// The activity's own bit in the player's record: it is over, and all its steps are paid.
+bool IsActivityDone(u8 id);
 
 class ActivityPayWnd final : public BaseWnd {
 public:
@@ -90,69 +89,4 @@ private:
     Ref<Node> view;
     std::map<i32, ActivityInfo> mInfo;
     std::vector<Ref<ScaleTween>> mScales;
-};
-
-class ActivityLevel final : public BaseWnd {
-public:
-    static constexpr u8 LevelActivity = IdOf(ActivityType::LevelActivity);
-    static constexpr std::array<f32, 7> mAnimationTimes{0.05f, 2.0f, 9.2f, 17.12f, 23.0f, 27.05f, 35.0f};
-
-    void Init(Ref<Node> go);
-    static std::span<const WidgetField<ActivityLevel>> DeclaredWidgets();
-    void UpdateActivityLevelData();
-    void UpdateShutPos(bool isstart);
-    void ClearMessage();
-    void SetActivityRewardEft(u8 /*ActivityID*/, u8 /*NodeID*/) {}
-    void SaveSubmrainePos() {}
-
-    u8 ActivityID() const { return m_ActivityID; }
-    bool HasError() const { return m_bError; }
-    u8 ClaimedShown() const { return index; }
-
-    Ref<Node> Btns;
-
-private:
-    struct ActivityLevelInfo {
-        Ref<Node> mBaseObject;
-        tagActionEventConfig mConfig;
-    };
-
-    void BuildSteps();
-    void OnReward(Node& step);
-
-    u8 m_ActivityID = 0;
-    bool m_bError = false;
-    OrderedMap<i32, ActivityLevelInfo> LevelObject;
-    Ref<Node> mPoint;
-    Ref<AnimationCon> mAnimator;
-    u8 index = 0;
-};
-
-class LimitTimeItem final : public BaseWnd {
-public:
-    static constexpr int RewardCells = 3;
-
-    void Init(const Node& go, Ref<Node> parent);
-    void SetItemInfo(u8 ActivityID, const tagActionEventConfig& tagInfo, u8 state, i32 curValue);
-    void ChangeBtnSate(u8 state);
-
-    u8 NodeState() const { return m_NodeState; }
-    i32 NodeID() const { return m_NodeID; }
-
-private:
-    struct NodeReward {
-        Ref<Node> m_Obj;
-        Ref<Label> m_RewardSum;
-        Ref<Node> m_RewardIcon;
-    };
-
-    void OnGetReward();
-
-    Ref<Label> m_NodeName;
-    Ref<Label> m_NodeProgress;
-    Ref<Button> m_NodeReceiveBtn;
-    std::array<NodeReward, RewardCells> m_NodeReward;
-    u8 m_NodeState = 0;
-    u8 m_ActivityID = 0;
-    i32 m_NodeID = 0;
 };

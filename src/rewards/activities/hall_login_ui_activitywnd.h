@@ -7,6 +7,7 @@
 
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
+#include "rewards/activities/activity_level.h"
 #include "rewards/activities/activity_pages.h"
 
 class HallLoginUI_Activitywnd final : public View {

@@ -41,9 +41,6 @@ public:
     static inline u16 mLuackyID = 0;
     // Sets mLuackyID from the configuration if nothing has yet, and gives it.
     static u16 LuackyID();
-    static u16 CouponItemOf(u16 consumeType);
-    // "X9999", and from 10000 up whole tens of thousands: "X2W".
-    static std::string RecordAmount(u32 amount);
 
     // The server's answer to a spin: the slot from 1, or 0 when it refused.
     void EndStartLuacky(u16 relust);
@@ -56,8 +53,8 @@ public:
     // What a slot shows of its prize: the picture with its amount and the badge of goods at its corner, kept upright.
     struct PrizeParts {
         static std::span<const WidgetField<PrizeParts>> DeclaredWidgets();
-        Ref<Node> icon;
-        Ref<Node> badge;
+        Ref<Node> Icon;
+        Ref<Node> Badge;
     };
 
 private:
@@ -71,6 +68,9 @@ private:
     void OnUpdate(f32 delta) override;
     void OnLateUpdate(f32 delta) override;
 
+    static constexpr f32 ShortTip = 2;
+    static constexpr f32 LongTip = 3;
+    static void Tip(std::string_view key, f32 seconds);
     static bool IsRedbagCoupons();
     static u32 Balance();
     void ShowLabel();

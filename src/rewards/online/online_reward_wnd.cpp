@@ -79,7 +79,7 @@ void OnlineRewardWnd::OnShow() {
 }
 
 void OnlineRewardWnd::UpdateInfo(u8 varID) {
-    mCountdown.Stop();
+    m_Countdown.Stop();
     if (varID == 0) {
         for (const Ref<Node>& cell : mAllObj)
             cell->SetActive(false);
@@ -122,7 +122,7 @@ void OnlineRewardWnd::ShowItemInfo() {
     mLiBao->SetSprite(today ? "OnlineGift" : "TomorrowGift");
     mQiPao->SetActive(today);
     HideBtn(false);
-    mCountdown = StartRoutine(DjsTime(remaining));
+    m_Countdown = StartRoutine(DjsTime(remaining));
 }
 
 u32 OnlineRewardWnd::Info(const tagOnceOnlienReward& varInfo, bool tmpbl) {

@@ -63,5 +63,5 @@ private:
     u8 mID = 0;
     Ref<Node> mCollider;
     Ref<Tween> mTween;
-    RoutineHandle mCountdown;
+    RoutineHandle m_Countdown;
 };

@@ -33,65 +33,17 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(ExtensionIteminfo);
 REGISTER_WINDOW(ExtensionWnd);
 
 namespace {
 
 constexpr std::size_t LongestFeedback = 256;
-// The characters of a UTF-8 text, each as its bytes.
-std::vector<std::string_view> Characters(std::string_view text) {
-    std::vector<std::string_view> characters;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = 1;
-        while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
-            ++length;
-        characters.push_back(text.substr(i, length));
-        i += length;
-    }
-    return characters;
-}
 
 i64 WholeOr0(std::string_view text) {
     return Parse<i64>(text).value_or(0);
 }
 
 }  // namespace
-
-void ExtensionIteminfo::Bind(Bindings& bindings) {
-    BIND_FIELD(mAccount);
-    BIND_FIELD(mTime);
-    BIND_FIELD(mlevel);
-    BIND_FIELD(mMoney);
-}
-
-std::string ExtensionIteminfo::MaskAccount(std::string_view account) {
-    const std::vector<std::string_view> characters = Characters(account);
-    if (characters.size() < 2)
-        return std::string(account) + "*****";
-    std::string masked = std::string(characters[0]) + std::string(characters[1]) + "*****";
-    if (characters.size() >= 4)
-        masked += std::string(characters[characters.size() - 2]) + std::string(characters.back());
-    return masked;
-}
-
-std::string ExtensionIteminfo::ShortTime(std::string_view time) {
-    const std::vector<std::string_view> characters = Characters(time);
-    if (characters.size() < 5)
-        return std::string(time);
-    std::string shown;
-    for (std::size_t i = 2; i + 3 < characters.size(); ++i)
-        shown += characters[i];
-    return shown;
-}
-
-void ExtensionIteminfo::Init(const std::string& varAccount, const std::string& varTime, const std::string& varLevel,
-                             i32 varMoney) {
-    mAccount->SetText(MaskAccount(varAccount));
-    mTime->SetText(ShortTime(varTime));
-    mlevel->SetText(StringTable::Fill("promo_agent_level", varLevel));
-    mMoney->SetText(StringTable::Fill("ohtertext234", static_cast<f32>(varMoney) * 0.01f));
-}
 
 void ExtensionWnd::SortEarnings(std::vector<MoneylistInfo>& list) {
     // Times of one form compare as text; ties keep the order in which they came.
@@ -107,27 +59,6 @@ f32 ExtensionWnd::Hundredths(std::string_view text) {
     if (text.empty())
         return 0;
     return static_cast<f32>(WholeOr0(text)) * 0.01f;
-}
-
-Rect ExtensionWnd::CardPixels(int width, int height, Vec2 point) {
-    // A screen 2160 to 2279 pixels wide keeps 120 pixels at either side for the notch.
-    const bool notched = width / 120 == 18;
-    const int usedWidth = notched ? width - 240 : width;
-    const auto size =
-        Vec2(std::floor(static_cast<f32>(usedWidth) / 3.64f), std::floor(static_cast<f32>(height) / 1.42f));
-    const f32 scaleX = static_cast<f32>(usedWidth) / 1280, scaleY = static_cast<f32>(height) / 720;
-    const Vec2 corner{width * 0.5f - std::abs(point.x * scaleX), height * 0.5f - std::abs(point.y * scaleY)};
-    return Rect{corner.x, corner.y, size.x, size.y}.Intersection(
-        {0, 0, static_cast<f32>(width), static_cast<f32>(height)});
-}
-
-std::filesystem::path ExtensionWnd::PicturesFolder() {
-    switch (SceneMain::Platform()) {
-        case RuntimePlatform::Android:
-            return Device::DataFolder() / std::filesystem::path(AndroidPictures).relative_path();
-        default:
-            return Device::DataFolder();
-    }
 }
 
 std::span<const WidgetField<ExtensionWnd>> ExtensionWnd::DeclaredWidgets() {
@@ -262,21 +193,6 @@ void ExtensionWnd::Hide(u8 page) {
         mbg[i]->SetActive(i == page);
 }
 
-// The details are read at the tap, since they may arrive after the window opened; until they have, the tap does
-// nothing.
-void ExtensionWnd::OnClickGenrer() {
-    const tagRoleAddressInfo* pEntity = PlayerRole::Instance().EntityManager().GetRoleEntityInfo();
-    if (!pEntity)
-        return;
-    if (pEntity->Phone == 0)
-        return WindowsManager::Instance().Open<Logic_UpPrompt>();
-    if (pEntity->Phone == 1)
-        return WindowsManager::Instance().Open<Logic_BDXY>();
-    StartRoutine(GetParamrter(std::string(url1), 0));
-    mCodeTran->SetActive(true);
-    mCodeTweenP->Restart();
-}
-
 Routine ExtensionWnd::GetParamrter(std::string path, u8 type) {
     const PromotionWeb web(mFishInfo.url, mFishInfo.ShoruUrl, mUsid);
     auto request = web.Get(path);
@@ -312,16 +228,6 @@ Routine ExtensionWnd::GetParamrter(std::string path, u8 type) {
     const HttpResponse answer = co_await totals;
     if (const std::optional<MoneyInfo> money = answer.Ok() ? PromotionWeb::ReadTotals(answer.Body) : std::nullopt)
         SetMoney(*money);
-}
-
-void ExtensionWnd::dwCode(const std::string& text) {
-    mQRcode->SetPicture(Picture());
-    if (PromotionWeb::IsWebLink(text))
-        QRcodeDraw::GetSing().ShowCode(mQRcode, text);
-    else if (!text.empty())
-        LogError("promotion: the short link is no web address");
-    mQRcode->SetSize(Vec2(QrSide, QrSide));
-    GameTools::SetActive(mCodeTran, "NoCode", !mQRcode->GetPicture().texture);
 }
 
 void ExtensionWnd::ShowPager() {
@@ -384,76 +290,4 @@ void ExtensionWnd::SendFeedback() {
     SendRequest(feedback);
     ShowKeyTip("ohtertext124", 3);
     mbg2Input->SetText("");
-}
-
-void ExtensionWnd::OnClickBaoCun() {
-    StartRoutine(getScreenTexture(true));
-}
-
-void ExtensionWnd::OnClickShare() {
-    if (mpath.empty())
-        StartRoutine(getScreenTexture(false));
-    else
-        ShareImage();
-}
-
-void ExtensionWnd::ShareImage() {
-    ShareInfoDate share;
-    share.OpenAllPlatform = false;
-    share.platform = 0;
-    share.shareType = ShareInfoDate::Picture;
-    share.localimageurl = mpath;
-    GameAppliction::GetInstance().Share(share);
-}
-
-void ExtensionWnd::HideNotiy(bool show) {
-    if (const Ref<GlobalNotice_1> notice = GlobalNotice_1::Instance) {
-        if (!show)
-            bl1 = notice->GetNode().IsActive();
-        notice->GetNode().SetActive(show && bl1);
-    }
-    if (const Ref<GlobalNotice_2> notice = GlobalNotice_2::Instance) {
-        if (!show)
-            bl2 = notice->GetNode().IsActive();
-        notice->GetNode().SetActive(show && bl2);
-    }
-    EventsManager::UINotificationEvents(UIEvent::HideNotiy, show);
-}
-
-Routine ExtensionWnd::getScreenTexture(bool save) {
-    GlobalHallUIMgr::Instance().CloseSystemTips();
-    HideNotiy(false);
-    co_await EndOfFrame();
-    GameTools::SaveScreenImage(std::string(WholeScreenPicture), this, [] {});
-    const Rect pixels = CardPixels(Display::Width(), Display::Height(), mPoint);
-    capwidth = static_cast<i32>(pixels.width);
-    capheight = static_cast<i32>(pixels.height);
-    const Image card = pixels.IsEmpty() ? Image() : Renderer::Screenshot(pixels);
-    mpath.clear();
-    if (card.IsEmpty())
-        LogError("promotion: the card lies off the screen");
-    else
-        WriteCard(card, save);
-    HideNotiy(true);
-    if (!save)
-        ShareImage();
-}
-
-// The path is kept only once the picture is written, so that a failed save is taken again at the next share.
-bool ExtensionWnd::WriteCard(const Image& card, bool save) {
-    const std::filesystem::path folder = PicturesFolder();
-    const std::filesystem::path file = folder / Format(CardPicture, Me().GetGameID());
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error || !WriteFileAtomic(file, card.EncodeRgbPng())) {
-        LogError("promotion: the card could not be saved in {}: {}", folder.string(), error.message());
-        return false;
-    }
-    mpath = file.string();
-    if (save) {
-        const bool iPhone = SceneMain::Platform() == RuntimePlatform::IPhone;
-        GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("kzv_system05") + (iPhone ? "" : mpath), 2);
-    }
-    GameAppliction::GetInstance().Refresh(mpath);
-    return true;
 }

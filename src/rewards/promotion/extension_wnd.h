@@ -14,6 +14,7 @@
 #include "engine/render/rect.h"
 #include "engine/routine.h"
 #include "platform/web/promotion_web.h"
+#include "rewards/promotion/extension_item_info.h"
 #include "rewards/promotion/qr_code_draw.h"
 
 class Label;
@@ -21,23 +22,6 @@ class PositionTween;
 class Sprite;
 class TextInput;
 class Toggle;
-
-class ExtensionIteminfo final : public Component {
-public:
-    void Bind(Bindings& bindings) override;
-    void Init(const std::string& varAccount, const std::string& varTime, const std::string& varLevel, i32 varMoney);
-
-    // "ab*****yz", cut by characters.
-    static std::string MaskAccount(std::string_view account);
-    // "2019-05-12 10:20:30" as "19-05-12 10:20".
-    static std::string ShortTime(std::string_view time);
-
-private:
-    Ref<Label> mAccount;
-    Ref<Label> mTime;
-    Ref<Label> mlevel;
-    Ref<Label> mMoney;
-};
 
 class ExtensionWnd final : public View {
 public:

@@ -56,10 +56,8 @@ std::optional<i64> Benefit::LowestShotCost(u8 tableKind) {
 
 std::span<const WidgetField<Benefit>> Benefit::DeclaredWidgets() {
     static constexpr WidgetField<Benefit> widgets[]{
-        WidgetAt<&Benefit::BoxObj>("Box"),
-        WidgetAt<&Benefit::m_tweenRot>("Box"),
-        WidgetAt<&Benefit::m_tweenScale>("Box"),
-        WidgetAt<&Benefit::m_Resut>("Resut"),
+        WidgetAt<&Benefit::BoxObj>("Box"),        WidgetAt<&Benefit::m_tweenRot>("Box"),
+        WidgetAt<&Benefit::m_tweenScale>("Box"),  WidgetAt<&Benefit::m_Resut>("Resut"),
         WidgetAt<&Benefit::m_TimeLabel>("Label"),
     };
     return widgets;

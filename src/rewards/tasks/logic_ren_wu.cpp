@@ -1,4 +1,5 @@
-// The panel and its two task pages; logic_ren_wu_achievements.cpp has the achievement page.
+// The panel and its tabs; logic_ren_wu_chests.cpp has the task pages' bars of activeness and their chests,
+// logic_ren_wu_rows.cpp their rows, and logic_ren_wu_achievements.cpp the achievement page.
 #include "rewards/tasks/logic_ren_wu.h"
 
 #include "base/callback.h"
@@ -28,31 +29,19 @@ REGISTER_WINDOW(Logic_RenWu);
 
 using namespace GameTools;
 
-namespace {
-
-constexpr f32 SmallLabel = 0.7f;
-constexpr Vec3 TipUnderBox{0, -56, 0};
-
-const tagTaskMap& Tasks() {
+const tagTaskMap& Logic_RenWu::Tasks() {
     return FishConfig::Instance().m_TaskInfo;
 }
 
-bool IsClaimed(u8 taskId) {
+bool Logic_RenWu::IsTaskClaimed(u8 taskId) {
     const int256* claimed = Me().GetTaskStates();
     return claimed && int256Function::GetBitStates(*claimed, taskId);
 }
 
-void ShowRewardOf(u8 taskId) {
+void Logic_RenWu::ShowTaskReward(u8 taskId) {
     if (const tagTaskConfig* task = Find(Tasks().m_TaskMap, taskId))
         GlobalHallUIMgr::ShowRewardWnd(std::vector<u16>{task->RewardID});
 }
-
-// A box's name is its chest's task id.
-std::optional<u8> IdOfBox(const Node* box) {
-    return box ? Parse<u8>(box->Name()) : std::nullopt;
-}
-
-}  // namespace
 
 void Logic_RenWu::OnCreate() {
     WindowsManager::Instance().SetCommonWindow(WindowPath);
@@ -134,10 +123,6 @@ void Logic_RenWu::OnUpdate(f32 delta) {
     }
 }
 
-u8 Logic_RenWu::Activeness(const TaskPage& page) {
-    return page.Kind == PanelType::WeekTask ? Me().GetWeekDaily() : Me().GetDaily();
-}
-
 Logic_RenWu::TaskPage* Logic_RenWu::PageOf(PanelType type) {
     if (type == PanelType::DayTask)
         return &m_Day;
@@ -150,61 +135,6 @@ void Logic_RenWu::ShowContent(PanelType type) {
     SetActive(BaseTranF, "Contents/ContenAchivement", type == PanelType::Achivement);
 }
 
-// The chests of one bar. Each bar is as long as its own largest chest, so its fill lines up with its boxes.
-void Logic_RenWu::Data(TaskPage& page) {
-    for (const tagTaskConfig& chest : page.ChestList)
-        page.TotalActive = std::max(page.TotalActive, chest.TaskEventInfo.FinishValue);
-    const i32 width = static_cast<i32>(page.Bar->Foreground->Width());
-    const i32 half = width / 2;
-    const u8 activeness = Activeness(page);
-    for (std::size_t i = 0; i < page.ChestList.size(); ++i) {
-        const tagTaskConfig& chest = page.ChestList[i];
-        const i32 value = chest.TaskEventInfo.FinishValue;
-        const Ref<Node> box = page.BoxTemplate->Clone(page.Bar->GetNode());
-        box->SetScale(1);
-        const f32 x = i + 1 == page.ChestList.size()
-                          ? static_cast<f32>(width - half)
-                          : static_cast<f32>(-half) + ProgressFill(value, page.TotalActive) * static_cast<f32>(width);
-        box->SetPosition({x, 0, 0});
-        box->SetName(Format("{0}", chest.TaskID));
-        box->SetActive(true);
-        page.Boxes.push_back(box);
-        OnClick(box, "close", [this](Node& clicked) { OnFinishTask(clicked); });
-        RegisterPressButton(box, "close", this, [this](Node& pressed, bool) { SelectGoods(pressed); });
-        SetLabelText(box, "Label", value);
-        SetLocalScale(box, "Label", Vec3(activeness > value ? 1.0f : SmallLabel));
-    }
-    ShowActiv(page, 0);
-}
-
-void Logic_RenWu::ShowActiv(TaskPage& page, u8 taskID) {
-    const u8 activeness = Activeness(page);
-    for (std::size_t i = 0; i < page.ChestList.size(); ++i) {
-        const tagTaskConfig& chest = page.ChestList[i];
-        const bool claimed = IsClaimed(chest.TaskID);
-        if (taskID != 0 && taskID == chest.TaskID && claimed)
-            ShowRewardOf(chest.TaskID);
-        const Ref<Node>* box = At(page.Boxes, i);
-        if (!box)
-            continue;
-        const bool ready = !claimed && activeness >= chest.TaskEventInfo.FinishValue;
-        const std::string_view sprite = claimed ? page.OpenedBox : ready ? page.ReadyBox : page.ClosedBox;
-        SetSpriteName(*box, "close", sprite);
-        SetActive(*box, "close/Effect", ready);
-    }
-}
-
-void Logic_RenWu::ShowBar(TaskPage& page) {
-    const u8 activeness = Activeness(page);
-    page.Bar->SetValue(ProgressFill(activeness, page.TotalActive));
-    SetLabelText(page.Bar->GetNode(), "ProgressLabel", activeness);
-}
-
-void Logic_RenWu::HideTip() {
-    timeCount = 0;
-    m_Tip->SetActive(false);
-}
-
 void Logic_RenWu::OnchangTog(TaskPage& page, bool on) {
     if (!on)
         return;
@@ -215,199 +145,6 @@ void Logic_RenWu::OnchangTog(TaskPage& page, bool on) {
     UpdatePage(page);
     ShowBar(page);
     SetTips(page.Kind);
-}
-
-bool Logic_RenWu::IsFinshTask(u8 taskID) const {
-    const TaskPage* page = mPanelType == PanelType::DayTask    ? &m_Day
-                           : mPanelType == PanelType::WeekTask ? &m_Week
-                                                               : nullptr;
-    if (!page)
-        return false;
-    const u8 activeness = Activeness(*page);
-    return FindIf(page->ChestList, [&](const tagTaskConfig& chest) {
-               return chest.TaskID == taskID && chest.TaskEventInfo.FinishValue <= activeness;
-           }) != nullptr;
-}
-
-void Logic_RenWu::OnFinishTask(Node& clicked) {
-    const std::optional<u8> id = IdOfBox(clicked.Parent());
-    if (id && IsFinshTask(*id))
-        PlayerRole::Instance().TaskManager().GetTaskReward(*id);
-}
-
-void Logic_RenWu::SelectGoods(Node& pressed) {
-    const Node* box = pressed.Parent();
-    const std::optional<u8> id = IdOfBox(box);
-    if (!id)
-        return;
-    const tagTaskConfig* chest = Find(Tasks().m_TaskMap, *id);
-    const auto reward = chest ? FishConfig::Instance().GetRewardOnceByID(chest->RewardID) : std::nullopt;
-    const tagItemOnce* first = reward ? At(reward->RewardItemVec, 0) : nullptr;
-    if (!first)
-        return;
-    SetSpriteName(m_Tip, "icon", first->ItemID);
-    SetLabelText(m_Tip, "Label", GetUnitNumber(first->ItemSum));
-    m_Tip->SetPosition(m_Tip->Parent()->ToLocal(box->WorldPosition()) + TipUnderBox);
-    m_Tip->SetActive(true);
-    if (Input::IsPointerHeld()) {
-        m_TipTween->Restart();
-        timeCount = TipSeconds;
-    }
-}
-
-// A fault while the weekly page refreshes ends that refresh only, and is logged: the event that asked for it still
-// reaches the other goals and the rest of the panel.
-void Logic_RenWu::UpdatePage(TaskPage& page) {
-    if (page.Kind == PanelType::WeekTask)
-        Guarded("Error", [&] { FillOrRefreshPage(page); });
-    else
-        FillOrRefreshPage(page);
-}
-
-void Logic_RenWu::FillOrRefreshPage(TaskPage& page) {
-    if (mPanelType != page.Kind)
-        return;
-    const RoleTaskManager::Map* tasks = PlayerRole::Instance().TaskManager().GetTaskArray();
-    if (!tasks)
-        return;
-    if (page.Rows.empty())
-        FillPage(page, *tasks);
-    else
-        RefreshPage(page, *tasks);
-    page.Grid->Get<Grid>()->ArrangeLater();
-    PlayTween(page.Grid);
-    SetTips(page.Kind);
-}
-
-// Finished tasks first, the latest of them on top, then the others in order.
-void Logic_RenWu::FillPage(TaskPage& page, const RoleTaskManager::Map& tasks) {
-    std::vector<const RoleTaskBase*> ordered;
-    for (const auto& [id, task] : tasks) {
-        if (task->GetConfig().TaskTypeSign != page.Sign)
-            continue;
-        if (task->IsEventFinish())
-            ordered.insert(ordered.begin(), task.get());
-        else
-            ordered.push_back(task.get());
-    }
-    for (const RoleTaskBase* task : ordered) {
-        if (std::unique_ptr<TaskItem> row = InitTaskItem(task, page))
-            AddRow(page, std::move(row), false);
-    }
-}
-
-void Logic_RenWu::RefreshPage(TaskPage& page, const RoleTaskManager::Map& tasks) {
-    std::vector<const RoleTaskBase*> added;
-    for (const auto& [id, task] : tasks) {
-        if (task->GetConfig().TaskTypeSign != page.Sign)
-            continue;
-        bool shown = false;
-        for (std::size_t i = 0; i < page.Rows.size(); ++i) {
-            if (page.Rows[i]->TaskID() != task->GetID())
-                continue;
-            RefreshRow(page, *page.Rows[i], *task);
-            shown = true;
-        }
-        if (!shown)
-            added.push_back(task.get());
-    }
-    for (const RoleTaskBase* task : added) {
-        if (std::unique_ptr<TaskItem> row = InitTaskItem(task, page))
-            AddRow(page, std::move(row), task->IsEventFinish());
-    }
-}
-
-void Logic_RenWu::RefreshRow(TaskPage& page, TaskItem& row, const RoleTaskBase& task) {
-    const tagTaskConfig& config = task.GetConfig();
-    if (const tagTaskStrInfo* texts = Find(Tasks().m_TaskStr, config.TaskID)) {
-        row.SetTaskDate(FishConfig::Instance().GetRewardOnceByID(config.RewardID), config.TaskID, texts->TaskDec,
-                        texts->TaskName, texts->TaskIcon, StringTable::Fill(page.ActivenessKey, texts->Activeness));
-    }
-    if (task.IsEventFinish())
-        page.Grid->Get<Grid>()->MoveToFront(*row.m_BaseWndObject);
-    row.UpdateTaskProgress(task.GetValue(), config.TaskEventInfo.FinishValue, task.IsEventFinish());
-}
-
-// None for a task of another page, or one that the configuration has no texts for.
-std::unique_ptr<TaskItem> Logic_RenWu::InitTaskItem(const RoleTaskBase* value, TaskPage& page) {
-    if (!value || value->GetConfig().TaskTypeSign != page.Sign)
-        return nullptr;
-    const tagTaskConfig& config = value->GetConfig();
-    const tagTaskStrInfo* texts = Find(Tasks().m_TaskStr, config.TaskID);
-    if (!texts)
-        return nullptr;
-    auto row = std::make_unique<TaskItem>();
-    row->Init(*page.Template, page.Grid, false);
-    row->SetTaskDate(FishConfig::Instance().GetRewardOnceByID(config.RewardID), config.TaskID, texts->TaskDec,
-                     texts->TaskName, texts->TaskIcon, StringTable::Fill(page.ActivenessKey, texts->Activeness));
-    const auto live = PlayerRole::Instance().TaskManager().GetTask(config.TaskID);
-    const RoleTaskBase& shown = live ? *live : *value;
-    row->UpdateTaskProgress(shown.GetValue(), config.TaskEventInfo.FinishValue, shown.IsEventFinish());
-    return row;
-}
-
-void Logic_RenWu::AddRow(TaskPage& page, std::unique_ptr<TaskItem> row, bool toTop) {
-    const Ref<Grid> grid = page.Grid->Get<Grid>();
-    row->m_BaseWndObject->SetScale(1);
-    grid->AddChild(*row->m_BaseWndObject);
-    if (toTop)
-        grid->MoveToFront(*row->m_BaseWndObject);
-    page.Rows.push_back(std::move(row));
-}
-
-void Logic_RenWu::RemoveRow(TaskPage& page, std::size_t index) {
-    TaskItem& row = *page.Rows[index];
-    page.Grid->Get<Grid>()->RemoveChild(*row.m_BaseWndObject);
-    row.ShutDown();
-    Utility::ListRemoveAt(page.Rows, index);
-}
-
-// Walked by index: a refresh in the middle may add rows, and a claimed task's row goes.
-void Logic_RenWu::UpdatePageProgress(TaskPage& page, u8 taskID) {
-    if (mPanelType != page.Kind)
-        return;
-    RoleTaskManager& manager = PlayerRole::Instance().TaskManager();
-    const RoleTaskManager::Map* tasks = manager.GetTaskArray();
-    if (!tasks)
-        return;
-    if (page.Rows.empty() && tasks->contains(taskID))
-        UpdatePage(page);
-    for (std::size_t i = 0; i < page.Rows.size(); ++i) {
-        if (page.Rows[i]->TaskID() == taskID) {
-            if (const auto task = manager.GetTask(taskID)) {
-                page.Rows[i]->UpdateTaskProgress(task->GetValue(), task->GetConfig().TaskEventInfo.FinishValue,
-                                                 task->IsEventFinish());
-            } else {
-                if (IsClaimed(taskID))
-                    ShowRewardOf(taskID);
-                RemoveRow(page, i);
-            }
-            break;
-        }
-        if (i + 1 == page.Rows.size() && tasks->contains(taskID))
-            UpdatePage(page);
-    }
-    ShowActiv(page, taskID);
-    SetTips(page.Kind);
-    ShowBar(page);
-}
-
-void Logic_RenWu::SetTips(PanelType type) {
-    const TaskPage* page = PageOf(type);
-    if (!page) {
-        if (type != PanelType::Achivement)
-            return SetActive(BaseTranF, "tips", false);
-        const bool empty = m_AchieveList.empty();
-        SetActive(BaseTranF, "tips", empty);
-        if (empty) {
-            const bool claimed = m_AchieveSate == Achieve_State::Achieve_Finsih;
-            SetLabelText(BaseTranF, "tips/Label", StringTable::GetString(claimed ? "AchivementText6" : "TaskText9"));
-        }
-        return;
-    }
-    SetActive(BaseTranF, "tips", page->Rows.empty());
-    if (page->Rows.empty())
-        SetLabelText(BaseTranF, "tips/Label", StringTable::GetString(page->EmptyKey));
 }
 
 void Logic_RenWu::PlayTween(const Ref<Node>& grid) {

@@ -75,6 +75,9 @@ private:
     void Data(TaskPage& page);
     void ShowActiv(TaskPage& page, u8 taskID);
     void ShowBar(TaskPage& page);
+    static const tagTaskMap& Tasks();
+    static bool IsTaskClaimed(u8 taskId);
+    static void ShowTaskReward(u8 taskId);
     static u8 Activeness(const TaskPage& page);
     bool IsFinshTask(u8 taskID) const;
     void OnFinishTask(Node& clicked);
