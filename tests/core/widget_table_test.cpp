@@ -108,6 +108,27 @@ TEST(WidgetTable, AnOptionalRowMayBeMissingButNotOfTheWrongKind) {
     EXPECT_EQ(badge.Badge->Text(), "3");
 }
 
+// A row whose field is its base's, as a list's rows share the fields of the row they all derive from.
+struct SampleRowBase {
+    Ref<Label> Title;
+};
+struct SampleDerivedRow : SampleRowBase {
+    static std::span<const WidgetField<SampleDerivedRow>> DeclaredWidgets() {
+        static constexpr WidgetField<SampleDerivedRow> widgets[]{
+            InheritedWidgetAt<SampleDerivedRow, &SampleRowBase::Title>("Title")};
+        return widgets;
+    }
+};
+
+TEST(WidgetTable, AnInheritedFieldIsBoundThroughItsBase) {
+    const SteppedEngine engine;
+    const Ref<Node> root = Prefab::Parse(Layout)->Instantiate();
+    SampleDerivedRow row;
+    BindWidgets(row, *root->Find("Frame"));
+    ASSERT_TRUE(row.Title);
+    EXPECT_EQ(row.Title->Text(), "Hello");
+}
+
 TEST(WidgetTable, AMissingWidgetIsAContentErrorWhenBound) {
     const SteppedEngine engine;
     const ExpectedErrors errors{"Title"};

@@ -67,6 +67,27 @@ constexpr WidgetField<typename detail::WidgetMember<decltype(Member)>::WindowTyp
             }};
 }
 
+// A row for a field that the part inherits: a pointer to a base's field names the base, so WidgetAt cannot take it.
+template <class Part, auto Member>
+constexpr WidgetField<Part> InheritedWidgetAt(std::string_view path) {
+    using Base = typename detail::WidgetMember<decltype(Member)>::WindowType;
+    using T = typename detail::WidgetMember<decltype(Member)>::WidgetType;
+    static_assert(std::is_base_of_v<Base, Part>);
+    return {path,
+            [](Part& part, const Node& root, std::string_view at) {
+                if constexpr (std::is_same_v<T, Node>)
+                    static_cast<Base&>(part).*Member = root.Find(at);
+                else
+                    static_cast<Base&>(part).*Member = root.template Find<T>(at);
+            },
+            [](const Node& root, std::string_view at) {
+                if constexpr (std::is_same_v<T, Node>)
+                    return static_cast<bool>(root.TryFind(at));
+                else
+                    return static_cast<bool>(root.template TryFind<T>(at));
+            }};
+}
+
 // A row for a node that a layout may leave out: the field stays empty where it is missing, and nothing is reported.
 // The check of a layout still fails where the node stands but lacks the component that the field wants.
 template <auto Member>

@@ -15,7 +15,6 @@
 #include "engine/render/picture.h"
 #include "social/chat/chat_info.h"
 #include "social/chat/chat_message.h"
-#include "social/inherited_widget.h"
 #include "ui/text/text_layout.h"
 
 class Label;
