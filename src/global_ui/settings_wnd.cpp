@@ -44,8 +44,18 @@ void SettingsWnd::SaveSettings() {
     Preferences::Save();
 }
 
+std::span<const WidgetField<SettingsWnd>> SettingsWnd::DeclaredWidgets() {
+    static constexpr WidgetField<SettingsWnd> widgets[]{
+        WidgetAt<&SettingsWnd::m_EffectVolume>("Music1/Scroll Bar_bgVolue"),
+        WidgetAt<&SettingsWnd::m_MusicVolume>("Music2/Scroll Bar_Music"),
+        WidgetAt<&SettingsWnd::m_Shock>("IsShock"),
+    };
+    return widgets;
+}
+
 void SettingsWnd::OnCreate() {
     Instance = this;
+    BindWidgets(*this);
     Settings.BgValue = GlobalAudioMgr::Instance().BgValue();
     Settings.AudioEfValue = GlobalAudioMgr::Instance().Value();
     BindControls();
@@ -53,20 +63,18 @@ void SettingsWnd::OnCreate() {
 }
 
 void SettingsWnd::BindControls() {
-    const auto bindVolume = [this](std::string_view path, f32 SettingsValue::*volume) {
-        const Ref<Slider> slider = GetNode().Find<Slider>(path);
+    const auto bindVolume = [this](const Ref<Slider>& slider, f32 SettingsValue::*volume) {
         slider->SetValue(Settings.*volume);
         slider->Changed.Add(this, [volume](f32 value) {
             Settings.*volume = value;
             ApplyVolumes();
         });
     };
-    bindVolume("Music1/Scroll Bar_bgVolue", &SettingsValue::AudioEfValue);
-    bindVolume("Music2/Scroll Bar_Music", &SettingsValue::BgValue);
+    bindVolume(m_EffectVolume, &SettingsValue::AudioEfValue);
+    bindVolume(m_MusicVolume, &SettingsValue::BgValue);
 
-    const Ref<Toggle> shock = GetNode().Find<Toggle>("IsShock");
-    shock->SetOn(Settings.Shock == 1);
-    shock->Changed.Add(this, [](bool on) { Settings.Shock = on ? 1 : 0; });
+    m_Shock->SetOn(Settings.Shock == 1);
+    m_Shock->Changed.Add(this, [](bool on) { Settings.Shock = on ? 1 : 0; });
 }
 
 void SettingsWnd::BindButtons() {

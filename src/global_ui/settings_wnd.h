@@ -2,6 +2,10 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
+
+class Slider;
+class Toggle;
 
 // The names are crossed, as they are in the stored preferences.
 struct SettingsValue {
@@ -16,6 +20,7 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table | LivesWith::Player};
     static inline Ref<SettingsWnd> Instance;
     static inline SettingsValue Settings;
+    static std::span<const WidgetField<SettingsWnd>> DeclaredWidgets();
 
     // Also applies the volumes.
     static void LoadSettings();
@@ -28,4 +33,7 @@ private:
     void OnCreate() override;
     void BindControls();
     void BindButtons();
+    Ref<Slider> m_EffectVolume;
+    Ref<Slider> m_MusicVolume;
+    Ref<Toggle> m_Shock;
 };

@@ -33,8 +33,7 @@ constexpr f32 QuickJoinRow = 80;
 
 // Without the quick-join row the frame loses its lower band: its top and its title stay, its bottom edge and the
 // reefs on it rise by `units`, and the table's notice below the window stays whole under the dimming.
-void DropLowerBand(Node& root, f32 units) {
-    const Ref<Sprite> frame = root.TryFind<Sprite>("Frame");
+void DropLowerBand(const Ref<Sprite>& frame, f32 units) {
     if (!frame)
         return;
     frame->SetHeight(frame->Height() - units);
@@ -53,7 +52,15 @@ std::string ConvertFishCoin::RateText(u32 fishCoins, bool half) {
     return fishCoins % 2 == 0 ? Format("X{0:N0}", fishCoins / 2) : Format("X{0:N0}.5", fishCoins / 2);
 }
 
+std::span<const WidgetField<ConvertFishCoin>> ConvertFishCoin::DeclaredWidgets() {
+    static constexpr WidgetField<ConvertFishCoin> widgets[]{
+        OptionalWidgetAt<&ConvertFishCoin::m_Frame>("Frame"),
+    };
+    return widgets;
+}
+
 void ConvertFishCoin::OnCreate() {
+    BindWidgets(*this);
     mTween = GetNode().Get<AlphaTween>();
     UIRegistrationEvent(UIEvent::UpdateFishCoin, [this] { UpdateInfo(); });
 }
@@ -79,7 +86,7 @@ void ConvertFishCoin::OnFirstFrame() {
     OnClick("BG/mask", [] { WindowsManager::Instance().Close<ConvertFishCoin>(); });
     GameTools::SetActive(root, "btn", HideBl);
     if (!HideBl)
-        DropLowerBand(GetNode(), QuickJoinRow);
+        DropLowerBand(m_Frame, QuickJoinRow);
 }
 
 void ConvertFishCoin::UpdateInfo() {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
+class Sprite;
 class AlphaTween;
 
 class ConvertFishCoin final : public View {
@@ -14,6 +16,7 @@ public:
     static constexpr u32 WhiteBullet = 915;
     static constexpr u32 GoldBullet = 910;
     static constexpr u8 FishCoinTables = 25;
+    static std::span<const WidgetField<ConvertFishCoin>> DeclaredWidgets();
 
     // Whether the way to the tables is offered; the table clears it as it opens the window.
     bool HideBl = true;
@@ -40,4 +43,5 @@ private:
     void QuickJoin();
 
     Ref<AlphaTween> mTween;
+    Ref<Sprite> m_Frame;
 };

@@ -57,6 +57,18 @@ void FishMap::Bind(Bindings& bindings) {
     BIND_FIELD(GameDescriptionPanel);
 }
 
+std::span<const WidgetField<FishMap>> FishMap::DeclaredWidgets() {
+    static constexpr WidgetField<FishMap> widgets[]{
+        WidgetAt<&FishMap::mItem>("FishDescriptionPanel/Scroll View/Info/Item"),
+        WidgetAt<&FishMap::mGrid>("FishDescriptionPanel/Scroll View/Info"),
+        WidgetAt<&FishMap::mClose>("CloseWnd"),
+        WidgetAt<&FishMap::NextBtn>("GameDecriptionPanel/NextBtn"),
+        WidgetAt<&FishMap::PreBtn>("GameDecriptionPanel/PreBtn"),
+        WidgetAt<&FishMap::texture>("GameDecriptionPanel/Texture"),
+    };
+    return widgets;
+}
+
 void FishMap::OnCreate() {
     WindowsManager::Instance().SetCommonWindow(WindowPath);
     mTweenAlpha = GetNode().Get<AlphaTween>();
@@ -74,12 +86,7 @@ void FishMap::OnShow() {
 }
 
 void FishMap::OnFirstFrame() {
-    mItem = GetNode().Find("FishDescriptionPanel/Scroll View/Info/Item");
-    mGrid = GetNode().Find<Grid>("FishDescriptionPanel/Scroll View/Info");
-    mClose = GetNode().Find("CloseWnd");
-    NextBtn = GetNode().Find("GameDecriptionPanel/NextBtn");
-    PreBtn = GetNode().Find("GameDecriptionPanel/PreBtn");
-    texture = GetNode().Find<Sprite>("GameDecriptionPanel/Texture");
+    BindWidgets(*this);
     if (PreBtn)
         PreBtn->SetActive(false);
     OnClick("CloseWnd", [] { WindowsManager::Instance().Close<FishMap>(); });

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
 
 class AlphaTween;
@@ -35,6 +36,7 @@ public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/FishMap";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage | LivesWith::Table | LivesWith::Player,
                                                WhenClosed::Hidden};
+    static std::span<const WidgetField<FishMap>> DeclaredWidgets();
     static constexpr i32 Pages = 4;
 
     i32 Page() const { return methodIndex; }

@@ -27,10 +27,18 @@ void AskForSpeed(u8 speed) {
 
 }  // namespace
 
+std::span<const WidgetField<KB_UI>> KB_UI::DeclaredWidgets() {
+    static constexpr WidgetField<KB_UI> widgets[]{
+        WidgetAt<&KB_UI::mTween>("point"),
+        WidgetAt<&KB_UI::mKBSlider>("point/time"),
+        WidgetAt<&KB_UI::m_Marker>("point/ef"),
+    };
+    return widgets;
+}
+
 void KB_UI::OnCreate() {
     Instance = this;
-    mTween = GetNode().Find<PositionTween>("point");
-    mKBSlider = GetNode().Find<Slider>("point/time");
+    BindWidgets(*this);
     OnClick("point/0", [this] { ButtonStop(); });
     OnClick("point/2", [] { AskForSpeed(2); });
     OnClick("point/4", [] { AskForSpeed(4); });
@@ -67,7 +75,7 @@ void KB_UI::RestKBUI() {
 
 void KB_UI::SetKBUIState(u8 state) {
     if (const Ref<Node> button = GetNode().TryFind(Format("point/{0}", state)))
-        GetNode().Find("point/ef")->SetPosition(button->Position());
+        m_Marker->SetPosition(button->Position());
 }
 
 void KB_UI::UpdateKBPauseUI() {

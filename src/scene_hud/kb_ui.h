@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class PositionTween;
 class Slider;
@@ -12,6 +13,7 @@ public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/KB_UI";
     static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static inline Ref<KB_UI> Instance;
+    static std::span<const WidgetField<KB_UI>> DeclaredWidgets();
 
     void ShowKB_UI();
     void FinishKB_UI();
@@ -32,4 +34,5 @@ private:
 
     Ref<PositionTween> mTween;
     Ref<Slider> mKBSlider;
+    Ref<Node> m_Marker;
 };

@@ -34,11 +34,18 @@ bool HasCannonLists(const UserPropStateDomain& state) {
 
 }  // namespace
 
+std::span<const WidgetField<SceneChangeLauncher>> SceneChangeLauncher::DeclaredWidgets() {
+    static constexpr WidgetField<SceneChangeLauncher> widgets[]{
+        WidgetAt<&SceneChangeLauncher::m_BaseChild>("DaPaoWnd/BaseItem"),
+        WidgetAt<&SceneChangeLauncher::content>("DaPaoWnd/Grid"),
+        WidgetAt<&SceneChangeLauncher::m_UIGrid>("DaPaoWnd/Grid"),
+    };
+    return widgets;
+}
+
 void SceneChangeLauncher::OnCreate() {
     Instance = this;
-    m_BaseChild = GetNode().Find("DaPaoWnd/BaseItem");
-    content = GetNode().Find<Grid>("DaPaoWnd/Grid");
-    m_UIGrid = GetNode().Find<ChildCentering>("DaPaoWnd/Grid");
+    BindWidgets(*this);
     if (m_UIGrid)
         m_UIGrid->Centered.Add(this, [this](Node& row) { OnCenterLauncher(row); });
     OnClick("mask", [this] { OnCloseWnd(); });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class ChildCentering;
 class Grid;
@@ -18,6 +19,7 @@ public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/ChangeLauncher/ChangeLauncherWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static inline Ref<SceneChangeLauncher> Instance;
+    static std::span<const WidgetField<SceneChangeLauncher>> DeclaredWidgets();
     // The last type, the match's own cannon, is never listed.
     static constexpr u8 ListedTypes = 14;
 

@@ -25,16 +25,23 @@ constexpr u8 FirstTimedType = 10;
 
 }  // namespace
 
+std::span<const WidgetField<UILauncherElement>> UILauncherElement::DeclaredWidgets() {
+    static constexpr WidgetField<UILauncherElement> widgets[]{
+        WidgetAt<&UILauncherElement::m_LauncherName>("container/name"),
+        WidgetAt<&UILauncherElement::m_ButtonBg>("container/btn/Label"),
+        WidgetAt<&UILauncherElement::vipLockSprite>("container/VipLock"),
+        WidgetAt<&UILauncherElement::m_TimeLabel>("container/TimeLabel"),
+    };
+    return widgets;
+}
+
 Ref<UILauncherElement> UILauncherElement::Create(const Ref<Node>& baseChild, const Ref<Node>& parent) {
     if (!baseChild)
         return {};
     const Ref<Node> copy = baseChild->Clone(parent);
     UILauncherElement& row = copy->GetOrAdd<UILauncherElement>();
     copy->SetActive(true);
-    row.m_LauncherName = copy->Find<Label>("container/name");
-    row.m_ButtonBg = copy->Find<Label>("container/btn/Label");
-    row.vipLockSprite = copy->Find("container/VipLock");
-    row.m_TimeLabel = copy->Find<Label>("container/TimeLabel");
+    BindWidgets(row);
     OnClick(&row, copy, "container/btn", [&row] { row.OnClickButton(); });
     return &row;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/date_time.h"
+#include "core/windows/widget_table.h"
 #include "engine/scene/node.h"
 
 class Label;
@@ -14,6 +15,7 @@ enum class LaunchState : u8 { AlreadyEquip, AlreadyGet, WithOutGet };
 
 class UILauncherElement final : public Component {
 public:
+    static std::span<const WidgetField<UILauncherElement>> DeclaredWidgets();
     // A shown copy of the template, or nothing when there is no template.
     static Ref<UILauncherElement> Create(const Ref<Node>& baseChild, const Ref<Node>& parent);
 

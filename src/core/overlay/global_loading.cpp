@@ -18,6 +18,11 @@ constexpr f32 FullSeconds = 0.25f;
 
 REGISTER_SCRIPT(GlobalLoading);
 
+std::span<const WidgetField<GlobalLoading>> GlobalLoading::DeclaredWidgets() {
+    static constexpr WidgetField<GlobalLoading> widgets[]{WidgetAt<&GlobalLoading::m_Progress>("Progress")};
+    return widgets;
+}
+
 void GlobalLoading::ShowLoading(std::string_view text, f32 progress, f32 timeout) {
     if (Instance)
         Instance->Begin(text, progress, timeout);
@@ -97,7 +102,7 @@ void GlobalLoading::AdvanceStage() {
 }
 
 void GlobalLoading::ShowBar(f32 value) {
-    GetNode().Find<Slider>("Progress")->SetValue(value);
+    m_Progress->SetValue(value);
 }
 
 void GlobalLoading::Hide() {

@@ -4,6 +4,9 @@
 
 #include "base/hook.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
+
+class Slider;
 
 class GlobalLoading final : public View {
 public:
@@ -11,6 +14,7 @@ public:
 
     static inline Ref<GlobalLoading> Instance;
     static inline Hook<std::vector<std::string>()> LoadingTips;
+    static std::span<const WidgetField<GlobalLoading>> DeclaredWidgets();
 
     // Both do nothing before the start scene exists.
     static void ShowLoading(std::string_view text = {}, f32 progress = 0, f32 timeout = TimeOut);
@@ -23,7 +27,10 @@ public:
 private:
     enum class Stage : u8 { Start, MostOfTheWay, Full };
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override {
+        Instance = this;
+        BindWidgets(*this);
+    }
     void OnUpdate(f32 delta) override;
 
     void Begin(std::string_view text, f32 progress, f32 timeout);
@@ -38,4 +45,5 @@ private:
     Stage m_Stage = Stage::Start;
     bool m_Driven = false;
     bool m_CloseAsked = false;
+    Ref<Slider> m_Progress;
 };

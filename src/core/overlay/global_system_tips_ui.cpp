@@ -8,6 +8,7 @@
 #include "ui/tweens/tween.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/label.h"
+#include "ui/widgets/widget.h"
 
 namespace {
 
@@ -23,11 +24,24 @@ constexpr f32 WaitBoxDelay = 0.2f;
 
 }  // namespace
 
+std::span<const WidgetField<GlobalSystemTipsUI>> GlobalSystemTipsUI::DeclaredWidgets() {
+    static constexpr WidgetField<GlobalSystemTipsUI> widgets[]{
+        WidgetAt<&GlobalSystemTipsUI::m_Tip>(TipPath),
+        WidgetAt<&GlobalSystemTipsUI::m_TipLabel>("SystemTips_Dlg/Label"),
+        WidgetAt<&GlobalSystemTipsUI::m_TipBackground>("SystemTips_Dlg/Bg"),
+        WidgetAt<&GlobalSystemTipsUI::m_WaitBox>("Load"),
+        WidgetAt<&GlobalSystemTipsUI::m_UpgradePanel>("ToUpgrade"),
+    };
+    return widgets;
+}
+
 void GlobalSystemTipsUI::InitObj() {
     CloseWindow();
     m_BaseWndObject = Instantiate("ExtraRes/UI/Predab/SystemTips_Dlg", SceneObjMgr::Instance().UIPanelTransform());
-    if (m_BaseWndObject)
-        m_ToUpgrade.Init(m_BaseWndObject->Find("ToUpgrade"));
+    if (m_BaseWndObject) {
+        BindWidgets(*this, *m_BaseWndObject);
+        m_ToUpgrade.Init(m_UpgradePanel);
+    }
 }
 
 void GlobalSystemTipsUI::ShowSystemTips(std::string_view text, f32 lifetime) {
@@ -36,11 +50,10 @@ void GlobalSystemTipsUI::ShowSystemTips(std::string_view text, f32 lifetime) {
     m_TipsType = TipsType::SystTemTips;
     m_TimeLeft = lifetime;
 
-    const Ref<Node> tip = m_BaseWndObject->Find(TipPath);
+    const Ref<Node> tip = m_Tip;
     tip->SetActive(true);
-    const Ref<Label> label = tip->Find<Label>("Label");
-    label->SetText(text);
-    tip->Find<Widget>("Bg")->SetSize(label->TextSize() + TipPadding);
+    m_TipLabel->SetText(text);
+    m_TipBackground->SetSize(m_TipLabel->TextSize() + TipPadding);
     m_TipObstacles.clear();
     tip->SetPosition(Vec3(TipHome, 0));
     PlaceTip();
@@ -56,8 +69,8 @@ void GlobalSystemTipsUI::CloseSystemTips() {
 }
 
 std::string GlobalSystemTipsUI::ShownTip() const {
-    const Ref<Node> tip = m_BaseWndObject ? m_BaseWndObject->Find(TipPath) : nullptr;
-    return tip && tip->IsActive() ? tip->Find<Label>("Label")->Text() : "";
+    const Ref<Node> tip = m_BaseWndObject ? m_Tip : nullptr;
+    return tip && tip->IsActive() ? m_TipLabel->Text() : "";
 }
 
 void GlobalSystemTipsUI::ShowToUpgrade(u8 level, f32 lifetime, u32 rewardId) {
@@ -81,7 +94,7 @@ void GlobalSystemTipsUI::CloseWaitLoad() {
 }
 
 bool GlobalSystemTipsUI::IsWaiting() const {
-    return mWaitShowLoadDelayTime > 0 || (m_BaseWndObject && m_BaseWndObject->Find("Load")->IsActive());
+    return mWaitShowLoadDelayTime > 0 || (m_BaseWndObject && m_WaitBox->IsActive());
 }
 
 void GlobalSystemTipsUI::ShowSystemBrokenLine(bool state) {
@@ -108,13 +121,13 @@ void GlobalSystemTipsUI::Update(f32 delta) {
 }
 
 void GlobalSystemTipsUI::PlaceTip() {
-    const Ref<Node> tip = m_BaseWndObject->Find(TipPath);
+    const Ref<Node> tip = m_Tip;
     const Node* space = tip->Parent();
     std::vector<Rect> obstacles = TipPlace::Obstacles(*space, *tip);
     if (obstacles == m_TipObstacles)
         return;
     m_TipObstacles = std::move(obstacles);
-    const Vec2 size = tip->Find<Widget>("Bg")->Size();
+    const Vec2 size = m_TipBackground->Size();
     const Vec2 now(tip->Position());
     if (now != TipHome && TipPlace::IsClear(size, now, m_TipObstacles, TipMargin))
         return;  // It stays put while it can, rather than jump about.

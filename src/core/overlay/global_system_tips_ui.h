@@ -5,10 +5,15 @@
 #include <vector>
 
 #include "core/overlay/level_up_panel.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/rect.h"
+
+class Label;
+class Widget;
 
 class GlobalSystemTipsUI final : public BaseWnd {
 public:
+    static std::span<const WidgetField<GlobalSystemTipsUI>> DeclaredWidgets();
     void InitObj();
     void Update(f32 delta);
 
@@ -32,6 +37,11 @@ private:
     // Moves the tip off whatever it would cover, once what lies under it has changed.
     void PlaceTip();
 
+    Ref<Node> m_Tip;
+    Ref<Label> m_TipLabel;
+    Ref<Widget> m_TipBackground;
+    Ref<Node> m_WaitBox;
+    Ref<Node> m_UpgradePanel;
     LevelUpPanel m_ToUpgrade;
     TipsType m_TipsType = TipsType::None;
     f32 m_TimeLeft = 0;

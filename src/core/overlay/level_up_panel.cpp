@@ -7,8 +7,22 @@
 #include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
 
+std::span<const WidgetField<LevelUpPanel>> LevelUpPanel::DeclaredWidgets() {
+    static constexpr WidgetField<LevelUpPanel> widgets[]{
+        WidgetAt<&LevelUpPanel::m_LevelTween>("level"),
+        WidgetAt<&LevelUpPanel::m_TitleTween>("title"),
+        WidgetAt<&LevelUpPanel::m_LauncherTween>("Upgrade_Launcher/bg"),
+        WidgetAt<&LevelUpPanel::m_LauncherGlowTween>("Upgrade_Launcher/bg2"),
+        WidgetAt<&LevelUpPanel::m_CloseTween>("Break"),
+        WidgetAt<&LevelUpPanel::m_RewardGrid>("Upgrade_Launcher/Grid"),
+        WidgetAt<&LevelUpPanel::m_RewardTemplate>("Upgrade_Launcher/Clone"),
+    };
+    return widgets;
+}
+
 void LevelUpPanel::Init(Ref<Node> panel) {
     m_BaseWndObject = panel;
+    BindWidgets(*this, *panel);
     OnClick("Break/point", [this] { Show(false); });
     OnClick("Share/point", [] { ShareScreen(); });
     GameTools::SetLabelText(panel, "Share/point/Label", StringTable::GetString("publictext15"));
@@ -19,8 +33,9 @@ void LevelUpPanel::Open(u8 level, u32 rewardId) {
         return;
     PlaySound(Audio::OrdianryMusic::LevelUp);
     GameTools::SetLabelText(m_BaseWndObject, "level", level);
-    for (const char* path : {"level", "title", "Upgrade_Launcher/bg", "Upgrade_Launcher/bg2", "Break"})
-        m_BaseWndObject->Find<ScaleTween>(path)->Restart();
+    for (const Ref<ScaleTween>& tween :
+         {m_LevelTween, m_TitleTween, m_LauncherTween, m_LauncherGlowTween, m_CloseTween})
+        tween->Restart();
     Show(false);  // Being shown again restarts the sparkles.
     Show(true);
     GameTools::SetActive(m_BaseWndObject, "Upgrade_Launcher", rewardId != 0);
@@ -28,7 +43,7 @@ void LevelUpPanel::Open(u8 level, u32 rewardId) {
 }
 
 void LevelUpPanel::FillRewards(u32 rewardId) {
-    const Ref<Grid> grid = m_BaseWndObject->Find<Grid>("Upgrade_Launcher/Grid");
+    const Ref<Grid> grid = m_RewardGrid;
     grid->GetNode().DestroyChildren();
     if (rewardId == 0)
         return;
@@ -37,7 +52,7 @@ void LevelUpPanel::FillRewards(u32 rewardId) {
         const auto& item = items[i];
         if (!item)
             continue;
-        const Ref<Node> cell = m_BaseWndObject->Find("Upgrade_Launcher/Clone")->Clone(grid->GetNode());
+        const Ref<Node> cell = m_RewardTemplate->Clone(grid->GetNode());
         GameTools::SetSpriteName(cell, "icon", item->Icon);
         GameTools::SetLabelText(cell, "num", ToText(item->Count, "N0"));
         cell->SetActive(true);

@@ -5,6 +5,10 @@
 
 #include "base/hook.h"
 #include "core/windows/base_wnd.h"
+#include "core/windows/widget_table.h"
+
+class Grid;
+class ScaleTween;
 
 struct RewardPicture {
     std::string Icon;
@@ -17,10 +21,20 @@ public:
     static inline Hook<std::vector<std::optional<RewardPicture>>(u32 rewardId)> DescribeReward;
     static inline Hook<void()> ShareScreen;
 
+    static std::span<const WidgetField<LevelUpPanel>> DeclaredWidgets();
     void Init(Ref<Node> panel);
     void Open(u8 level, u32 rewardId);
     void ShowTimeLeft(f32 seconds);
 
 private:
     void FillRewards(u32 rewardId);
+
+    // What plays again at every opening.
+    Ref<ScaleTween> m_LevelTween;
+    Ref<ScaleTween> m_TitleTween;
+    Ref<ScaleTween> m_LauncherTween;
+    Ref<ScaleTween> m_LauncherGlowTween;
+    Ref<ScaleTween> m_CloseTween;
+    Ref<Grid> m_RewardGrid;
+    Ref<Node> m_RewardTemplate;
 };

@@ -13,6 +13,7 @@
 #include "rewards/profile/hall_login_ui_user_info.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/records/ui_shop_record_wnd.h"
+#include "ui/controls/slider.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 
@@ -33,12 +34,24 @@ constexpr LatencyGrade LatencyGrades[]{{70, {0, 1, 0}, "Game_Delayed0"},
 
 }  // namespace
 
+std::span<const WidgetField<HeadWind>> HeadWind::DeclaredWidgets() {
+    static constexpr WidgetField<HeadWind> widgets[]{
+        WidgetAt<&HeadWind::m_ExpBar>("UserInfo/Tween/ProgressExp"),
+        WidgetAt<&HeadWind::m_LevelLabel>("UserInfo/Tween/Label"),
+        WidgetAt<&HeadWind::m_MatchAtTable>("MatchAtTable"),
+        WidgetAt<&HeadWind::m_MatchInHall>("MatchInHall"),
+        WidgetAt<&HeadWind::m_ScorePosition>("Head_MatchModel/scoreposition"),
+    };
+    return widgets;
+}
+
 bool HeadWind::Build() {
     if (WindObj)
         return true;
     Init_GameObj(true);
     if (!WindObj)
         return false;
+    BindWidgets(*this, *WindObj);
     SetHeadInf();
     UpdateNickName();
     if (const std::string& name = ApplictionCallback::GetInstance().currentLoginAccountPersonalInfoModel.nickname;
@@ -83,7 +96,7 @@ void HeadWind::ShowHeadWind(HeadStatue mode) {
     const Ref<Node> match = WindObj->Child(MatchPanel);
     match->SetActive(!normal);
     if (!normal)
-        match->SetPosition(WindObj->Find(CurrentTable() ? "MatchAtTable" : "MatchInHall")->Position());
+        match->SetPosition((CurrentTable() ? m_MatchAtTable : m_MatchInHall)->Position());
 }
 
 void HeadWind::SetTopBtns(bool show) {
@@ -140,8 +153,7 @@ void HeadWind::UpdateGameDelayedData() {
     const u32 latency = std::min(SceneMain::bulletTime.CurTime, LongestLatencyMs);
     const LatencyGrade& grade =
         *std::ranges::find_if(LatencyGrades, [&](const LatencyGrade& one) { return latency < one.BelowMs; });
-    const Ref<Label> label = WindObj->Find<Label>("UserInfo/Tween/Label");
-    label->SetText(Format("{0}ms", latency));
-    label->SetColor(grade.Tint);
+    m_LevelLabel->SetText(Format("{0}ms", latency));
+    m_LevelLabel->SetColor(grade.Tint);
     SetSpriteName(WindObj, "Head_Table/Signal", grade.Sprite);
 }

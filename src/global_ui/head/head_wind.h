@@ -5,9 +5,14 @@
 #include "base/date_time.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/global_base_wind.h"
+#include "core/windows/widget_table.h"
+
+class Label;
+class Slider;
 
 class HeadWind : public GlobalBaseWind {
 public:
+    static std::span<const WidgetField<HeadWind>> DeclaredWidgets();
     // The player's own picture as it was last given; empty before that.
     static inline Picture m_MyTexture;
 
@@ -61,4 +66,10 @@ private:
     void BackButton();
     bool Shows(Part panel) const;
     void Replay(std::string_view tweenPath);
+
+    Ref<Slider> m_ExpBar;
+    Ref<Label> m_LevelLabel;  // The VIP level in the hall, the latency at a table.
+    Ref<Node> m_MatchAtTable;
+    Ref<Node> m_MatchInHall;
+    Ref<Node> m_ScorePosition;
 };

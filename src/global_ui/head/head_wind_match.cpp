@@ -46,5 +46,5 @@ void HeadWind::PlayTweenScale() {
 }
 
 Vec3 HeadWind::ScorePos() const {
-    return WindObj ? WindObj->Find("Head_MatchModel/scoreposition")->WorldPosition() : Vec3(0);
+    return WindObj ? m_ScorePosition->WorldPosition() : Vec3(0);
 }

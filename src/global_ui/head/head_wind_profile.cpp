@@ -90,7 +90,7 @@ void HeadWind::UpdateVipLevelInfo() {
 
     const f32 whole = static_cast<f32>(profile.chargenum);
     const f32 progress = whole == 0 ? 0 : (whole - static_cast<f32>(profile.needcharge)) / whole;
-    WindObj->Find<Slider>("UserInfo/Tween/ProgressExp")->SetValue(progress);
+    m_ExpBar->SetValue(progress);
 }
 
 void HeadWind::UpdateExperienceData() {

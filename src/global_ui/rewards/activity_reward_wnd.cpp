@@ -28,12 +28,20 @@ void ActivityRewardWnd::InitObj() {
     m_Layout = ResManager::Instance().LoadObject("Show_RewardWnd", "ExtraRes/UI/Predab/");
 }
 
+std::span<const WidgetField<ActivityRewardWnd>> ActivityRewardWnd::DeclaredWidgets() {
+    static constexpr WidgetField<ActivityRewardWnd> widgets[]{
+        WidgetAt<&ActivityRewardWnd::m_RewardGrid>("propetybg"),
+        WidgetAt<&ActivityRewardWnd::m_RewardObj>("RewardObj"),
+        WidgetAt<&ActivityRewardWnd::m_TitleTween>("caidai/gettitle"),
+        WidgetAt<&ActivityRewardWnd::m_BackgroundTween>("mask/Sprite"),
+    };
+    return widgets;
+}
+
 void ActivityRewardWnd::Init() {
     m_BaseWndObject = m_Layout->Instantiate(SceneObjMgr::Instance().UIPanelTransform());
-    const Node& root = *m_BaseWndObject;
-    m_RewardGrid = root.Find<Grid>("propetybg");
-    m_RewardObj = root.Find("RewardObj");
-    m_FrameTweens = {root.Find<ScaleTween>("caidai/gettitle"), root.Find<ScaleTween>("mask/Sprite")};
+    BindWidgets(*this, *m_BaseWndObject);
+    m_FrameTweens = {m_TitleTween, m_BackgroundTween};
     OnClick("OnOKBtn", [this] { OnClickCloseWnd(); });
 }
 

@@ -6,6 +6,7 @@
 
 #include "config/tables/items.h"
 #include "core/windows/base_wnd.h"
+#include "core/windows/widget_table.h"
 #include "engine/resources/prefab.h"
 
 class Grid;
@@ -13,6 +14,7 @@ class ScaleTween;
 
 class ActivityRewardWnd : public BaseWnd {
 public:
+    static std::span<const WidgetField<ActivityRewardWnd>> DeclaredWidgets();
     void InitObj();
     // Takes what MergeRewardItemVec gives. While the pop-up is up, the new cells join the old and the time starts anew.
     void ShowRewardWnd(const std::vector<tagItemOnce>& items);
@@ -33,6 +35,8 @@ private:
     std::shared_ptr<Prefab> m_Layout;
     Ref<Grid> m_RewardGrid;
     Ref<Node> m_RewardObj;
+    Ref<ScaleTween> m_TitleTween;
+    Ref<ScaleTween> m_BackgroundTween;
     std::vector<Ref<ScaleTween>> m_FrameTweens;  // Of the title and the background.
     std::vector<Ref<ScaleTween>> mToUseGameObject;
     std::vector<Ref<Node>> mCachedGameObject;

@@ -152,7 +152,7 @@ void HallLoginUI_Btns::BindMenu() {
     OnClick("Obj/point/ButtonSafe", [this] { OpenSafeDepositWnd(); });
     OnClick("Obj/point/ButtonVipClub", [this] { OnVip(); });
     Show("Obj/point/ButtonOfficialWebsite", PlatfromChannel::Is_ON_OFF(PlatfromSwitch_ON_OFF::HallOfficialWebsiteBtn));
-    GetNode().Find<Grid>("Obj/point")->Arrange();
+    m_MenuGrid->Arrange();
 }
 
 // The cannon offer stands while its activity has a step left to claim and the player's bets are still low. The
@@ -174,7 +174,7 @@ u8 HallLoginUI_Btns::QuickStartRoom(u16 highestBet) {
 }
 
 void HallLoginUI_Btns::OpenOhter() {
-    PlayMenu(GetNode().Find("Obj")->Scale().x == 0);
+    PlayMenu(m_Menu->Scale().x == 0);
 }
 
 void HallLoginUI_Btns::TurnPage(Hall_State page) {

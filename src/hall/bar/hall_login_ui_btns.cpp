@@ -38,23 +38,37 @@ constexpr std::string_view RewardDot = "ContainerRight/Rewards/ButtonOnlineRewar
 
 }  // namespace
 
+std::span<const WidgetField<HallLoginUI_Btns>> HallLoginUI_Btns::DeclaredWidgets() {
+    static constexpr WidgetField<HallLoginUI_Btns> widgets[]{
+        WidgetAt<&HallLoginUI_Btns::mGrid>("ContainerBottom/ButtonItem"),
+        WidgetAt<&HallLoginUI_Btns::RigthGrid>("ContainerRight"),
+        WidgetAt<&HallLoginUI_Btns::RankGrid>("ContainerLeft"),
+        WidgetAt<&HallLoginUI_Btns::m_MailButton>("ContainerBottom/Maill/ButtonMaill"),
+        WidgetAt<&HallLoginUI_Btns::m_TradeButton>("ContainerBottom/ButtonBag"),
+        WidgetAt<&HallLoginUI_Btns::m_RankingButton>("ContainerBottom/ButtonRanking"),
+        WidgetAt<&HallLoginUI_Btns::m_TopTween>("ContainerTop/Tween"),
+        WidgetAt<&HallLoginUI_Btns::m_MenuButton>(MenuButton),
+        WidgetAt<&HallLoginUI_Btns::m_MenuButtonTween>(MenuButton),
+        WidgetAt<&HallLoginUI_Btns::m_Menu>("Obj"),
+        WidgetAt<&HallLoginUI_Btns::m_MenuTween>("Obj"),
+        WidgetAt<&HallLoginUI_Btns::m_MenuGrid>("Obj/point"),
+    };
+    return widgets;
+}
+
 void HallLoginUI_Btns::OnCreate() {
     UIRegistrationEvent(UIEvent::UpdateBtnsGrid, [this] { refrsh(); });
     UIRegistrationEvent(UIEvent::UpdateFirstScour, [this] { ShowOneTimeOffer(); });
     UIRegistrationEvent(UIEvent::UpdateActiviDate, [this] { ShowOneTimeOffer(); });
     UIRegistrationEvent(UIEvent::UpdateActiviDate1, [this](u8) { ShowOneTimeOffer(); });
     Instance = this;
-    mGrid = GetNode().Find<Grid>("ContainerBottom/ButtonItem");
-    RigthGrid = GetNode().Find<Grid>("ContainerRight");
-    RankGrid = GetNode().Find<Grid>("ContainerLeft");
-    m_MailButton = GetNode().Find("ContainerBottom/Maill/ButtonMaill");
-    m_TradeButton = GetNode().Find("ContainerBottom/ButtonBag");
+    BindWidgets(*this);
     UpdateUserGold();
     BindButtons();
     BindMenu();
     ShowOneTimeOffer();
     mGrid->AddChild(*m_MailButton);
-    mGrid->AddChild(*GetNode().Find("ContainerBottom/ButtonRanking"));
+    mGrid->AddChild(*m_RankingButton);
     RefreshAllWarningState();
     GetOnlineSec();
     UpdateBindThirdPartyAccountButton(false);
@@ -142,11 +156,11 @@ void HallLoginUI_Btns::SetMaskState() {
 
 void HallLoginUI_Btns::PlayTweenTopPosition() {
     GlobalWindows::Instance().Head.PlayHeadTween();
-    GetNode().Find<PositionTween>("ContainerTop/Tween")->Restart();
+    m_TopTween->Restart();
 }
 
 void HallLoginUI_Btns::PlayMenu(bool open) {
-    for (const Ref<Tween>& tween : {GetNode().Find<Tween>(MenuButton), GetNode().Find<Tween>("Obj")})
+    for (const Ref<Tween>& tween : {m_MenuButtonTween, m_MenuTween})
         open ? tween->PlayForward() : tween->PlayReverse();
     Show("MenuShade", open);
 }
@@ -170,7 +184,7 @@ void HallLoginUI_Btns::UpdateWarningState(RoleMessageType type) {
             return Show("ContainerLeft/Activiy/activityBtn/RedDot", states.GetActionStates());
         case RMT_Check:
             Show("Obj/point/ButtonWeeklySignIn/RedDot", states.GetCheckStates());
-            return Show(MenuDot, states.GetCheckStates() && GetNode().Find(MenuButton)->IsActive());
+            return Show(MenuDot, states.GetCheckStates() && m_MenuButton->IsActive());
         case RMT_Char:
         case RMT_Relation:
             return Show("ContainerBottom/ButtonItem/ButtonFriends/RedDot",

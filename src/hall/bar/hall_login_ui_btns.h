@@ -6,6 +6,7 @@
 
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/texture.h"
 #include "engine/routine.h"
 #include "hall/hall_logic_ui.h"
@@ -13,10 +14,13 @@
 
 class Grid;
 class Json;
+class PositionTween;
 class Sprite;
+class Tween;
 
 class HallLoginUI_Btns final : public View {
 public:
+    static std::span<const WidgetField<HallLoginUI_Btns>> DeclaredWidgets();
     enum class WindBtnStatue : u8 {
         HallBtn_Mian,
         HallBtn_SelectScene,
@@ -132,6 +136,13 @@ private:
     Ref<Grid> RankGrid;   // The left column.
     Ref<Node> m_MailButton;
     Ref<Node> m_TradeButton;
+    Ref<Node> m_RankingButton;
+    Ref<PositionTween> m_TopTween;
+    Ref<Node> m_MenuButton;  // Opens and closes the menu.
+    Ref<Tween> m_MenuButtonTween;
+    Ref<Node> m_Menu;
+    Ref<Tween> m_MenuTween;
+    Ref<Grid> m_MenuGrid;
     // The friend-rank rows that the bar shows, by whose they are. The bar's layout has none yet.
     struct RankRow {
         u32 UserId = 0;

@@ -17,12 +17,20 @@
 
 REGISTER_WINDOW(GameLogicMgr);
 
+std::span<const WidgetField<GameLogicMgr>> GameLogicMgr::DeclaredWidgets() {
+    static constexpr WidgetField<GameLogicMgr> widgets[]{
+        WidgetAt<&GameLogicMgr::m_Games>("View/Grid"),
+    };
+    return widgets;
+}
+
 void GameLogicMgr::OnCreate() {
     Instance = this;
+    BindWidgets(*this);
     const bool hasSlots = PlatfromChannel::Is_ON_OFF(PlatfromSwitch_ON_OFF::SHZ);
     GameTools::SetActive(GetNode(), "View/Grid/SHZ", hasSlots);
     GameTools::SetActive(GetNode(), "View/Grid/null5", !hasSlots);
-    GetNode().Find<Grid>("View/Grid")->Arrange();
+    m_Games->Arrange();
     OnClick("View/Grid/SHZ", EventShowSHZWnd);
     OnClick("mask", [] { HallLoginUI_Btns::CloseLikeBack(WindowPath); });
     // Asked for now, so that the first press of a game does not find the statistics missing.
@@ -31,7 +39,7 @@ void GameLogicMgr::OnCreate() {
 
 void GameLogicMgr::OnShow() {
     f32 delay = 0;
-    for (const Ref<ScaleTween>& popIn : GetNode().Find("View/Grid")->GetAllInChildren<ScaleTween>()) {
+    for (const Ref<ScaleTween>& popIn : m_Games->GetNode().GetAllInChildren<ScaleTween>()) {
         popIn->Delay = std::exchange(delay, delay + 0.1f);
         popIn->Start(Vec3(0), Vec3(1), 0.3f);
     }

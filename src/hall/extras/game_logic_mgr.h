@@ -2,12 +2,16 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
+
+class Grid;
 
 class GameLogicMgr final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/RelaxEnterWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
     static inline Ref<GameLogicMgr> Instance;
+    static std::span<const WidgetField<GameLogicMgr>> DeclaredWidgets();
 
     // The key of the tip for a player who has won or lost the limit; empty for one who may play.
     static std::string_view LimitReached(i64 balance, i64 limit);
@@ -16,4 +20,5 @@ private:
     void OnCreate() override;
     void OnShow() override;
     static void EventShowSHZWnd();
+    Ref<Grid> m_Games;
 };

@@ -19,29 +19,42 @@ constexpr std::size_t LongestFeedback = 256;
 
 }  // namespace
 
+std::span<const WidgetField<HallFeedback>> HallFeedback::DeclaredWidgets() {
+    static constexpr WidgetField<HallFeedback> widgets[]{
+        WidgetAt<&HallFeedback::m_Input>("input"),
+    };
+    return widgets;
+}
+
 void HallFeedback::OnCreate() {
+    BindWidgets(*this);
     OnClick("commit", [this] { Send(); });
     OnClick("close", [] { WindowsManager::Instance().Close<HallFeedback>(); });
 }
 
 void HallFeedback::Send() {
-    const Ref<TextInput> input = GetNode().Find<TextInput>("input");
-    if (input->Text().empty())
+    if (m_Input->Text().empty())
         return ShowKeyTip("ohtertext123", 3);
     // The logon window opens this too, before there is a connection.
     if (!NetServices::Instance().IsConnected())
         return ShowKeyTip("connect_server_err", 3);
     CL_Cmd_SendFeedBack feedback;
-    feedback.MessageInfo = Utf16Left(input->Text(), LongestFeedback);
+    feedback.MessageInfo = Utf16Left(m_Input->Text(), LongestFeedback);
     SendRequest(feedback);
     ShowKeyTip("ohtertext124", 3);
-    input->SetText("");
+    m_Input->SetText("");
+}
+
+std::span<const WidgetField<HallLoginUI_CDKey>> HallLoginUI_CDKey::DeclaredWidgets() {
+    static constexpr WidgetField<HallLoginUI_CDKey> widgets[]{
+        WidgetAt<&HallLoginUI_CDKey::m_Input>("Input"),
+    };
+    return widgets;
 }
 
 void HallLoginUI_CDKey::OnCreate() {
     Instance = this;
+    BindWidgets(*this);
     OnClick("Close", [] { WindowsManager::Instance().Close<HallLoginUI_CDKey>(); });
-    OnClick("Confirm", [this] {
-        PlayerRole::Instance().RoleExChange().OnUseExChangeCode(GetNode().Find<TextInput>("Input")->Text());
-    });
+    OnClick("Confirm", [this] { PlayerRole::Instance().RoleExChange().OnUseExChangeCode(m_Input->Text()); });
 }

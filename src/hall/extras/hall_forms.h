@@ -2,16 +2,21 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
+
+class TextInput;
 
 // A free message to the operator. No reply is awaited.
 class HallFeedback final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/Feedback";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Player};
+    static std::span<const WidgetField<HallFeedback>> DeclaredWidgets();
 
 private:
     void OnCreate() override;
     void Send();
+    Ref<TextInput> m_Input;
 };
 
 // Redeems a gift code. The role event of a used code closes it.
@@ -20,7 +25,9 @@ public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/CDKey_Wnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<HallLoginUI_CDKey> Instance;
+    static std::span<const WidgetField<HallLoginUI_CDKey>> DeclaredWidgets();
 
 private:
     void OnCreate() override;
+    Ref<TextInput> m_Input;
 };

@@ -24,15 +24,20 @@ const tagMonthMap& Configured() {
 
 }  // namespace
 
+std::span<const WidgetField<HallLoginUI_Contest::ContestT>> HallLoginUI_Contest::ContestT::DeclaredWidgets() {
+    static constexpr WidgetField<ContestT> widgets[]{WidgetAt<&ContestT::m_grid>("Grid")};
+    return widgets;
+}
+
 void HallLoginUI_Contest::ContestT::Clear() const {
-    m_Scroll->Find("Grid")->DestroyChildren();
+    m_grid->GetNode().DestroyChildren();
     m_Scroll->Get<ScrollView>()->ResetPosition();
 }
 
 Ref<Node> HallLoginUI_Contest::ContestT::AddRow(std::optional<f32> wait) const {
-    const Ref<Node> row = m_BaseChild->Clone(m_Scroll->Find("Grid"));
+    const Ref<Node> row = m_BaseChild->Clone(&m_grid->GetNode());
     row->SetActive(true);
-    m_Scroll->Find<Grid>("Grid")->ArrangeLater();
+    m_grid->ArrangeLater();
     if (wait) {
         const Ref<ScaleTween> popIn = row->Get<ScaleTween>();
         popIn->Delay = *wait * popIn->Duration;
@@ -45,7 +50,9 @@ void HallLoginUI_Contest::OnCreate() {
     Instance = this;
     const auto findList = [this](std::string_view path, std::string_view row) {
         const Ref<Node> list = GetNode().Find(path);
-        return ContestT{list, list->Find(row)};
+        ContestT contest{list, list->Find(row)};
+        BindWidgets(contest, *list);
+        return contest;
     };
     m_MatchScrollView = findList("matchView", "matchitem");
     m_MatchAwardScrollView = findList("matchAward/AwardScrollView", "BaseSprite");

@@ -5,7 +5,10 @@
 #include <map>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "hall/matches/match_rows.h"
+
+class Grid;
 
 class HallLoginUI_Contest final : public View {
 public:
@@ -25,12 +28,14 @@ public:
 private:
     // One of the three lists.
     struct ContestT {
+        static std::span<const WidgetField<ContestT>> DeclaredWidgets();
         void Clear() const;
         // Shown at once, or popping up after that many of its tween's durations.
         Ref<Node> AddRow(std::optional<f32> wait) const;
 
         Ref<Node> m_Scroll;
         Ref<Node> m_BaseChild;
+        Ref<Grid> m_grid;
     };
 
     void OnCreate() override;

@@ -66,8 +66,18 @@ DateTime NextMatchStart(u8 matchId) {
     return start;
 }
 
+std::span<const WidgetField<MatchViewItem>> MatchViewItem::DeclaredWidgets() {
+    static constexpr WidgetField<MatchViewItem> widgets[]{
+        WidgetAt<&MatchViewItem::m_PrizeTemplate>("AwardGoldItem"),
+        WidgetAt<&MatchViewItem::m_PrizeGrid>("RewardGrid"),
+        WidgetAt<&MatchViewItem::m_SignUpButton>("SingUpBtn"),
+    };
+    return widgets;
+}
+
 void MatchViewItem::Init(Ref<Node> row) {
     m_BaseWndObject = row;
+    BindWidgets(*this, *row);
     OnClick("", [this] { HallLoginUI_Contest::Instance->ShowMatchDetail(true, m_MatchID); });
     OnClick("SingUpBtn", [this](Node& button) { OnEntryMatch(button); });
 }
@@ -83,7 +93,7 @@ void MatchViewItem::SetMatchInfo(const tagMonthConfig& match) {
     ShowFee(match);
     const tagMonthReward* first = Find(match.m_MonthReward, u8{1});
     if (const tagRewardOnce* prize = first ? FindReward(first->RewardID) : nullptr)
-        ShowItems(*prize, *m_BaseWndObject->Find("AwardGoldItem"), m_BaseWndObject->Find("RewardGrid"));
+        ShowItems(*prize, *m_PrizeTemplate, m_PrizeGrid);
     UpdateMatchStatus();
 }
 
@@ -116,7 +126,7 @@ void MatchViewItem::ShowFee(const tagMonthConfig& match) {
 }
 
 void MatchViewItem::UpdateMatchStatus() {
-    const Ref<Node> button = m_BaseWndObject->Find("SingUpBtn");
+    const Ref<Node> button = m_SignUpButton;
     const RoleMonth::SignUps* signUps = Matches().GetSignUpList();
     const bool signedUp = signUps && signUps->contains(m_MatchID);
     button->SetName(signedUp ? SignedUp : NotSignedUp);
@@ -135,20 +145,45 @@ void MatchViewItem::OnEntryMatch(const Node& button) {
         GlobalLoading::ShowLoading();
 }
 
+std::span<const WidgetField<MatchRewardItem>> MatchRewardItem::DeclaredWidgets() {
+    static constexpr WidgetField<MatchRewardItem> widgets[]{
+        WidgetAt<&MatchRewardItem::m_PrizeTemplate>("AwardGold"),
+        WidgetAt<&MatchRewardItem::m_PrizeGrid>("Grid"),
+    };
+    return widgets;
+}
+
+void MatchRewardItem::Init(Ref<Node> row) {
+    m_BaseWndObject = row;
+    BindWidgets(*this, *row);
+}
+
 void MatchRewardItem::SetRewardInfo(u16 ranking, u16 RewardID) {
     const tagRewardOnce* reward = FindReward(RewardID);
     if (!reward)
         return LogError("不存在的奖励ID {0}", RewardID);
     ShowCrown(m_BaseWndObject, ranking);
     SetLabelText(m_BaseWndObject, "Mingci", ranking);
-    ShowItems(*reward, *m_BaseWndObject->Find("AwardGold"), m_BaseWndObject->Find("Grid"));
+    ShowItems(*reward, *m_PrizeTemplate, m_PrizeGrid);
+}
+
+std::span<const WidgetField<MatchRankView>> MatchRankView::DeclaredWidgets() {
+    static constexpr WidgetField<MatchRankView> widgets[]{
+        WidgetAt<&MatchRankView::m_Head>("Head/Texture"),
+        WidgetAt<&MatchRankView::m_Score>("Score"),
+    };
+    return widgets;
+}
+
+void MatchRankView::Init(Ref<Node> row) {
+    m_BaseWndObject = row;
+    BindWidgets(*this, *row);
 }
 
 void MatchRankView::SetMatchRankingInfo(const tagMonthRank& rank) {
     ShowCrown(m_BaseWndObject, rank.Index);
     if (rank.FaceID < GlobalHallUIMgr::BuiltInHeads) {
-        m_BaseWndObject->Find<Sprite>("Head/Texture")
-            ->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(rank.FaceID, rank.UserID));
+        m_Head->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(rank.FaceID, rank.UserID));
     } else {
         SetHeader(HeaderManager::Instance().GetPlayerHeader(rank.UserID, rank.FaceID, HeaderOptType::HEADER_MATCH));
     }
@@ -157,12 +192,10 @@ void MatchRankView::SetMatchRankingInfo(const tagMonthRank& rank) {
     });
     SetLabelText(m_BaseWndObject, "Label", rank.Index);
     SetLabelText(m_BaseWndObject, "Name", rank.NickName);
-    m_BaseWndObject->Find<Label>("Score")->SetRichText(Format("[000000FF]{0}{1}[-]        {2}",
-                                                              KeyText("MatchButtonText12"), rank.Socres,
-                                                              KeyText("MatchButtonText13", rank.VipSocres)));
+    m_Score->SetRichText(Format("[000000FF]{0}{1}[-]        {2}", KeyText("MatchButtonText12"), rank.Socres,
+                                KeyText("MatchButtonText13", rank.VipSocres)));
 }
 
 void MatchRankView::SetHeader(const TexturePtr& texture) {
-    m_BaseWndObject->Find<Sprite>("Head/Texture")
-        ->SetPicture(texture ? Picture(texture) : GlobalHallUIMgr::Instance().GetFaceTexture(0, 0));
+    m_Head->SetPicture(texture ? Picture(texture) : GlobalHallUIMgr::Instance().GetFaceTexture(0, 0));
 }

@@ -71,7 +71,15 @@ Routine ContinueGuideInRooms(u32 nextStep) {
 REGISTER_WINDOW(HallLogicUI_Main);
 
 // The guides HallMatchGUID and FishSceneGUID have no step on this page.
+std::span<const WidgetField<HallLogicUI_Main>> HallLogicUI_Main::DeclaredWidgets() {
+    static constexpr WidgetField<HallLogicUI_Main> widgets[]{
+        WidgetAt<&HallLogicUI_Main::m_EntertainmentButton>("ButtonEntertainment"),
+    };
+    return widgets;
+}
+
 void HallLogicUI_Main::OnCreate() {
+    BindWidgets(*this);
     OnClick("ButtonEntertainment", [this] { OpenFishingPattern(); });
     OnClick("ButtonMatch", [this] { OpenMatch(); });
     OnClick("ButtonFreeMatch", [this] { FreeMatch(); });
@@ -157,7 +165,7 @@ void HallLogicUI_Main::NewFishGUID(u32 step) {
     if (!guide || !guide->StepConfig.contains(step))
         return;
     const StepConfig& first = guide->StepConfig.begin()->second;
-    const Ref<Node> button = GetNode().Find("ButtonEntertainment");
+    const Ref<Node> button = m_EntertainmentButton;
     GUID::UpdateSetShow(&first, UIEventStringType::NewFishSceneGUID, button->Clone(),
                         {this, [this, next = first.NextStep] { FollowGuide(next); }}, GUID::PositionOver(*button),
                         Vec3(1), true);

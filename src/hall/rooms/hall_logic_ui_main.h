@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class Json;
 
@@ -28,6 +29,7 @@ class HallLogicUI_Main final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/MainHallWind";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
+    static std::span<const WidgetField<HallLogicUI_Main>> DeclaredWidgets();
 
 private:
     void OnCreate() override;
@@ -48,4 +50,5 @@ private:
     void SmallGameGUID(u32 step);
 
     FishRoomObj fishRoomObj;
+    Ref<Node> m_EntertainmentButton;
 };

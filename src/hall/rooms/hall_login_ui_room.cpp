@@ -86,13 +86,22 @@ Routine ContinueGuideAtTable(u32 step, u32 nextStep) {
 
 REGISTER_WINDOW(HallLoginUI_Room);
 
+std::span<const WidgetField<HallLoginUI_Room>> HallLoginUI_Room::DeclaredWidgets() {
+    static constexpr WidgetField<HallLoginUI_Room> widgets[]{
+        WidgetAt<&HallLoginUI_Room::m_View>("Scroll View"),
+        WidgetAt<&HallLoginUI_Room::m_Cards>("Scroll View/Item"),
+        WidgetAt<&HallLoginUI_Room::m_FirstCard>("Scroll View/Item/0"),
+    };
+    return widgets;
+}
+
 void HallLoginUI_Room::OnCreate() {
     Instance = this;
+    BindWidgets(*this);
     UIRegistrationEvent(UIEvent::NextGUID, [this](u32 step) { ShowGuideStep(step); });
     OnClick("Panel/GoPlayButton", [this] { QuickPlay(); });
     OnClick("Panel/Button/Left", [this] { Turn(-1); });
     OnClick("Panel/Button/Right", [this] { Turn(1); });
-    m_View = GetNode().Find<ScrollView>("Scroll View");
     m_View->DragEnded.Add(this, [this] { SnapAfterDrag(); });
 
     BuildCards();
@@ -106,9 +115,8 @@ void HallLoginUI_Room::OnHide() {
 
 // From the last kind to the first, as the remembered position counts down past each kind that is not configured.
 void HallLoginUI_Room::BuildCards() {
-    const Ref<Node> cards = GetNode().Find("Scroll View/Item");
     for (const RoomType type : std::views::reverse(mRoomTypes)) {
-        const Ref<Node> card = cards->Find(std::to_string(ToUnderlying(type)));
+        const Ref<Node> card = m_Cards->Find(std::to_string(ToUnderlying(type)));
         const TableInfo* table = FindTableType(ToUnderlying(type));
         card->SetActive(table != nullptr);
         if (table)
@@ -117,7 +125,7 @@ void HallLoginUI_Room::BuildCards() {
             --RememberedPosition();
     }
     std::erase_if(mRoomTypes, [](RoomType type) { return !FindTableType(ToUnderlying(type)); });
-    cards->Get<Grid>()->Arrange();
+    m_Cards->Get<Grid>()->Arrange();
 }
 
 void HallLoginUI_Room::FillCard(Node& card, const TableInfo& table) {
@@ -186,7 +194,7 @@ void HallLoginUI_Room::ShowGuideStep(u32 step) {
     m_View->StopMoving();
     m_View->SetOffset({0, 0});
     MoveTo(0, Jump);
-    const Ref<Node> card = GetNode().Find("Scroll View/Item/0");
+    const Ref<Node> card = m_FirstCard;
     GUID::UpdateSetShow(config, UIEventStringType::NewFishSceneGUID, card->Clone(),
                         {this, [step, next = config->NextStep] { FollowGuideStep(step, next); }},
                         GUID::PositionOver(*card), Vec3(1), true);

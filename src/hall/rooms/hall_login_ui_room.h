@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "hall/table_types.h"
 
 class ScrollView;
@@ -11,6 +12,7 @@ public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/HallRoomWind";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
     static inline Ref<HallLoginUI_Room> Instance;
+    static std::span<const WidgetField<HallLoginUI_Room>> DeclaredWidgets();
 
     // What the guide does when the player follows its step: joins the first room, and goes on there. When the join
     // comes to nothing, the guide shows `step` again while the rooms are shown, and ends otherwise.
@@ -38,4 +40,6 @@ private:
                                      RoomType::VIP, RoomType::Six, RoomType::BOOM};
     Ref<ScrollView> m_View;
     u8 index = 0;
+    Ref<Node> m_Cards;
+    Ref<Node> m_FirstCard;
 };

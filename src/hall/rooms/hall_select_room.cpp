@@ -42,6 +42,17 @@ i32 ShowSeats(Node& row, const tagTableInfo& table) {
 
 REGISTER_WINDOW(HallSelectRoom);
 
+std::span<const WidgetField<HallSelectRoom>> HallSelectRoom::DeclaredWidgets() {
+    static constexpr WidgetField<HallSelectRoom> widgets[]{
+        WidgetAt<&HallSelectRoom::m_Tabs>("btn/btnview/item"),
+        WidgetAt<&HallSelectRoom::m_TabPattern>("btn/btnview/clone"),
+        WidgetAt<&HallSelectRoom::m_RoomView>("subRoom/room"),
+        WidgetAt<&HallSelectRoom::m_Rooms>("subRoom/room/item"),
+        WidgetAt<&HallSelectRoom::m_RoomPattern>("subRoom/room/clone"),
+    };
+    return widgets;
+}
+
 void HallSelectRoom::Init(u8 roomType) {
     toRoomType = roomType;
     OnClick("close", [] { WindowsManager::Instance().Close<HallSelectRoom>(); });
@@ -53,7 +64,7 @@ void HallSelectRoom::Init(u8 roomType) {
 }
 
 void HallSelectRoom::BuildTabs() {
-    const Ref<Node> tabs = GetNode().Find("btn/btnview/item");
+    const Ref<Node> tabs = m_Tabs;
     tabs->DestroyChildren();
     const TableInfo* opened = FindTableType(toRoomType);
     if (!opened || opened->GroupType == 0)
@@ -61,7 +72,7 @@ void HallSelectRoom::BuildTabs() {
     for (const auto& [type, table] : TableTypes()) {
         if (type == toRoomType || table.GroupType != opened->GroupType)
             continue;
-        const Ref<Node> tab = GetNode().Find("btn/btnview/clone")->Clone(tabs);
+        const Ref<Node> tab = m_TabPattern->Clone(tabs);
         tab->SetName(std::to_string(type));
         tab->SetActive(true);
         GameTools::SetLabelText(tab, "Label", table.TableName);
@@ -78,7 +89,7 @@ void HallSelectRoom::BuildTabs() {
 void HallSelectRoom::SelectTab(u8 type) {
     toSelectRoom = type;
     mUpdateTime = PollSeconds;
-    GetNode().Find<ScrollView>("subRoom/room")->ResetPosition();
+    m_RoomView->ResetPosition();
     GetSmallRoom(type, false);
 }
 
@@ -103,8 +114,8 @@ void HallSelectRoom::OnUpdate(f32 delta) {
 void HallSelectRoom::UpdateSmallRoom(std::span<const tagTableInfo> tables) {
     mUpdateTime = PollSeconds;
     mToRoom.clear();
-    const Ref<Node> rows = GetNode().Find("subRoom/room/item");
-    const Ref<Node> pattern = GetNode().Find("subRoom/room/clone");
+    const Ref<Node> rows = m_Rooms;
+    const Ref<Node> pattern = m_RoomPattern;
     if (!rows || !pattern)
         return;
     while (mCachClone.size() < tables.size())

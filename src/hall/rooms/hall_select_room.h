@@ -4,14 +4,18 @@
 
 #include "base/ordered_map.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
 #include "net/protocol/commands/table.h"
+
+class ScrollView;
 
 class HallSelectRoom final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/MySelectRoom";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<HallSelectRoom> Instance;
+    static std::span<const WidgetField<HallSelectRoom>> DeclaredWidgets();
 
     void Init(u8 roomType);
     void UpdateSmallRoom(std::span<const tagTableInfo> tables);
@@ -28,7 +32,10 @@ private:
         tagTableInfo info;
     };
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override {
+        Instance = this;
+        BindWidgets(*this);
+    }
     void OnUpdate(f32 delta) override;
 
     void BuildTabs();
@@ -43,4 +50,9 @@ private:
     u8 toRoomType = 0;    // The type that it was opened for.
     u8 toSelectRoom = 0;  // The type of the selected tab.
     f32 mUpdateTime = 0;  // Until the next request; 0 is no polling.
+    Ref<Node> m_Tabs;
+    Ref<Node> m_TabPattern;
+    Ref<ScrollView> m_RoomView;
+    Ref<Node> m_Rooms;
+    Ref<Node> m_RoomPattern;
 };

@@ -47,8 +47,17 @@ void Logic_QiHang::Celebrate() {
     WindowsManager::Instance().Open<Logic_QiHang>(&forever, [](Logic_QiHang& window) { window.mHidebl = false; });
 }
 
+std::span<const WidgetField<Logic_QiHang>> Logic_QiHang::DeclaredWidgets() {
+    static constexpr WidgetField<Logic_QiHang> widgets[]{
+        WidgetAt<&Logic_QiHang::m_RewardGrid>("Bind/Scroll View/Item"),
+        WidgetAt<&Logic_QiHang::m_RewardTemplate>("Bind/Scroll View/Clone"),
+    };
+    return widgets;
+}
+
 void Logic_QiHang::OnCreate() {
     Instance = this;
+    BindWidgets(*this);
     OnClick("Bind/Receive", Receive);
     OnClick("Bind/By", CloseWindow<Logic_QiHang>);
 }
@@ -65,14 +74,12 @@ void Logic_QiHang::OnFirstFrame() {
 
 void Logic_QiHang::ShowOffer() {
     const FishConfig& config = FishConfig::Instance();
-    const Ref<Grid> grid = GetNode().Find<Grid>("Bind/Scroll View/Item");
-    const Ref<Node> rowTemplate = GetNode().Find("Bind/Scroll View/Clone");
     const tagRewardOnce reward = config.GetRewardOnceByID(OfferedReward()).value_or(tagRewardOnce());
     for (int index = 0; const tagItemOnce& amount : reward.RewardItemVec) {
         const tagItemConfig* item = Find(config.m_ItemInfo.m_ItemMap, amount.ItemID);
         if (!item)
             continue;
-        const Ref<Node> row = rowTemplate->Clone(&grid->GetNode());
+        const Ref<Node> row = m_RewardTemplate->Clone(&m_RewardGrid->GetNode());
         row->SetName(std::to_string(index++));
         UIRewardObjElement& cell = *row->Get<UIRewardObjElement>();
         cell.SetSprite(item->ItemIcon);
@@ -81,7 +88,7 @@ void Logic_QiHang::ShowOffer() {
         cell.SetName(item->ItemName);
         row->SetActive(true);
     }
-    grid->ArrangeLater();
+    m_RewardGrid->ArrangeLater();
 }
 
 void Logic_QiHang::Receive() {

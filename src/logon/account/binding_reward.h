@@ -2,12 +2,16 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
+
+class Grid;
 
 class Logic_QiHang final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/AccountBindReward";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<Logic_QiHang> Instance;
+    static std::span<const WidgetField<Logic_QiHang>> DeclaredWidgets();
 
     // Opening the window shows the offer. This opens it with its other face, which hands the reward out and goes.
     static void Celebrate();
@@ -20,4 +24,6 @@ private:
     static void HandOutReward();
 
     bool mHidebl = true;  // Whether the face is the offer.
+    Ref<Grid> m_RewardGrid;
+    Ref<Node> m_RewardTemplate;
 };

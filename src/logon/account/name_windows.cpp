@@ -25,12 +25,17 @@ constexpr i32 LongestSignature = 32;
 
 }  // namespace
 
+std::span<const WidgetField<Logic_Name>> Logic_Name::DeclaredWidgets() {
+    static constexpr WidgetField<Logic_Name> widgets[]{WidgetAt<&Logic_Name::m_Input>("NameInput")};
+    return widgets;
+}
+
 void Logic_Name::OnCreate() {
+    BindWidgets(*this);
     OnClick("CloseBtn", CloseWindow<Logic_Name>);
     OnClick("CommBtn", [this] { Confirm(); });
     GameTools::SetLabelText(&GetNode(), "NameInput/Label", KeyText("GeRenInfo02"));
     GameTools::SetLabelText(&GetNode(), "Bg/Comm", KeyText("GeRenInfo01"));
-    m_Input = GetNode().Find<TextInput>("NameInput");
 }
 
 void Logic_Name::Confirm() {
@@ -39,7 +44,13 @@ void Logic_Name::Confirm() {
         PlayerRole::Instance().RoleInfo().ChangeNickName(name);
 }
 
+std::span<const WidgetField<Logic_XGSing>> Logic_XGSing::DeclaredWidgets() {
+    static constexpr WidgetField<Logic_XGSing> widgets[]{WidgetAt<&Logic_XGSing::mInput>("NameInput")};
+    return widgets;
+}
+
 void Logic_XGSing::OnCreate() {
+    BindWidgets(*this);
     UIRegistrationEvent(UIEvent::UpdaSing, [this] {
         if (m_Sent)
             Me().SetSignature(*m_Sent);
@@ -47,7 +58,6 @@ void Logic_XGSing::OnCreate() {
     OnClick("CloseBtn", CloseWindow<Logic_XGSing>);
     OnClick("CommBtn", [this] { Confirm(); });
     GameTools::SetLabelText(&GetNode(), "NameInput/Label", KeyText("kzv_qm"));
-    mInput = GetNode().Find<TextInput>("NameInput");
 }
 
 void Logic_XGSing::Confirm() {

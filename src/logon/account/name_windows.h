@@ -1,6 +1,7 @@
 // The hall's small windows that edit what identifies the player.
 #pragma once
 
+#include "core/windows/widget_table.h"
 #include "logon/account/account_form.h"
 
 // Changes the nickname.
@@ -8,6 +9,7 @@ class Logic_Name final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_XGName";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
+    static std::span<const WidgetField<Logic_Name>> DeclaredWidgets();
 
 private:
     void OnCreate() override;
@@ -21,6 +23,7 @@ class Logic_XGSing final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_SingWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
+    static std::span<const WidgetField<Logic_XGSing>> DeclaredWidgets();
 
 private:
     void OnCreate() override;

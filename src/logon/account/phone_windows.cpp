@@ -34,10 +34,16 @@ std::string RandomSecondPassword() {
 
 }  // namespace
 
+std::span<const WidgetField<Logic_BDXY>> Logic_BDXY::DeclaredWidgets() {
+    static constexpr WidgetField<Logic_BDXY> widgets[]{WidgetAt<&Logic_BDXY::m_ConsentToggle>("ConsentTog")};
+    return widgets;
+}
+
 void Logic_BDXY::OnCreate() {
     Instance = this;
+    BindWidgets(*this);
     OnClick("CloseBtn", CloseWindow<Logic_BDXY>);
-    OnClick("CommBtn", [this] { Confirm(GetNode().Find<Toggle>("ConsentTog")->IsOn()); });
+    OnClick("CommBtn", [this] { Confirm(m_ConsentToggle->IsOn()); });
     GameTools::SetLabelText(&GetNode(), "Scroll View/Comm", KeyText("GeRenInfo25"));
 }
 

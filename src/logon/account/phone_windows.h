@@ -1,7 +1,10 @@
 // The windows that tie the player's real name and phone to the account, and untie them again.
 #pragma once
 
+#include "core/windows/widget_table.h"
 #include "logon/account/account_form.h"
+
+class Toggle;
 
 // The notice that the player has to accept first. It leads to whichever window fits the account.
 class Logic_BDXY final : public View {
@@ -9,10 +12,13 @@ public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_BangDing";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<Logic_BDXY> Instance;
+    static std::span<const WidgetField<Logic_BDXY>> DeclaredWidgets();
 
 private:
     void OnCreate() override;
     static void Confirm(bool consents);
+
+    Ref<Toggle> m_ConsentToggle;
 };
 
 // The form that the two binding windows share.

@@ -79,13 +79,20 @@ LoginInputParameter WebLogonFor(const NormalAccountInfo& account) {
 
 }  // namespace
 
+std::span<const WidgetField<LogonInitWnd>> LogonInitWnd::DeclaredWidgets() {
+    static constexpr WidgetField<LogonInitWnd> widgets[]{
+        WidgetAt<&LogonInitWnd::m_Clone>("SwitchAccount/Account/item"),
+        WidgetAt<&LogonInitWnd::m_Grid>("SwitchAccount/Account/grid"),
+        WidgetAt<&LogonInitWnd::m_Shock>("ReadMeText/IsSelect"),
+    };
+    return widgets;
+}
+
 void LogonInitWnd::OnCreate() {
     Instance = this;
     Node& root = GetNode();
     GlobalAudioMgr::Instance().PlayerBGMusic(Audio::EffectBGType::EffectBGSound14);
-    m_Clone = root.Find("SwitchAccount/Account/item");
-    m_Grid = root.Find<Grid>("SwitchAccount/Account/grid");
-    m_Shock = root.Find<Toggle>("ReadMeText/IsSelect");
+    BindWidgets(*this);
     GameTools::SetLabelText(&root, "SwitchAccount/tip", KeyText("ohtertext183", AccountData::MaxAccounts));
     UpdateAccount();
     if (const auto server = ServerSetting::GetLogonServer())

@@ -6,6 +6,7 @@
 
 #include "config/channel/channel.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "platform/accounts/account_data.h"
 
 class Grid;
@@ -16,6 +17,7 @@ public:
     static constexpr std::string_view WindowPath = "LogonRes/Prefab/UI/LogonWidget0";
     static constexpr WindowLifetime WindowLife{LivesWith::Logon};
     static inline Ref<LogonInitWnd> Instance;
+    static std::span<const WidgetField<LogonInitWnd>> DeclaredWidgets();
 
     // With true the window is idle again: the lower row of buttons is back, where the channel has it, and the line that
     // says what is going on goes. With false the row goes while a logon is under way.

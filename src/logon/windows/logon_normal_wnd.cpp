@@ -20,15 +20,22 @@ constexpr std::string_view falsePassword = "0000000000";
 
 }  // namespace
 
+std::span<const WidgetField<LogonNormalWnd>> LogonNormalWnd::DeclaredWidgets() {
+    static constexpr WidgetField<LogonNormalWnd> widgets[]{
+        WidgetAt<&LogonNormalWnd::m_inputAccount>("UserLogon/Logon/Sprite/InputAccount"),
+        WidgetAt<&LogonNormalWnd::m_inputps>("UserLogon/Logon/Sprite/InputPassword"),
+        WidgetAt<&LogonNormalWnd::m_accounttogg>("UserLogon/Logon/Sprite/CheckboxPassword"),
+        WidgetAt<&LogonNormalWnd::m_nickinput>("NickNameLogon/Logon/Sprite/InputAccount"),
+        WidgetAt<&LogonNormalWnd::m_nickinputpassword>("NickNameLogon/Logon/Sprite/InputPassword"),
+        WidgetAt<&LogonNormalWnd::m_UserTab>("Button/User"),
+    };
+    return widgets;
+}
+
 void LogonNormalWnd::OnCreate() {
     using enum LogonWnd_Status;
     Instance = this;
-    const Node& root = GetNode();
-    m_inputAccount = root.Find<TextInput>("UserLogon/Logon/Sprite/InputAccount");
-    m_inputps = root.Find<TextInput>("UserLogon/Logon/Sprite/InputPassword");
-    m_accounttogg = root.Find<Toggle>("UserLogon/Logon/Sprite/CheckboxPassword");
-    m_nickinput = root.Find<TextInput>("NickNameLogon/Logon/Sprite/InputAccount");
-    m_nickinputpassword = root.Find<TextInput>("NickNameLogon/Logon/Sprite/InputPassword");
+    BindWidgets(*this);
 
     OnClick("close", [] { LeaveFor(LogonWnd_Init); });
     OnClick("UserLogon/Logon/ButtonRegister", [] { LeaveFor(LogonWnd_Resgiter); });
@@ -46,7 +53,7 @@ void LogonNormalWnd::ShowCurrentAccount() {
         return;
     if (KeepsPassword(account))
         m_inputps->SetText(falsePassword);
-    GetNode().Find<Toggle>("Button/User")->SetOn(true);
+    m_UserTab->SetOn(true);
     m_inputAccount->SetText(account.UID);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class TextInput;
 class Toggle;
@@ -12,6 +13,7 @@ public:
     static constexpr std::string_view WindowPath = "LogonRes/Prefab/UI/LogonWidget1";
     static constexpr WindowLifetime WindowLife{LivesWith::Logon};
     static inline Ref<LogonNormalWnd> Instance;
+    static std::span<const WidgetField<LogonNormalWnd>> DeclaredWidgets();
 
     // Empties the password box of the current account's kind.
     void ClearPassword();
@@ -30,5 +32,6 @@ private:
     Ref<TextInput> m_nickinput;
     Ref<TextInput> m_nickinputpassword;
     Ref<Toggle> m_accounttogg;  // Whether to remember the password.
+    Ref<Toggle> m_UserTab;      // The tab of web accounts, beside that of nicknames.
     RoutineHandle m_WebLogon;
 };

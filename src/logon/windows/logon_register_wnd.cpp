@@ -22,13 +22,20 @@ bool HasIdeograph(std::string_view text) {
 
 }  // namespace
 
+std::span<const WidgetField<LogonRegisterWnd>> LogonRegisterWnd::DeclaredWidgets() {
+    static constexpr WidgetField<LogonRegisterWnd> widgets[]{
+        WidgetAt<&LogonRegisterWnd::m_uiinputaccount>("Sprite/InputAccount"),
+        WidgetAt<&LogonRegisterWnd::m_uiinputps1>("Sprite/InputNewPassword"),
+        WidgetAt<&LogonRegisterWnd::m_uiinputps2>("Sprite/InputNewPasswordAgain"),
+    };
+    return widgets;
+}
+
 void LogonRegisterWnd::OnCreate() {
     Instance = this;
     OnClick("Sprite/ButtonClose", EventClose);
     OnClick("Sprite/ButtonRegister", [this] { EventReg(); });
-    m_uiinputaccount = GetNode().Find<TextInput>("Sprite/InputAccount");
-    m_uiinputps1 = GetNode().Find<TextInput>("Sprite/InputNewPassword");
-    m_uiinputps2 = GetNode().Find<TextInput>("Sprite/InputNewPasswordAgain");
+    BindWidgets(*this);
     m_uiinputaccount->SetValidation(Validation::UserName);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class TextInput;
 
@@ -10,6 +11,7 @@ public:
     static constexpr std::string_view WindowPath = "LogonRes/Prefab/UI/LogonWidget3";
     static constexpr WindowLifetime WindowLife{LivesWith::Logon};
     static inline Ref<LogonRegisterWnd> Instance;
+    static std::span<const WidgetField<LogonRegisterWnd>> DeclaredWidgets();
 
 private:
     void OnCreate() override;

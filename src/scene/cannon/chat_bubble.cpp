@@ -28,7 +28,7 @@ constexpr std::u32string_view Ellipsis = U"\u2026";
 // passes its end.
 class Writer {
 public:
-    explicit Writer(Node& bubble) : m_Bubble(bubble), m_Lines(*bubble.Find("Lines")) {}
+    Writer(Node& bubble, Node& lines) : m_Bubble(bubble), m_Lines(lines) {}
 
     // Past the last line the rest of the text is left out, and the last line says so.
     void Finish() {
@@ -152,15 +152,26 @@ private:
 
 }  // namespace
 
+std::span<const WidgetField<ChatBubble>> ChatBubble::DeclaredWidgets() {
+    static constexpr WidgetField<ChatBubble> widgets[]{
+        WidgetAt<&ChatBubble::m_Background>("bg"),
+        WidgetAt<&ChatBubble::m_Tail>("Tail"),
+        WidgetAt<&ChatBubble::m_Lines>("Lines"),
+    };
+    return widgets;
+}
+
 void ChatBubble::Init(Ref<Node> bubble, Grows grows) {
     mChatsObject = bubble;
+    if (bubble)
+        BindWidgets(*this, *bubble);
     m_Grows = grows;
 }
 
 void ChatBubble::ShowChats(std::string_view text) {
     if (!mChatsObject || mShowTime > 0)
         return;
-    Writer writer(*mChatsObject);
+    Writer writer(*mChatsObject, *m_Lines);
     for (const ChatMarkers::Piece& piece : ChatMarkers::RegexGroup(text)) {
         if (piece.IsMarker) {
             writer.Draw(piece.Text);
@@ -171,17 +182,15 @@ void ChatBubble::ShowChats(std::string_view text) {
     }
     writer.Finish();
     const Vec2 size = writer.Size();
-    const Ref<Sprite> bubble = mChatsObject->Find<Sprite>("bg");
-    bubble->SetSize(size);
+    m_Background->SetSize(size);
 
     // The tail's tip is the origin. The bubble stands on the tail's other end, over the tip, and grows away from it.
-    const Ref<Sprite> tail = mChatsObject->Find<Sprite>("Tail");
     const bool up = m_Grows == Grows::Up;
-    tail->GetNode().SetAngle(up ? 0 : 180);
-    const f32 near = tail->Height() - TailOverlap;
+    m_Tail->GetNode().SetAngle(up ? 0 : 180);
+    const f32 near = m_Tail->Height() - TailOverlap;
     const Vec3 corner{-std::trunc(size.x / 2), up ? near + size.y : -near, 0};
-    bubble->GetNode().SetPosition(corner);
-    mChatsObject->Find("Lines")->SetPosition(corner);
+    m_Background->GetNode().SetPosition(corner);
+    m_Lines->SetPosition(corner);
     mChatsObject->SetActive(true);
     mShowTime = ConstValue::PlyaerSpackShowTime;
 }
@@ -191,7 +200,7 @@ void ChatBubble::SecondsCloseChat() {
     if (!mChatsObject)
         return;
     mChatsObject->SetActive(false);
-    mChatsObject->Find("Lines")->DestroyChildren();
+    m_Lines->DestroyChildren();
 }
 
 void ChatBubble::Update(f32 delta) {

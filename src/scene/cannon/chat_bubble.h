@@ -5,7 +5,10 @@
 
 #include <string_view>
 
+#include "core/windows/widget_table.h"
 #include "engine/scene/node.h"
+
+class Sprite;
 
 class ChatBubble {
 public:
@@ -15,6 +18,7 @@ public:
     // A bubble holds at most this many lines; a longer text ends the last one with an ellipsis.
     static constexpr int MaxLines = 4;
 
+    static std::span<const WidgetField<ChatBubble>> DeclaredWidgets();
     void Init(Ref<Node> bubble, Grows grows);
 
     // Dropped while another line is showing.
@@ -24,6 +28,9 @@ public:
 
 private:
     Ref<Node> mChatsObject;
+    Ref<Sprite> m_Background;
+    Ref<Sprite> m_Tail;
+    Ref<Node> m_Lines;  // The origin of the text, at the top left corner of the background.
     Grows m_Grows = Grows::Up;
     f32 mShowTime = 0;
 };

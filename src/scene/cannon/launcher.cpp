@@ -39,11 +39,19 @@ Launcher::Launcher(u8 launcherType, ClientSeatId seat, u8 rateIndx)
         m_EnergyPoolLogic[type].InitEnergy(static_cast<u8>(type));
 }
 
+std::span<const WidgetField<Launcher>> Launcher::DeclaredWidgets() {
+    static constexpr WidgetField<Launcher> widgets[]{
+        WidgetAt<&Launcher::m_EnergyPoolUI>("PowerPool"),
+        WidgetAt<&Launcher::mButtonScale>("Button"),
+        WidgetAt<&Launcher::m_BoxNode>("RandomRate"),
+    };
+    return widgets;
+}
+
 void Launcher::Init() {
     BuildPanel();
-    m_EnergyPoolUI = m_ObjectHandle->Find<Sprite>("PowerPool");
-    mButtonScale = m_ObjectHandle->Find<ScaleTween>("Button");
-    m_Box.Init(m_Seat, m_ObjectHandle->Find("RandomRate"));
+    BindWidgets(*this, *m_ObjectHandle);
+    m_Box.Init(m_Seat, m_BoxNode);
     myCurGoldValue = Balance();
     CreatGunBarrel();
     UpdateRootPos();

@@ -19,6 +19,7 @@ class Sprite;
 
 class Launcher final : public SeatPanel {
 public:
+    static std::span<const WidgetField<Launcher>> DeclaredWidgets();
     // The type and the rate must be configured ones, here and in the changes below.
     Launcher(u8 launcherType, ClientSeatId seat, u8 rateIndx);
 
@@ -112,6 +113,7 @@ private:
     std::array<EnergyPool, ConstValue::MAX_LAUNCHER_NUM> m_EnergyPoolLogic;
     Ref<Sprite> m_EnergyPoolUI;
     Ref<ScaleTween> mButtonScale;
+    Ref<Node> m_BoxNode;
     GoldShortage m_Shortage;
     SeatBanners m_Banners;
     SeatBox m_Box;

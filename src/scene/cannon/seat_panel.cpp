@@ -45,6 +45,17 @@ SeatPanel::SeatPanel(ClientSeatId seat)
       m_bMyself(seat == SceneRuntime::MyClientSeat()),
       mToIsBulletScene(IsTableOf(EG_BULLET_TABLE_GROUP)) {}
 
+std::span<const WidgetField<SeatPanel>> SeatPanel::DeclaredWidgets() {
+    static constexpr WidgetField<SeatPanel> widgets[]{
+        OptionalWidgetAt<&SeatPanel::m_Bankruptcy>("Bankruptcy"),
+        WidgetAt<&SeatPanel::m_Chats>("Chats"),
+        OptionalWidgetAt<&SeatPanel::m_Information>("Information"),
+        WidgetAt<&SeatPanel::m_Head>("user_info_bg/PlayerHead"),
+        WidgetAt<&SeatPanel::m_CardHead>("Information/tex"),
+    };
+    return widgets;
+}
+
 void SeatPanel::BuildPanel() {
     const ScenePlayerMgr& seats = SceneRuntime::PlayerMgr();
     const auto layout = mToIsBulletScene ? seats.GetBulletBoomLauncher()
@@ -52,9 +63,9 @@ void SeatPanel::BuildPanel() {
     if (!layout)
         return;
     m_ObjectHandle = layout->Instantiate(SceneObjMgr::Instance().UIPanelLauncherPoint());
-    m_Bankruptcy = m_ObjectHandle->TryFind("Bankruptcy");  // Not on torpedo tables.
-    m_Bubble.Init(m_ObjectHandle->Find("Chats"), IsTopRow(m_Seat) ? ChatBubble::Grows::Down : ChatBubble::Grows::Up);
-    m_ChatsAt = m_ObjectHandle->Find("Chats")->Position();
+    BindWidgets(*this, *m_ObjectHandle);
+    m_Bubble.Init(m_Chats, IsTopRow(m_Seat) ? ChatBubble::Grows::Down : ChatBubble::Grows::Up);
+    m_ChatsAt = m_Chats->Position();
 
     // Every player of such a table has the same anchor, where only one panel can be read.
     m_ObjectHandle->SetActive(m_bMyself || !mToIsBulletScene);
@@ -82,12 +93,11 @@ void SeatPanel::ShowOccupant() {
         SetSpriteName(m_ObjectHandle, "user_info_bg/PlayerInfo/Sprite",
                       role->GetGender() ? "atlas_girl2" : "atlas_boy2");
 
-    const Ref<Sprite> head = m_ObjectHandle->Find<Sprite>("user_info_bg/PlayerHead");
     if (m_bMyself || role->GetFaceID() < GlobalHallUIMgr::BuiltInHeads)
-        head->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(role->GetFaceID(), role->GetUserID()));
+        m_Head->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(role->GetFaceID(), role->GetUserID()));
     else if (const TexturePtr own = HeaderManager::Instance().GetPlayerHeader(role->GetUserID(), role->GetFaceID(),
                                                                               HeaderOptType::HEADER_OHTERHEAD))
-        head->SetPicture(own);
+        m_Head->SetPicture(own);
 }
 
 void SeatPanel::UpdatePanel(f32 delta) {
@@ -171,8 +181,8 @@ void SeatPanel::SetPlayerImg(const Picture& img, u32 userId) {
     if (!m_ObjectHandle || !SceneRuntime::SceneLogic() || !SceneRuntime::PlayerMgr().GetPlayer(userId))
         return;
     if (img) {
-        for (const char* head : {"Information/tex", "user_info_bg/PlayerHead"})
-            m_ObjectHandle->Find<Sprite>(head)->SetPicture(img);
+        for (const Ref<Sprite>& head : {m_CardHead, m_Head})
+            head->SetPicture(img);
     }
     if (BulletFishUI::Instance)
         BulletFishUI::Instance->SetVIPEffectHeader(img, m_Seat);
@@ -227,7 +237,7 @@ void SeatPanel::SetSkillActive(u8 skillType, bool state) {
 }
 
 void SeatPanel::OnClickLaunch() {
-    const bool opening = !m_ObjectHandle->Find("Information")->IsActive();
+    const bool opening = !m_Information->IsActive();
     SetInformationState(opening);
     if (opening)
         ShowInformation();
@@ -237,17 +247,16 @@ void SeatPanel::SetInformationState(bool state) {
     ShowPart("Information", state);
     ShowPart("board/collider", state);
     // The card lies where the player's chat bubble stands: while it is open the bubble stands on its far edge.
-    const Ref<Node> chats = m_ObjectHandle ? m_ObjectHandle->TryFind("Chats") : nullptr;
-    const Ref<Node> card = m_ObjectHandle ? m_ObjectHandle->TryFind("Information") : nullptr;
+    const Ref<Node> card = m_Information;
     const Ref<Sprite> plate = card && card->ChildCount() > 0 ? card->Child(0)->Get<Sprite>() : nullptr;
-    if (!chats || !plate)
+    if (!m_Chats || !plate)
         return;
     const f32 farEdge = card->Position().y + plate->Height() / 2;
-    chats->SetPosition(state ? Vec3(m_ChatsAt.x, farEdge, m_ChatsAt.z) : m_ChatsAt);
+    m_Chats->SetPosition(state ? Vec3(m_ChatsAt.x, farEdge, m_ChatsAt.z) : m_ChatsAt);
 }
 
 std::optional<Rect> SeatPanel::OpenCard() const {
-    const Ref<Node> card = m_ObjectHandle ? m_ObjectHandle->TryFind("Information") : nullptr;
+    const Ref<Node> card = m_Information;
     const Ref<Sprite> plate = card && card->ChildCount() > 0 ? card->Child(0)->Get<Sprite>() : nullptr;
     if (!plate || !card->IsActiveInTree())
         return std::nullopt;

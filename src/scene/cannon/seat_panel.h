@@ -4,15 +4,18 @@
 
 #include <optional>
 
+#include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
 #include "engine/scene/node.h"
 #include "scene/cannon/chat_bubble.h"
 #include "sea/seats.h"
 
 class ScaleTween;
+class Sprite;
 
 class SeatPanel : public Referable {
 public:
+    static std::span<const WidgetField<SeatPanel>> DeclaredWidgets();
     ClientSeatId Seat() const { return m_Seat; }
     bool IsMyself() const { return m_bMyself; }
     Ref<Node> Root() const { return m_ObjectHandle; }
@@ -61,7 +64,11 @@ private:
     static void OnCloseInformation(bool pressed);
     static Routine ShakeSuperBoss(Ref<Node> effect, f32 entrance);
 
-    Ref<Node> m_Bankruptcy;
+    Ref<Node> m_Bankruptcy;  // Not on torpedo tables.
+    Ref<Node> m_Chats;
+    Ref<Node> m_Information;  // Another player's card.
+    Ref<Sprite> m_Head;
+    Ref<Sprite> m_CardHead;
     Picture m_FaceTexture;
     ChatBubble m_Bubble;
     Vec3 m_ChatsAt{0};  // Where the bubble stands while the player's card is closed.

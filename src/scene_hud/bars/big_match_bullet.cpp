@@ -10,7 +10,15 @@
 
 REGISTER_WINDOW(BigMatchBullet);
 
+std::span<const WidgetField<BigMatchBullet>> BigMatchBullet::DeclaredWidgets() {
+    static constexpr WidgetField<BigMatchBullet> widgets[]{
+        WidgetAt<&BigMatchBullet::m_PublicButtons>("Public/Button"),
+    };
+    return widgets;
+}
+
 void BigMatchBullet::OnCreate() {
+    BindWidgets(*this);
     UIRegistrationEvent(UIEvent::UpdateBigMatchSelfBulletCount, [this](i32 used) { UpdateBulletInfo(used); });
     UIRegistrationEvent(UIEvent::UpdateBigMatchSelfToDayIntegral, [this](i32 score) { UpdateSourceInfo(score); });
     UIRegistrationEvent(UIEvent::UpdateBigMatchOhterBulletCount, UpdateOhterInfo);
@@ -63,9 +71,9 @@ void BigMatchBullet::SetWaitForUIState(ClientSeatId seat, bool shown) {
 }
 
 void BigMatchBullet::CloseSkillButton() {
-    SkillButtons::Slide(GetNode().Find("Public/Button"), true);
+    SkillButtons::Slide(m_PublicButtons, true);
 }
 
 void BigMatchBullet::ShowSkillButton() {
-    SkillButtons::Slide(GetNode().Find("Public/Button"), false);
+    SkillButtons::Slide(m_PublicButtons, false);
 }

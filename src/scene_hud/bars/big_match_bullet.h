@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "scene_hud/bars/skill_buttons.h"
 #include "scene_hud/bars/skill_use.h"
 #include "sea/seats.h"
@@ -11,6 +12,7 @@ public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/BigMatchBullet";
     static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static inline Ref<BigMatchBullet> Instance;
+    static std::span<const WidgetField<BigMatchBullet>> DeclaredWidgets();
 
     void UpdateData();
     void SetWaitForUIState(ClientSeatId seat, bool shown);
@@ -33,4 +35,5 @@ private:
 
     SkillButtons m_Buttons;
     SkillUse m_Use;
+    Ref<Node> m_PublicButtons;
 };

@@ -9,15 +9,23 @@
 
 REGISTER_WINDOW(BulletFishUI);
 
+std::span<const WidgetField<BulletFishUI>> BulletFishUI::DeclaredWidgets() {
+    static constexpr WidgetField<BulletFishUI> widgets[]{
+        WidgetAt<&BulletFishUI::m_BannerNode>("gz"),
+    };
+    return widgets;
+}
+
 void BulletFishUI::OnCreate() {
     Instance = this;
+    BindWidgets(*this);
     for (const auto& [type, path] : {std::pair{SkillType::SKILL_GOLD_BULLET, "Skill/GlodBullet"},
                                      std::pair{SkillType::SKILL_WHITE_BULLET, "Skill/ButtonWhiteBullet"}}) {
         m_Buttons.Add(type, GetNode().Find(path));
         OnClick(path, [this, skill = type] { UseSkill(skill); });
     }
     OnClick("back", [] { LeaveRunningTable(); });
-    m_Banner.Init(GetNode().Find("gz"));
+    m_Banner.Init(m_BannerNode);
     PlayerRole::Instance().ItemManager().GetAllItemMap();  // Asks for the bag, the first time.
     UpdateData();
 }

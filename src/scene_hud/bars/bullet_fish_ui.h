@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "scene_hud/bars/closing_watch.h"
 #include "scene_hud/bars/skill_buttons.h"
 #include "scene_hud/bars/vip_banner.h"
@@ -11,6 +12,7 @@ public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/BulletFishUI";
     static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static inline Ref<BulletFishUI> Instance;
+    static std::span<const WidgetField<BulletFishUI>> DeclaredWidgets();
 
     void UpdateData();
     void UseSkill(SkillType type);
@@ -28,4 +30,5 @@ private:
     SkillButtons m_Buttons;
     VipBanner m_Banner;
     ClosingWatch m_Closing;
+    Ref<Node> m_BannerNode;
 };

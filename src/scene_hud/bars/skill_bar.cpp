@@ -13,27 +13,49 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/guide/guid.h"
 #include "scene_hud/scene_logic_ui.h"
+#include "ui/widgets/sprite.h"
 
 using enum GroupRoomType;
 using GameTools::SetActive;
 
 REGISTER_WINDOW(SkillBar);
 
+std::span<const WidgetField<SkillBar>> SkillBar::DeclaredWidgets() {
+    static constexpr WidgetField<SkillBar> widgets[]{
+        WidgetAt<&SkillBar::m_Left>("FishingPattern/ContainerLeft"),
+        WidgetAt<&SkillBar::m_Right>("FishingPattern/ContainerRight"),
+        WidgetAt<&SkillBar::m_TableId>("FishingPattern/Panel/TableID"),
+        WidgetAt<&SkillBar::m_BenefitBox>("FishingPattern/ContainerLeft/TimeBox"),
+        WidgetAt<&SkillBar::m_SkillCoolDown>("FishingPattern/ContainerRight/ButtonSkill/cd"),
+        WidgetAt<&SkillBar::m_BulletCoolDown>("FishingPattern/ContainerLeft/ButtonBullet/cd"),
+        WidgetAt<&SkillBar::m_MenuGroup>("FishingPattern/ContainerRight/OhterButton"),
+        WidgetAt<&SkillBar::m_StormGroup>("FishingPattern/ContainerRight/Storms"),
+        WidgetAt<&SkillBar::m_CannonSkillGroup>("FishingPattern/ContainerRight/Skill"),
+        WidgetAt<&SkillBar::m_BulletGroup>("FishingPattern/ContainerLeft/Bullet"),
+        WidgetAt<&SkillBar::m_MatchAccelerate>("MatchPattern/Skill/ButtonAccelerate"),
+        WidgetAt<&SkillBar::m_MatchCall>("MatchPattern/Skill/ButtonCall"),
+        WidgetAt<&SkillBar::m_PublicButtons>("Public/Button"),
+        WidgetAt<&SkillBar::m_BannerNode>("gz"),
+        WidgetAt<&SkillBar::m_TaskPanel>("TaskPanel"),
+        WidgetAt<&SkillBar::m_GoldWait>("GoldWait"),
+    };
+    return widgets;
+}
+
 void SkillBar::OnCreate() {
     Instance = this;
+    BindWidgets(*this);
     Node& root = GetNode();
-    m_Left = root.Find("FishingPattern/ContainerLeft");
-    m_Right = root.Find("FishingPattern/ContainerRight");
 
     ListenToGuide();
     BuildMenu();
     BuildSkills();
     m_Unlock.Init(*m_Left);
     m_LuckDraw.Init(*m_Left);
-    m_Benefit.Init(m_Left->Find("TimeBox"), true);
+    m_Benefit.Init(m_BenefitBox, true);
     m_Boss.Init(root);
-    m_Banner.Init(root.Find("gz"));
-    TaskUI.Init(root.Find("TaskPanel"));
+    m_Banner.Init(m_BannerNode);
+    TaskUI.Init(m_TaskPanel);
     RefreshAllRedDot();
     UserPropStateDomain::Request(this, [this](const UserPropStateDomain& state) { ApplySwitches(state); });
 }
@@ -43,7 +65,7 @@ void SkillBar::OnFirstFrame() {
     if (std::exchange(HallLogicUI::JoinNewFishScene, false))
         GUID::GetModleGUID(UIEventStringType::NewFishSceneGUID);
     UpdateTaskDate();
-    m_GoldTime.GoldWaitStart(GetNode().Find("GoldWait"), TaskUI.IsHaveTask());
+    m_GoldTime.GoldWaitStart(m_GoldWait, TaskUI.IsHaveTask());
 }
 
 void SkillBar::OnUpdate(f32 delta) {
@@ -84,10 +106,9 @@ void SkillBar::ShowRoom(ClientSeatId seat) {
     const bool fishCoins = scene.GetGroupRoomType() == EG_FISHCOIN_TABLE_GROUP;
     const bool bombs = scene.GetGroupRoomType() == EG_BOMB_TABLE_GROUP;
 
-    const Ref<Node> tableId = GetNode().Find("FishingPattern/Panel/TableID");
-    tableId->SetActive(scene.GetRoomType() == PublicRoomType::MM);
-    tableId->SetPosition({0, fishCoins ? 338 : 213, 0});
-    GameTools::SetLabelText(tableId, "Label", StringTable::Fill("ohtertext206", scene.GetTableID()));
+    m_TableId->SetActive(scene.GetRoomType() == PublicRoomType::MM);
+    m_TableId->SetPosition({0, fishCoins ? 338 : 213, 0});
+    GameTools::SetLabelText(m_TableId, "Label", StringTable::Fill("ohtertext206", scene.GetTableID()));
 
     m_Left->SetActive(!fishCoins);
     if (const TableInfo* room = Find(FishConfig::Instance().m_TableInfo.m_TableConfig, scene.GetRoomTypeID()))
@@ -108,8 +129,8 @@ void SkillBar::InitMatchPatternGame() {
     SetActive(root, "MatchPattern", true);
     SetActive(root, "TaskPanel", false);
 
-    m_Buttons.Add(SkillType::SKILL_ACCELERATE, root->Find("MatchPattern/Skill/ButtonAccelerate"));
-    m_Buttons.Add(SkillType::SKIIL_CALL, root->Find("MatchPattern/Skill/ButtonCall"));
+    m_Buttons.Add(SkillType::SKILL_ACCELERATE, m_MatchAccelerate);
+    m_Buttons.Add(SkillType::SKIIL_CALL, m_MatchCall);
     SetActive(root, "Public/Button/ButtonAccelerate/price", false);
     UpdateData();
     SetActive(root, "WaitOherPlayer/2", false);

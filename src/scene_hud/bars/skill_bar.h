@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "rewards/relief/benefit.h"
 #include "scene_hud/bars/closing_watch.h"
 #include "scene_hud/bars/fold_outs.h"
@@ -12,6 +13,8 @@
 #include "scene_hud/bars/task_panel.h"
 #include "scene_hud/bars/vip_banner.h"
 #include "scene_hud/user_prop_state.h"
+
+class Sprite;
 
 struct NetCmdSkillFailed;
 
@@ -23,6 +26,7 @@ public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/Skill_Bar";
     static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static inline Ref<SkillBar> Instance;
+    static std::span<const WidgetField<SkillBar>> DeclaredWidgets();
     // False while the new player's guide runs.
     static inline bool NewFishGUIDFinished = true;
     static inline bool IsMatchInterface = false;
@@ -113,4 +117,18 @@ private:
     GoldTimePanel m_GoldTime;
     VipBanner m_Banner;
     ClosingWatch m_Closing;
+    Ref<Node> m_TableId;
+    Ref<Node> m_BenefitBox;
+    Ref<Sprite> m_SkillCoolDown;
+    Ref<Sprite> m_BulletCoolDown;
+    Ref<Node> m_MenuGroup;
+    Ref<Node> m_StormGroup;
+    Ref<Node> m_CannonSkillGroup;
+    Ref<Node> m_BulletGroup;
+    Ref<Node> m_MatchAccelerate;
+    Ref<Node> m_MatchCall;
+    Ref<Node> m_PublicButtons;
+    Ref<Node> m_BannerNode;
+    Ref<Node> m_TaskPanel;
+    Ref<Node> m_GoldWait;
 };

@@ -50,7 +50,7 @@ void SkillBar::ShowGuideStep(u32 step) {
     const StepConfig* config = FindStep(step);
     if (!config || GUID::ShownStep(NewFishScene) == step)
         return;
-    const Ref<Node> panel = GetNode().Find("TaskPanel");
+    const Ref<Node> panel = m_TaskPanel;
     const bool highlights = config->State && panel->IsActiveInTree();
     const Ref<Node> copy = highlights ? panel->Clone() : nullptr;
     GUID::UpdateSetShow(config, NewFishScene, copy, {this, [next = config->NextStep] { FollowStep(next); }},

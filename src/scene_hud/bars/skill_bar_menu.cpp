@@ -38,10 +38,10 @@ void SkillBar::BuildMenu() {
     const auto onRight = [this](std::string_view path, ClickHandler handler) {
         OnClick(m_Right, path, std::move(handler));
     };
-    m_Menu.Init(m_Right->Find("OhterButton"));
-    m_ExSkills.Init(m_Right->Find("Storms"));
-    m_CannonSkills.Init(m_Right->Find("Skill"), FoldOutGroup::mDelayTime * 1.5f);
-    m_Bullets.Init(m_Left->Find("Bullet"));
+    m_Menu.Init(m_MenuGroup);
+    m_ExSkills.Init(m_StormGroup);
+    m_CannonSkills.Init(m_CannonSkillGroup, FoldOutGroup::mDelayTime * 1.5f);
+    m_Bullets.Init(m_BulletGroup);
     onRight("ButtonArrow", [this] { m_Menu.Toggle(); });
     onRight("ButtonRight", [this] { m_ExSkills.Toggle(); });
     onRight("Storms", [this] { m_ExSkills.Fold(); });

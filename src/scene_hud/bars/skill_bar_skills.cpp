@@ -117,8 +117,8 @@ void SkillBar::BuildSkills() {
         OnClick(place.Path, [this, type = place.Type] { Press(type); });
     OnClick("Public/Button/ButtonAuto", [this] { ToggleAutoFire(); });
 
-    mTipsCD[0].cdSprite = m_Right->Find<Sprite>("ButtonSkill/cd");
-    mTipsCD[1].cdSprite = m_Left->Find<Sprite>("ButtonBullet/cd");
+    mTipsCD[0].cdSprite = m_SkillCoolDown;
+    mTipsCD[1].cdSprite = m_BulletCoolDown;
     PlayerRole::Instance().ItemManager().GetAllItemMap();  // Asks for the bag, the first time.
     UpdateSkillUser();
 }
@@ -219,9 +219,9 @@ void SkillBar::SkillFail(const NetCmdSkillFailed& failure) {
 }
 
 void SkillBar::CloseSkillButton() {
-    SkillButtons::Slide(GetNode().Find("Public/Button"), true);
+    SkillButtons::Slide(m_PublicButtons, true);
 }
 
 void SkillBar::ShowSkillButton() {
-    SkillButtons::Slide(GetNode().Find("Public/Button"), false);
+    SkillButtons::Slide(m_PublicButtons, false);
 }

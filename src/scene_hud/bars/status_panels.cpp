@@ -11,9 +11,17 @@
 #include "ui/tweens/tween.h"
 #include "ui/widgets/sprite.h"
 
+std::span<const WidgetField<BossPanel>> BossPanel::DeclaredWidgets() {
+    static constexpr WidgetField<BossPanel> widgets[]{
+        WidgetAt<&BossPanel::m_Panel>("FishingPattern/Panel/bg"),
+        WidgetAt<&BossPanel::m_TimeLeft>("FishingPattern/Panel/bg/value"),
+        WidgetAt<&BossPanel::mBossEffect>("BossEffect"),
+    };
+    return widgets;
+}
+
 void BossPanel::Init(Node& bar) {
-    m_Panel = bar.Find("FishingPattern/Panel/bg");
-    mBossEffect = bar.Find("BossEffect");
+    BindWidgets(*this, bar);
 }
 
 void BossPanel::Update(f32 delta) {
@@ -31,7 +39,7 @@ void BossPanel::SetBossName(std::string_view name) {
 }
 
 void BossPanel::SetBossTime(f32 fill) {
-    m_Panel->Find<Sprite>("value")->FillAmount = Clamp01(fill);
+    m_TimeLeft->FillAmount = Clamp01(fill);
 }
 
 void BossPanel::Play(bool shown) {

@@ -3,12 +3,16 @@
 
 #include "base/ref.h"
 #include "base/types.h"
+#include "core/windows/widget_table.h"
 
 class Node;
 class PositionTween;
+class Sprite;
 
 class BossPanel {
 public:
+    static std::span<const WidgetField<BossPanel>> DeclaredWidgets();
+    // Finds its parts under the skill bar.
     void Init(Node& bar);
     void Update(f32 delta);
 
@@ -20,6 +24,7 @@ public:
 private:
     Ref<Node> m_Panel;
     Ref<Node> mBossEffect;
+    Ref<Sprite> m_TimeLeft;
     f32 mBossEffectTime = 0;
 };
 

@@ -26,6 +26,20 @@ std::vector<tagItemOnce> RewardItems(u16 rewardId) {
 
 }  // namespace
 
+std::span<const WidgetField<TaskPanel>> TaskPanel::DeclaredWidgets() {
+    static constexpr WidgetField<TaskPanel> widgets[]{
+        WidgetAt<&TaskPanel::m_Progress>("Task/progress"),
+        WidgetAt<&TaskPanel::m_Stamp>("Task/Finished"),
+    };
+    return widgets;
+}
+
+void TaskPanel::Init(Ref<Node> panel) {
+    m_Panel = panel;
+    BindWidgets(*this, *panel);
+    m_Shown.reset();
+}
+
 bool TaskPanel::HideWhereUnused() {
     const Ref<SceneLogic> scene = SceneRuntime::SceneLogic();
     if (!scene)
@@ -86,7 +100,7 @@ void TaskPanel::ShowTask(const tagTaskConfig& task, i32 value) {
 }
 
 void TaskPanel::ShowProgress(i32 value, i32 goal) {
-    m_Panel->Find<Slider>("Task/progress")->SetValue(goal != 0 ? static_cast<f32>(value) / static_cast<f32>(goal) : 0);
+    m_Progress->SetValue(goal != 0 ? static_cast<f32>(value) / static_cast<f32>(goal) : 0);
     GameTools::SetLabelText(m_Panel, "Task/progress/label", Format("{0}/{1}", value, goal));
 }
 
@@ -106,7 +120,7 @@ void TaskPanel::ShowReward(u16 rewardId) {
 
 Routine TaskPanel::Finish(u8 taskId) {
     IsToShowEF = true;
-    const Ref<ScaleTween> stamp = m_Panel->Find<ScaleTween>("Task/Finished");
+    const Ref<ScaleTween> stamp = m_Stamp;
     stamp->GetNode().SetActive(true);
     stamp->Restart();
     co_await Seconds(stamp->Duration + 0.2f);

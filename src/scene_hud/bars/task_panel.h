@@ -5,17 +5,18 @@
 #include <optional>
 
 #include "base/ref.h"
+#include "core/windows/widget_table.h"
 #include "engine/routine.h"
 
 class Node;
+class ScaleTween;
+class Slider;
 struct tagTaskConfig;
 
 class TaskPanel : public Referable {
 public:
-    void Init(Ref<Node> panel) {
-        m_Panel = panel;
-        m_Shown.reset();
-    }
+    static std::span<const WidgetField<TaskPanel>> DeclaredWidgets();
+    void Init(Ref<Node> panel);
     // Ends its effects.
     void Shutdown() { RetireRefs(); }
 
@@ -44,6 +45,8 @@ private:
     };
 
     Ref<Node> m_Panel;
+    Ref<Slider> m_Progress;
+    Ref<ScaleTween> m_Stamp;  // Says that the task is done.
     std::optional<Shown> m_Shown;
     bool m_HaveTask = true;
     bool IsToShowEF = false;

@@ -27,6 +27,21 @@ const RoleBase* RoleAt(ClientSeatId seat) {
 
 }  // namespace
 
+std::span<const WidgetField<VipBanner>> VipBanner::DeclaredWidgets() {
+    static constexpr WidgetField<VipBanner> widgets[]{
+        WidgetAt<&VipBanner::m_Head>("join/head/im"),
+        WidgetAt<&VipBanner::m_Slide>("join"),
+        WidgetAt<&VipBanner::m_Fade>("join"),
+    };
+    return widgets;
+}
+
+void VipBanner::Init(Ref<Node> banner) {
+    mVipEffectObject = banner;
+    if (banner)
+        BindWidgets(*this, *banner);
+}
+
 void VipBanner::ShowGZEffect(ClientSeatId seat) {
     const RoleBase* role = RoleAt(seat);
     if (role && role->GetVipLevel() >= FishConfig::Instance().m_SystemConfig.VIPLevelShow &&
@@ -38,7 +53,7 @@ void VipBanner::SetVIPEffectHeader(const Picture& head, ClientSeatId seat) {
     if (!head)
         return;
     if (seat == toPlaySeat)
-        mVipEffectObject->Find<Sprite>("join/head/im")->SetPicture(head);
+        m_Head->SetPicture(head);
     else
         mPlayTexture[SeatIndex(seat)] = head;
 }
@@ -52,10 +67,10 @@ void VipBanner::Update(f32 delta) {
         return;
 
     mVipEffectTimeCount -= delta;
-    const Ref<PositionTween> slide = mVipEffectObject->Find<PositionTween>("join");
+    const Ref<PositionTween> slide = m_Slide;
     if (mVipEffectTimeCount <= slide->Duration && !std::exchange(m_Leaving, true)) {
         slide->Start(Vec3(0), OffScreen, slide->Duration);
-        mVipEffectObject->Find<AlphaTween>("join")->Start(1, 0, slide->Duration);
+        m_Fade->Start(1, 0, slide->Duration);
     }
     if (mVipEffectTimeCount <= 0) {
         mVipEffectObject->SetActive(false);
@@ -70,9 +85,9 @@ void VipBanner::Start(ClientSeatId seat) {
     mVipEffectTimeCount = VIPMaxTimeCount;
     m_Leaving = false;
     mVipEffectObject->SetActive(true);
-    const Ref<PositionTween> slide = mVipEffectObject->Find<PositionTween>("join");
+    const Ref<PositionTween> slide = m_Slide;
     slide->Start(-OffScreen, Vec3(0), slide->Duration);
-    mVipEffectObject->Find<AlphaTween>("join")->Start(0, 1, slide->Duration);
+    m_Fade->Start(0, 1, slide->Duration);
 }
 
 // False for a player who has left while waiting for the banner.
@@ -86,6 +101,6 @@ bool VipBanner::SetVipEffectInfo(ClientSeatId seat) {
     Picture head = std::exchange(mPlayTexture[SeatIndex(seat)], {});
     if (!head || role->GetFaceID() < GlobalHallUIMgr::BuiltInHeads)
         head = GlobalHallUIMgr::Instance().GetFaceTexture(role->GetFaceID(), role->GetUserID());
-    mVipEffectObject->Find<Sprite>("join/head/im")->SetPicture(head);
+    m_Head->SetPicture(head);
     return true;
 }

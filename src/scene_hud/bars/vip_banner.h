@@ -4,14 +4,19 @@
 #include <deque>
 
 #include "base/ref.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
 #include "sea/seats.h"
 
-class Node;
+class AlphaTween;
+class PositionTween;
+class Sprite;
 
 class VipBanner {
 public:
-    void Init(Ref<Node> banner) { mVipEffectObject = banner; }
+    static std::span<const WidgetField<VipBanner>> DeclaredWidgets();
+    // Nothing is announced without a banner.
+    void Init(Ref<Node> banner);
     void Update(f32 delta);
 
     void ShowGZEffect(ClientSeatId seat);
@@ -25,6 +30,9 @@ private:
     bool SetVipEffectInfo(ClientSeatId seat);
 
     Ref<Node> mVipEffectObject;
+    Ref<Sprite> m_Head;
+    Ref<PositionTween> m_Slide;
+    Ref<AlphaTween> m_Fade;
     std::deque<ClientSeatId> mPlayVipSeatVip;
     std::array<Picture, SeatCount> mPlayTexture;
     std::optional<ClientSeatId> toPlaySeat;

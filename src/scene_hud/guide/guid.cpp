@@ -161,17 +161,24 @@ std::optional<u32> GUID::ShownStep(UIEventStringType model) {
     return guide->m_ShownStep;
 }
 
+std::span<const WidgetField<GUID>> GUID::DeclaredWidgets() {
+    static constexpr WidgetField<GUID> widgets[]{
+        WidgetAt<&GUID::mActive>("active"),
+        WidgetAt<&GUID::mHand>("active/hand"),
+        WidgetAt<&GUID::mFarme>("active/farme"),
+        WidgetAt<&GUID::mFigure>("active/figure"),
+        WidgetAt<&GUID::mParent>("parent"),
+        WidgetAt<&GUID::mRing>("active/ring"),
+        WidgetAt<&GUID::mFarmeSprite>("active/farme/bg"),
+        WidgetAt<&GUID::mFontLabel>("active/farme/label"),
+        WidgetAt<&GUID::m_RingSprite>("active/ring/Ring"),
+    };
+    return widgets;
+}
+
 void GUID::OnCreate() {
     Instance = this;
-    Node& root = GetNode();
-    mActive = root.Find("active");
-    mHand = root.Find("active/hand");
-    mFarme = root.Find("active/farme");
-    mFigure = root.Find("active/figure");
-    mParent = root.Find("parent");
-    mRing = root.Find("active/ring");
-    mFarmeSprite = root.Find<Sprite>("active/farme/bg");
-    mFontLabel = root.Find<Label>("active/farme/label");
+    BindWidgets(*this);
     OnClick("active/b/mask", [this] { NextStep(); });
     OnClick("active/BreakGUID", [this] { BreakStep(); });
     UIRegistrationEvent(UIEvent::SetGUID_UIState, [this](const UpdateGUID_UI_State& state) { UpdateSetDesc(state); });
@@ -227,7 +234,7 @@ void GUID::AdoptCopy(const UpdateGUID_UI_State& state) {
     const Rect area = copy.Get<HitArea>()->Area();
     const Vec2 scale(state.CloneParentScale);
     mRing->SetPosition(copy.Position() + Vec3(area.Center() * scale, 0));
-    mRing->Find<Sprite>("Ring")->SetSize(area.Size() * scale + Vec2(2 * RingMargin));
+    m_RingSprite->SetSize(area.Size() * scale + Vec2(2 * RingMargin));
 }
 
 void GUID::NextStep() {

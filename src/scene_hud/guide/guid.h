@@ -8,6 +8,7 @@
 
 #include "base/callback.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class Label;
 class Sprite;
@@ -39,6 +40,7 @@ public:
     static constexpr std::string_view WindowPath = "GlobalRes/GUID/GUID";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<GUID> Instance;
+    static std::span<const WidgetField<GUID>> DeclaredWidgets();
     // The step that the server stores for a guide that is over.
     static constexpr u32 FinishedGUID = 255;
 
@@ -89,4 +91,5 @@ private:
     Ref<Label> mFontLabel;
     std::optional<UpdateGUID_UI_State> ToNowData;
     std::optional<u32> m_ShownStep;
+    Ref<Sprite> m_RingSprite;
 };

@@ -51,7 +51,15 @@ void FillPrizeCell(Ref<Node> grid, u32 cellNumber, const BigMonthRewards& prize)
 
 }  // namespace
 
+std::span<const WidgetField<BigMatch>> BigMatch::DeclaredWidgets() {
+    static constexpr WidgetField<BigMatch> widgets[]{
+        WidgetAt<&BigMatch::m_PrizeGrid>("view/grid"),
+    };
+    return widgets;
+}
+
 void BigMatch::OnCreate() {
+    BindWidgets(*this);
     UIRegistrationEvent(UIEvent::UpdateBigMatchSelfToDayRank, [this](i32 value) { UpdateSelfToDayRank(value); });
     UIRegistrationEvent(UIEvent::UpdateBigMatchSelfToDayIntegral,
                         [this](i32 value) { UpdateSelfToDayIntegral(value); });
@@ -107,7 +115,7 @@ std::optional<std::string> BigMatch::GeOpenTime() {
 }
 
 void BigMatch::UpdateRankInfo() {
-    const Ref<Node> grid = GetNode().Find("view/grid");
+    const Ref<Node> grid = m_PrizeGrid;
     const std::vector<BigMonthRewards>& prizes = Rules().DayRewards;
     for (u32 i = 0; i < prizes.size(); ++i)
         FillPrizeCell(grid, i + 1, prizes[i]);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class BigMatch final : public View {
 public:
@@ -12,6 +13,7 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static constexpr u8 TableType = 22;
     static inline Ref<BigMatch> Instance;
+    static std::span<const WidgetField<BigMatch>> DeclaredWidgets();
 
     void UpdateSelfToDayRank(i32 value);
     void UpdateSelfToDayIntegral(i32 value);
@@ -33,4 +35,5 @@ public:
 
 private:
     void OnCreate() override;
+    Ref<Node> m_PrizeGrid;
 };

@@ -24,8 +24,16 @@ constexpr f32 PaidKeyX = -66;
 
 }  // namespace
 
+std::span<const WidgetField<BigMatchResult>> BigMatchResult::DeclaredWidgets() {
+    static constexpr WidgetField<BigMatchResult> widgets[]{
+        WidgetAt<&BigMatchResult::m_Face>("bg/farm/tex"),
+    };
+    return widgets;
+}
+
 void BigMatchResult::OnCreate() {
     Instance = this;
+    BindWidgets(*this);
     UIRegistrationEvent(UIEvent::UpdateBigMatchResult, [this] { UpdateResult(); });
     SetLabelText(&GetNode(), "bg/farm/name", Me().GetNickName());
     BigMatch::LayOutEntryButton(&GetNode(), PaidKeyX);
@@ -43,7 +51,7 @@ void BigMatchResult::UpdateInfo(const LC_Cmd_BigMatchResult& ncb) {
     const Picture face = HeadWind::m_MyTexture
                              ? HeadWind::m_MyTexture
                              : GlobalHallUIMgr::Instance().GetFaceTexture(Me().GetFaceID(), Me().GetUserID());
-    GetNode().Find<Sprite>("bg/farm/tex")->SetPicture(face);
+    m_Face->SetPicture(face);
     SetLabelText(&GetNode(), "bg/farm/name", Me().GetNickName());
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
+
+class Sprite;
 
 struct LC_Cmd_BigMatchResult;
 
@@ -11,6 +14,7 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static constexpr i32 CountdownTenths = 150;
     static inline Ref<BigMatchResult> Instance;
+    static std::span<const WidgetField<BigMatchResult>> DeclaredWidgets();
 
     void UpdateInfo(const LC_Cmd_BigMatchResult& ncb);
     // "15" down to "1", then "0.9", "0.8"...
@@ -24,4 +28,5 @@ private:
     static void JoinBigMatch();
     static void BreakHall();
     Routine CountDown();
+    Ref<Sprite> m_Face;
 };

@@ -27,13 +27,18 @@ Picture BuiltInHead(u32 faceId) {
 
 }  // namespace
 
+std::span<const WidgetField<SceneMatchRankItem>> SceneMatchRankItem::DeclaredWidgets() {
+    static constexpr WidgetField<SceneMatchRankItem> widgets[]{
+        WidgetAt<&SceneMatchRankItem::m_RankLabel>("RankLabel"), WidgetAt<&SceneMatchRankItem::m_NameLabel>("Name"),
+        WidgetAt<&SceneMatchRankItem::m_ScoreLabel>("Score"),    WidgetAt<&SceneMatchRankItem::m_Crow>("crow"),
+        WidgetAt<&SceneMatchRankItem::m_HeadTexture>("Head"),
+    };
+    return widgets;
+}
+
 void SceneMatchRankItem::Init(Ref<Node> row) {
     m_BaseWndObject = row;
-    m_RankLabel = row->Find<Label>("RankLabel");
-    m_NameLabel = row->Find<Label>("Name");
-    m_ScoreLabel = row->Find<Label>("Score");
-    m_Crow = row->Find<Sprite>("crow");
-    m_HeadTexture = row->Find<Sprite>("Head");
+    BindWidgets(*this, *row);
     OnClick("Search_Btn", [this] { OnClickNameCards(); });
 }
 
@@ -98,11 +103,19 @@ void SceneMatchRank::OnCreate() {
     Init();
 }
 
+std::span<const WidgetField<SceneMatchRank>> SceneMatchRank::DeclaredWidgets() {
+    static constexpr WidgetField<SceneMatchRank> widgets[]{
+        WidgetAt<&SceneMatchRank::m_TitleLabel>("TitleLabel"),
+        WidgetAt<&SceneMatchRank::m_TipsLabel>("Label"),
+        WidgetAt<&SceneMatchRank::m_MyRanking>("Scroll View/Grid/MyRanking"),
+    };
+    return widgets;
+}
+
 void SceneMatchRank::Init() {
-    m_TitleLabel = GetNode().Find<Label>("TitleLabel");
-    m_TipsLabel = GetNode().Find<Label>("Label");
+    BindWidgets(*this);
     OnClick("Close_Btn", [] { WindowsManager::Instance().Close<SceneMatchRank>(); });
-    m_RankItem[0].Init(GetNode().Find("Scroll View/Grid/MyRanking"));
+    m_RankItem[0].Init(m_MyRanking);
     for (std::size_t i = 1; i < m_RankItem.size(); ++i)
         m_RankItem[i].Init(GetNode().Find(Format("Scroll View/Grid/Ranking{0}", i)));
 }

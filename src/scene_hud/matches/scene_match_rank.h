@@ -6,6 +6,7 @@
 
 #include "core/windows/base_wnd.h"
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "engine/render/texture.h"
 
 struct tagMonthRoleInfo;
@@ -20,6 +21,7 @@ public:
     static constexpr const char* two = "atlas_yhg";
     static constexpr const char* three = "atlas_thg";
 
+    static std::span<const WidgetField<SceneMatchRankItem>> DeclaredWidgets();
     void Init(Ref<Node> row);
     void SetInfo(const tagMonthRoleInfo& info);
     void SetMyInfo();
@@ -47,6 +49,7 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::Table, WhenClosed::Hidden};
     static constexpr std::size_t ListRows = 4;
     static inline Ref<SceneMatchRank> Instance;
+    static std::span<const WidgetField<SceneMatchRank>> DeclaredWidgets();
 
     void ShowMatchRankWnd();
     // The player's own row, then the leaders as far as the list goes. Rows that it does not reach stay as they were.
@@ -63,5 +66,6 @@ private:
 
     Ref<Label> m_TitleLabel;
     Ref<Label> m_TipsLabel;
+    Ref<Node> m_MyRanking;
     std::array<SceneMatchRankItem, 1 + ListRows> m_RankItem;
 };

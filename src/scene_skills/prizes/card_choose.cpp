@@ -45,9 +45,19 @@ void PlayAfter(const Ref<Tween>& tween, f32 delay) {
 
 }  // namespace
 
+std::span<const WidgetField<CardChoose>> CardChoose::DeclaredWidgets() {
+    static constexpr WidgetField<CardChoose> widgets[]{
+        WidgetAt<&CardChoose::m_DrawPlane>("DrawPlane"),        WidgetAt<&CardChoose::m_Title>("DrawPlane/Title"),
+        WidgetAt<&CardChoose::m_TitleFade>("DrawPlane/Title"),  WidgetAt<&CardChoose::m_Others>("DrawPlane/Others"),
+        WidgetAt<&CardChoose::m_FlyingCard>("DrawPlane/clone"),
+    };
+    return widgets;
+}
+
 void CardChoose::Init(u8 lotteryId, Ref<Node> lotteryWnd) {
     m_LotteryWnd = lotteryWnd;
-    m_BaseWndObject = lotteryWnd->Find("DrawPlane");
+    BindWidgets(*this, *lotteryWnd);
+    m_BaseWndObject = m_DrawPlane;
     level = lotteryId;
     m_FirstOpen = true;
     chooseCard = nullptr;
@@ -64,9 +74,9 @@ void CardChoose::Init(u8 lotteryId, Ref<Node> lotteryWnd) {
         Greyed(cardsObj.back(), false);
         cardsObj.back()->Find("Yours")->SetActive(false);
     }
-    m_BaseWndObject->Find("Title")->SetActive(true);
-    m_BaseWndObject->Find("Others")->SetActive(false);
-    PlayAfter(m_BaseWndObject->Find<AlphaTween>("Title"), delay);
+    m_Title->SetActive(true);
+    m_Others->SetActive(false);
+    PlayAfter(m_TitleFade, delay);
 
     RewardIDList.clear();
     if (const tagLotteryOnce* config = Find(FishConfig::Instance().m_LotteryConfig.LotteryMap, level)) {
@@ -79,7 +89,7 @@ void CardChoose::ChooseCard(Node& card) {
     if (!std::exchange(m_FirstOpen, false))
         return;
     PlaySound(Audio::OrdianryMusic::m_lottery3);
-    m_BaseWndObject->Find("Title")->SetActive(false);  // The prompt is answered.
+    m_Title->SetActive(false);  // The prompt is answered.
     chooseCard = card;
     if (!PlayerRole::Instance().RoleLottery().GetLotteryReward(level))
         m_LotteryWnd->Destroy();
@@ -101,14 +111,14 @@ void CardChoose::ShowChooseCard(u16 rewardId) {
     PlaySound(Audio::OrdianryMusic::m_lottery4);
 
     ShutDownChooseCard();
-    lotteryCard = m_BaseWndObject->Find("clone")->Clone(SceneObjMgr::Instance().UIPanelTransform());
+    lotteryCard = m_FlyingCard->Clone(SceneObjMgr::Instance().UIPanelTransform());
     Fill(lotteryCard->Find("GetGoods"), *prize);
     lotteryCard->SetWorldPosition(picked->WorldPosition());
     Routines::Start(m_Showing, Delay(m_LotteryWnd));
 }
 
 void CardChoose::ShowOtherCard() {
-    m_BaseWndObject->Find("Others")->SetActive(true);
+    m_Others->SetActive(true);
     Random::Shared().Shuffle(RewardIDList);
     for (std::size_t i = 0; i < std::min(cardsObj.size(), RewardIDList.size()); ++i) {
         if (const std::optional<Prize> prize = Prize::Of(RewardIDList[i]); prize && cardsObj[i]) {

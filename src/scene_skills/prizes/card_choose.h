@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "core/windows/base_wnd.h"
+#include "core/windows/widget_table.h"
+
+class AlphaTween;
 
 class CardChoose final : public BaseWnd {
 public:
+    static std::span<const WidgetField<CardChoose>> DeclaredWidgets();
+    // Deals the cards on the lottery window's plane.
     void Init(u8 lotteryId, Ref<Node> lotteryWnd);
     // The server's answer. Ignored unless a card is waiting for one.
     void ShowChooseCard(u16 rewardId);
@@ -20,6 +25,11 @@ private:
     Routine Delay(Ref<Node> lotteryWnd);
 
     Ref<Node> m_LotteryWnd;
+    Ref<Node> m_DrawPlane;
+    Ref<Node> m_Title;  // Asks the player to pick.
+    Ref<AlphaTween> m_TitleFade;
+    Ref<Node> m_Others;
+    Ref<Node> m_FlyingCard;           // The template of the copy that flies.
     std::vector<Ref<Node>> cardsObj;  // Still face down.
     std::vector<u16> RewardIDList;    // Not yet shown.
     Ref<Node> chooseCard;

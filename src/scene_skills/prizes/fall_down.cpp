@@ -68,16 +68,25 @@ void SendGetMessage(const tagGetItem& item, u8 fishType) {
 
 REGISTER_WINDOW(FallDown);
 
+std::span<const WidgetField<FallDown>> FallDown::DeclaredWidgets() {
+    static constexpr WidgetField<FallDown> widgets[]{
+        WidgetAt<&FallDown::m_Background>("BGTex"),
+        WidgetAt<&FallDown::m_IconWheel>("ui/abroad"),
+        WidgetAt<&FallDown::m_AmountWheel>("ui/within"),
+    };
+    return widgets;
+}
+
 void FallDown::OnCreate() {
+    BindWidgets(*this);
     for (std::size_t segment = 0; segment < LuckyWheels::IconCount; ++segment)
         for (std::string_view part : {"Sprite", "Bankruptcy", "Label"})
             m_Upright.push_back(GetNode().Find(IconPath(segment, part)));
     for (std::size_t segment = 0; segment < LuckyWheels::AmountCount; ++segment)
         m_Upright.push_back(GetNode().Find(AmountPath(segment, "label")));
     if (Vague::Instance) {
-        Vague::Instance->GetVagueTexture({this, [this](TexturePtr blurred) {
-                                              ShowBlurredSea(*GetNode().Find<Sprite>("BGTex"), std::move(blurred));
-                                          }});
+        Vague::Instance->GetVagueTexture(
+            {this, [this](TexturePtr blurred) { ShowBlurredSea(*m_Background, std::move(blurred)); }});
     }
 }
 
@@ -153,7 +162,7 @@ Routine FallDown::Play(Catch boss) {
 
     co_await Seconds(2);
     const f32 iconAngle = wheels.IconStop == 0 ? -360 : -45 * static_cast<f32>(wheels.IconStop);
-    co_await Spin(GetNode().Find<RotationTween>("ui/abroad"), -1, iconAngle + Utility::Range(-6.0f, 6.0f));
+    co_await Spin(m_IconWheel, -1, iconAngle + Utility::Range(-6.0f, 6.0f));
     SetActive(GetNode(), IconPath(wheels.IconStop, "select"), true);
     co_await Seconds(2);
     if (!prize) {
@@ -163,7 +172,7 @@ Routine FallDown::Play(Catch boss) {
 
     co_await Seconds(1);
     const f32 amountAngle = wheels.AmountStop == 0 ? 360 : 30 * static_cast<f32>(wheels.AmountStop);
-    co_await Spin(GetNode().Find<RotationTween>("ui/within"), 1, amountAngle + 360 + Utility::Range(-12.0f, 12.0f));
+    co_await Spin(m_AmountWheel, 1, amountAngle + 360 + Utility::Range(-12.0f, 12.0f));
     SetActive(GetNode(), AmountPath(wheels.AmountStop, "Sprite"), true);
     co_await Seconds(2);
     ShowResult(wheels.Won(), boss.FishType);

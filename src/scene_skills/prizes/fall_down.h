@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "sea/seats.h"
 
 class RotationTween;
+class Sprite;
 struct LuckyWheels;
 struct tagFallDownIcon;
 
@@ -18,6 +20,7 @@ public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/FallDown/FallDown";
     static constexpr WindowLifetime WindowLife{LivesWith::Table, WhenClosed::Hidden};
     static constexpr std::string_view LuckBox = "SceneRes/Prefab/UI/Skill/FallDown/LuckBox";
+    static std::span<const WidgetField<FallDown>> DeclaredWidgets();
 
     // The server's prize, 0 for none, one for each boss in the order of the catches. It may come before or after the
     // catch, and is forgotten with the table.
@@ -51,4 +54,7 @@ private:
     Ref<Node> mLuckBox;
     std::deque<Catch> m_Waiting;       // The first is playing.
     std::vector<Ref<Node>> m_Upright;  // The wheels' icons and amounts, which stay upright as the wheels turn.
+    Ref<Sprite> m_Background;
+    Ref<RotationTween> m_IconWheel;
+    Ref<RotationTween> m_AmountWheel;
 };

@@ -32,9 +32,17 @@ RoleChest& Chests() {
 
 }  // namespace
 
+std::span<const WidgetField<SceneChestMgr>> SceneChestMgr::DeclaredWidgets() {
+    static constexpr WidgetField<SceneChestMgr> widgets[]{
+        WidgetAt<&SceneChestMgr::Container>("ChestWindMain/Container"),
+        WidgetAt<&SceneChestMgr::m_Entrances>("ChestWindMain/Container/ChestBgDynamic"),
+    };
+    return widgets;
+}
+
 void SceneChestMgr::Init() {
     m_Obj_Chest = Instantiate("SceneRes/Prefab/UI/Chest/ChestWind", SceneObjMgr::Instance().UIPanelTransform());
-    Container = m_Obj_Chest->Find("ChestWindMain/Container");
+    BindWidgets(*this, *m_Obj_Chest);
     for (u8 index = 0; index < BoxCount; ++index)
         OnClick(this, Slot(index), "btn", [this, index] { OnClickBtn(index); });
     OnClick(this, Container, "ChestBgStatic/Cancel", [this] {
@@ -181,7 +189,7 @@ void SceneChestMgr::ShowChestWindow(const tagChestActionEvent& chest) {
     OnReset();
     m_byStoreBoxs = chest.ChestSum;
     DoShow(show, true);
-    for (const Ref<Animator>& entrance : Container->Find("ChestBgDynamic")->GetAllInChildren<Animator>())
+    for (const Ref<Animator>& entrance : m_Entrances->GetAllInChildren<Animator>())
         entrance->Seek(entrance->State().length);
     for (const ChestOnceStates& box : chest.ActionChest.ChestArray)
         OnOpenBox(box, true, false);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/types.h"
+#include "core/windows/widget_table.h"
 #include "scene/cannon/c_line_move.h"
 #include "scene_skills/prizes/box_show.h"
 
@@ -15,6 +16,7 @@ struct tagChestConfig;
 
 class SceneChestMgr final : public Referable, BoxShow::Window {
 public:
+    static std::span<const WidgetField<SceneChestMgr>> DeclaredWidgets();
     void Init();
     void ShutDown();
     // Both run every frame.
@@ -67,6 +69,7 @@ private:
 
     Ref<Node> m_Obj_Chest;
     Ref<Node> Container;
+    Ref<Node> m_Entrances;  // Of the boxes, played through at once for a chest that is already open.
     BoxShow m_BoxShow{*this};
     std::vector<BoxFly> m_FlyBoxs;
     std::deque<Message> m_MessageList;

@@ -49,12 +49,24 @@ std::string Describe(const Prize& prize) {
 
 }  // namespace
 
+std::span<const WidgetField<SceneLotteryDraw>> SceneLotteryDraw::DeclaredWidgets() {
+    static constexpr WidgetField<SceneLotteryDraw> widgets[]{
+        WidgetAt<&SceneLotteryDraw::m_Panel>("LotteryDraw"),
+        WidgetAt<&SceneLotteryDraw::m_TotalBar>("LotteryDraw/TotalBG"),
+        WidgetAt<&SceneLotteryDraw::m_FishBar>("LotteryDraw/FishKill"),
+        WidgetAt<&SceneLotteryDraw::m_PrizeGrid>("LotteryDraw/View/Grid"),
+        WidgetAt<&SceneLotteryDraw::m_PrizeTemplate>("LotteryDraw/View/Item"),
+    };
+    return widgets;
+}
+
 void SceneLotteryDraw::ShowLottertDraw() {
     DestroySelf();
     m_BaseWndObject =
         Instantiate("SceneRes/Prefab/UI/LotteryDraw/LotteryDraw", SceneObjMgr::Instance().UIPanelTransform());
     if (!m_BaseWndObject)
         return;
+    BindWidgets(*this, *m_BaseWndObject);
     OnClick("LotteryDraw/BtnBack", [this] { DestroySelf(); });
     OnClick("LotteryDraw/Btn", [] { WindowsManager::Instance().Open<FishMap>(); });
     OnClick("LotteryDraw/TipsBtnLuck", [this] { ShowNotice(); });
@@ -80,26 +92,26 @@ void SceneLotteryDraw::OnOpenCheck() {
     const u8 fishNeeded = FishConfig::Instance().m_LotteryConfig.MaxLotteryFishSum;
     const bool needsFish = fish < fishNeeded;
 
-    const Ref<Node> panel = m_BaseWndObject->Find("LotteryDraw");
+    const Ref<Node> panel = m_Panel;
     SetActive(panel, "FishKill/CurrentWord", needsFish);
     SetActive(panel, "FishKill/Contiune", !needsFish);
     SetActive(panel, "TipsBtnLuck", level != 0);
     SetActive(panel, "Btn", level == 0);
     ChangeLevel(std::max<u8>(level, 1));
-    ShowProgress(panel->Find("TotalBG"), "Num", score, nextNeed, true);
-    ShowProgress(panel->Find("FishKill"), "ProcessNum", needsFish ? fish : score, needsFish ? fishNeeded : nextNeed);
+    ShowProgress(m_TotalBar, "Num", score, nextNeed, true);
+    ShowProgress(m_FishBar, "ProcessNum", needsFish ? fish : score, needsFish ? fishNeeded : nextNeed);
 }
 
 void SceneLotteryDraw::ChangeLevel(u8 index) {
     chooseLevel = index;
-    ShowProgress(m_BaseWndObject->Find("LotteryDraw/TotalBG"), "Num", Me().GetLotteryScore(), NeedOf(index));
+    ShowProgress(m_TotalBar, "Num", Me().GetLotteryScore(), NeedOf(index));
     if (const Ref<Toggle> tab = m_BaseWndObject->TryFind<Toggle>(Format("LotteryDraw/TopBtn/{0}", index)))
         tab->SetOn(true);
     SetScrollViewDate();
 }
 
 void SceneLotteryDraw::SetScrollViewDate() {
-    const Ref<Grid> grid = m_BaseWndObject->Find<Grid>("LotteryDraw/View/Grid");
+    const Ref<Grid> grid = m_PrizeGrid;
     grid->GetNode().DestroyChildren();
     grid->ArrangeLater();
     const tagLotteryOnce* config = FindLevel(chooseLevel);
@@ -107,7 +119,7 @@ void SceneLotteryDraw::SetScrollViewDate() {
         const std::optional<Prize> prize = Prize::Of(config->RewardVec[i].RewardID);
         if (!prize)
             continue;
-        const Ref<Node> row = m_BaseWndObject->Find("LotteryDraw/View/Item")->Clone(grid->GetNode());
+        const Ref<Node> row = m_PrizeTemplate->Clone(grid->GetNode());
         SetSpriteName(row, "Type", prize->Item.ItemIcon);
         SetLabelText(row, "NumLabel", Describe(*prize));
         row->SetActive(true);

@@ -4,8 +4,11 @@
 
 #include "scene_skills/prizes/card_choose.h"
 
+class Grid;
+
 class SceneLotteryDraw final : public BaseWnd {
 public:
+    static std::span<const WidgetField<SceneLotteryDraw>> DeclaredWidgets();
     void ShowLottertDraw();
     void HideLotteryDraw() { Show(false); }
     void DestroySelf() { CloseWindow(); }
@@ -21,6 +24,11 @@ private:
     void ShowNotice();
     void ClickSure();
 
+    Ref<Node> m_Panel;
+    Ref<Node> m_TotalBar;
+    Ref<Node> m_FishBar;  // The catches that a draw needs.
+    Ref<Grid> m_PrizeGrid;
+    Ref<Node> m_PrizeTemplate;
     u8 level = 0;        // That the player can draw; 0 for none.
     u8 chooseLevel = 1;  // Whose rewards are listed.
 };

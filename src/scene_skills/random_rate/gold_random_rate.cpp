@@ -20,9 +20,16 @@ constexpr f32 DistanceFromCannon = 0.65f;
 
 REGISTER_WINDOW(GoldRandomRate);
 
+std::span<const WidgetField<GoldRandomRate>> GoldRandomRate::DeclaredWidgets() {
+    static constexpr WidgetField<GoldRandomRate> widgets[]{
+        WidgetAt<&GoldRandomRate::mTweenScale>(""),
+    };
+    return widgets;
+}
+
 void GoldRandomRate::OnCreate() {
     Instance = this;
-    mTweenScale = GetNode().Find<ScaleTween>("");
+    BindWidgets(*this);
 }
 
 void GoldRandomRate::SetRandomRate(u16 rate, i64 totalnumber, ClientSeatId seat) {

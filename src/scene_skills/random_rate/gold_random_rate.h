@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "scene_skills/random_rate/multiplier.h"
 #include "sea/seats.h"
 
@@ -16,6 +17,7 @@ public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/GoldRandomRate";
     static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static inline Ref<GoldRandomRate> Instance;
+    static std::span<const WidgetField<GoldRandomRate>> DeclaredWidgets();
 
     // For a catch of `totalnumber` gold at the bet `rate`.
     void SetRandomRate(u16 rate, i64 totalnumber, ClientSeatId seat);

@@ -103,8 +103,16 @@ void RandomRate::ShowOhterPlayerResult(const CL_OpenRandomRateFinish& result) {
         player->Launcher.Box().ShowOpenResult(result.Rate, Saturate<i32>(result.SurplusGold), result.Items);
 }
 
+std::span<const WidgetField<RandomRate>> RandomRate::DeclaredWidgets() {
+    static constexpr WidgetField<RandomRate> widgets[]{
+        WidgetAt<&RandomRate::m_Background>("num/bg"),
+    };
+    return widgets;
+}
+
 void RandomRate::OnCreate() {
     Instance = this;
+    BindWidgets(*this);
 }
 
 void RandomRate::OnDestroy() {
@@ -136,7 +144,7 @@ void RandomRate::SetMyInfo(ClientSeatId clientSeat, u16 varRate, i64 goldNum, Ve
     ResourcesManager::Instance().AddDownload(BoxPath, {this, start});
     if (Vague::Instance)
         Vague::Instance->GetVagueTexture(
-            {this, [this](TexturePtr blurred) { ShowBlurredSea(*GetNode().Find<Sprite>("num/bg"), blurred); }});
+            {this, [this](TexturePtr blurred) { ShowBlurredSea(*m_Background, blurred); }});
 }
 
 Routine RandomRate::ShowEffect() {

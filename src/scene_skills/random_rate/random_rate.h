@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "net/protocol/commands/game.h"
 #include "scene_skills/random_rate/multiplier.h"
 #include "sea/seats.h"
+
+class Sprite;
 
 class RandomRate final : public View {
 public:
@@ -16,6 +19,7 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::Table};
     static constexpr std::string_view BoxPath = "SceneRes/Prefab/UI/Skill/Box";
     static inline Ref<RandomRate> Instance;
+    static std::span<const WidgetField<RandomRate>> DeclaredWidgets();
 
     // The player's rewards, one for each boss, from the server's word until each is shown. A boss of a fixed place pays
     // its reward with no game.
@@ -64,4 +68,5 @@ private:
     bool mSendFinish = false;  // The game's end has yet to be reported.
     bool mAutoOpen = false;
     int m_RewardsDue = 0;  // Catches that wait for this window to pay them.
+    Ref<Sprite> m_Background;
 };

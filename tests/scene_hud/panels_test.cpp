@@ -1,0 +1,29 @@
+// The skill bar's panels, the standings' rows and the cannon picker's rows bind their widgets under nodes of the
+// windows' layouts.
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "scene_hud/bars/bullet_fish_ui.h"
+#include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/matches/scene_match_rank.h"
+#include "scene_hud/scene_change_launcher.h"
+#include "scene_hud/ui_launcher_element.h"
+#include "tests/rig/game.h"
+#include "tests/support/declared_widgets.h"
+
+using testing::IsEmpty;
+
+TEST(HudPanels, EveryPanelAndRowFindsItsDeclaredWidgetsInItsLayout) {
+    const Game game;
+    EXPECT_THAT(MissingWidgets<BossPanel>(SkillBar::WindowPath), IsEmpty());
+    EXPECT_THAT(MissingWidgets<TaskPanel>(SkillBar::WindowPath, "TaskPanel"), IsEmpty());
+    for (const std::string_view bar : {SkillBar::WindowPath, BulletFishUI::WindowPath})
+        EXPECT_THAT(MissingWidgets<VipBanner>(bar, "gz"), IsEmpty()) << bar;
+    EXPECT_THAT(MissingWidgets<SceneMatchRankItem>(SceneMatchRank::WindowPath, "Scroll View/Grid/MyRanking"),
+                IsEmpty());
+    for (std::size_t row = 1; row <= SceneMatchRank::ListRows; ++row) {
+        const std::string path = Format("Scroll View/Grid/Ranking{0}", row);
+        EXPECT_THAT(MissingWidgets<SceneMatchRankItem>(SceneMatchRank::WindowPath, path), IsEmpty()) << path;
+    }
+    EXPECT_THAT(MissingWidgets<UILauncherElement>(SceneChangeLauncher::WindowPath, "DaPaoWnd/BaseItem"), IsEmpty());
+}
