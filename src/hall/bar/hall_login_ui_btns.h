@@ -94,6 +94,8 @@ public:
 private:
     enum class PageBelow : u8 { None, RoomList, Match, RelaxGames };
 
+    static constexpr std::string_view MenuDot = "ContainerRight/ButtonAnchorPanel/ButtonAnchorRedDot";
+
     void OnCreate() override;
     void BindButtons();
     void BindMenu();

@@ -10,15 +10,10 @@
 #include "engine/os/preferences.h"
 #include "engine/scene/bindings.h"
 #include "hall/extras/hall_forms.h"
-#include "logon/logon_logic.h"
 #include "logon/logon_logic_ui.h"
-#include "logon/logon_runtime.h"
 #include "logon/logon_support.h"
-#include "platform/appliction_callback.h"
 #include "platform/game_appliction.h"
-#include "platform/web/web_parameters.h"
 #include "player/managers/requests.h"
-#include "shop/notices/ui_notice_wnd.h"
 #include "ui/controls/toggle.h"
 #include "ui/scrolling/grid.h"
 
@@ -56,25 +51,6 @@ void GoogleLogonButton() {
 
 void ContentServiceEvent() {
     WindowsManager::Instance().Open<HallFeedback>();
-}
-
-bool IsSocialKind(const std::string& kind) {
-    return kind == WebLogonKind::Google || kind == WebLogonKind::Facebook || kind == WebLogonKind::Apple;
-}
-
-bool IsPasswordKind(const std::string& kind) {
-    return kind == WebLogonKind::Account || kind == WebLogonKind::Guest;
-}
-
-// An account that no web logon has ever named has nothing to show, and asks with every member empty.
-LoginInputParameter WebLogonFor(const NormalAccountInfo& account) {
-    if (account.UID.empty())
-        return {.type = WebLogonKind::Guest};
-    if (IsSocialKind(account.LoginType))
-        return {.type = account.LoginType, .thirdkey = account.ThirdKey};
-    if (IsPasswordKind(account.LoginType))
-        return {.type = WebLogonKind::Account, .thirdkey = account.UserName, .password = account.Password};
-    return {.plantuserid = "", .gamecode = ""};
 }
 
 }  // namespace
@@ -190,126 +166,4 @@ void LogonInitWnd::ShowProgress(std::string_view textKey) {
     ShowLogonButton(false);
     GameTools::SetLabelText(&GetNode(), "Label", KeyText(textKey));
     GameTools::SetActive(&GetNode(), "Label", true);
-}
-
-void LogonInitWnd::CheckAuto() {
-    const AutoLogonData& settings = Accounts().AutoInfo;
-    if (!settings.IsAuto || settings.IsCancellation)
-        return;
-    ShowLogonButton(false);
-    const LogonType last{settings.LoginType};
-    if (BuildChannel::Is(Family::YiJie_Channels))
-        ResumeChannelLogon(last);
-    else
-        ResumeOwnLogon(last);
-    WindowsManager::Instance().Close<UINoticeWnd>();
-}
-
-void LogonInitWnd::ResumeChannelLogon(LogonType last) {
-    if (last == LogonType::QQ) {
-        ShowProgress("EC_Logon_AutoQQ");
-        LogonLogic::OnBeginQQLogon();
-    } else if (last == LogonType::WX) {
-        ShowProgress("EC_Logon_AutoWX");
-        LogonLogic::OnBeginWeiXinLogon();
-    } else if (last == LogonType::YiJie) {
-        LoginThree();
-    }
-}
-
-void LogonInitWnd::ResumeOwnLogon(LogonType last) {
-    if (last != LogonType::QQ && last != LogonType::WX && last != LogonType::Wayfinder) {
-        ShowProgress("EC_Fast_k");
-        return FastLogonButton();
-    }
-    ShowProgress(last == LogonType::QQ ? "EC_Logon_AutoQQ" : last == LogonType::WX ? "EC_Logon_AutoWX" : "EC_Logon_k");
-    const ThirdPartyQLoginInfo& saved = ApplictionCallback::GetInstance().GetThirdPartyInformation();
-    Facade().AutoLogin(last, saved.access_token, saved.openid, saved.refresh_token, saved.expires_in);
-}
-
-void LogonInitWnd::BeginHostLogon(LogonType type, std::string_view textKey) {
-    ShowProgress(textKey);
-    Accounts().AutoInfo.LoginType = static_cast<u16>(type);
-}
-
-void LogonInitWnd::LoginThree() {
-    BeginHostLogon(LogonType::YiJie, "EC_Logon_k");
-    Facade().Login(LogonType::YiJie, "login");
-}
-
-void LogonInitWnd::Wayfinder() {
-    BeginHostLogon(LogonType::Wayfinder, "EC_Logon_k");
-    Facade().Login(LogonType::Wayfinder, "login");
-}
-
-void LogonInitWnd::WeChatLogonButton() {
-    BeginHostLogon(LogonType::WX, "EC_LogonWX");
-    if (BuildChannel::Is(Family::YiJie_Channels))
-        LogonLogic::OnBeginWeiXinLogon();
-    else
-        Facade().Login(LogonType::WX);
-}
-
-void LogonInitWnd::QQLogonButton() {
-    BeginHostLogon(LogonType::QQ, "EC_LogonQQ");
-    if (BuildChannel::Is(Family::YiJie_Channels))
-        LogonLogic::OnBeginQQLogon();
-    else
-        Facade().Login(LogonType::QQ);
-}
-
-void LogonInitWnd::FastLogonButton() {
-    if (m_WebLogon.IsRunning())
-        return;
-    if (BuildChannel::Is(Family::YiJie_Channels))
-        Accounts().AutoInfo.LoginType = static_cast<u16>(LogonType::YiJie);
-    LogOnThroughTheWeb();
-}
-
-void LogonInitWnd::LogOnThroughTheWeb() {
-    // A second tap would make a second guest, whose credentials would end up with the first.
-    if (m_WebLogon.IsRunning())
-        return;
-    ShowProgress("EC_Logon_Text");
-    m_WebLogon = StartRoutine(LoginHttpRequest());
-}
-
-// The device logs on to the web service first, which names the game account of a newcomer.
-Routine LogonInitWnd::LoginHttpRequest() {
-    WebAccount& web = ApplictionCallback::GetInstance();
-    const AccountData::Entry account = Accounts().AccountInfo();
-    const LoginInputParameter parameters = WebLogonFor(*account);
-    const bool isSocial = IsSocialKind(parameters.type);
-    const bool isKnownToWeb = !parameters.type.empty();
-    if (isKnownToWeb) {
-        web.currentAccountLoginType = parameters.type;
-        web.currentAccountThirdKey = isSocial ? parameters.thirdkey : "";
-    }
-
-    auto request = WebService::Post(WebService::LogonCode, parameters);
-    const std::optional<Json> data = co_await request;
-    const Ref<LogonLogic> logic = LogonRuntime::LogonLogic();
-    if (!logic || Accounts().AccountInfo() != account)
-        co_return;  // Another logon has begun.
-    // Whatever went wrong has been told as a tip; the player may try again.
-    if (!data || !web.ApplyLogonReply(*data))
-        co_return ShowLogonButton(true);
-
-    const Json main = (*data)["main"];
-    web.currentAccountUserName = isSocial ? "" : main["username"].Text();
-    web.currentAccountPassword = isSocial ? "" : main["password"].Text();
-    if (!main.IsObject())
-        co_return ShowLogonButton(true);
-
-    if (account->UID.empty()) {
-        if (const auto named = WebAccount::GameAccountOf(*data))
-            logic->Logon(*named);
-        else
-            ShowLogonButton(true);
-        co_return;
-    }
-    if (isKnownToWeb)
-        CopyWebLogonInto(*account);
-    ShowLogonWait("logon_wait");
-    logic->GuestLogon();
 }

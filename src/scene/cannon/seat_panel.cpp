@@ -28,7 +28,6 @@ using enum GroupRoomType;
 namespace {
 
 constexpr std::size_t NameLength = 16;
-constexpr u8 FriendRelation = 1;
 constexpr std::string_view BalanceLabel = "user_info_bg/User_Score";
 constexpr std::string_view BalanceIcon = "user_info_bg/User_Score/score";
 constexpr std::string_view SecondLabel = "user_info_bg/diamod";
@@ -234,62 +233,4 @@ void SeatPanel::SetSkillActive(u8 skillType, bool state) {
     const std::string path = Format("user_info_bg/{0}", skillType);
     if (const Ref<Node> marker = m_ObjectHandle ? m_ObjectHandle->TryFind(path) : nullptr)
         marker->SetActive(state);
-}
-
-void SeatPanel::OnClickLaunch() {
-    const bool opening = !m_Information->IsActive();
-    SetInformationState(opening);
-    if (opening)
-        ShowInformation();
-}
-
-void SeatPanel::SetInformationState(bool state) {
-    ShowPart("Information", state);
-    ShowPart("board/collider", state);
-    // The card lies where the player's chat bubble stands: while it is open the bubble stands on its far edge.
-    const Ref<Node> card = m_Information;
-    const Ref<Sprite> plate = card && card->ChildCount() > 0 ? card->Child(0)->Get<Sprite>() : nullptr;
-    if (!m_Chats || !plate)
-        return;
-    const f32 farEdge = card->Position().y + plate->Height() / 2;
-    m_Chats->SetPosition(state ? Vec3(m_ChatsAt.x, farEdge, m_ChatsAt.z) : m_ChatsAt);
-}
-
-std::optional<Rect> SeatPanel::OpenCard() const {
-    const Ref<Node> card = m_Information;
-    const Ref<Sprite> plate = card && card->ChildCount() > 0 ? card->Child(0)->Get<Sprite>() : nullptr;
-    if (!plate || !card->IsActiveInTree())
-        return std::nullopt;
-    return plate->WorldRect();
-}
-
-void SeatPanel::ShowInformation() {
-    const TableRole* role = RoleAt(m_Seat);
-    if (!role)
-        return;
-    SetLabelText(m_ObjectHandle, "Information/name", role->GetNickName());
-    SetLabelText(m_ObjectHandle, "Information/level", StringTable::Fill("NameCardText3", role->GetGameID()));
-    SetLabelText(m_ObjectHandle, "Information/rate",
-                 StringTable::Fill("publictext46", AtOr(BulletSetting::BulletRate, role->GetRateIndex())));
-    const std::string badge = Format("vip{0}", role->GetVipLevel());
-    const bool isVip = role->GetVipLevel() != 0 && Pictures::TryFind(badge);
-    ShowPart("Information/vip", isVip);
-    if (isVip)
-        SetSpriteName(m_ObjectHandle, "Information/vip", badge);
-}
-
-void SeatPanel::OnCloseInformation(bool pressed) {
-    if (pressed) {
-        for (const auto& player : SceneRuntime::PlayerMgr().GetAllPlayer()) {
-            if (player)
-                player->Launcher.SetInformationState(false);
-        }
-    }
-    SceneRuntime::HandleClickEvent = false;
-}
-
-void SeatPanel::AddFriend() {
-    if (const TableRole* role = RoleAt(m_Seat))
-        PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(role->GetUserID(), FriendRelation,
-                                                                         StringTable::GetString("TipsText3"));
 }
