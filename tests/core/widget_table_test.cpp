@@ -8,6 +8,7 @@
 #include "tests/support/expected_errors.h"
 #include "tests/support/stepped_engine.h"
 #include "ui/controls/button.h"
+#include "ui/pointer/hit_area.h"
 #include "ui/widgets/label.h"
 
 namespace {
@@ -127,6 +128,49 @@ TEST(WidgetTable, AnInheritedFieldIsBoundThroughItsBase) {
     BindWidgets(row, *root->Find("Frame"));
     ASSERT_TRUE(row.Title);
     EXPECT_EQ(row.Title->Text(), "Hello");
+}
+
+// Clicks declared beside the widgets: a function of the window, with the clicked node or without it.
+class SampleClicks final : public View {
+public:
+    static std::span<const WidgetField<SampleClicks>> DeclaredWidgets() {
+        static constexpr WidgetField<SampleClicks> widgets[]{
+            ClickAt<&SampleClicks::Closed>("Frame/Close"),
+            ClickAt<&SampleClicks::TitleTapped>("Frame/Title"),
+            ClickAt<&SampleClicks::Tapped>(""),
+        };
+        return widgets;
+    }
+
+    void Closed() { Heard.push_back("close"); }
+    void TitleTapped(Node& title) { Heard.push_back(title.Name()); }
+    static void Tapped(SampleClicks& /*window*/) { Heard.push_back("root"); }
+
+    // Outside the window, so that what reaches it after it has gone would show.
+    static inline std::vector<std::string> Heard;
+};
+
+TEST(WidgetTable, ADeclaredClickCallsItsFunctionWhileTheWindowLives) {
+    const SteppedEngine engine;
+    const Ref<Node> root = Prefab::Parse(Layout)->Instantiate();
+    SampleClicks& window = root->Add<SampleClicks>();
+    BindWidgets(window);
+    for (const char* path : {"Frame/Close", "Frame/Title", ""})
+        root->Find(path)->Get<HitArea>()->Clicked(*root->Find(path));
+    EXPECT_EQ(SampleClicks::Heard, (std::vector<std::string>{"close", "Title", "root"}));
+
+    window.Remove();
+    const Ref<Node> close = root->Find("Frame/Close");
+    close->Get<HitArea>()->Clicked(*close);
+    EXPECT_EQ(SampleClicks::Heard.size(), 3u);
+
+    std::vector<std::string_view> missing;
+    const auto renamed = Prefab::Parse(R"(<UiRoot><Node name="Frame"><Label name="Title"/></Node></UiRoot>)");
+    for (const DeclaredWidget& widget : DeclaredWidgetsOf<SampleClicks>()) {
+        if (!widget.Holds(renamed->Root(), widget.Path))
+            missing.push_back(widget.Path);
+    }
+    EXPECT_EQ(missing, (std::vector<std::string_view>{"Frame/Close"}));
 }
 
 TEST(WidgetTable, AMissingWidgetIsAContentErrorWhenBound) {

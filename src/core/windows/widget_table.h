@@ -17,11 +17,13 @@
 // renamed in a layout fails that test, and not a player.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "core/windows/click_handler.h"
 #include "engine/scene/node.h"
 
 template <class Window>
@@ -108,6 +110,52 @@ constexpr WidgetField<typename detail::WidgetMember<decltype(Member)>::WindowTyp
                 else
                     return !root.TryFind(at) || static_cast<bool>(root.template TryFind<T>(at));
             }};
+}
+
+namespace detail {
+
+template <class Handler>
+struct ClickMember {
+    static_assert(sizeof(Handler) == 0,
+                  "a declared click calls a function of its window that takes nothing or the clicked node, or a "
+                  "function that takes the window");
+};
+template <class Window>
+struct ClickMember<void (Window::*)()> {
+    using WindowType = Window;
+};
+template <class Window>
+struct ClickMember<void (Window::*)(Node&)> {
+    using WindowType = Window;
+};
+template <class Window>
+struct ClickMember<void (*)(Window&)> {
+    using WindowType = Window;
+};
+
+}  // namespace detail
+
+// A row that answers a click on the node at its path (the empty path is the root) by calling the window's function,
+// which takes nothing or the clicked node, or a function that takes the window, for as long as the window lives:
+//
+//     ClickAt<&UIGiveWnd::OnSearch>("SearchBtn"),
+//     ClickAt<&CloseWindowOf<UIGiveWnd>>("CloseBtn"),
+//
+// It replaces the node's earlier handler, as OnClick does (click_handler.h).
+template <auto Handler>
+constexpr WidgetField<typename detail::ClickMember<decltype(Handler)>::WindowType> ClickAt(std::string_view path) {
+    using Window = typename detail::ClickMember<decltype(Handler)>::WindowType;
+    return {path,
+            [](Window& window, const Node& root, std::string_view at) {
+                static_assert(std::is_base_of_v<Referable, Window>, "a declared click lives as long as its owner");
+                OnClick(&window, root.Find(at), {}, [&window](Node& clicked) {
+                    if constexpr (std::is_invocable_v<decltype(Handler), Window&, Node&>)
+                        std::invoke(Handler, window, clicked);
+                    else
+                        std::invoke(Handler, window);
+                });
+            },
+            [](const Node& root, std::string_view at) { return static_cast<bool>(root.TryFind(at)); }};
 }
 
 // Fills every field that a part declares, from under the node given: for a list row or a panel that is not a window

@@ -81,3 +81,9 @@ private:
     std::map<std::string, WindowInfo, std::less<>> mNowOpenWindows;
     std::set<std::string, std::less<>> mCommonWondow;
 };
+
+// Closes the window of that class; for a declared close button: ClickAt<&CloseWindowOf<PetWnd>>("Close").
+template <class Window>
+void CloseWindowOf(Window&) {
+    WindowsManager::Instance().Close<Window>();
+}

@@ -31,6 +31,13 @@ std::span<const WidgetField<UIGiveWnd>> UIGiveWnd::DeclaredWidgets() {
         WidgetAt<&UIGiveWnd::yyitem>("YYPanel/Item"),
         WidgetAt<&UIGiveWnd::yyColse>("YYPanel/BtnCancel"),
         WidgetAt<&UIGiveWnd::yyBtn>("YYPanel/Item/BtnConfirm"),
+        ClickAt<&CloseWindowOf<UIGiveWnd>>("CloseBtn"),
+        ClickAt<&UIGiveWnd::OnSearch>("SearchBtn"),
+        ClickAt<&UIGiveWnd::OnReset>("ResetBtn"),
+        ClickAt<&UIGiveWnd::OnCancel>("ChoosePanel/BtnCancel"),
+        ClickAt<&UIGiveWnd::OnConfirm>("ChoosePanel/BtnConfirm"),
+        ClickAt<&UIGiveWnd::OnAdd>("ChoosePanel/BtnAdd"),
+        ClickAt<&UIGiveWnd::OnReduce>("ChoosePanel/BtnReduce"),
     };
     return widgets;
 }
@@ -39,14 +46,6 @@ void UIGiveWnd::OnCreate() {
     Instance = this;
     BindWidgets(*this);
     PassInput->SetMasked(true);
-
-    OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UIGiveWnd>(); });
-    OnClick("SearchBtn", [this] { OnSearch(); });
-    OnClick("ResetBtn", [this] { OnReset(); });
-    OnClick("ChoosePanel/BtnCancel", [this] { OnCancel(); });
-    OnClick("ChoosePanel/BtnConfirm", [this] { OnConfirm(); });
-    OnClick("ChoosePanel/BtnAdd", [this] { OnAdd(); });
-    OnClick("ChoosePanel/BtnReduce", [this] { OnReduce(); });
 }
 
 void UIGiveWnd::OnShow() {
