@@ -1,12 +1,10 @@
 // The promotion card: the QR code of the player's registration link, and the card cut from the screen to be saved
 // or shared.
-#include <algorithm>
+#include <cmath>
 
 #include "base/files.h"
 #include "base/format.h"
 #include "base/log.h"
-#include "base/text.h"
-#include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/scene_main.h"
@@ -19,19 +17,13 @@
 #include "global_ui/notices/global_notice.h"
 #include "logon/account/name_windows.h"
 #include "logon/account/phone_windows.h"
-#include "net/protocol/commands/chat.h"
 #include "platform/game_appliction.h"
 #include "platform/web/promotion_web.h"
-#include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/delivery/role_entity.h"
 #include "rewards/promotion/extension_wnd.h"
-#include "ui/controls/text_input.h"
-#include "ui/controls/toggle.h"
-#include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
-#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 // The details are read at the tap, since they may arrive after the window opened; until they have, the tap does
@@ -56,7 +48,7 @@ void ExtensionWnd::dwCode(const std::string& text) {
     else if (!text.empty())
         LogError("promotion: the short link is no web address");
     mQRcode->SetSize(Vec2(QrSide, QrSide));
-    GameTools::SetActive(mCodeTran, "NoCode", !mQRcode->GetPicture().texture);
+    m_NoCodeLabel->SetActive(!mQRcode->GetPicture().texture);
 }
 
 void ExtensionWnd::OnClickBaoCun() {

@@ -67,6 +67,10 @@ private:
     void OnchangMoney();
     void OnchangWallet();
     void OnchangService();
+    void OnClickClose();
+    void HideCard();
+    void OpenPublicAccount();
+    void OpenServiceChat();
     void OnClickDuiHuan();
     void Hide(u8 page);
     void OnClickGenrer();
@@ -80,6 +84,7 @@ private:
     void HideNotiy(bool show);
     void OnClickLeft();
     void OnClickFight();
+    void ShowEarnings(const std::string& reply);
     void ShowPager();
     void SetMoneyItemInfo();
     void SetMoney(const MoneyInfo& money);
@@ -110,6 +115,10 @@ private:
     Ref<Toggle> m_MoneyTab, m_WalletTab, m_ServiceTab;
     Ref<Node> m_CardCorner;
     Ref<Node> m_GenerateButton, m_SaveButton, m_ShareButton;
+    Ref<Node> m_CardPage, m_EarningsPage, m_ServicePage;
+    Ref<Label> m_BalanceLabel, m_LimitsLabel, m_AllTimeLabel, m_TodayLabel, m_RecruitsLabel;
+    Ref<Label> m_LevelsLabel, m_GameIdLabel, m_ServiceHoursLabel, m_TelephoneLabel;
+    Ref<Node> m_NoCodeLabel;
     Vec2 mPoint{};
     Ref<PositionTween> mCodeTweenP;
     i16 FileCount = 1;
