@@ -42,8 +42,11 @@ public:
 
 private:
     void OnCreate() override;
+    void MakeCell(u32 index, std::optional<u32> current);
     void Select(UIChangeHeadElement& cell);
     void ShowSex(i32 value);
+    void ChooseWoman();
+    void ChooseMan();
     Routine Commit(ChangeUserHttpParams sent);
     void ApplyCommit(const ChangeUserHttpParams& sent);
 
@@ -52,6 +55,7 @@ private:
     Ref<Node> m_Grid;
     Ref<Node> BaseChild;
     Ref<TextInput> m_Name;
+    Ref<Node> m_WomanCheck, m_ManCheck;
     Ref<UIChangeHeadElement> mNowSelectObj;
     // One commit at a time: a second press waits for the first one's answer.
     RoutineHandle m_Commit;

@@ -37,9 +37,11 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void RegisterEvents();
-    void RegisterButtons();
 
     // The buttons.
+    void CloseProfile();
+    void CopyGameId();
+    void ToggleShownLocation();
     void OnChangeHeader();
     void OnSetName();
     void OnChangerInput();
@@ -75,4 +77,8 @@ private:
     Ref<Label> SignContextLabel;
     Ref<Label> thirdPartyType;
     Ref<Label> m_NickName;
+    Ref<Label> m_GoldLabel, m_DiamondLabel;
+    Ref<Node> m_WomanMark, m_ManMark;
+    Ref<Node> m_FacebookButton, m_GoogleButton, m_AppleButton, m_BoundAccountView;
+    Ref<Label> m_BindingCaption;
 };
