@@ -47,6 +47,7 @@ private:
     void OnClickClose();
     void OnClickLB();
     void OpenShop();
+    void OpenRewardList();
 
     static inline Ref<OnlineRewardWnd> mInstance;
 
@@ -59,6 +60,7 @@ private:
     Ref<Node> mClose;
     Ref<Sprite> mLiBao;
     Ref<Node> mLBBtn;
+    Ref<Label> m_AllDoneLabel;
     std::vector<Ref<Node>> mAllObj;
     u8 mID = 0;
     Ref<Node> mCollider;

@@ -7,58 +7,9 @@
 #include "config/tables/rewards.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
-#include "engine/routine.h"
+#include "rewards/online/ui_online_reward_rows.h"
 
-class Label;
 class Sprite;
-class RotationTween;
-
-class UIOnlineTimeElement final : public Component {
-public:
-    void Bind(Bindings& bindings) override;
-
-    void Init(const tagRewardOnce& pReward, u32 min, u8 ID);
-    void SendGetReward();
-    void NotifyTimeOver();
-    // Minutes may pass 99.
-    static std::string ParseTime(u32 cdTime);
-
-    u8 ID = 0;
-    u32 min = 0;
-
-private:
-    Routine CountDown(u32 cdTime);
-
-    Ref<Sprite> IconSprite;
-    Ref<Label> NumLabel;
-    Ref<Label> TitleLabel;
-    Ref<RotationTween> Rotation;
-    Ref<Label> TimeLabel;
-    Ref<Node> GetBtn;
-    RoutineHandle m_Countdown;
-};
-
-class UIOnlineTimeLimitElement final : public Component {
-public:
-    void Bind(Bindings& bindings) override;
-
-    void Init(const tagRewardOnce& pReward, u8 ID, u16 startHour, u16 endHour);
-    // Whether the step is due; the hours are not consulted.
-    bool IsAtTime() const;
-    void SendGetReward();
-
-    u8 ID = 0;
-    u16 startHour = 0;
-    u16 endHour = 0;
-
-private:
-    void OnUpdate(f32 delta) override;
-
-    Ref<Sprite> IconSprite;
-    Ref<Label> NumLabel;
-    Ref<Label> TimeLabel;
-    Ref<Node> NowReward;
-};
 
 class UIOnlineRewardWnd final : public View {
 public:
@@ -72,6 +23,7 @@ public:
 
 private:
     void OnCreate() override;
+    void CloseList();
     void ClearRewardList();
     void GetAllRewardClick();
 
