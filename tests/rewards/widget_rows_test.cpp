@@ -9,6 +9,7 @@
 #include "rewards/share/hall_share.h"
 #include "rewards/tasks/logic_ren_wu.h"
 #include "rewards/tasks/task_rows.h"
+#include "rewards/vip/vip_detail_wnd.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "tests/rig/game.h"
 #include "tests/support/row_widgets.h"
@@ -28,5 +29,7 @@ TEST(RewardRows, EveryRowFindsItsWidgetsInItsLayout) {
         RowOf<ActivityPayWnd>("activity page", HallLoginUI_Activitywnd::WindowPath, "Panel/1"),
         RowOf<ActivityPayWnd::StepParts>("activity step", HallLoginUI_Activitywnd::WindowPath,
                                          "Panel/1/Scroll View/clone"),
+        RowOf<VipDetailWnd::RewardRow>("vip daily reward", VipDetailWnd::WindowPath, "VipAwardScroll/Grid/Daily"),
+        RowOf<VipDetailWnd::RewardRow>("vip monthly reward", VipDetailWnd::WindowPath, "VipAwardScroll/Grid/Monthly"),
     });
 }

@@ -8,6 +8,8 @@
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "platform/game_appliction.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 REGISTER_WINDOW(UIEffectPlayWnd);
 
@@ -22,8 +24,18 @@ Routine CloseAfterShowing() {
 
 }  // namespace
 
+std::span<const WidgetField<UIEffectPlayWnd>> UIEffectPlayWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIEffectPlayWnd> widgets[]{
+        WidgetAt<&UIEffectPlayWnd::m_LevelNumber>("VIPUpgrate/VipLevel"),
+        WidgetAt<&UIEffectPlayWnd::m_Caption>("VIPUpgrate/Caption"),
+        WidgetAt<&UIEffectPlayWnd::m_Mask>("mask"),
+        ClickAt<&UIEffectPlayWnd::OnClickShare>("Share"),
+    };
+    return widgets;
+}
+
 void UIEffectPlayWnd::OnCreate() {
-    OnClick("Share", [this] { OnClickShare(); });
+    BindWidgets(*this);
 }
 
 void UIEffectPlayWnd::SetVipLevel(u8 viplevel) {
@@ -31,9 +43,10 @@ void UIEffectPlayWnd::SetVipLevel(u8 viplevel) {
     if (viplevel > FishConfig::Instance().m_VipConfig.MaxVipLevel)
         return OnClickBreak();
     type = PlayEffectType::VIPUpgrate;
-    GameTools::SetSpriteName(Ref<Node>(&GetNode()), "VIPUpgrate/VipLevel", Format("num_{0}", viplevel));
-    GameTools::SetLabelText(Ref<Node>(&GetNode()), "VIPUpgrate/Caption", StringTable::Fill("vip_level_up", viplevel));
-    OnClick("mask", [this] { OnClickBreak(); });
+    m_LevelNumber->SetSprite(Format("num_{0}", viplevel));
+    m_Caption->SetText(StringTable::Fill("vip_level_up", viplevel));
+    // Only a level shown is ended by a tap.
+    OnClick(m_Mask, [this] { OnClickBreak(); });
     GlobalAudioMgr::Instance().PlayOrdianryMusic(Audio::OrdianryMusic::LevelUp, 1.0f);
     SceneMain::StartInnerCoroutine(CloseAfterShowing());
 }

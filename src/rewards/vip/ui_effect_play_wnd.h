@@ -3,12 +3,17 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
+
+class Label;
+class Sprite;
 
 class UIEffectPlayWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "EffectRes/UIEffectPlayWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Player};
     static constexpr f32 ShowSeconds = 5;
+    static std::span<const WidgetField<UIEffectPlayWnd>> DeclaredWidgets();
 
     enum class PlayEffectType : i8 { None = -1, VIPUpgrate = 0 };
 
@@ -20,4 +25,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    Ref<Sprite> m_LevelNumber;
+    Ref<Label> m_Caption;
+    Ref<Node> m_Mask;
 };

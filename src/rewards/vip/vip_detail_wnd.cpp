@@ -3,75 +3,16 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "base/text.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "platform/appliction_callback.h"
-#include "platform/web/web_parameters.h"
-#include "rewards/pop_ups/get_reward_wnd.h"
 #include "ui/controls/slider.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 REGISTER_WINDOW(VipDetailWnd);
-REGISTER_WINDOW(VipDescriptWnd);
-
-namespace {
-
-constexpr const char* InfoCode = "V1_E_006A";
-constexpr const char* ClaimCode = "V1_E_006B";
-constexpr std::string_view RowNames[] = {"Daily", "Weekly", "Monthly"};
-
-std::optional<std::string> TextOf(const Json& value) {
-    return value.IsText() ? value.TryText() : std::nullopt;
-}
-
-template <class T>
-std::optional<T> NumberOf(const Json& value) {
-    return value.IsNumber() || value.IsText() ? value.TryNumber<T>() : std::nullopt;
-}
-
-}  // namespace
-
-std::optional<RewardObjDomain> RewardObjDomain::Read(const Json& data) {
-    const Json list = data["vipconfig"];
-    const Json main = data["main"];
-    if (!list.IsArray() || !main.IsObject())
-        return std::nullopt;
-    RewardObjDomain reply;
-    for (const Json& item : list.Items()) {
-        const auto level = NumberOf<i32>(item["level"]);
-        const auto daily = TextOf(item["jjtip"]), weekly = TextOf(item["weektip"]), monthly = TextOf(item["monthtip"]);
-        if (!level || !daily || !weekly || !monthly)
-            return std::nullopt;
-        reply.vipconfig.push_back({*level, *daily, *weekly, *monthly});
-    }
-    const auto need = NumberOf<u32>(main["needcharge"]), all = NumberOf<u32>(main["chargenum"]);
-    const auto content = TextOf(main["tqsmcontent"]);
-    const auto level = NumberOf<i32>(main["viplevel"]), next = NumberOf<i32>(main["nexlevel"]);
-    if (!need || !all || !content || !level || !next)
-        return std::nullopt;
-    reply.main = {*need, *all, *content, *level, *next};
-    return reply;
-}
-
-std::optional<VipRewardTip> VipRewardTip::Parse(std::string_view text) {
-    const std::vector<std::string> fields = Split(text, '_');
-    if (fields.size() != 3)
-        return std::nullopt;
-    return VipRewardTip{fields[0], fields[1], fields[2]};
-}
-
-f32 VipDetailWnd::Progress(u32 needcharge, u32 chargenum) {
-    if (chargenum == 0)
-        return 1;
-    if (needcharge >= chargenum)
-        return 0;
-    return static_cast<f32>(chargenum - needcharge) / static_cast<f32>(chargenum);
-}
 
 std::span<const WidgetField<VipDetailWnd>> VipDetailWnd::DeclaredWidgets() {
     static constexpr WidgetField<VipDetailWnd> widgets[]{
@@ -80,20 +21,35 @@ std::span<const WidgetField<VipDetailWnd>> VipDetailWnd::DeclaredWidgets() {
         WidgetAt<&VipDetailWnd::vipSlider>("CurVipInfo/ProgressBg"),
         WidgetAt<&VipDetailWnd::vipValue>("CurVipInfo/ProgressBg/Label"),
         WidgetAt<&VipDetailWnd::curRewardVipLevel>("TargetVip"),
+        WidgetAt<&VipDetailWnd::m_TargetCaption>("TargetCaption"),
         WidgetAt<&VipDetailWnd::vipLevelSprite>("Head"),
         WidgetAt<&VipDetailWnd::userImageIcon>("Head/Texture"),
         WidgetAt<&VipDetailWnd::paoTaiSprite>("PaoTaiSprite"),
+        WidgetAt<&VipDetailWnd::m_DailyRow>("VipAwardScroll/Grid/Daily"),
+        WidgetAt<&VipDetailWnd::m_WeeklyRow>("VipAwardScroll/Grid/Weekly"),
+        WidgetAt<&VipDetailWnd::m_MonthlyRow>("VipAwardScroll/Grid/Monthly"),
+        ClickAt<&CloseWindowOf<VipDetailWnd>>("CloseWnd"),
+        ClickAt<&VipDetailWnd::NextLevel>("RightArrow"),
+        ClickAt<&VipDetailWnd::PreviousLevel>("LeftArrow"),
+        ClickAt<&VipDetailWnd::OpenPrivileges>("DetailBtn"),
+        ClickAt<&VipDetailWnd::OpenShop>("CurVipInfo/BuyBtn"),
+    };
+    return widgets;
+}
+
+std::span<const WidgetField<VipDetailWnd::RewardRow>> VipDetailWnd::RewardRow::DeclaredWidgets() {
+    static constexpr WidgetField<RewardRow> widgets[]{
+        WidgetAt<&RewardRow::m_Value>("rewardValue"),
+        WidgetAt<&RewardRow::m_ClaimButton>("HandleBtn/Dailingqu"),
+        WidgetAt<&RewardRow::m_ClaimedMark>("HandleBtn/Yilingqu"),
     };
     return widgets;
 }
 
 void VipDetailWnd::OnCreate() {
     Instance = this;
-    Node& root = GetNode();
-    mTweenScale = root.Get<ScaleTween>();
+    mTweenScale = GetNode().Get<ScaleTween>();
     BindWidgets(*this);
-    for (const std::string_view row : RowNames)
-        ItemTransforms.push_back(root.Find(Format("VipAwardScroll/Grid/{0}", row)));
     initView();
     GetVipRewardInfo();
 }
@@ -103,23 +59,34 @@ void VipDetailWnd::OnShow() {
         mTweenScale->Restart();
 }
 
+// The window's own buttons are declared widgets; a reward row's claim button is bound as each level is shown.
 void VipDetailWnd::initView() {
-    OnClick("CloseWnd", [] { WindowsManager::Instance().Close<VipDetailWnd>(); });
-    OnClick("RightArrow", [this] { Page(1); });
-    OnClick("LeftArrow", [this] { Page(-1); });
-    OnClick("DetailBtn", [this] {
-        if (!rewardObjDomain)
-            return;
-        const std::string text = rewardObjDomain->main.tqsmcontent;
-        WindowsManager::Instance().Open<VipDescriptWnd>(this, [text](VipDescriptWnd& window) {
-            window.setVipDetail(text.empty() ? StringTable::GetString("vip_no_privileges") : text);
-        });
+    ItemTransforms = {m_DailyRow, m_WeeklyRow, m_MonthlyRow};
+    for (const Ref<Node>& node : ItemTransforms)
+        BindWidgets(m_RewardRows.emplace_back(), *node);
+}
+
+void VipDetailWnd::OpenPrivileges() {
+    if (!rewardObjDomain)
+        return;
+    const std::string text = rewardObjDomain->main.tqsmcontent;
+    WindowsManager::Instance().Open<VipDescriptWnd>(this, [text](VipDescriptWnd& window) {
+        window.setVipDetail(text.empty() ? StringTable::GetString("vip_no_privileges") : text);
     });
-    // The shop is a page below the dialogs: this window makes way for it, or the player would see nothing happen.
-    OnClick("CurVipInfo/BuyBtn", [] {
-        WindowsManager::Instance().Close<VipDetailWnd>();
-        GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
-    });
+}
+
+// The shop is a page below the dialogs: this window makes way for it, or the player would see nothing happen.
+void VipDetailWnd::OpenShop() {
+    WindowsManager::Instance().Close<VipDetailWnd>();
+    GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
+}
+
+void VipDetailWnd::NextLevel() {
+    Page(1);
+}
+
+void VipDetailWnd::PreviousLevel() {
+    Page(-1);
 }
 
 void VipDetailWnd::Page(i32 step) {
@@ -135,28 +102,7 @@ void VipDetailWnd::ShowLevel(i32 level) {
     curRewardVipLevel->SetSprite(GlobalHallUIMgr::VipBadge(level, "VIP{0}"));
     vipLevelSprite->SetSprite(GlobalHallUIMgr::VipFrame(level));
     paoTaiSprite->SetSprite(Format("vip_pao_tai{0}", level));
-    GameTools::SetLabelText(Ref<Node>(&GetNode()), "TargetCaption", StringTable::Fill("vip_rewards_of", level));
-}
-
-void VipDetailWnd::GetVipRewardInfo() {
-    m_Info.Post(this, InfoCode, VipRewardHttpParams(), [this](const Json& data) {
-        if (auto reply = RewardObjDomain::Read(data)) {
-            rewardObjDomain = std::move(reply);
-            frushUiData(*rewardObjDomain);
-        } else
-            GlobalHallUIMgr::Instance().ShowSystemTipsUI("Request Fail!", 3);
-    });
-}
-
-void VipDetailWnd::GetVipRewardInfoext() {
-    m_Info.Post(this, InfoCode, VipRewardHttpParams(), [this](const Json& data) {
-        auto reply = RewardObjDomain::Read(data);
-        if (!reply)
-            return GlobalHallUIMgr::Instance().ShowSystemTipsUI("Request Fail!", 3);
-        rewardObjDomain = std::move(reply);
-        if (curVipPosition >= 0 && static_cast<std::size_t>(curVipPosition) < rewardObjDomain->vipconfig.size())
-            frushRewardList(rewardObjDomain->vipconfig[static_cast<std::size_t>(curVipPosition)]);
-    });
+    m_TargetCaption->SetText(StringTable::Fill("vip_rewards_of", level));
 }
 
 void VipDetailWnd::frushUiData(const RewardObjDomain& reply) {
@@ -177,42 +123,17 @@ void VipDetailWnd::frushUiData(const RewardObjDomain& reply) {
 
 void VipDetailWnd::frushRewardList(const RewardItemDomain& entry) {
     const std::string* tips[] = {&entry.jjtip, &entry.weektip, &entry.monthtip};
-    for (std::size_t row = 0; row < ItemTransforms.size(); ++row) {
-        const Ref<Node> node = ItemTransforms[row];
+    for (std::size_t row = 0; row < m_RewardRows.size(); ++row) {
+        const RewardRow& parts = m_RewardRows[row];
         const std::optional<VipRewardTip> tip = VipRewardTip::Parse(*tips[row]);
-        GameTools::SetLabelText(node, "rewardValue", tip ? tip->amount : std::string());
+        parts.m_Value->SetText(tip ? tip->amount : std::string());
         const bool claimable = tip && tip->HasReward() && tip->CanClaim();
         const bool claimedMark = tip && tip->HasReward() && !tip->CanClaim() && row != 0;
-        GameTools::SetActive(node, "HandleBtn/Dailingqu", claimable);
-        GameTools::SetActive(node, "HandleBtn/Yilingqu", claimedMark);
+        parts.m_ClaimButton->SetActive(claimable);
+        parts.m_ClaimedMark->SetActive(claimedMark);
         if (claimable) {
             const std::string id = tip->id, amount = tip->amount;
-            OnClick(node, "HandleBtn/Dailingqu", [this, id, amount] { receiverReward(id, amount); });
+            OnClick(parts.m_ClaimButton, [this, id, amount] { receiverReward(id, amount); });
         }
     }
-}
-
-void VipDetailWnd::receiverReward(const std::string& ids, const std::string& value) {
-    m_Claim.Post(this, ClaimCode, ReceiverRewardParams{.ids = Json::Array({Json(ids)})}, [this, value](const Json&) {
-        GetVipRewardInfoext();
-        WindowsManager::Instance().Open<GetRewardWnd>(this, [value](GetRewardWnd& window) { window.gold = value; });
-    });
-}
-
-void VipDescriptWnd::Bind(Bindings& bindings) {
-    BIND_FIELD(detailLabel);
-}
-
-void VipDescriptWnd::OnCreate() {
-    mTweenScale = GetNode().Get<ScaleTween>();
-    OnClick("CloseWnd", [] { WindowsManager::Instance().Close<VipDescriptWnd>(); });
-}
-
-void VipDescriptWnd::OnShow() {
-    if (mTweenScale)
-        mTweenScale->Restart();
-}
-
-void VipDescriptWnd::setVipDetail(std::string_view text) {
-    detailLabel->SetText(text);
 }

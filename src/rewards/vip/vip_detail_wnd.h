@@ -61,6 +61,15 @@ public:
     // How far the bar is filled: what is recharged of what the next level needs, from 0 to 1.
     static f32 Progress(u32 needcharge, u32 chargenum);
 
+    // One of the level's rewards, daily, weekly or monthly: its amount, and a claim button or the mark of a claim.
+    struct RewardRow {
+        static std::span<const WidgetField<RewardRow>> DeclaredWidgets();
+
+        Ref<Label> m_Value;
+        Ref<Node> m_ClaimButton;
+        Ref<Node> m_ClaimedMark;
+    };
+
 private:
     void OnCreate() override;
     void OnShow() override;
@@ -73,6 +82,10 @@ private:
     void receiverReward(const std::string& ids, const std::string& value);
     void ShowLevel(i32 level);
     void Page(i32 step);
+    void NextLevel();
+    void PreviousLevel();
+    void OpenPrivileges();
+    void OpenShop();
 
     Ref<Tween> mTweenScale;
     Ref<Sprite> curVipIcon;
@@ -86,6 +99,9 @@ private:
     Ref<Sprite> vipLevelSprite;
     Ref<Sprite> userImageIcon;
     Ref<Sprite> paoTaiSprite;
+    Ref<Label> m_TargetCaption;
+    Ref<Node> m_DailyRow, m_WeeklyRow, m_MonthlyRow;
+    std::vector<RewardRow> m_RewardRows;
     WebRequestSlot m_Info{WebRequestSlot::Policy::LatestOnly};
     WebRequestSlot m_Claim{WebRequestSlot::Policy::OneInFlight};
 };
@@ -95,6 +111,8 @@ class VipDescriptWnd final : public View {
 public:
     static constexpr std::string_view WindowPath = "VipRes/UI/VipDescribeWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
+
+    static std::span<const WidgetField<VipDescriptWnd>> DeclaredWidgets();
 
     void setVipDetail(std::string_view text);
 
