@@ -22,6 +22,7 @@ TEST(RewardRows, EveryRowFindsItsWidgetsInItsLayout) {
         RowOf<Logic_RenWu::TaskPage>("daily page", Logic_RenWu::WindowPath, "Contents/ContentDaily"),
         RowOf<Logic_RenWu::TaskPage>("weekly page", Logic_RenWu::WindowPath, "Contents/ContentWeekly"),
         RowOf<TaskItem>("task row", Logic_RenWu::WindowPath, "Contents/ContentDaily/Scroll View/Clone"),
+        RowOf<Logic_RenWu::ChestBox>("chest box", Logic_RenWu::WindowPath, "Contents/ContentWeekly/Progress/BoxClone"),
         RowOf<AchieveItem>("achievement row", Logic_RenWu::WindowPath, "Contents/ContenAchivement/Scroll View/Clone"),
         RowOf<HallLucky::PrizeParts>("wheel slot", HallLucky::WindowPath, "point/item/point/point/1"),
         RowOf<HallShare::RewardCell>("share reward", HallShare::WindowPath, "Reward/Item/clone"),

@@ -1,33 +1,22 @@
-// The panel and its tabs; logic_ren_wu_chests.cpp has the task pages' bars of activeness and their chests,
-// logic_ren_wu_rows.cpp their rows, and logic_ren_wu_achievements.cpp the achievement page.
+// The panel and its tabs; logic_ren_wu_pages.cpp has what the task pages hold and how a tab shows one,
+// logic_ren_wu_chests.cpp their bars of activeness and chests, logic_ren_wu_rows.cpp their rows, and
+// logic_ren_wu_achievements.cpp and logic_ren_wu_achievement_rows.cpp the achievement page.
 #include "rewards/tasks/logic_ren_wu.h"
 
-#include "base/callback.h"
 #include "base/containers.h"
-#include "base/numbers.h"
-#include "base/utility.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
-#include "core/string_table.h"
 #include "core/windows/windows_manager.h"
-#include "engine/os/input.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "net/protocol/int256.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
-#include "ui/controls/slider.h"
 #include "ui/controls/toggle.h"
-#include "ui/scrolling/grid.h"
-#include "ui/scrolling/scroll_view.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
-#include "ui/widgets/widget.h"
 
 REGISTER_WINDOW(Logic_RenWu);
-
-using namespace GameTools;
 
 const tagTaskMap& Logic_RenWu::Tasks() {
     return FishConfig::Instance().m_TaskInfo;
@@ -51,7 +40,14 @@ void Logic_RenWu::OnCreate() {
 
 std::span<const WidgetField<Logic_RenWu>> Logic_RenWu::DeclaredWidgets() {
     static constexpr WidgetField<Logic_RenWu> widgets[]{
+        WidgetAt<&Logic_RenWu::m_DailyContent>("Contents/ContentDaily"),
+        WidgetAt<&Logic_RenWu::m_WeeklyContent>("Contents/ContentWeekly"),
+        WidgetAt<&Logic_RenWu::m_AchievementContent>("Contents/ContenAchivement"),
         WidgetAt<&Logic_RenWu::m_Tip>("Contents/SelectGoods"),
+        WidgetAt<&Logic_RenWu::m_TipIcon>("Contents/SelectGoods/icon"),
+        WidgetAt<&Logic_RenWu::m_TipLabel>("Contents/SelectGoods/Label"),
+        WidgetAt<&Logic_RenWu::m_EmptyNote>("tips"),
+        WidgetAt<&Logic_RenWu::m_EmptyNoteLabel>("tips/Label"),
         WidgetAt<&Logic_RenWu::m_UIScrollView>("Contents/ContenAchivement/Scroll View"),
         WidgetAt<&Logic_RenWu::m_UIGrid>("Contents/ContenAchivement/Scroll View/UIGrid"),
         WidgetAt<&Logic_RenWu::m_BaseItem>("Contents/ContenAchivement/Scroll View/Clone"),
@@ -59,19 +55,20 @@ std::span<const WidgetField<Logic_RenWu>> Logic_RenWu::DeclaredWidgets() {
         WidgetAt<&Logic_RenWu::mSprite>("Contents/ContenAchivement/Finsh"),
         WidgetAt<&Logic_RenWu::m_UnfinishedLabel>("Contents/ContenAchivement/NoFinsh/Label"),
         WidgetAt<&Logic_RenWu::m_FinishedLabel>("Contents/ContenAchivement/Finsh/Label"),
+        WidgetAt<&Logic_RenWu::m_UnfinishedPlate>("Contents/ContenAchivement/NoFinsh/Sprite"),
+        WidgetAt<&Logic_RenWu::m_FinishedPlate>("Contents/ContenAchivement/Finsh/Sprite"),
+        WidgetAt<&Logic_RenWu::m_PointsLabel>("Contents/ContenAchivement/AchivementLabel"),
+        WidgetAt<&Logic_RenWu::m_RankLabel>("Contents/ContenAchivement/AchivementRank"),
+        WidgetAt<&Logic_RenWu::m_NoAchievementMark>("Contents/ContenAchivement/tips"),
         WidgetAt<&Logic_RenWu::TabDaily>("Tabs/TabDaily"),
         WidgetAt<&Logic_RenWu::TabWeekly>("Tabs/TabWeekly"),
         WidgetAt<&Logic_RenWu::TabAchucemet>("Tabs/TabAchivement"),
-    };
-    return widgets;
-}
-
-std::span<const WidgetField<Logic_RenWu::TaskPage>> Logic_RenWu::TaskPage::DeclaredWidgets() {
-    static constexpr WidgetField<TaskPage> widgets[]{
-        WidgetAt<&TaskPage::Grid>("Scroll View/UIGrid"),
-        WidgetAt<&TaskPage::Template>("Scroll View/Clone"),
-        WidgetAt<&TaskPage::Bar>("Progress"),
-        WidgetAt<&TaskPage::BoxTemplate>("Progress/BoxClone"),
+        WidgetAt<&Logic_RenWu::m_DailyDot>("Tabs/RedDot0"),
+        WidgetAt<&Logic_RenWu::m_WeeklyDot>("Tabs/RedDot1"),
+        WidgetAt<&Logic_RenWu::m_AchievementDot>("Tabs/RedDot2"),
+        ClickAt<&Logic_RenWu::OnNoFinshAchivement>("Contents/ContenAchivement/NoFinsh"),
+        ClickAt<&Logic_RenWu::OnFinshAchivement>("Contents/ContenAchivement/Finsh"),
+        ClickAt<&Logic_RenWu::CloseAsBack>("Close"),
     };
     return widgets;
 }
@@ -79,31 +76,23 @@ std::span<const WidgetField<Logic_RenWu::TaskPage>> Logic_RenWu::TaskPage::Decla
 void Logic_RenWu::Init() {
     mPanelType = PanelType::DayTask;
     BaseTranF = GetNode();
-    BindPage(m_Day);
-    BindPage(m_Week);
     BindWidgets(*this);
+    BindPage(m_Day, *m_DailyContent);
+    BindPage(m_Week, *m_WeeklyContent);
     m_TipTween = m_Tip->Get<ScaleTween>();
-    for (int tab = 0; tab < 3; ++tab)
-        RedDot.push_back(BaseTranF->Find(Format("Tabs/RedDot{0}", tab)));
-
-    OnClick("Contents/ContenAchivement/NoFinsh", [this](Node& clicked) { OnNoFinshAchivement(clicked); });
-    OnClick("Contents/ContenAchivement/Finsh", [this](Node& clicked) { OnFinshAchivement(clicked); });
+    RedDot = {m_DailyDot, m_WeeklyDot, m_AchievementDot};
 
     TabDaily->Changed.Add(this, [this](bool on) { OnchangTog(m_Day, on); });
     TabWeekly->Changed.Add(this, [this](bool on) { OnchangTog(m_Week, on); });
     TabAchucemet->Changed.Add(this, [this](bool on) { OnchangTogAchucemet(on); });
-    // As the hall's back button, which also puts back the page below.
-    OnClick("Close", [] { HallLoginUI_Btns::CloseLikeBack(WindowPath); });
 
     Data(m_Day);
     Data(m_Week);
 }
 
-void Logic_RenWu::BindPage(TaskPage& page) {
-    const Ref<Node> content = BaseTranF->Find(Format("Contents/{0}", page.Content));
-    BindWidgets(page, *content);
-    const auto* chests = Find(Tasks().m_TaskType, page.Chests);
-    page.ChestList = chests ? *chests : std::vector<tagTaskConfig>{};
+// As the hall's back button, which also puts back the page below.
+void Logic_RenWu::CloseAsBack() {
+    HallLoginUI_Btns::CloseLikeBack(WindowPath);
 }
 
 void Logic_RenWu::OnDestroy() {
@@ -121,33 +110,4 @@ void Logic_RenWu::OnUpdate(f32 delta) {
         timeCount = 0;
         m_Tip->SetActive(false);
     }
-}
-
-Logic_RenWu::TaskPage* Logic_RenWu::PageOf(PanelType type) {
-    if (type == PanelType::DayTask)
-        return &m_Day;
-    return type == PanelType::WeekTask ? &m_Week : nullptr;
-}
-
-void Logic_RenWu::ShowContent(PanelType type) {
-    SetActive(BaseTranF, "Contents/ContentDaily", type == PanelType::DayTask);
-    SetActive(BaseTranF, "Contents/ContentWeekly", type == PanelType::WeekTask);
-    SetActive(BaseTranF, "Contents/ContenAchivement", type == PanelType::Achivement);
-}
-
-void Logic_RenWu::OnchangTog(TaskPage& page, bool on) {
-    if (!on)
-        return;
-    HideTip();
-    mPanelType = page.Kind;
-    ShowContent(page.Kind);
-    ShowActiv(page, 0);
-    UpdatePage(page);
-    ShowBar(page);
-    SetTips(page.Kind);
-}
-
-void Logic_RenWu::PlayTween(const Ref<Node>& grid) {
-    if (const Ref<ScrollView> view = grid->Parent()->Get<ScrollView>())
-        view->ResetPosition();
 }

@@ -16,6 +16,7 @@
 class Label;
 class ScaleTween;
 class Slider;
+class Sprite;
 class Toggle;
 
 class Logic_RenWu final : public View {
@@ -40,6 +41,17 @@ public:
     void UpdateOnlyAchievementDate(u8 achieveID);
     static std::span<const WidgetField<Logic_RenWu>> DeclaredWidgets();
 
+    // A chest on a task page's bar, made from the bar's box template and named by its chest's task id.
+    struct ChestBox {
+        static std::span<const WidgetField<ChestBox>> DeclaredWidgets();
+
+        Ref<Node> Box;
+        Ref<Node> Button;  // Shows the chest's reward while held, and claims it at a tap.
+        Ref<Sprite> Lid;   // Closed, ready or opened.
+        Ref<Node> Glow;    // A ready chest's.
+        Ref<Label> Value;  // The activeness that opens it.
+    };
+
     // What the daily and the weekly page differ in, and what each holds.
     struct TaskPage {
         // Under the page's node in "Contents".
@@ -50,15 +62,15 @@ public:
         TaskType Chests;
         std::string_view ActivenessKey;
         std::string_view EmptyKey;
-        std::string_view Content;  // Its node under "Contents".
         std::string_view ClosedBox, ReadyBox, OpenedBox;
 
         Ref<Node> Grid;
         Ref<Node> Template;
         Ref<Slider> Bar;
+        Ref<Label> ProgressLabel;
         Ref<Node> BoxTemplate;
         std::vector<tagTaskConfig> ChestList;  // In the configuration's order; empty when none is configured.
-        std::vector<Ref<Node>> Boxes;          // One for each chest, in that order.
+        std::vector<ChestBox> Boxes;           // One for each chest, in that order.
         i32 TotalActive = 0;                   // The largest chest value: the bar's full length.
         std::vector<std::unique_ptr<TaskItem>> Rows;
     };
@@ -68,13 +80,15 @@ private:
     void OnUpdate(f32 delta) override;
     void OnDestroy() override;
     void Init();
+    void CloseAsBack();
 
-    void BindPage(TaskPage& page);
+    void BindPage(TaskPage& page, const Node& content);
     void OnchangTog(TaskPage& page, bool on);
     void ShowContent(PanelType type);
     void Data(TaskPage& page);
     void ShowActiv(TaskPage& page, u8 taskID);
     void ShowBar(TaskPage& page);
+    void MakeBox(TaskPage& page, const tagTaskConfig& chest, f32 x, u8 activeness);
     static const tagTaskMap& Tasks();
     static bool IsTaskClaimed(u8 taskId);
     static void ShowTaskReward(u8 taskId);
@@ -110,16 +124,22 @@ private:
     void ArrangeAchievements();
     std::vector<RoleAchievementManager::Ptr> SortItemState(const RoleAchievementManager::Map& achievements);
 
-    TaskPage m_Day{PanelType::DayTask, TaskType::Daily, TaskType::DailyActive, "TaskText11", "TaskText7",
-                   "ContentDaily",     "atlas_rph-1",   "atlas_rph-2",         "atlas_rph-3"};
+    TaskPage m_Day{PanelType::DayTask, TaskType::Daily, TaskType::DailyActive, "TaskText11",
+                   "TaskText7",        "atlas_rph-1",   "atlas_rph-2",         "atlas_rph-3"};
     TaskPage m_Week{PanelType::WeekTask, TaskType::WeekDaily, TaskType::WeekDailyActive,
-                    "TaskText13",        "TaskText8",         "ContentWeekly",
-                    "atlas_bx-1",        "atlas_bx-2",        "atlas_bx-3"};
+                    "TaskText13",        "TaskText8",         "atlas_bx-1",
+                    "atlas_bx-2",        "atlas_bx-3"};
     PanelType mPanelType = PanelType::DayTask;
 
     Ref<Node> BaseTranF;
     Ref<Node> m_Tip;  // A chest's reward, "Contents/SelectGoods".
     Ref<ScaleTween> m_TipTween;
+    Ref<Sprite> m_TipIcon;
+    Ref<Label> m_TipLabel;
+    Ref<Node> m_DailyContent, m_WeeklyContent, m_AchievementContent;
+    Ref<Node> m_DailyDot, m_WeeklyDot, m_AchievementDot;
+    Ref<Node> m_EmptyNote;  // The panel's tip of an empty page.
+    Ref<Label> m_EmptyNoteLabel;
     f32 timeCount = 0;
     std::vector<Ref<Node>> RedDot;
     Ref<Toggle> TabDaily, TabWeekly, TabAchucemet;
@@ -132,5 +152,8 @@ private:
     Ref<Node> mNoSprite;
     Ref<Node> mSprite;
     Ref<Label> m_UnfinishedLabel, m_FinishedLabel;
+    Ref<Sprite> m_UnfinishedPlate, m_FinishedPlate;
+    Ref<Label> m_PointsLabel, m_RankLabel;
+    Ref<Node> m_NoAchievementMark;
     Ref<Node> mLastButton;
 };

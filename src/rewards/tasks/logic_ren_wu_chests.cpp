@@ -1,30 +1,18 @@
 // A task page's bar of activeness: the chests along it, which open as the day's or the week's activeness reaches
 // them, and the reward that a tap on a chest shows beneath it.
-#include "base/callback.h"
 #include "base/containers.h"
 #include "base/numbers.h"
-#include "base/utility.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
-#include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
-#include "core/windows/windows_manager.h"
 #include "engine/os/input.h"
-#include "hall/bar/hall_login_ui_btns.h"
-#include "net/protocol/int256.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "rewards/tasks/logic_ren_wu.h"
 #include "ui/controls/slider.h"
-#include "ui/controls/toggle.h"
-#include "ui/scrolling/grid.h"
-#include "ui/scrolling/scroll_view.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
-#include "ui/widgets/widget.h"
-
-using namespace GameTools;
 
 namespace {
 
@@ -51,22 +39,28 @@ void Logic_RenWu::Data(TaskPage& page) {
     const u8 activeness = Activeness(page);
     for (std::size_t i = 0; i < page.ChestList.size(); ++i) {
         const tagTaskConfig& chest = page.ChestList[i];
-        const i32 value = chest.TaskEventInfo.FinishValue;
-        const Ref<Node> box = page.BoxTemplate->Clone(page.Bar->GetNode());
-        box->SetScale(1);
         const f32 x = i + 1 == page.ChestList.size()
                           ? static_cast<f32>(width - half)
-                          : static_cast<f32>(-half) + ProgressFill(value, page.TotalActive) * static_cast<f32>(width);
-        box->SetPosition({x, 0, 0});
-        box->SetName(Format("{0}", chest.TaskID));
-        box->SetActive(true);
-        page.Boxes.push_back(box);
-        OnClick(box, "close", [this](Node& clicked) { OnFinishTask(clicked); });
-        RegisterPressButton(box, "close", this, [this](Node& pressed, bool) { SelectGoods(pressed); });
-        SetLabelText(box, "Label", value);
-        SetLocalScale(box, "Label", Vec3(activeness > value ? 1.0f : SmallLabel));
+                          : static_cast<f32>(-half) + ProgressFill(chest.TaskEventInfo.FinishValue, page.TotalActive) *
+                                                          static_cast<f32>(width);
+        MakeBox(page, chest, x, activeness);
     }
     ShowActiv(page, 0);
+}
+
+void Logic_RenWu::MakeBox(TaskPage& page, const tagTaskConfig& chest, f32 x, u8 activeness) {
+    const i32 value = chest.TaskEventInfo.FinishValue;
+    const Ref<Node> box = page.BoxTemplate->Clone(page.Bar->GetNode());
+    box->SetScale(1);
+    box->SetPosition({x, 0, 0});
+    box->SetName(Format("{0}", chest.TaskID));
+    box->SetActive(true);
+    ChestBox& parts = page.Boxes.emplace_back();
+    BindWidgets(parts, *box);
+    OnClick(parts.Button, [this](Node& clicked) { OnFinishTask(clicked); });
+    GameTools::RegisterPressButton(parts.Button, "", this, [this](Node& pressed, bool) { SelectGoods(pressed); });
+    parts.Value->SetText(ToText(value));
+    parts.Value->GetNode().SetScale(Vec3(activeness > value ? 1.0f : SmallLabel));
 }
 
 void Logic_RenWu::ShowActiv(TaskPage& page, u8 taskID) {
@@ -76,20 +70,19 @@ void Logic_RenWu::ShowActiv(TaskPage& page, u8 taskID) {
         const bool claimed = IsTaskClaimed(chest.TaskID);
         if (taskID != 0 && taskID == chest.TaskID && claimed)
             ShowTaskReward(chest.TaskID);
-        const Ref<Node>* box = At(page.Boxes, i);
+        const ChestBox* box = At(page.Boxes, i);
         if (!box)
             continue;
         const bool ready = !claimed && activeness >= chest.TaskEventInfo.FinishValue;
-        const std::string_view sprite = claimed ? page.OpenedBox : ready ? page.ReadyBox : page.ClosedBox;
-        SetSpriteName(*box, "close", sprite);
-        SetActive(*box, "close/Effect", ready);
+        box->Lid->SetSprite(claimed ? page.OpenedBox : ready ? page.ReadyBox : page.ClosedBox);
+        box->Glow->SetActive(ready);
     }
 }
 
 void Logic_RenWu::ShowBar(TaskPage& page) {
     const u8 activeness = Activeness(page);
     page.Bar->SetValue(ProgressFill(activeness, page.TotalActive));
-    SetLabelText(page.Bar->GetNode(), "ProgressLabel", activeness);
+    page.ProgressLabel->SetText(ToText(activeness));
 }
 
 void Logic_RenWu::HideTip() {
@@ -125,8 +118,8 @@ void Logic_RenWu::SelectGoods(Node& pressed) {
     const tagItemOnce* first = reward ? At(reward->RewardItemVec, 0) : nullptr;
     if (!first)
         return;
-    SetSpriteName(m_Tip, "icon", first->ItemID);
-    SetLabelText(m_Tip, "Label", GetUnitNumber(first->ItemSum));
+    m_TipIcon->SetSprite(ToText(first->ItemID));
+    m_TipLabel->SetText(GameTools::GetUnitNumber(first->ItemSum));
     m_Tip->SetPosition(m_Tip->Parent()->ToLocal(box->WorldPosition()) + TipUnderBox);
     m_Tip->SetActive(true);
     if (Input::IsPointerHeld()) {
@@ -139,16 +132,16 @@ void Logic_RenWu::SetTips(PanelType type) {
     const TaskPage* page = PageOf(type);
     if (!page) {
         if (type != PanelType::Achivement)
-            return SetActive(BaseTranF, "tips", false);
+            return m_EmptyNote->SetActive(false);
         const bool empty = m_AchieveList.empty();
-        SetActive(BaseTranF, "tips", empty);
+        m_EmptyNote->SetActive(empty);
         if (empty) {
             const bool claimed = m_AchieveSate == Achieve_State::Achieve_Finsih;
-            SetLabelText(BaseTranF, "tips/Label", StringTable::GetString(claimed ? "AchivementText6" : "TaskText9"));
+            m_EmptyNoteLabel->SetText(StringTable::GetString(claimed ? "AchivementText6" : "TaskText9"));
         }
         return;
     }
-    SetActive(BaseTranF, "tips", page->Rows.empty());
+    m_EmptyNote->SetActive(page->Rows.empty());
     if (page->Rows.empty())
-        SetLabelText(BaseTranF, "tips/Label", StringTable::GetString(page->EmptyKey));
+        m_EmptyNoteLabel->SetText(StringTable::GetString(page->EmptyKey));
 }

@@ -1,29 +1,12 @@
 // A task page's rows: made from the configuration the first time, refreshed in place after, and their progress.
 #include "base/callback.h"
 #include "base/containers.h"
-#include "base/numbers.h"
 #include "base/utility.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
-#include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
-#include "core/windows/windows_manager.h"
-#include "engine/os/input.h"
-#include "hall/bar/hall_login_ui_btns.h"
-#include "net/protocol/int256.h"
 #include "player/player_role.h"
-#include "player/roles/role_me.h"
 #include "rewards/tasks/logic_ren_wu.h"
-#include "ui/controls/slider.h"
-#include "ui/controls/toggle.h"
 #include "ui/scrolling/grid.h"
-#include "ui/scrolling/scroll_view.h"
-#include "ui/tweens/tween.h"
-#include "ui/widgets/label.h"
-#include "ui/widgets/sprite.h"
-#include "ui/widgets/widget.h"
-
-using namespace GameTools;
 
 // A fault while the weekly page refreshes ends that refresh only, and is logged: the event that asked for it still
 // reaches the other goals and the rest of the panel.

@@ -22,12 +22,12 @@ const tagItemConfig* ItemOf(u32 itemId) {
 }
 
 // Both rows show their progress alike: the value, never past the goal, and the claim button once finished.
-void ShowProgress(const Ref<Node>& row, Slider& bar, Label& label, i32 value, i32 goal, bool finished) {
+void ShowProgress(Node& claimButton, Node& stateLabel, Slider& bar, Label& label, i32 value, i32 goal, bool finished) {
     const i32 shown = value >= goal ? goal : value;
     label.SetText(Format("{0}/{1}", shown, goal));
     bar.SetValue(ProgressFill(shown, goal));
-    SetActive(row, "Button", finished);
-    SetActive(row, "Label", !finished);
+    claimButton.SetActive(finished);
+    stateLabel.SetActive(!finished);
 }
 
 }  // namespace
@@ -46,6 +46,9 @@ std::span<const WidgetField<TaskItem>> TaskItem::DeclaredWidgets() {
         WidgetAt<&TaskItem::m_UIGoldSprite>("Sprite/Sprite"),
         WidgetAt<&TaskItem::m_UIGold>("Sprite/Sprite/Label"),
         WidgetAt<&TaskItem::m_Activeness>("number"),
+        WidgetAt<&TaskItem::m_ClaimButton>("Button"),
+        WidgetAt<&TaskItem::m_StateLabel>("Label"),
+        ClickAt<&TaskItem::OnReceiverBtn>("Button"),
     };
     return widgets;
 }
@@ -57,7 +60,6 @@ void TaskItem::Init(const Node& go, Ref<Node> parent, bool bscenetask) {
     m_BaseWndObject->SetActive(true);
     Node& row = *m_BaseWndObject;
     BindWidgets(*this, row);
-    OnClick("Button", [this] { OnReceiverBtn(); });
 }
 
 void TaskItem::SetTaskDate(const std::optional<tagRewardOnce>& pReward, u8 taskID, std::string_view taskDec,
@@ -79,7 +81,8 @@ void TaskItem::SetTaskDate(const std::optional<tagRewardOnce>& pReward, u8 taskI
 
 void TaskItem::UpdateTaskProgress(i32 curTaskValue, i32 taskValu, bool bComplete) {
     m_bFinish = bComplete;
-    ShowProgress(m_BaseWndObject, *m_UITaskprogerss, *m_UITaskprogerssLabel, curTaskValue, taskValu, bComplete);
+    ShowProgress(*m_ClaimButton, *m_StateLabel, *m_UITaskprogerss, *m_UITaskprogerssLabel, curTaskValue, taskValu,
+                 bComplete);
 }
 
 void TaskItem::OnReceiverBtn() {
@@ -99,6 +102,11 @@ std::span<const WidgetField<AchieveItem>> AchieveItem::DeclaredWidgets() {
         WidgetAt<&AchieveItem::m_AchieveName>("Title"),
         WidgetAt<&AchieveItem::m_AchievePoint>("number"),
         WidgetAt<&AchieveItem::m_AchieveDesc>("dec"),
+        WidgetAt<&AchieveItem::m_ClaimButton>("Button"),
+        WidgetAt<&AchieveItem::m_StateLabel>("Label"),
+        WidgetAt<&AchieveItem::m_PointsBadge>("Sprite/number"),
+        WidgetAt<&AchieveItem::m_PointsStar>("Sprite/Sprite"),
+        ClickAt<&AchieveItem::OnReceiveAchievement>("Button"),
     };
     return widgets;
 }
@@ -111,7 +119,6 @@ void AchieveItem::Init(const Node& go, Ref<Node> parent) {
     BindWidgets(*this, row);
     for (int star = 0; star < MostStars; ++star)
         m_Star[star] = row.Find(Format("Star/{0}", star));
-    OnClick(this, m_BaseWndObject, "Button", [this] { OnReceiveAchievement(); });
 }
 
 void AchieveItem::ShowAchievementInfo(std::string_view achieveDesc, std::string_view /*achieveName*/,
@@ -122,7 +129,6 @@ void AchieveItem::ShowAchievementInfo(std::string_view achieveDesc, std::string_
     for (i32 star = 0; star < std::min(starNum, MostStars); ++star)
         SetActive(m_Star[star], Format("{0}", star), true);
 
-    const Ref<Node> row = m_BaseWndObject;
     for (const tagItemOnce& reward : pReward.RewardItemVec) {
         const tagItemConfig* item = ItemOf(reward.ItemID);
         if (!item)
@@ -132,13 +138,13 @@ void AchieveItem::ShowAchievementInfo(std::string_view achieveDesc, std::string_
             if (pReward.RewardItemVec.size() == 1) {
                 m_AchievePoint->GetNode().SetPosition({151, 0, 0});
                 m_AchieveName->GetNode().SetActive(false);
-                SetActive(row, "Sprite/number", true);
-                SetActive(row, "Sprite/Sprite", true);
+                m_PointsBadge->SetActive(true);
+                m_PointsStar->SetActive(true);
             }
         } else if (item->ItemTypeID == EItemType::IT_Title) {
             m_AchieveName->GetNode().SetActive(true);
-            SetActive(row, "Sprite/number", false);
-            SetActive(row, "Sprite/Sprite", false);
+            m_PointsBadge->SetActive(false);
+            m_PointsStar->SetActive(false);
             m_AchievePoint->GetNode().SetPosition({166, 46, 0});
             const auto* title = Find(FishConfig::Instance().m_TitleInfo.m_TileMap, static_cast<u8>(reward.ItemSum));
             m_AchieveName->SetText(title ? std::string_view(title->TitleName) : std::string_view());
@@ -148,7 +154,12 @@ void AchieveItem::ShowAchievementInfo(std::string_view achieveDesc, std::string_
 
 void AchieveItem::UpdateAchievementProgress(i32 curAchieve, i32 maxAchieve, bool bFinish) {
     m_bFinish = bFinish;
-    ShowProgress(m_BaseWndObject, *m_AchieveSlider, *m_AchieveProgress, curAchieve, maxAchieve, bFinish);
+    ShowProgress(*m_ClaimButton, m_StateLabel->GetNode(), *m_AchieveSlider, *m_AchieveProgress, curAchieve, maxAchieve,
+                 bFinish);
+}
+
+void AchieveItem::ShowState(std::string_view text) {
+    m_StateLabel->SetText(text);
 }
 
 void AchieveItem::OnReceiveAchievement() {

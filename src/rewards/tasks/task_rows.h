@@ -41,6 +41,8 @@ private:
     Ref<Label> m_UICondition;
     Ref<Label> m_UIGold;
     Ref<Label> m_Activeness;
+    Ref<Node> m_ClaimButton;
+    Ref<Node> m_StateLabel;  // In place of the claim button until the task is finished.
     u8 m_TaskID = 0;
     bool m_bSceneTask = true;
     bool m_bFinish = false;
@@ -62,6 +64,8 @@ public:
     u8 AchieveID() const { return m_AchieveID; }
     void SetAchieveID(u8 id) { m_AchieveID = id; }
     bool bFinish() const { return m_bFinish; }
+    // The word in place of the claim button.
+    void ShowState(std::string_view text);
 
     Ref<Node> m_BaseWndObject;
 
@@ -75,6 +79,9 @@ private:
     Ref<Label> m_AchievePoint;
     Ref<Label> m_AchieveDesc;
     Ref<Label> m_AchieveProgress;
+    Ref<Node> m_ClaimButton;
+    Ref<Label> m_StateLabel;                // In place of the claim button until the achievement is finished.
+    Ref<Node> m_PointsBadge, m_PointsStar;  // On the icon of an achievement that gives only points.
     u8 m_AchieveID = 0;
     bool m_bListener = false;
     bool m_bFinish = false;
