@@ -25,6 +25,7 @@ TEST(RewardRows, EveryRowFindsItsWidgetsInItsLayout) {
         RowOf<Logic_RenWu::ChestBox>("chest box", Logic_RenWu::WindowPath, "Contents/ContentWeekly/Progress/BoxClone"),
         RowOf<AchieveItem>("achievement row", Logic_RenWu::WindowPath, "Contents/ContenAchivement/Scroll View/Clone"),
         RowOf<HallLucky::PrizeParts>("wheel slot", HallLucky::WindowPath, "point/item/point/point/1"),
+        RowOf<HallLucky::TickerRow>("wheel ticker row", HallLucky::WindowPath, "Record/point/Records/clone"),
         RowOf<HallShare::RewardCell>("share reward", HallShare::WindowPath, "Reward/Item/clone"),
         RowOf<Benefit>("relief chest", SkillBar::WindowPath, "FishingPattern/ContainerLeft/TimeBox"),
         RowOf<ActivityPayWnd>("activity page", HallLoginUI_Activitywnd::WindowPath, "Panel/1"),

@@ -1,30 +1,22 @@
 #include "rewards/lucky/hall_lucky.h"
 
-#include "base/containers.h"
 #include "base/format.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/render/vague.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
-#include "platform/game_appliction.h"
-#include "platform/host/host_reports.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "player/roles/role_me.h"
 #include "player_data/items/role_item.h"
 #include "rewards/lucky/lucky_rules.h"
+#include "ui/pointer/hit_area.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 #include "ui/widgets/widget.h"
 
 REGISTER_WINDOW(HallLucky);
-
-namespace {
-
-constexpr Vec3 GoodsBadgeCorner{34, 30, 0};  // From the prize's picture, upper right.
-
-}  // namespace
 
 u16 HallLucky::LuackyID() {
     // The button bar asks before the wheel has ever been opened, and its red dot must not wait for that.
@@ -56,18 +48,29 @@ std::span<const WidgetField<HallLucky>> HallLucky::DeclaredWidgets() {
         WidgetAt<&HallLucky::m_RecordWindow>("Record/point"),
         WidgetAt<&HallLucky::m_RecordRows>("Record/point/Records"),
         WidgetAt<&HallLucky::m_ResultFlash>("inptr/point/ef"),
+        WidgetAt<&HallLucky::m_StartBurst>("inptr/start"),
+        WidgetAt<&HallLucky::m_SpinButton>("inptr/Luacky"),
         WidgetAt<&HallLucky::m_SpinIcon>("inptr/Luacky/Sprite"),
+        WidgetAt<&HallLucky::m_SpinCost>("inptr/Luacky/Label"),
         WidgetAt<&HallLucky::m_BalanceIcon>("MySum/Sprite"),
+        WidgetAt<&HallLucky::m_Balance>("MySum/Label"),
+        WidgetAt<&HallLucky::m_Rays>("ef"),
+        WidgetAt<&HallLucky::m_BigPrize>("big"),
+        WidgetAt<&HallLucky::m_CloseButtons>("0"),
+        WidgetAt<&HallLucky::m_Banner>("1"),
+        WidgetAt<&HallLucky::m_Result>("Result"),
+        WidgetAt<&HallLucky::m_ResultIcon>("Result/icon"),
+        WidgetAt<&HallLucky::m_ResultEmpty>("Result/iconnew"),
+        WidgetAt<&HallLucky::m_ResultLabel>("Result/Label"),
+        WidgetAt<&HallLucky::m_ResultShare>("Result/Share"),
         OptionalWidgetAt<&HallLucky::m_ResultBackdrop>("Result/bg"),
         OptionalWidgetAt<&HallLucky::m_ResultCancel>("Result/Cancel"),
-    };
-    return widgets;
-}
-
-std::span<const WidgetField<HallLucky::PrizeParts>> HallLucky::PrizeParts::DeclaredWidgets() {
-    static constexpr WidgetField<PrizeParts> widgets[]{
-        WidgetAt<&PrizeParts::Icon>("icon"),
-        WidgetAt<&PrizeParts::Badge>("entity"),
+        ClickAt<&HallLucky::OnClose>("mask"),
+        ClickAt<&HallLucky::OnClose>("0/Close"),
+        ClickAt<&HallLucky::StartLuacky>("inptr/Luacky"),
+        ClickAt<&HallLucky::OnShare>("Result/Share"),
+        ClickAt<&HallLucky::OnCancel>("Result/Cancel"),
+        ClickAt<&HallLucky::OnResultTapped>("Result"),
     };
     return widgets;
 }
@@ -93,23 +96,14 @@ void HallLucky::OnCreate() {
     mRecordIndex = 0;
     UpdateRecords({});
 
-    OnClick("mask", [this] { OnClose(); });
-    OnClick("0/Close", [this] { OnClose(); });
-    OnClick("inptr/Luacky", [this] { StartLuacky(); });
     mResultScale = m_ResultFlash->Get<ScaleTween>();
     mResultAlpha = m_ResultFlash->Get<AlphaTween>();
+    BuildSlots();
+    ShowCostIcons();
+    ShowLabel();
+}
 
-    for (const auto& [slotId, slot] : LuckyRules::Wheel().m_Lucky)
-        m_Keys.push_back(slotId);
-    for (std::size_t position = 0; position < SlotCount; ++position) {
-        m_Slots[position] = m_SlotsNode->Find(std::to_string(position + 1));
-        BindWidgets(m_Prizes[position], *m_Slots[position]);
-        // A wheel configured with fewer slots shows the rest empty; no id is made up for them.
-        if (const u16* slotId = At(m_Keys, position))
-            luck[*slotId] = m_Slots[position];
-        DrawSlot(position);
-    }
-
+void HallLucky::ShowCostIcons() {
     const f32 side = IsRedbagCoupons() ? 60 : 36;
     const f32 balanceSide = IsRedbagCoupons() ? 60 : 45;
     const std::string money = IsRedbagCoupons() ? LuckyRules::IconOf(mLuackyID) : std::string("medal");
@@ -117,10 +111,6 @@ void HallLucky::OnCreate() {
         icon->SetSprite(money);
         icon->SetSize({size, size});
     }
-    ShowLabel();
-    OnClick("Result/Share", [this] { OnShare(); });
-    OnClick("Result/Cancel", [this] { OnCancel(); });
-    OnClick("Result", [this] { OnResultTapped(); });
 }
 
 void HallLucky::OnShow() {
@@ -129,70 +119,8 @@ void HallLucky::OnShow() {
 }
 
 void HallLucky::ShowLabel() {
-    GameTools::SetLabelText(GetNode(), "inptr/Luacky/Label", Format("X{0}", LuckyRules::Wheel().ConustNum));
-    GameTools::SetLabelText(GetNode(), "MySum/Label", Format("X{0}", Balance()));
-}
-
-void HallLucky::DrawSlot(std::size_t position) {
-    const Ref<Node> slot = m_Slots[position];
-    const u16* slotId = At(m_Keys, position);
-    const tagLuckyRoullete* config = slotId ? Find(LuckyRules::Wheel().m_Lucky, *slotId) : nullptr;
-    const std::optional<tagItemOnce> prize = config ? LuckyRules::FirstItemOf(config->RewardID) : std::nullopt;
-    // A slot whose reward the configuration does not hold shows as empty, like one that is not configured.
-    GameTools::SetActive(slot, "icon", prize.has_value());
-    GameTools::SetActive(slot, "none", !prize);
-    GameTools::SetActive(slot, "entity", prize && config->Type != static_cast<u8>(LuackyType::Reward));
-    if (prize) {
-        GameTools::SetSpriteName(slot, "icon", LuckyRules::IconOf(prize->ItemID));
-        GameTools::SetLabelText(slot, "icon/num", Format("X{0}", prize->ItemSum));
-    }
-}
-
-// Like the seats of a big wheel, after the wheel's tween has turned it this frame.
-void HallLucky::OnLateUpdate(f32 /*delta*/) {
-    for (const auto& [icon, badge] : m_Prizes) {
-        if (!icon)
-            continue;
-        icon->SetWorldRotation(Quat{1, 0, 0, 0});
-        if (badge) {
-            badge->SetWorldRotation(Quat{1, 0, 0, 0});
-            badge->SetWorldPosition(icon->ToWorld(GoodsBadgeCorner));
-        }
-    }
-}
-
-void HallLucky::OnShare() {
-    for (const char* path : {"Result/Share", "Result/Cancel", "0", "1"})
-        GameTools::SetActive(GetNode(), path, false);
-    GameTools::SaveScreenImage(GameAppliction::ShareImageName, this, [this] {
-        ShareInfoDate share;
-        share.OpenAllPlatform = false;
-        share.platform = 0;
-        share.shareType = ShareInfoDate::Picture;
-        share.localimageurl = GameAppliction::FullShareImagePathName().string();
-        share.callback = {this, [this](bool) { OnShared(); }};
-        GameAppliction::GetInstance().Share(share);
-        GameTools::SetActive(GetNode(), "ef", true);
-    });
-}
-
-void HallLucky::OnShared() {
-    for (const char* path : {"Result/Share", "Result/Cancel", "0", "1"})
-        GameTools::SetActive(GetNode(), path, true);
-    GameTools::SetActive(GetNode(), "Result", false);
-    GameTools::SetActive(GetNode(), "big", false);
-}
-
-void HallLucky::OnCancel() {
-    GameTools::SetActive(GetNode(), "big", false);
-    GameTools::SetActive(GetNode(), "ef", true);
-    GameTools::SetActive(GetNode(), "Result", false);
-}
-
-void HallLucky::OnResultTapped() {
-    // Only while a share is under way, when the panel has no buttons of its own.
-    if (m_ResultCancel && !m_ResultCancel->IsActive())
-        GameTools::SetActive(GetNode(), "Result", false);
+    m_SpinCost->SetText(Format("X{0}", LuckyRules::Wheel().ConustNum));
+    m_Balance->SetText(Format("X{0}", Balance()));
 }
 
 void HallLucky::OnClose() {

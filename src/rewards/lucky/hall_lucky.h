@@ -4,15 +4,19 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "config/tables/items.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "net/protocol/commands/lucky.h"
 
+class HitArea;
+class Label;
 class RotationTween;
 class Sprite;
 class Tween;
@@ -50,17 +54,39 @@ public:
     std::size_t RowCount() const { return Records.size(); }
     std::size_t StoredCount() const { return Info.size(); }
 
-    // What a slot shows of its prize: the picture with its amount and the badge of goods at its corner, kept upright.
+    // What a slot shows of its prize: the picture with its amount and the badge of goods at its corner, kept upright,
+    // the empty picture of a slot with no prize, and the glow that lights the winning slot.
     struct PrizeParts {
         static std::span<const WidgetField<PrizeParts>> DeclaredWidgets();
         Ref<Node> Icon;
         Ref<Node> Badge;
+        Ref<Sprite> Picture;
+        Ref<Label> Amount;
+        Ref<Node> Empty;
+        Ref<Node> Glow;
+        Ref<Tween> IconTween, BadgeTween, GlowTween;
+
+        // Shows the prize, or the empty picture for none; the badge only for a prize of goods.
+        void Show(const std::optional<tagItemOnce>& prize, bool goods);
+        void KeepUpright();
+        void StopTweens();
+        // Lights the slot that the wheel has stopped at.
+        void Light();
+    };
+
+    // A row of the ticker: who won, how much, and the picture of what.
+    struct TickerRow {
+        static std::span<const WidgetField<TickerRow>> DeclaredWidgets();
+        Ref<Label> Name;
+        Ref<Label> Amount;
+        Ref<Sprite> Icon;
     };
 
 private:
     struct RecordInfo {
         tagLuckyDail info;
         Ref<Node> clone;
+        TickerRow parts;
     };
 
     void OnCreate() override;
@@ -74,6 +100,8 @@ private:
     static bool IsRedbagCoupons();
     static u32 Balance();
     void ShowLabel();
+    void BuildSlots();
+    void ShowCostIcons();
     void DrawSlot(std::size_t position);
     void StartLuacky();
     void callback();
@@ -84,7 +112,11 @@ private:
     void ShowResult(u16 relust);
     void PlayRelustEF(u16 relust, u16 rewardId, bool isReward);
     void EndSpin();
-    bool FillRow(Node& row, const tagLuckyDail& record) const;
+    void ShowPrizeOfGoods(const tagItemOnce& prize, const tagItemConfig& config);
+    void ShowNoPrize();
+    void BlurBehindResult();
+    void ShowWhatSharingHides(bool shown);
+    static bool FillRow(const TickerRow& row, const tagLuckyDail& record);
     void UpdateRecordInfo(RecordInfo& row);
     void FadeAtTheEdges(Node& row) const;
 
@@ -119,6 +151,17 @@ private:
     Ref<Node> m_RecordRows;
     Ref<Node> m_ResultFlash;
     Ref<Sprite> m_SpinIcon, m_BalanceIcon;
+    Ref<Label> m_SpinCost, m_Balance;
+    Ref<HitArea> m_SpinButton;
+    Ref<Node> m_StartBurst;
+    Ref<Node> m_Rays;
+    Ref<Node> m_BigPrize;
+    Ref<Node> m_CloseButtons, m_Banner;  // Left out of a shared picture.
+    Ref<Node> m_Result;
+    Ref<Sprite> m_ResultIcon;
+    Ref<Node> m_ResultEmpty;
+    Ref<Label> m_ResultLabel;
+    Ref<Node> m_ResultShare;
     Ref<Sprite> m_ResultBackdrop;
     Ref<Node> m_ResultCancel;
 };

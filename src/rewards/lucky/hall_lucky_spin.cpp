@@ -1,10 +1,7 @@
-// The spin: the question and the request, the wheel's two phases, and the prize that it stops at.
+// The spin: the question and the request, and the wheel's two phases, speeding up and then slowing down.
 #include "base/containers.h"
-#include "base/format.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/ui_common_hint_wnd.h"
-#include "core/render/vague.h"
 #include "core/string_table.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/hall_logic_ui.h"
@@ -15,29 +12,6 @@
 #include "rewards/lucky/lucky_rules.h"
 #include "ui/pointer/hit_area.h"
 #include "ui/tweens/tween.h"
-#include "ui/widgets/sprite.h"
-
-namespace {
-
-void SetCollider(Node& root, std::string_view path, bool enabled) {
-    if (const Ref<Node> node = root.TryFind(path))
-        if (const Ref<HitArea> collider = node->Get<HitArea>())
-            collider->SetEnabled(enabled);
-}
-
-void StopTween(Node& root, std::string_view path) {
-    if (const Ref<Node> node = root.TryFind(path))
-        if (const Ref<Tween> tween = node->Get<Tween>())
-            tween->Stop();
-}
-
-void RestartTween(Node& root, std::string_view path) {
-    if (const Ref<Node> node = root.TryFind(path))
-        if (const Ref<Tween> tween = node->Get<Tween>())
-            tween->Restart();
-}
-
-}  // namespace
 
 void HallLucky::StartLuacky() {
     if (toStart)
@@ -70,26 +44,22 @@ void HallLucky::EndStartLuacky(u16 relust) {
         bar->RefreshAllWarningState();
     ResetLuacky();
     toStart = true;
-    GameTools::SetActive(GetNode(), "inptr/start", false);
-    GameTools::SetActive(GetNode(), "inptr/start", true);
+    m_StartBurst->SetActive(false);
+    m_StartBurst->SetActive(true);
     // On the window, not on a persistent object, so that a window closed by the hall takes its spin with it.
     StartRoutine(WaitDelay(relust));
-    SetCollider(GetNode(), "inptr/Luacky", false);
+    m_SpinButton->SetEnabled(false);
     ShowLabel();
 }
 
 void HallLucky::ResetLuacky() {
     for (std::size_t position = 0; position < SlotCount; ++position) {
         DrawSlot(position);
-        Node& slot = *m_Slots[position];
-        StopTween(slot, "icon");
-        StopTween(slot, "entity");
-        StopTween(slot, "s");
-        GameTools::SetActive(m_Slots[position], "s", false);
+        m_Prizes[position].StopTweens();
     }
-    GameTools::SetActive(GetNode(), "ef", false);
-    GameTools::SetActive(GetNode(), "big", false);
-    GameTools::SetActive(GetNode(), "inptr/point/ef", false);
+    m_Rays->SetActive(false);
+    m_BigPrize->SetActive(false);
+    m_ResultFlash->SetActive(false);
 }
 
 Routine HallLucky::WaitDelay(u16 relust) {
@@ -128,62 +98,8 @@ Routine HallLucky::RelustSet(u16 relust) {
     ShowResult(relust);
 }
 
-void HallLucky::ShowResult(u16 relust) {
-    Node& root = GetNode();
-    GameTools::SetActive(root, "inptr/point/ef", true);
-    for (const Ref<Tween>& tween : {mResultAlpha, mResultScale})
-        if (tween)
-            tween->Restart();
-    SetCollider(root, "inptr/Luacky", true);
-
-    const tagLuckyRoullete* slot = Find(LuckyRules::Wheel().m_Lucky, relust);
-    const std::optional<tagItemOnce> prize = slot ? LuckyRules::FirstItemOf(slot->RewardID) : std::nullopt;
-    const tagItemConfig* config = prize ? LuckyRules::ItemOf(prize->ItemID) : nullptr;
-    const bool isReward = slot && slot->Type == static_cast<u8>(LuackyType::Reward);
-    if (!slot || !prize || !config) {
-        // A result that the configuration cannot name still ends the spin, with the panel's empty picture.
-        GameTools::SetActive(root, "Result/icon", false);
-        GameTools::SetActive(root, "Result/iconnew", true);
-        GameTools::SetLabelText(root, "Result/Label", StringTable::GetString("lucky_nothing"));
-        GameTools::SetActive(root, "Result", true);
-        GameTools::SetActive(root, "Result/Share", false);
-        GameTools::SetActive(root, "Result/Cancel", true);
-        return EndSpin();
-    }
-    if (!isReward) {
-        GameTools::SetActive(root, "ef", false);
-        GameTools::SetSpriteName(root, "Result/icon", LuckyRules::IconOf(prize->ItemID), true);
-        GameTools::SetActive(root, "Result/iconnew", false);
-        GameTools::SetActive(root, "Result/icon", true);
-        GameTools::SetLabelText(root, "Result/Label", Format("{0}×{1}", config->ItemName, prize->ItemSum));
-        for (const char* path : {"Result", "Result/Share", "Result/Cancel"})
-            GameTools::SetActive(root, path, true);
-        if (const Ref<Sprite> backdrop = m_ResultBackdrop; backdrop && Vague::Instance)
-            Vague::Instance->GetVagueTexture({this, [backdrop](TexturePtr blurred) {
-                                                  if (!backdrop)
-                                                      return;
-                                                  backdrop->SetPicture(std::move(blurred));
-                                                  backdrop->SetColor(Color::White);
-                                              }});
-    }
-    PlayRelustEF(relust, slot->RewardID, isReward);
-    EndSpin();
-}
-
-void HallLucky::PlayRelustEF(u16 relust, u16 rewardId, bool isReward) {
-    if (isReward)
-        GlobalHallUIMgr::ShowRewardWnd(std::vector<u16>{rewardId});
-    else
-        GameTools::SetActive(GetNode(), "big", true);
-    if (const Ref<Node>* slot = Find(luck, relust)) {
-        RestartTween(**slot, "icon");
-        RestartTween(**slot, "s");
-        GameTools::SetActive(*slot, "s", true);
-    }
-}
-
 void HallLucky::EndSpin() {
-    SetCollider(GetNode(), "inptr/Luacky", true);
+    m_SpinButton->SetEnabled(true);
     toStart = false;
     ShowLabel();
 }

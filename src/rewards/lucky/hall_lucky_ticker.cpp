@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "rewards/lucky/hall_lucky.h"
 #include "rewards/lucky/lucky_rules.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 #include "ui/widgets/widget.h"
 
 namespace {
@@ -15,8 +16,17 @@ constexpr f32 RefillSpacing = 90;  // A refilled row goes this much per row belo
 
 }  // namespace
 
+std::span<const WidgetField<HallLucky::TickerRow>> HallLucky::TickerRow::DeclaredWidgets() {
+    static constexpr WidgetField<TickerRow> widgets[]{
+        WidgetAt<&TickerRow::Name>("name"),
+        WidgetAt<&TickerRow::Amount>("num"),
+        WidgetAt<&TickerRow::Icon>("icon"),
+    };
+    return widgets;
+}
+
 void HallLucky::UpdateRecords(std::span<const tagLuckyDail> batch) {
-    GameTools::SetActive(GetNode(), "Record/point/Records", true);
+    m_RecordRows->SetActive(true);
     const std::size_t room = RecordsKept - std::min(Info.size(), RecordsKept);
     const std::span<const tagLuckyDail> kept = batch.first(std::min(batch.size(), room));
     if (Info.empty())
@@ -29,23 +39,24 @@ void HallLucky::UpdateRecords(std::span<const tagLuckyDail> batch) {
         if (!FishConfig::Instance().GetRewardOnceByID(batch[i].RewardID))
             continue;
         const Ref<Node> row = clone->Clone(item);
-        FillRow(*row, batch[i]);
+        TickerRow parts;
+        BindWidgets(parts, *row);
+        FillRow(parts, batch[i]);
         row->SetScale(1);
         row->SetPosition({0, -RowSpacing * static_cast<f32>(mRecordIndex), 0});
         row->SetActive(true);
-        Records.push_back({batch[i], row});
+        Records.push_back({batch[i], row, parts});
         ++mRecordIndex;
     }
 }
 
-bool HallLucky::FillRow(Node& row, const tagLuckyDail& record) const {
+bool HallLucky::FillRow(const TickerRow& row, const tagLuckyDail& record) {
     const std::optional<tagItemOnce> prize = LuckyRules::FirstItemOf(record.RewardID);
     if (!prize)
         return false;
-    const Ref<Node> node(&row);
-    GameTools::SetLabelText(node, "name", record.NickName);
-    GameTools::SetLabelText(node, "num", LuckyRules::RecordAmount(prize->ItemSum));
-    GameTools::SetSpriteName(node, "icon", LuckyRules::IconOf(prize->ItemID));
+    row.Name->SetText(record.NickName);
+    row.Amount->SetText(LuckyRules::RecordAmount(prize->ItemSum));
+    row.Icon->SetSprite(LuckyRules::IconOf(prize->ItemID));
     return true;
 }
 
@@ -78,7 +89,7 @@ void HallLucky::UpdateRecordInfo(RecordInfo& row) {
         mRecordIndex = 0;
     const tagLuckyDail& record = Info[mRecordIndex];
     // A record whose reward is missing leaves the row where it is, to try the next record in the next frame.
-    if (!FillRow(*row.clone, record))
+    if (!FillRow(row.parts, record))
         return;
     row.info = record;
     row.clone->SetPosition({0, TickerTop - RefillSpacing * static_cast<f32>(Records.size()), 0});
