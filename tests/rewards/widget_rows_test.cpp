@@ -33,5 +33,7 @@ TEST(RewardRows, EveryRowFindsItsWidgetsInItsLayout) {
                                          "Panel/1/Scroll View/clone"),
         RowOf<VipDetailWnd::RewardRow>("vip daily reward", VipDetailWnd::WindowPath, "VipAwardScroll/Grid/Daily"),
         RowOf<VipDetailWnd::RewardRow>("vip monthly reward", VipDetailWnd::WindowPath, "VipAwardScroll/Grid/Monthly"),
+        RowOf<HallLoginUI_Activitywnd::ActivityButton>("activity button", HallLoginUI_Activitywnd::WindowPath,
+                                                       "Scroll View/Clone"),
     });
 }

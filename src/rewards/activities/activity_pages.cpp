@@ -17,6 +17,8 @@
 #include "ui/scrolling/grid.h"
 #include "ui/scrolling/scroll_view.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 using namespace GameTools;
 
@@ -25,10 +27,15 @@ namespace {
 constexpr u8 OneCoinOffer = IdOf(ActivityType::OneHaoLi);
 constexpr Color Dimmed{0, 0, 1, 1};
 
-void ShowClaimable(const Ref<Node>& button, bool claimable) {
-    SetSpriteColor(button, "", claimable ? Color::White : Dimmed);
-    SetCommpentActive<HitArea>(button, "", claimable);
-    SetActive(button, "mony", false);
+void ShowClaimable(const ActivityPayWnd::StepParts& button, bool claimable) {
+    button.BuyPlate->SetColor(claimable ? Color::White : Dimmed);
+    button.BuyArea->SetEnabled(claimable);
+    button.BuyCoin->SetActive(false);
+}
+
+void ShowOnClaimButton(const ActivityPayWnd::StepParts& button, std::string_view text) {
+    button.BuyLabel->SetText(text);
+    button.BuyLabel->GetNode().SetPosition({});
 }
 
 }  // namespace
@@ -48,18 +55,19 @@ bool IsActivityDone(u8 id) {
 
 std::span<const WidgetField<ActivityPayWnd>> ActivityPayWnd::DeclaredWidgets() {
     static constexpr WidgetField<ActivityPayWnd> widgets[]{
-        WidgetAt<&ActivityPayWnd::view>("Scroll View"),
-        WidgetAt<&ActivityPayWnd::clone>("Scroll View/clone"),
-        WidgetAt<&ActivityPayWnd::grid>("Scroll View/grid"),
+        WidgetAt<&ActivityPayWnd::view>("Scroll View"),      WidgetAt<&ActivityPayWnd::clone>("Scroll View/clone"),
+        WidgetAt<&ActivityPayWnd::grid>("Scroll View/grid"), WidgetAt<&ActivityPayWnd::m_Description>("Title1"),
+        WidgetAt<&ActivityPayWnd::m_Period>("Sprite/Label"),
     };
     return widgets;
 }
 
 std::span<const WidgetField<ActivityPayWnd::StepParts>> ActivityPayWnd::StepParts::DeclaredWidgets() {
     static constexpr WidgetField<StepParts> widgets[]{
-        WidgetAt<&StepParts::Icons>("item"),
-        WidgetAt<&StepParts::IconTemplate>("clone"),
-        WidgetAt<&StepParts::Buy>("buy"),
+        WidgetAt<&StepParts::Icons>("item"),         WidgetAt<&StepParts::IconTemplate>("clone"),
+        WidgetAt<&StepParts::Description>("desc"),   WidgetAt<&StepParts::Buy>("buy"),
+        WidgetAt<&StepParts::BuyPlate>("buy"),       WidgetAt<&StepParts::BuyArea>("buy"),
+        WidgetAt<&StepParts::BuyLabel>("buy/Label"), WidgetAt<&StepParts::BuyCoin>("buy/mony"),
     };
     return widgets;
 }
@@ -71,13 +79,17 @@ void ActivityPayWnd::Init(Ref<Node> go, u8 type) {
     InitObject();
 }
 
+void ActivityPayWnd::SetDescription(std::string_view text) {
+    m_Description->SetText(text);
+}
+
 void ActivityPayWnd::InitObject() {
     const auto action = PlayerRole::Instance().ActionManager().GetAction(m_ActivityID);
     if (!action || action->GetConfig().EventMap.empty())
         return;
     const tagActionConfig& config = action->GetConfig();
     view->Get<ScrollView>()->ResetPosition();
-    SetLabelText(m_BaseWndObject, "Sprite/Label", config.GetActivityTime());
+    m_Period->SetText(config.GetActivityTime());
     const Ref<Grid> steps = grid->Get<Grid>();
     f32 made = 0;
     for (const auto& [id, step] : config.EventMap) {
@@ -94,41 +106,46 @@ void ActivityPayWnd::InitObject() {
 
         StepParts parts;
         BindWidgets(parts, *object);
-        const Ref<Node> icons = parts.Icons;
-        if (const auto reward = FishConfig::Instance().GetRewardOnceByID(step.RewardID)) {
-            for (const tagItemOnce& item : reward->RewardItemVec) {
-                const tagItemConfig* known = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, item.ItemID);
-                if (!known)
-                    continue;  // An item that the configuration does not have gets no icon.
-                const Ref<Node> icon = parts.IconTemplate->Clone(icons);
-                icon->SetScale(1);
-                if (const Ref<UIRewardObjElement> cell = icon->Get<UIRewardObjElement>()) {
-                    cell->SetSprite(known->ItemIcon);
-                    cell->SetItemID(item.ItemID);
-                }
-                SetLabelText(icon, "Label", ActivityAmountText(item.ItemSum));
-                icon->SetActive(true);
-            }
-        }
-
-        const Ref<Node> buy = parts.Buy;
-        if (m_ActivityID == OneCoinOffer) {
-            SetLabelText(buy, "Label", step.FinishValue);
-        } else {
-            SetActive(buy, "mony", false);
-            SetGameObjectPosition(buy, "Label", {});
-            SetLabelText(buy, "Label", StringTable::GetString("ohtertext51"));
-        }
-        SetLabelText(object, "desc", step.Common);
-        buy->SetName(Format("{0}", id));
-        OnClick(buy, [this](Node& button) { OnBuy(button); });
+        AddRewardIcons(parts, step.RewardID);
+        LabelClaimButton(parts, step);
+        parts.Description->SetText(step.Common);
+        parts.Buy->SetName(Format("{0}", id));
+        OnClick(parts.Buy, [this](Node& button) { OnBuy(button); });
         object->SetActive(true);
-        icons->SetPosition({icons->Position().x, 0, 0});
-        icons->Get<Grid>()->ArrangeLater();
-        mInfo[id] = {object, false, buy};
+        parts.Icons->SetPosition({parts.Icons->Position().x, 0, 0});
+        parts.Icons->Get<Grid>()->ArrangeLater();
+        mInfo[id] = {object, false, parts.Buy, parts};
     }
     steps->ArrangeLater();
     UpdatePayActivityData();
+}
+
+void ActivityPayWnd::AddRewardIcons(const StepParts& parts, u32 rewardId) {
+    const auto reward = FishConfig::Instance().GetRewardOnceByID(rewardId);
+    if (!reward)
+        return;
+    for (const tagItemOnce& item : reward->RewardItemVec) {
+        const tagItemConfig* known = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, item.ItemID);
+        if (!known)
+            continue;  // An item that the configuration does not have gets no icon.
+        const Ref<Node> icon = parts.IconTemplate->Clone(parts.Icons);
+        icon->SetScale(1);
+        if (const Ref<UIRewardObjElement> cell = icon->Get<UIRewardObjElement>()) {
+            cell->SetSprite(known->ItemIcon);
+            cell->SetItemID(item.ItemID);
+            cell->SetNumText(ActivityAmountText(item.ItemSum));
+        }
+        icon->SetActive(true);
+    }
+}
+
+void ActivityPayWnd::LabelClaimButton(const StepParts& parts, const tagActionEventConfig& step) {
+    if (m_ActivityID == OneCoinOffer) {
+        parts.BuyLabel->SetText(ToText(step.FinishValue));
+    } else {
+        parts.BuyCoin->SetActive(false);
+        ShowOnClaimButton(parts, StringTable::GetString("ohtertext51"));
+    }
 }
 
 void ActivityPayWnd::UpdatePayActivityData() {
@@ -165,16 +182,13 @@ void ActivityPayWnd::UpdatePayActivityData() {
 
 void ActivityPayWnd::ShowReached(ActivityInfo& step, const tagActionEventConfig& config, bool reached) {
     step.GetReward = reached;
-    ShowClaimable(step.Btns, reached);
-    if (reached) {
-        SetLabelText(step.Btns, "Label", StringTable::GetString("ActivityText4"));
-        SetGameObjectPosition(step.Btns, "Label", {});
-        return;
-    }
+    ShowClaimable(step.Parts, reached);
+    if (reached)
+        return ShowOnClaimButton(step.Parts, StringTable::GetString("ActivityText4"));
     if (m_ActivityID == IdOf(ActivityType::LevelActivity) || m_ActivityID == OneCoinOffer)
-        SetLabelText(step.Btns, "Label", config.FinishValue);
+        step.Parts.BuyLabel->SetText(ToText(config.FinishValue));
     else
-        SetLabelText(step.Btns, "Label", StringTable::GetString("ohtertext51"));
+        step.Parts.BuyLabel->SetText(StringTable::GetString("ohtertext51"));
 }
 
 void ActivityPayWnd::SetNodeState(u32 /*RewardID*/, i32 NodeID, i32 /*FinishValue*/) {
@@ -182,9 +196,8 @@ void ActivityPayWnd::SetNodeState(u32 /*RewardID*/, i32 NodeID, i32 /*FinishValu
     if (!step)
         return;
     step->GetReward = false;
-    ShowClaimable(step->Btns, false);
-    SetLabelText(step->Btns, "Label", StringTable::GetString("ActivityText3"));
-    SetGameObjectPosition(step->Btns, "Label", {});
+    ShowClaimable(step->Parts, false);
+    ShowOnClaimButton(step->Parts, StringTable::GetString("ActivityText3"));
 }
 
 // Step ids are single bits of an i32, so they are read back as one: a byte would lose every step from the ninth.

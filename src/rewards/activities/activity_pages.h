@@ -12,7 +12,10 @@
 #include "core/windows/base_wnd.h"
 #include "core/windows/widget_table.h"
 
+class HitArea;
+class Label;
 class ScaleTween;
+class Sprite;
 
 // The kinds of activity, by id. Only those below ActivityMax_Num have a page in the activities window.
 enum class ActivityType {
@@ -51,19 +54,25 @@ bool IsActivityDone(u8 id);
 
 class ActivityPayWnd final : public BaseWnd {
 public:
-    struct ActivityInfo {
-        Ref<Node> BaseObject;
-        bool GetReward = false;  // Reached and not claimed.
-        Ref<Node> Btns;          // Its claim button, "buy".
-    };
-
     // Under the page's node, and under each step copied from the page's template.
     static std::span<const WidgetField<ActivityPayWnd>> DeclaredWidgets();
     struct StepParts {
         static std::span<const WidgetField<StepParts>> DeclaredWidgets();
         Ref<Node> Icons;
         Ref<Node> IconTemplate;
+        Ref<Label> Description;
         Ref<Node> Buy;
+        Ref<Sprite> BuyPlate;
+        Ref<HitArea> BuyArea;
+        Ref<Label> BuyLabel;
+        Ref<Node> BuyCoin;
+    };
+
+    struct ActivityInfo {
+        Ref<Node> BaseObject;
+        bool GetReward = false;  // Reached and not claimed.
+        Ref<Node> Btns;          // Its claim button, "buy".
+        StepParts Parts;
     };
 
     void Init(Ref<Node> go, u8 type);
@@ -74,19 +83,26 @@ public:
     void SetNodeState(u32 RewardID, i32 NodeID, i32 FinishValue);
     void OnClickGotoPay();
 
+    void SetDescription(std::string_view text);
+
     u8 ActivityID() const { return m_ActivityID; }
     const std::map<i32, ActivityInfo>& Steps() const { return mInfo; }
 
-    Ref<Node> Btns;  // The page's button on the left.
+    Ref<Node> Btns;    // The page's button on the left.
+    Ref<Node> RedDot;  // On that button: a step can be claimed.
 
 private:
     void OnBuy(Node& button);
     void ShowReached(ActivityInfo& step, const tagActionEventConfig& config, bool reached);
+    void AddRewardIcons(const StepParts& parts, u32 rewardId);
+    void LabelClaimButton(const StepParts& parts, const tagActionEventConfig& step);
 
     u8 m_ActivityID = 0;
     Ref<Node> clone;
     Ref<Node> grid;
     Ref<Node> view;
+    Ref<Label> m_Description;
+    Ref<Label> m_Period;
     std::map<i32, ActivityInfo> mInfo;
     std::vector<Ref<ScaleTween>> mScales;
 };

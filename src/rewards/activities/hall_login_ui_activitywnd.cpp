@@ -1,19 +1,13 @@
 #include "rewards/activities/hall_login_ui_activitywnd.h"
 
 #include "base/containers.h"
-#include "base/format.h"
 #include "base/numbers.h"
-#include "core/game_tools.h"
-#include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "player/conditions/role_action.h"
 #include "player/player_role.h"
 #include "ui/controls/toggle.h"
-#include "ui/scrolling/grid.h"
 
 REGISTER_WINDOW(HallLoginUI_Activitywnd);
-
-using namespace GameTools;
 
 namespace {
 
@@ -36,7 +30,10 @@ void HallLoginUI_Activitywnd::OnCreate() {
     UIRegistrationEvent(UIEvent::UpdateActiviRed, [this](ActivityType type) { OnActivityEnded(type); });
     UIRegistrationEvent(UIEvent::UpdateActiviDate, [this] { UpdateActivityData(); });
     UIRegistrationEvent(UIEvent::UpdateActiviDate1, [this](u8 id) { UpdateSingleActivityData(id); });
-    OnClick("Close", [] { HallLoginUI_Btns::CloseLikeBack(WindowPath); });
+}
+
+void HallLoginUI_Activitywnd::OnClose() {
+    HallLoginUI_Btns::CloseLikeBack(WindowPath);
 }
 
 std::span<const WidgetField<HallLoginUI_Activitywnd>> HallLoginUI_Activitywnd::DeclaredWidgets() {
@@ -46,6 +43,7 @@ std::span<const WidgetField<HallLoginUI_Activitywnd>> HallLoginUI_Activitywnd::D
         WidgetAt<&HallLoginUI_Activitywnd::m_Pages>("Panel"),
         WidgetAt<&HallLoginUI_Activitywnd::m_ButtonList>("Scroll View"),
         WidgetAt<&HallLoginUI_Activitywnd::m_ButtonGrid>("Scroll View/Grid"),
+        ClickAt<&HallLoginUI_Activitywnd::OnClose>("Close"),
     };
     return widgets;
 }
@@ -55,47 +53,6 @@ void HallLoginUI_Activitywnd::OnFirstFrame() {
     Manager().GetActionArray();
     InitActivity();
     IsPayReward();
-}
-
-void HallLoginUI_Activitywnd::InitActivity() {
-    AllActivityindex.clear();
-    for (u8 id = 1; id < IdOf(ActivityType::ActivityMax_Num); ++id) {
-        const auto action = Manager().GetAction(id);
-        if (!action || m_ActivityPayWnd.contains(id))
-            continue;
-        AllActivityindex.push_back(id);
-        const Ref<Node> object = cloneWnd->Clone(m_Pages);
-        object->SetPosition({});
-        object->SetScale(1);
-        object->SetActive(false);
-        auto page = std::make_unique<ActivityPayWnd>();
-        page->Init(object, id);
-        IsFistInit = false;
-
-        const Ref<Node> button = gridBtn->Clone(m_ButtonGrid);
-        SetLabelText(button, "0/Label", action->GetConfig().GroupName);
-        SetLabelText(button, "1/Label", action->GetConfig().GroupName);
-        button->SetActive(true);
-        m_ButtonGrid->Get<Grid>()->AddChild(*button);
-        button->SetScale(1);
-        page->Btns = button;
-        OnClick(button, [this](Node& clicked) { OnClickLeft(clicked); });
-        button->SetName(Format("{0}", id));
-        SetSpriteName(button, "icon", Format("atlas_{0}", id));
-        SetLabelText(object, "Title1", action->GetConfig().ActivityDec);
-        m_ActivityPayWnd[id] = std::move(page);
-        if (AllActivityindex.size() == 1) {
-            m_ActivityType = id;
-            OnClickLeft(*button);
-        }
-    }
-    // A window that was built before: the earlier pages stay, and keep the order of their ids.
-    for (const auto& [id, page] : m_ActivityPayWnd) {
-        if (!Has(AllActivityindex, id))
-            AllActivityindex.push_back(id);
-    }
-    std::ranges::sort(AllActivityindex);
-    m_ButtonGrid->Get<Grid>()->ArrangeLater();
 }
 
 void HallLoginUI_Activitywnd::OnClickLeft(Node& button) {
@@ -122,8 +79,8 @@ void HallLoginUI_Activitywnd::IsPayReward() {
         ActivityPayWnd* page = found ? found->get() : nullptr;
         const auto action = Manager().GetAction(id);
         if (!action) {
-            if (page)
-                SetActive(page->Btns, "red", false);
+            if (page && page->RedDot)
+                page->RedDot->SetActive(false);
             continue;
         }
         if (!page)
@@ -132,7 +89,8 @@ void HallLoginUI_Activitywnd::IsPayReward() {
             if (IsStepClaimed(action->GetInfo().ActionStates, stepId))
                 continue;
             const bool reached = action->GetValue() >= step.FinishValue;
-            SetActive(page->Btns, "red", reached);
+            if (page->RedDot)
+                page->RedDot->SetActive(reached);
             if (reached)
                 break;
         }
@@ -173,45 +131,4 @@ void HallLoginUI_Activitywnd::OnActivityEnded(ActivityType kind) {
 void HallLoginUI_Activitywnd::OnLateUpdate(f32 /*delta*/) {
     if (!m_Ended.empty())
         RemoveEnded();
-}
-
-void HallLoginUI_Activitywnd::RemoveEnded() {
-    const std::vector<u8> ended = std::exchange(m_Ended, {});
-    for (const u8 type : ended) {
-        if (Manager().GetAction(type))
-            continue;
-        if (type == m_ActivityLevelWnd.ActivityID()) {
-            m_ActivityLevelWnd.Show(false);
-            m_ActivityLevelWnd.ClearMessage();
-            if (m_ActivityLevelWnd.Btns) {
-                m_ActivityLevelWnd.Btns->SetActive(false);
-                m_ActivityLevelWnd.Btns->SetParent(m_ButtonList);
-            }
-            ChooseFirstPage();
-            continue;
-        }
-        auto page = m_ActivityPayWnd.find(type);
-        if (page == m_ActivityPayWnd.end())
-            continue;
-        if (page->second->Btns) {
-            if (mLastButton == page->second->Btns)
-                mLastButton = {};
-            page->second->Btns->Destroy();
-        }
-        page->second->ClearMessage();
-        page->second->CloseWindow();
-        m_ActivityPayWnd.erase(page);
-        std::erase(AllActivityindex, type);
-        ChooseFirstPage();
-    }
-    m_ButtonGrid->Get<Grid>()->ArrangeLater();
-}
-
-void HallLoginUI_Activitywnd::ChooseFirstPage() {
-    for (const auto& [id, page] : m_ActivityPayWnd) {
-        if (page->Btns)
-            return OnClickLeft(*page->Btns);
-    }
-    if (m_ActivityLevelWnd.Btns)
-        OnClickLeft(*m_ActivityLevelWnd.Btns);
 }

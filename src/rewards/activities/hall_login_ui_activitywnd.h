@@ -10,9 +10,20 @@
 #include "rewards/activities/activity_level.h"
 #include "rewards/activities/activity_pages.h"
 
+class Label;
+class Sprite;
+
 class HallLoginUI_Activitywnd final : public View {
 public:
     static std::span<const WidgetField<HallLoginUI_Activitywnd>> DeclaredWidgets();
+    // A button on the left, copied from the template: the activity's name, plain and chosen, its picture and the red
+    // dot of a step to claim.
+    struct ActivityButton {
+        static std::span<const WidgetField<ActivityButton>> DeclaredWidgets();
+        Ref<Label> Name, ChosenName;
+        Ref<Sprite> Icon;
+        Ref<Node> RedDot;
+    };
     static constexpr std::string_view WindowPath = "GlobalRes/Activity/ActivityWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<HallLoginUI_Activitywnd> Instance;
@@ -30,9 +41,12 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnLateUpdate(f32 delta) override;
+    void OnClose();
 
     // Asks for the page of an activity that has ended to be taken away.
     void OnActivityEnded(ActivityType type);
+    std::unique_ptr<ActivityPayWnd> MakePage(u8 id);
+    Ref<Node> MakeButton(u8 id, const tagActionConfig& config, ActivityPayWnd& page);
     void UpdateActivityData();
     void UpdateSingleActivityData(u8 id);
     void RemoveEnded();
