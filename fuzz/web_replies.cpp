@@ -18,7 +18,7 @@
 #include "rewards/pop_ups/get_reward_wnd.h"
 #include "rewards/profile/person_info.h"
 #include "rewards/promotion/extension_wnd.h"
-#include "rewards/ranks/hall_login_ui_new_rank.h"
+#include "rewards/ranks/ui_rank_item_new_element.h"
 #include "rewards/vip/vip_detail_wnd.h"
 #include "scene_hud/user_prop_state.h"
 #include "shop/notices/ui_notice_wnd.h"

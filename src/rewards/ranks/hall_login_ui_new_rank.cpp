@@ -2,17 +2,12 @@
 
 #include "base/clock.h"
 #include "base/format.h"
-#include "base/numbers.h"
-#include "core/game_tools.h"
-#include "core/global_hall_ui_mgr.h"
 #include "core/lists/x_loop_scroll_view.h"
 #include "core/windows/windows_manager.h"
 #include "platform/web/web_parameters.h"
 #include "social/friends/ui_new_user_info_show_wnd.h"
 #include "ui/widgets/label.h"
-#include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(UIRankItemNewElement);
 REGISTER_WINDOW(HallLoginUI_NewRank);
 
 namespace {
@@ -20,72 +15,17 @@ namespace {
 constexpr const char* RichestCode = "V1_E_008A";
 constexpr const char* WinnersCode = "V1_E_008B";
 constexpr i64 MsPerDay = 86'400'000;
-constexpr const char* Crowns[]{"rank_item_1", "rank_item_2", "rank_item_3"};
 
 }  // namespace
-
-std::optional<NewRankInfoModel> NewRankInfoModel::From(const Json& element) {
-    if (!element.IsObject())
-        return std::nullopt;
-    const auto text = [&](std::string_view name) { return element[name].Text(); };
-    return NewRankInfoModel{.id = text("id"),
-                            .headid = text("headid"),
-                            .viplevel = text("viplevel"),
-                            .nickname = text("nickname"),
-                            .signtext = text("signtext"),
-                            .gold = text("gold")};
-}
-
-std::optional<u32> BuiltInHeadOf(std::string_view headid) {
-    const std::optional<u32> head = Parse<u32>(headid);
-    if (!head || *head >= GlobalHallUIMgr::BuiltInHeads)
-        return std::nullopt;
-    return head;
-}
-
-std::span<const WidgetField<UIRankItemNewElement>> UIRankItemNewElement::DeclaredWidgets() {
-    static constexpr WidgetField<UIRankItemNewElement> widgets[]{
-        WidgetAt<&UIRankItemNewElement::m_RankLabel>("RankLabel"),
-        WidgetAt<&UIRankItemNewElement::m_Crown>("Crown"),
-        WidgetAt<&UIRankItemNewElement::m_HeadImage>("Head/HeadImage"),
-        WidgetAt<&UIRankItemNewElement::m_VipSprite>("Head/Sprite"),
-        WidgetAt<&UIRankItemNewElement::m_NameLabel>("NameLabel"),
-        WidgetAt<&UIRankItemNewElement::m_InfoLabel>("InfoLabel"),
-        WidgetAt<&UIRankItemNewElement::m_CoinLabel>("CoinNum/CoinLabel"),
-    };
-    return widgets;
-}
-
-void UIRankItemNewElement::FindWidgets() {
-    BindWidgets(*this, GetNode());
-    isInitNewRankItem = true;
-}
-
-void UIRankItemNewElement::ShowNewRankInfo() {
-    if (!isInitNewRankItem)
-        FindWidgets();
-    const bool crowned = itemNum >= 0 && itemNum < 3;
-    m_RankLabel->GetNode().SetActive(!crowned);
-    m_Crown->GetNode().SetActive(crowned);
-    if (crowned)
-        m_Crown->SetSprite(Crowns[itemNum]);
-    else
-        m_RankLabel->SetText(std::to_string(itemNum + 1));
-    // A head that is not one of the built-in ones shows the first.
-    m_HeadImage->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(BuiltInHeadOf(model.headid).value_or(0), 0));
-    m_VipSprite->SetSprite(GlobalHallUIMgr::VipFrame(model.viplevel));
-    m_NameLabel->SetText(model.nickname);
-    m_InfoLabel->SetText(model.signtext);
-    // The gold comes as text; a number gets its thousands apart as everywhere else, anything else shows as it came.
-    const std::optional<i64> gold = Parse<i64>(model.gold);
-    m_CoinLabel->SetText(gold ? ToText(*gold, "N0") : model.gold);
-}
 
 std::span<const WidgetField<HallLoginUI_NewRank>> HallLoginUI_NewRank::DeclaredWidgets() {
     static constexpr WidgetField<HallLoginUI_NewRank> widgets[]{
         WidgetAt<&HallLoginUI_NewRank::leftTotalTimeLabel>("Bg/Label"),
         WidgetAt<&HallLoginUI_NewRank::NoDataSprite>("Panel/NoDataSprite"),
         WidgetAt<&HallLoginUI_NewRank::m_XLoop>("Panel/Scroll View/Grid"),
+        ClickAt<&HallLoginUI_NewRank::CloseCurrentWindow>("Close"),
+        ClickAt<&HallLoginUI_NewRank::WarheadlList>("ButtonType/FuHaoToggle"),
+        ClickAt<&HallLoginUI_NewRank::RichList>("ButtonType/YingQianToggle"),
     };
     return widgets;
 }
@@ -93,9 +33,6 @@ std::span<const WidgetField<HallLoginUI_NewRank>> HallLoginUI_NewRank::DeclaredW
 void HallLoginUI_NewRank::OnCreate() {
     Instance = this;
     BindWidgets(*this);
-    OnClick("Close", [this] { CloseCurrentWindow(); });
-    OnClick("ButtonType/FuHaoToggle", [this] { WarheadlList(); });
-    OnClick("ButtonType/YingQianToggle", [this] { RichList(); });
     m_XLoop->SetDelegate({this, [this](Node& row) { ShowRow(row); }});
     m_XLoop->Init(0);
     for (const Ref<Widget>& row : m_XLoop->GetItemList()) {

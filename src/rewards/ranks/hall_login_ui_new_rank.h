@@ -12,47 +12,10 @@
 #include "core/windows/widget_table.h"
 #include "core/windows/window_lifetime.h"
 #include "platform/web/web_service.h"
+#include "rewards/ranks/ui_rank_item_new_element.h"
 
 class Label;
-class Sprite;
 class XLoopScrollView;
-
-struct NewRankInfoModel {
-    std::string id;
-    std::string headid;
-    std::string viplevel;
-    std::string nickname;
-    std::string signtext;
-    std::string gold;
-
-    // None for an element that is not an object; a member that is missing or not a text reads as empty.
-    static std::optional<NewRankInfoModel> From(const Json& element);
-};
-
-// The built-in head that a web row names, or none for a text that is not one of them.
-std::optional<u32> BuiltInHeadOf(std::string_view headid);
-
-class UIRankItemNewElement final : public Component {
-public:
-    static std::span<const WidgetField<UIRankItemNewElement>> DeclaredWidgets();
-    void ShowNewRankInfo();
-
-    bool isEarningType = false;
-    i32 itemNum = 0;
-    NewRankInfoModel model;
-
-private:
-    void FindWidgets();
-
-    bool isInitNewRankItem = false;
-    Ref<Label> m_RankLabel;
-    Ref<Sprite> m_Crown;
-    Ref<Sprite> m_HeadImage;
-    Ref<Sprite> m_VipSprite;
-    Ref<Label> m_NameLabel;
-    Ref<Label> m_InfoLabel;
-    Ref<Label> m_CoinLabel;
-};
 
 class HallLoginUI_NewRank final : public View {
 public:

@@ -23,6 +23,9 @@ std::span<const WidgetField<HallLoginUI_Rank>> HallLoginUI_Rank::DeclaredWidgets
         WidgetAt<&HallLoginUI_Rank::m_UIScrollView>("Panel/Scroll View"),
         WidgetAt<&HallLoginUI_Rank::m_NoneRank>("Panel/NoneRank"),
         WidgetAt<&HallLoginUI_Rank::m_XLoop>("Panel/Scroll View/Grid"),
+        ClickAt<&HallLoginUI_Rank::RichList>("ButtonType/YingQianToggle"),
+        ClickAt<&HallLoginUI_Rank::WarheadlList>("ButtonType/FuHaoToggle"),
+        ClickAt<&HallLoginUI_Rank::CloseCurrentWindow>("Close"),
     };
     return widgets;
 }
@@ -36,9 +39,6 @@ void HallLoginUI_Rank::OnCreate() {
         if (const u32* userId = std::get_if<u32>(&header.extra))
             SetHeader(*userId, header.tex);
     });
-    OnClick("ButtonType/YingQianToggle", [this] { RichList(); });
-    OnClick("ButtonType/FuHaoToggle", [this] { WarheadlList(); });
-    OnClick("Close", [this] { CloseCurrentWindow(); });
     // Until a list has been shown the window reads as an empty board, not as rows of nobody.
     m_UIScrollView->SetActive(false);
     m_NoneRank->SetActive(true);

@@ -71,14 +71,14 @@ std::span<const WidgetField<UIRankItemElement>> UIRankItemElement::DeclaredWidge
         WidgetAt<&UIRankItemElement::m_CoinsLabel>("Score/jbb/Label"),
         WarheadMaxAt<0>("Score/bjdt/Max"),
         WarheadMaxAt<1>("Score/hjdt/Max"),
+        ClickAt<&UIRankItemElement::OnClickHead>("chazhao"),
+        ClickAt<&UIRankItemElement::OnClickHead>(""),
     };
     return widgets;
 }
 
 void UIRankItemElement::FindWidgets() {
     BindWidgets(*this, GetNode());
-    OnClick(this, GetNode(), "chazhao", [this] { OnClickHead(); });
-    OnClick(this, GetNode(), "", [this] { OnClickHead(); });
     isinit = true;
 }
 
