@@ -3,7 +3,6 @@
 #include "base/containers.h"
 #include "base/format.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "player/player_role.h"
@@ -12,10 +11,7 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-REGISTER_SCRIPT(UISignRewardElement);
 REGISTER_WINDOW(UISignWnd);
-
-using namespace GameTools;
 
 namespace {
 
@@ -29,58 +25,6 @@ RoleCheck& Checks() {
 
 }  // namespace
 
-void UISignRewardElement::Bind(Bindings& bindings) {
-    BIND_FIELD(m_BgSprite);
-    BIND_FIELD(m_GetState);
-    BIND_FIELD(m_DayLabel);
-    BIND_FIELD(rewardNumText);
-    BIND_FIELD(rewardIcon);
-}
-
-void UISignRewardElement::OnCreate() {
-    if (!m_BgSprite)
-        m_BgSprite = GetNode().Get<Sprite>();
-}
-
-void UISignRewardElement::SetReward(const std::vector<tagItemOnce>& items) {
-    const tagItemOnce* first = At(items, 0);
-    const tagItemConfig* item = first ? Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, first->ItemID) : nullptr;
-    rewardIcon->GetNode().SetActive(item != nullptr);
-    rewardNumText->GetNode().SetActive(item != nullptr);
-    if (!item)
-        return;
-    rewardIcon->SetSprite(item->ItemIcon);
-    rewardNumText->SetText(Format("×{0}", first->ItemSum));
-}
-
-void UISignRewardElement::SetMask(bool masked) {
-    rewardIcon->SetAlpha(masked ? 0.45f : 1.0f);
-}
-
-void UISignRewardElement::SetDayNumLabelColor(Color color) {
-    m_DayLabel->SetColor(color);
-}
-
-void UISignRewardElement::SetRewardNumLabelColor(Color color) {
-    rewardNumText->SetColor(color);
-}
-
-void UISignRewardElement::SetBgSprite(std::string_view spriteName) {
-    m_BgSprite->SetSprite(spriteName);
-}
-
-void UISignRewardElement::SetState(bool signed_) {
-    m_GetState->SetActive(signed_);
-}
-
-void UISignRewardElement::SetDayLabel(i32 day) {
-    m_DayLabel->SetText(StringTable::GetString(Format("VD_day_{0}", day)));
-}
-
-std::string UISignRewardElement::getDayLabel() const {
-    return m_DayLabel->Text();
-}
-
 u8 UISignWnd::TodayInWeek(u8 daysSigned, bool signedToday) {
     const u8 inWeek = daysSigned % DaysInWeek;
     if (signedToday)
@@ -90,7 +34,9 @@ u8 UISignWnd::TodayInWeek(u8 daysSigned, bool signedToday) {
 
 std::span<const WidgetField<UISignWnd>> UISignWnd::DeclaredWidgets() {
     static constexpr WidgetField<UISignWnd> widgets[]{
-        WidgetAt<&UISignWnd::CloseBtn>("CloseBtn"),
+        WidgetAt<&UISignWnd::CloseBtn>("CloseBtn"),     WidgetAt<&UISignWnd::m_SignButton>("SignBtn"),
+        WidgetAt<&UISignWnd::m_Signed>("Signed"),       WidgetAt<&UISignWnd::m_Month>("Month"),
+        ClickAt<&CloseWindowOf<UISignWnd>>("CloseBtn"), ClickAt<&UISignWnd::OnSignToday>("SignBtn"),
     };
     return widgets;
 }
@@ -99,8 +45,6 @@ void UISignWnd::OnCreate() {
     Instance = this;
     BindWidgets(*this);
     PlayerID = Me().GetGameID();
-    OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UISignWnd>(); });
-    OnClick("SignBtn", [this] { OnTapDay(TodayInWeek(Me().GetSignupCheckNum(), Me().GetIsCheckToday())); });
     UpdateSignData();
 }
 
@@ -122,12 +66,16 @@ void UISignWnd::UpdateSignData() {
         element->SetState(isSigned);
         element->SetMask(isSigned);
         element->SetBgSprite(day == today && !signedToday ? TodaysPlate : isSigned ? SignedPlate : ComingPlate);
-        SetActive(cell, "Today", day == today && !signedToday);
+        element->SetToday(day == today && !signedToday);
         OnClick(cell, [this, day] { OnTapDay(day); });
     }
-    SetActive(GetNode(), "SignBtn", !signedToday);
-    SetActive(GetNode(), "Signed", signedToday);
-    SetLabelText(GetNode(), "Month", StringTable::Fill("sign_month_days", Checks().GetMonthCheckDaySum()));
+    m_SignButton->SetActive(!signedToday);
+    m_Signed->SetActive(signedToday);
+    m_Month->SetText(StringTable::Fill("sign_month_days", Checks().GetMonthCheckDaySum()));
+}
+
+void UISignWnd::OnSignToday() {
+    OnTapDay(TodayInWeek(Me().GetSignupCheckNum(), Me().GetIsCheckToday()));
 }
 
 // Only today's day signs in; the others show what they hold.

@@ -2,41 +2,11 @@
 // today's waiting for a tap. The state and the request are the sign-in manager's; the window only shows them.
 #pragma once
 
-#include <vector>
-
-#include "config/tables/items.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
-#include "engine/render/color.h"
+#include "rewards/sign_in/ui_sign_reward_element.h"
 
 class Label;
-class Sprite;
-
-// One day of the week.
-class UISignRewardElement final : public Component {
-public:
-    void Bind(Bindings& bindings) override;
-
-    // The first item of the day's reward; an item the configuration lacks shows nothing.
-    void SetReward(const std::vector<tagItemOnce>& items);
-    // Dims a day that is past.
-    void SetMask(bool masked);
-    void SetDayNumLabelColor(Color color);
-    void SetRewardNumLabelColor(Color color);
-    void SetBgSprite(std::string_view spriteName);
-    void SetState(bool signed_);
-    void SetDayLabel(i32 day);
-    std::string getDayLabel() const;
-
-private:
-    void OnCreate() override;
-
-    Ref<Sprite> m_BgSprite;
-    Ref<Node> m_GetState;
-    Ref<Label> m_DayLabel;
-    Ref<Label> rewardNumText;
-    Ref<Sprite> rewardIcon;
-};
 
 class UISignWnd final : public View {
 public:
@@ -57,6 +27,10 @@ public:
 private:
     void OnCreate() override;
     void OnTapDay(u8 day);
+    void OnSignToday();
 
     Ref<Node> CloseBtn;
+    Ref<Node> m_SignButton;
+    Ref<Node> m_Signed;
+    Ref<Label> m_Month;
 };
