@@ -13,17 +13,42 @@ REGISTER_WINDOW(BindThirdPartyGetRewardWnd);
 std::span<const WidgetField<BindThirdPartyAccountRewardWnd>> BindThirdPartyAccountRewardWnd::DeclaredWidgets() {
     static constexpr WidgetField<BindThirdPartyAccountRewardWnd> widgets[]{
         WidgetAt<&BindThirdPartyAccountRewardWnd::m_NumLabel>("RewardObj/NumLabel"),
+        ClickAt<&BindThirdPartyAccountRewardWnd::OnClose>("CloseBtn"),
+        ClickAt<&BindThirdPartyAccountRewardWnd::BindFacebook>("FacebookButton"),
+        ClickAt<&BindThirdPartyAccountRewardWnd::BindGoogle>("GoogleButton"),
+        ClickAt<&BindThirdPartyAccountRewardWnd::BindApple>("AppleButton"),
+    };
+    return widgets;
+}
+
+std::span<const WidgetField<BindThirdPartyGetRewardWnd>> BindThirdPartyGetRewardWnd::DeclaredWidgets() {
+    static constexpr WidgetField<BindThirdPartyGetRewardWnd> widgets[]{
+        ClickAt<&BindThirdPartyGetRewardWnd::OnClose>("CloseBtn"),
+        ClickAt<&BindThirdPartyGetRewardWnd::OnClose>("MoreInfoButton"),
     };
     return widgets;
 }
 
 void BindThirdPartyAccountRewardWnd::OnCreate() {
-    OnClick("CloseBtn", [] { WindowsManager::Instance().DestroyWindow(WindowPath); });
-    OnClick("FacebookButton", [] { StartBinding(&GameAppliction::faceBookLogin); });
-    OnClick("GoogleButton", [] { StartBinding(&GameAppliction::googleLogin); });
-    OnClick("AppleButton", [] { StartBinding(nullptr); });
     BindWidgets(*this);
     GetBindInfo();
+}
+
+void BindThirdPartyAccountRewardWnd::OnClose() {
+    WindowsManager::Instance().DestroyWindow(WindowPath);
+}
+
+void BindThirdPartyAccountRewardWnd::BindFacebook() {
+    StartBinding(&GameAppliction::faceBookLogin);
+}
+
+void BindThirdPartyAccountRewardWnd::BindGoogle() {
+    StartBinding(&GameAppliction::googleLogin);
+}
+
+// The host has no Apple login to start, so this only marks the next social login as a binding.
+void BindThirdPartyAccountRewardWnd::BindApple() {
+    StartBinding(nullptr);
 }
 
 void BindThirdPartyAccountRewardWnd::GetBindInfo() {
@@ -36,7 +61,9 @@ void BindThirdPartyAccountRewardWnd::GetBindInfo() {
 
 void BindThirdPartyGetRewardWnd::OnCreate() {
     Instance = this;
-    const auto close = [] { WindowsManager::Instance().DestroyWindow(WindowPath); };
-    OnClick("CloseBtn", close);
-    OnClick("MoreInfoButton", close);
+    BindWidgets(*this);
+}
+
+void BindThirdPartyGetRewardWnd::OnClose() {
+    WindowsManager::Instance().DestroyWindow(WindowPath);
 }

@@ -16,6 +16,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnClose();
+    void BindFacebook();
+    void BindGoogle();
+    void BindApple();
     void GetBindInfo();
 
     Ref<Label> m_NumLabel;
@@ -26,7 +30,9 @@ public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/BindThirdPartyGetRewardWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<BindThirdPartyGetRewardWnd> Instance;
+    static std::span<const WidgetField<BindThirdPartyGetRewardWnd>> DeclaredWidgets();
 
 private:
     void OnCreate() override;
+    void OnClose();
 };

@@ -21,6 +21,8 @@ void ChargeTipsWnd::OnShow() {
 std::span<const WidgetField<ChargeTipsWnd>> ChargeTipsWnd::DeclaredWidgets() {
     static constexpr WidgetField<ChargeTipsWnd> widgets[]{
         WidgetAt<&ChargeTipsWnd::tipsText>("Tips"),
+        ClickAt<&CloseWindowOf<ChargeTipsWnd>>("Close"),
+        ClickAt<&ChargeTipsWnd::OnRecharge>("recharge"),
     };
     return widgets;
 }
@@ -29,9 +31,10 @@ void ChargeTipsWnd::OnFirstFrame() {
     BindWidgets(*this);
     if (tipsText)
         tipsText->SetText(tips);
-    OnClick("Close", [] { WindowsManager::Instance().Close<ChargeTipsWnd>(); });
-    OnClick("recharge", [] {
-        WindowsManager::Instance().Close<ChargeTipsWnd>();
-        GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
-    });
+}
+
+// To the shop's gold page, in place of this window.
+void ChargeTipsWnd::OnRecharge() {
+    WindowsManager::Instance().Close<ChargeTipsWnd>();
+    GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
 }

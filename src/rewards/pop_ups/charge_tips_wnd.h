@@ -22,6 +22,7 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void OnFirstFrame() override;
+    void OnRecharge();
 
     Ref<Node> mTranform;
     Ref<ScaleTween> mTweenScale;

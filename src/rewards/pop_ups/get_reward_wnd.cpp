@@ -1,9 +1,10 @@
 #include "rewards/pop_ups/get_reward_wnd.h"
 
+#include "base/format.h"
 #include "base/numbers.h"
-#include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
 
 REGISTER_WINDOW(GetRewardWnd);
 
@@ -18,6 +19,14 @@ std::string GetRewardWnd::CountText(std::string_view amount) {
     return Format("X{0}", *number);
 }
 
+std::span<const WidgetField<GetRewardWnd>> GetRewardWnd::DeclaredWidgets() {
+    static constexpr WidgetField<GetRewardWnd> widgets[]{
+        WidgetAt<&GetRewardWnd::m_Amount>("RewardObj/NumLabel"),
+        ClickAt<&CloseWindowOf<GetRewardWnd>>("OkButton"),
+    };
+    return widgets;
+}
+
 void GetRewardWnd::OnCreate() {
     mTweenScale = GetNode().Get<ScaleTween>();
 }
@@ -30,6 +39,6 @@ void GetRewardWnd::OnShow() {
 void GetRewardWnd::OnFirstFrame() {
     mTranform = &GetNode();
     Instance = this;
-    GameTools::SetLabelText(&GetNode(), "RewardObj/NumLabel", CountText(gold));
-    OnClick("OkButton", [] { WindowsManager::Instance().Close<GetRewardWnd>(); });
+    BindWidgets(*this);
+    m_Amount->SetText(CountText(gold));
 }

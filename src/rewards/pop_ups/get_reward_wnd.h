@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
+class Label;
 class ScaleTween;
 
 class GetRewardWnd final : public View {
@@ -12,6 +14,7 @@ public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/GetRewardWnd";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
     static inline Ref<GetRewardWnd> Instance;
+    static std::span<const WidgetField<GetRewardWnd>> DeclaredWidgets();
 
     // How an amount of gold reads on the pop-up: "X0" for none, "X25K" for 25,000. An amount that is not a whole
     // number of 32 bits shows as it came, after the "X".
@@ -26,4 +29,5 @@ private:
 
     Ref<Node> mTranform;
     Ref<ScaleTween> mTweenScale;
+    Ref<Label> m_Amount;
 };

@@ -58,7 +58,7 @@ std::span<const WidgetField<Benefit>> Benefit::DeclaredWidgets() {
     static constexpr WidgetField<Benefit> widgets[]{
         WidgetAt<&Benefit::BoxObj>("Box"),        WidgetAt<&Benefit::m_tweenRot>("Box"),
         WidgetAt<&Benefit::m_tweenScale>("Box"),  WidgetAt<&Benefit::m_Resut>("Resut"),
-        WidgetAt<&Benefit::m_TimeLabel>("Label"),
+        WidgetAt<&Benefit::m_TimeLabel>("Label"), ClickAt<&Benefit::OnClick>("Box"),
     };
     return widgets;
 }
@@ -70,7 +70,6 @@ void Benefit::Init(Ref<Node> tf, bool bInscene) {
     m_tweenScale->Stop();
     m_Resut->SetActive(false);
     m_bInScene = bInscene;
-    ::OnClick(this, BoxObj, "", [this] { OnClick(); });
 }
 
 void Benefit::SetBoxPosition(Vec3 vect) {

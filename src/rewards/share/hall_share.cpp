@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/settings.h"
@@ -27,6 +26,9 @@ std::span<const WidgetField<HallShare>> HallShare::DeclaredWidgets() {
         OptionalWidgetAt<&HallShare::m_RewardGrid>("Reward/Item/item"),
         OptionalWidgetAt<&HallShare::m_RewardTemplate>("Reward/Item/clone"),
         WidgetAt<&HallShare::m_State>("BG/2"),
+        ClickAt<&HallShare::OnClose>("BG/mask"),
+        ClickAt<&HallShare::OnClose>("BG/Close"),
+        ClickAt<&HallShare::ShareLink>("share"),
     };
     return widgets;
 }
@@ -41,10 +43,6 @@ std::span<const WidgetField<HallShare::RewardCell>> HallShare::RewardCell::Decla
 
 void HallShare::OnCreate() {
     Instance = this;
-    const auto close = [] { WindowsManager::Instance().DestroyWindow(WindowPath); };
-    OnClick("BG/mask", close);
-    OnClick("BG/Close", close);
-    OnClick("share", [this] { ShareLink(); });
     BindWidgets(*this);
     // With no such reward the window shows no cells, and still says whether the player has shared.
     const std::optional<tagRewardOnce> reward =
@@ -59,12 +57,16 @@ void HallShare::OnCreate() {
             cell->SetScale(1);
             cell->SetActive(true);
             cell->SetName(std::to_string(item.ItemID));
-            OnClick(cell, "icon", [this](Node& icon) { OpenItemInfo(icon); });
+            OnClick(parts.Icon->GetNode(), [this](Node& icon) { OpenItemInfo(icon); });
         }
         if (const auto layout = m_RewardGrid->Get<Grid>())
             layout->Arrange();
     }
     UpdateState();
+}
+
+void HallShare::OnClose() {
+    WindowsManager::Instance().DestroyWindow(WindowPath);
 }
 
 void HallShare::UpdateState() {

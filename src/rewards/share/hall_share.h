@@ -28,6 +28,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnClose();
     void ShareLink();
 
     Ref<Node> m_RewardGrid;
