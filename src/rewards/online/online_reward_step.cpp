@@ -75,3 +75,19 @@ u32 OnlineRewardWnd::Info(const tagOnceOnlienReward& varInfo, bool tmpbl) {
     }
     return varInfo.OnlineMin;
 }
+
+Routine OnlineRewardWnd::DjsTime(u32 varTime) {
+    for (;; --varTime) {
+        if (varTime == 0) {
+            mDjsTime->SetText(StringTable::GetString("kzv_MainBtn14"));
+            HideBtn(true);
+            co_return;
+        }
+        mDjsTime->SetText(ParseTime(varTime));
+        co_await RealSeconds(1);
+    }
+}
+
+std::string OnlineRewardWnd::ParseTime(u32 cdTime) {
+    return Format("{0:00}:{1:00}:{2:00}", cdTime / 3600, cdTime % 3600 / 60, cdTime % 60);
+}

@@ -1,6 +1,5 @@
 #include "rewards/online/online_reward_wnd.h"
 
-#include "base/format.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
@@ -24,10 +23,6 @@ constexpr f32 AllDoneTipSeconds = 2;
 
 void OnlineRewardWnd::GetOnlineSec() {
     PlayerRole::Instance().RoleOnlineReward().GetOnlineSec();
-}
-
-std::string OnlineRewardWnd::ParseTime(u32 cdTime) {
-    return Format("{0:00}:{1:00}:{2:00}", cdTime / 3600, cdTime % 3600 / 60, cdTime % 60);
 }
 
 std::span<const WidgetField<OnlineRewardWnd>> OnlineRewardWnd::DeclaredWidgets() {
@@ -86,18 +81,6 @@ void OnlineRewardWnd::UpdateInfo(u8 varID) {
 void OnlineRewardWnd::HideBtn(bool varbl) {
     mLBBtn->SetActive(varbl);
     mBtnOK->SetActive(!varbl);
-}
-
-Routine OnlineRewardWnd::DjsTime(u32 varTime) {
-    for (;; --varTime) {
-        if (varTime == 0) {
-            mDjsTime->SetText(StringTable::GetString("kzv_MainBtn14"));
-            HideBtn(true);
-            co_return;
-        }
-        mDjsTime->SetText(ParseTime(varTime));
-        co_await RealSeconds(1);
-    }
 }
 
 void OnlineRewardWnd::OnClickLB() {

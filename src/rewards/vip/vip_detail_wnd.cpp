@@ -37,15 +37,6 @@ std::span<const WidgetField<VipDetailWnd>> VipDetailWnd::DeclaredWidgets() {
     return widgets;
 }
 
-std::span<const WidgetField<VipDetailWnd::RewardRow>> VipDetailWnd::RewardRow::DeclaredWidgets() {
-    static constexpr WidgetField<RewardRow> widgets[]{
-        WidgetAt<&RewardRow::m_Value>("rewardValue"),
-        WidgetAt<&RewardRow::m_ClaimButton>("HandleBtn/Dailingqu"),
-        WidgetAt<&RewardRow::m_ClaimedMark>("HandleBtn/Yilingqu"),
-    };
-    return widgets;
-}
-
 void VipDetailWnd::OnCreate() {
     Instance = this;
     mTweenScale = GetNode().Get<ScaleTween>();
@@ -57,13 +48,6 @@ void VipDetailWnd::OnCreate() {
 void VipDetailWnd::OnShow() {
     if (mTweenScale)
         mTweenScale->Restart();
-}
-
-// The window's own buttons are declared widgets; a reward row's claim button is bound as each level is shown.
-void VipDetailWnd::initView() {
-    ItemTransforms = {m_DailyRow, m_WeeklyRow, m_MonthlyRow};
-    for (const Ref<Node>& node : ItemTransforms)
-        BindWidgets(m_RewardRows.emplace_back(), *node);
 }
 
 void VipDetailWnd::OpenPrivileges() {
@@ -119,21 +103,4 @@ void VipDetailWnd::frushUiData(const RewardObjDomain& reply) {
     const i32 head = ApplictionCallback::GetInstance().currentLoginAccountPersonalInfoModel.headid;
     if (head >= 0 && static_cast<u32>(head) < GlobalHallUIMgr::BuiltInHeads)
         userImageIcon->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(static_cast<u32>(head), 0));
-}
-
-void VipDetailWnd::frushRewardList(const RewardItemDomain& entry) {
-    const std::string* tips[] = {&entry.jjtip, &entry.weektip, &entry.monthtip};
-    for (std::size_t row = 0; row < m_RewardRows.size(); ++row) {
-        const RewardRow& parts = m_RewardRows[row];
-        const std::optional<VipRewardTip> tip = VipRewardTip::Parse(*tips[row]);
-        parts.m_Value->SetText(tip ? tip->amount : std::string());
-        const bool claimable = tip && tip->HasReward() && tip->CanClaim();
-        const bool claimedMark = tip && tip->HasReward() && !tip->CanClaim() && row != 0;
-        parts.m_ClaimButton->SetActive(claimable);
-        parts.m_ClaimedMark->SetActive(claimedMark);
-        if (claimable) {
-            const std::string id = tip->id, amount = tip->amount;
-            OnClick(parts.m_ClaimButton, [this, id, amount] { receiverReward(id, amount); });
-        }
-    }
 }
