@@ -14,15 +14,17 @@ void ApplyCodeWnd::OpenFor(u32 userId) {
 }
 
 std::span<const WidgetField<ApplyCodeWnd>> ApplyCodeWnd::DeclaredWidgets() {
-    static constexpr WidgetField<ApplyCodeWnd> widgets[]{WidgetAt<&ApplyCodeWnd::m_UIInput>("Input")};
+    static constexpr WidgetField<ApplyCodeWnd> widgets[]{
+        WidgetAt<&ApplyCodeWnd::m_UIInput>("Input"),
+        ClickAt<&ApplyCodeWnd::OnOK>("OK"),
+        ClickAt<&ApplyCodeWnd::CloseMsg>("CloseBtn"),
+    };
     return widgets;
 }
 
 void ApplyCodeWnd::OnCreate() {
     UIRegistrationEvent(UIEvent::ShowApplyCodeWnd, [this](u32 userId) { m_UserID = userId; });
     BindWidgets(*this);
-    OnClick("OK", [this] { OnOK(); });
-    OnClick("CloseBtn", [this] { CloseMsg(); });
 }
 
 void ApplyCodeWnd::OnOK() {

@@ -25,6 +25,13 @@ u8 PagesOf(std::size_t rows) {
 
 using SocialWidgets::ArrangeGrid;
 
+void FriendWndUI::OnMyFriendMsg() {
+    if (m_FriendPanel && m_FriendPanel->IsActive())
+        return;
+    ShowPanel(FriendListType::MyFriendList);
+    UpdateListData();
+}
+
 void FriendWndUI::SetDeleteMode(bool on) {
     isDeleteing = on;
     if (m_DeleteLabel)
@@ -102,7 +109,6 @@ void FriendWndUI::ShowFriendPage(u8 page) {
         row->SetHead(role->GetUserID(), role->GetFaceID());
         row->SetAddBtn(false);
         row->SetDeleteBtn(isDeleteing);
-        row->RegisterButton();
         row->m_BaseWndObject->SetActive(true);
         if (row->m_VipSprite) {
             row->m_VipSprite->GetNode().SetActive(role->GetVipLevel() > 0);

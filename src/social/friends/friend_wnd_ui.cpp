@@ -50,6 +50,15 @@ std::span<const WidgetField<FriendWndUI>> FriendWndUI::DeclaredWidgets() {
         WidgetAt<&FriendWndUI::m_FriendsTab>("UIFriendWnd/Button/MyFishFriendToggle"),
         WidgetAt<&FriendWndUI::m_NearTab>("UIFriendWnd/Button/NearbyFishFriendToggle"),
         WidgetAt<&FriendWndUI::m_RequestsTab>("UIFriendWnd/Button/FishFriendMessageToggle"),
+        ClickAt<&FriendWndUI::OnMyFriendMsg>("UIFriendWnd/Button/MyFishFriendToggle"),
+        ClickAt<&FriendWndUI::OnNearFriendMsg>("UIFriendWnd/Button/NearbyFishFriendToggle"),
+        ClickAt<&FriendWndUI::OnApplyMsg>("UIFriendWnd/Button/FishFriendMessageToggle"),
+        ClickAt<&FriendWndUI::OnBack>("UIFriendWnd/Flip/left"),
+        ClickAt<&FriendWndUI::OnForward>("UIFriendWnd/Flip/right"),
+        ClickAt<&FriendWndUI::OnAddFriendMsg>("UIFriendWnd/FishFriendPanel/Button/AddFriendBtn"),
+        ClickAt<&FriendWndUI::OnChatMsg>("UIFriendWnd/FishFriendPanel/Button/ChatBtn"),
+        ClickAt<&FriendWndUI::OnDeleteFriendMsg>("UIFriendWnd/FishFriendPanel/Button/DeleteBtn"),
+        ClickAt<&FriendWndUI::CloseLikeBack>("Close"),
     };
     return widgets;
 }
@@ -90,25 +99,9 @@ void FriendWndUI::OnCreate() {
 }
 
 void FriendWndUI::OnFirstFrame() {
-    const Ref<Node> root = &GetNode();
     BindWidgets(*this);
     MyIndex = 1;
     index = 1;
-
-    const auto tap = [&](std::string_view path, void (FriendWndUI::*handler)()) {
-        OnClick(root, path, [this, handler] { (this->*handler)(); });
-    };
-    tap("UIFriendWnd/Button/MyFishFriendToggle", &FriendWndUI::OnMyFriendMsg);
-    tap("UIFriendWnd/Button/NearbyFishFriendToggle", &FriendWndUI::OnNearFriendMsg);
-    tap("UIFriendWnd/Button/FishFriendMessageToggle", &FriendWndUI::OnApplyMsg);
-    tap("UIFriendWnd/Flip/left", &FriendWndUI::OnBack);
-    tap("UIFriendWnd/Flip/right", &FriendWndUI::OnForward);
-    tap("UIFriendWnd/FishFriendPanel/Button/AddFriendBtn", &FriendWndUI::OnAddFriendMsg);
-    tap("UIFriendWnd/FishFriendPanel/Button/ChatBtn", &FriendWndUI::OnChatMsg);
-    tap("UIFriendWnd/FishFriendPanel/Button/DeleteBtn", &FriendWndUI::OnDeleteFriendMsg);
-    // As the hall's back button: in the hall the friends are a page, which goes with its window.
-    OnClick(root, "Close", [] { HallLoginUI_Btns::CloseLikeBack(WindowPath); });
-
     PlayerRole::Instance().RelationManager().GetFriendMap();
     PlayerRole::Instance().RoleRelationRequest().GetAllInfo();
     m_Ready = true;
@@ -116,6 +109,11 @@ void FriendWndUI::OnFirstFrame() {
     if (m_FriendPanel)
         m_FriendPanel->SetActive(false);
     OnMyFriendMsg();
+}
+
+// As the hall's back button: in the hall the friends are a page, which goes with its window.
+void FriendWndUI::CloseLikeBack() {
+    HallLoginUI_Btns::CloseLikeBack(WindowPath);
 }
 
 void FriendWndUI::OnDestroy() {
@@ -139,13 +137,6 @@ void FriendWndUI::ShowPanel(FriendListType type) {
         if (tab)
             tab->SetOn(type == of);
     }
-}
-
-void FriendWndUI::OnMyFriendMsg() {
-    if (m_FriendPanel && m_FriendPanel->IsActive())
-        return;
-    ShowPanel(FriendListType::MyFriendList);
-    UpdateListData();
 }
 
 void FriendWndUI::ShowNotice(std::string_view key) {
@@ -203,45 +194,4 @@ void FriendWndUI::OnChatMsg() {
     if (m_ChatRedDot)
         m_ChatRedDot->SetActive(false);
     SendMsgWndUI::OpenFor(std::nullopt);
-}
-
-void FriendWndUI::SetFriendHeader(const FriendHeader& header) {
-    const Picture tex = header.tex ? Picture(header.tex) : Picture();
-    switch (m_ListType) {
-        case FriendListType::MyFriendList:
-            for (const auto& row : RelateionObj) {
-                if (row && row->Friend() == header.userID && row->IsShown())
-                    return row->SetLoadHeader(tex);
-            }
-            return;
-        case FriendListType::NearList:
-            for (const auto& row : NearItemList) {
-                if (row && row->PlayerID() == header.userID)
-                    return row->SetHeader(tex);
-            }
-            return;
-        case FriendListType::ApplyList:
-            for (const auto& row : ApplyItemList) {
-                if (row->Request().SrcUserID == header.userID)
-                    return row->SetHeader(tex);
-            }
-            return;
-    }
-}
-
-void FriendWndUI::ShutDown() {
-    for (auto& row : RelateionObj) {
-        if (row)
-            row->ShutDown();
-        row.reset();
-    }
-    NearItemList.clear();  // Their objects are the page's own, below.
-    for (Ref<Node>& object : tmpObj) {
-        if (object)
-            object->Destroy();
-        object = {};
-    }
-    for (const auto& row : ApplyItemList)
-        row->ShutDown();
-    ApplyItemList.clear();
 }

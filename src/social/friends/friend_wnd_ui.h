@@ -25,8 +25,8 @@ struct tagQueryByIPEvent;
 
 enum class FriendListType : u8 { MyFriendList = 0, NearList = 1, ApplyList = 2 };
 
-// The page's three lists: friend_wnd_friends.cpp pages the friends, friend_wnd_near.cpp the players nearby, and this
-// window's own file the requests.
+// The page's three lists: friend_wnd_friends.cpp pages the friends, friend_wnd_near.cpp the players nearby and
+// friend_wnd_requests.cpp the requests; friend_wnd_rows.cpp gives their rows the heads that come and ends them.
 class FriendWndUI final : public View {
 public:
     static constexpr std::string_view WindowPath = "ExtraRes/UI/Predab/FriendsSys/FriendSysWidget0";
@@ -73,6 +73,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
+    void CloseLikeBack();
     void ShowPanel(FriendListType type);
     void ShowFriendPage(u8 page);
     // A page with fewer players than rows asks the server for more, unless told not to.

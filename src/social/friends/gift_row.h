@@ -1,9 +1,8 @@
 // A row of a friend with the daily gift button, which has two looks: given today, and not yet. Both the friend page and
-// the friends' ranking have such rows; each names where its sending button lies.
+// the friends' ranking have such rows; each declares where its sending button and the two looks lie.
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "core/windows/base_wnd.h"
 
@@ -13,13 +12,8 @@ public:
     void CheckGift(std::optional<u32> role);
     void ShowGiven();
 
+    Ref<Node> m_SendButton;     // Answers only once the day's gifts are known.
     Ref<Node> m_SendGoldBtn;    // Given today.
     Ref<Node> m_SendNoGoldBtn;  // Not yet.
     std::optional<u32> m_Role;  // The friend; none on the player's own row.
-
-protected:
-    explicit GiftRow(std::string_view sendButton) : m_SendButton(sendButton) {}
-
-private:
-    std::string_view m_SendButton;  // Below the row; a literal.
 };

@@ -21,6 +21,9 @@ std::span<const WidgetField<SearchWndUI>> SearchWndUI::DeclaredWidgets() {
         WidgetAt<&SearchWndUI::m_ScrollTrans>("Scroll View"),
         WidgetAt<&SearchWndUI::m_ScrollItem>("Scroll View/Item"),
         WidgetAt<&SearchWndUI::m_Grid>("Scroll View/m_Grid"),
+        ClickAt<&SearchWndUI::OnCloseBtnMsg>("CloseBtn"),
+        ClickAt<&SearchWndUI::OnSearchByNameBtnMsg>("SearchByNameBtn"),
+        ClickAt<&SearchWndUI::OnSearchByIDBtnMsg>("SearchByIDBtn"),
     };
     return widgets;
 }
@@ -29,9 +32,6 @@ void SearchWndUI::OnCreate() {
     UIRegistrationEvent(UIEvent::UpateQueryListDate, [this] { UpateQueryListDate(); });
     UIRegistrationEvent(UIEvent::SetHeader, [this](const FriendHeader& header) { SetHeader(header); });
     BindWidgets(*this);
-    OnClick("CloseBtn", [this] { OnCloseBtnMsg(); });
-    OnClick("SearchByNameBtn", [this] { OnSearchByNameBtnMsg(); });
-    OnClick("SearchByIDBtn", [this] { OnSearchByIDBtnMsg(); });
 }
 
 void SearchWndUI::OnShow() {

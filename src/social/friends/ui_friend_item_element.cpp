@@ -41,6 +41,7 @@ std::span<const WidgetField<UIFriendItemElement>> UIFriendItemElement::DeclaredW
         WidgetAt<&UIFriendItemElement::m_MessageBtn>("MessageBtn"),
         WidgetAt<&UIFriendItemElement::m_DeleteBtn>("DeleteBtn"),
         WidgetAt<&UIFriendItemElement::m_AddBtn>("AddBtn"),
+        InheritedWidgetAt<UIFriendItemElement, &GiftRow::m_SendButton>("SendGoldBtn"),
         WidgetAt<&UIFriendItemElement::m_GiftLooks>("SendGoldBtn/Sprite"),
         InheritedWidgetAt<UIFriendItemElement, &GiftRow::m_SendGoldBtn>("SendGoldBtn/Sprite/Given"),
         InheritedWidgetAt<UIFriendItemElement, &GiftRow::m_SendNoGoldBtn>("SendGoldBtn/Sprite/Give"),
@@ -48,6 +49,10 @@ std::span<const WidgetField<UIFriendItemElement>> UIFriendItemElement::DeclaredW
         WidgetAt<&UIFriendItemElement::m_HeadTexture>("Head"),
         WidgetAt<&UIFriendItemElement::m_Online>("Online"),
         WidgetAt<&UIFriendItemElement::m_Offline>("Offline"),
+        ClickAt<&UIFriendItemElement::OpenProfile>("Head"),
+        ClickAt<&UIFriendItemElement::OpenChat>("MessageBtn"),
+        ClickAt<&UIFriendItemElement::AskToDelete>("DeleteBtn"),
+        ClickAt<&UIFriendItemElement::AskToBeFriends>("AddBtn"),
     };
     return widgets;
 }
@@ -93,29 +98,30 @@ void UIFriendItemElement::SetLoadHeader(const Picture& tex) {
         m_HeadTexture->SetPicture(tex);
 }
 
-void UIFriendItemElement::RegisterButton() {
-    OnClick("Head", [this] {
-        if (m_Role)
-            PlayerRole::Instance().QueryManager().QueryUserByGameID(*m_Role, RoleQuery::ForInformation, true);
-    });
-    OnClick("MessageBtn", [this] {
-        if (m_Role)
-            SendMsgWndUI::OpenFor(*m_Role);
-    });
-    OnClick("DeleteBtn", [this] {
-        if (!m_Role)
-            return;
-        const RelationRole* role = PlayerRole::Instance().RelationManager().QueryRelationRole(*m_Role);
-        if (!role)
-            return;
-        GlobalHallUIMgr::Instance().GetHintWnd().SetHint(
-            "", StringTable::Fill("Del_Friend_Tips", role->GetNickName()),
-            {.Clicked = {Forever(), [id = *m_Role] { PlayerRole::Instance().RelationManager().DelRelation(id); }}}, {});
-    });
-    OnClick("AddBtn", [this] {
-        if (m_Role)
-            ApplyCodeWnd::OpenFor(*m_Role);
-    });
+void UIFriendItemElement::OpenProfile() {
+    if (m_Role)
+        PlayerRole::Instance().QueryManager().QueryUserByGameID(*m_Role, RoleQuery::ForInformation, true);
+}
+
+void UIFriendItemElement::OpenChat() {
+    if (m_Role)
+        SendMsgWndUI::OpenFor(*m_Role);
+}
+
+void UIFriendItemElement::AskToDelete() {
+    if (!m_Role)
+        return;
+    const RelationRole* role = PlayerRole::Instance().RelationManager().QueryRelationRole(*m_Role);
+    if (!role)
+        return;
+    GlobalHallUIMgr::Instance().GetHintWnd().SetHint(
+        "", StringTable::Fill("Del_Friend_Tips", role->GetNickName()),
+        {.Clicked = {Forever(), [id = *m_Role] { PlayerRole::Instance().RelationManager().DelRelation(id); }}}, {});
+}
+
+void UIFriendItemElement::AskToBeFriends() {
+    if (m_Role)
+        ApplyCodeWnd::OpenFor(*m_Role);
 }
 
 void UIFriendItemElement::ShutDown() {
@@ -133,6 +139,9 @@ std::span<const WidgetField<UIApplyItemElement>> UIApplyItemElement::DeclaredWid
         WidgetAt<&UIApplyItemElement::m_HeadTexture>("Head"),
         WidgetAt<&UIApplyItemElement::m_AddBtn>("AddBtn"),
         WidgetAt<&UIApplyItemElement::m_RefuseBtn>("RefuseBtn"),
+        ClickAt<&UIApplyItemElement::OpenProfile>("Head"),
+        ClickAt<&UIApplyItemElement::Accept>("AddBtn"),
+        ClickAt<&UIApplyItemElement::Refuse>("RefuseBtn"),
     };
     return widgets;
 }
@@ -151,12 +160,18 @@ void UIApplyItemElement::Init(Ref<Node> row, const tagRelationRequest& info) {
         m_genderSprite->SetSprite(info.SrcGender ? "female" : "male");
     if (m_HeadTexture)
         ShowHead(*m_HeadTexture, info.SrcUserID, info.SrcFaceID, 2);
-    OnClick("Head", [id = info.SrcUserID] {
-        PlayerRole::Instance().QueryManager().QueryUserByGameID(id, RoleQuery::ForInformation, true);
-    });
-    OnClick("AddBtn", [id = info.ID] { PlayerRole::Instance().RoleRelationRequest().HandleRelationRequest(id, true); });
-    OnClick("RefuseBtn",
-            [id = info.ID] { PlayerRole::Instance().RoleRelationRequest().HandleRelationRequest(id, false); });
+}
+
+void UIApplyItemElement::OpenProfile() {
+    PlayerRole::Instance().QueryManager().QueryUserByGameID(m_info.SrcUserID, RoleQuery::ForInformation, true);
+}
+
+void UIApplyItemElement::Accept() {
+    PlayerRole::Instance().RoleRelationRequest().HandleRelationRequest(m_info.ID, true);
+}
+
+void UIApplyItemElement::Refuse() {
+    PlayerRole::Instance().RoleRelationRequest().HandleRelationRequest(m_info.ID, false);
 }
 
 void UIApplyItemElement::SetHeader(const Picture& tex) {

@@ -18,7 +18,6 @@ class Sprite;
 // One friend. The friend is kept by id, since the relation manager replaces its records.
 class UIFriendItemElement final : public GiftRow {
 public:
-    UIFriendItemElement() : GiftRow("SendGoldBtn") {}
     static std::span<const WidgetField<UIFriendItemElement>> DeclaredWidgets();
 
     void Bind(Ref<Node> row);
@@ -31,7 +30,6 @@ public:
     void SetOnline(bool online);
     void SetHead(u32 playerId, u32 faceID);
     void SetLoadHeader(const Picture& tex);
-    void RegisterButton();
     void ShutDown();
 
     std::optional<u32> Friend() const { return m_Role; }
@@ -45,6 +43,11 @@ public:
     Ref<Sprite> m_HeadTexture;
 
 private:
+    void OpenProfile();
+    void OpenChat();
+    void AskToDelete();
+    void AskToBeFriends();
+
     Ref<Node> m_GiftLooks;  // The gift's two looks, which the delete button covers.
     Ref<Node> m_Online;
     Ref<Node> m_Offline;
@@ -71,5 +74,9 @@ public:
     Ref<Node> m_RefuseBtn;
 
 private:
+    void OpenProfile();
+    void Accept();
+    void Refuse();
+
     tagRelationRequest m_info;
 };

@@ -13,36 +13,11 @@
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
-#include "social/friends/gift_row.h"
+#include "social/friends/ui_friend_rank_item_element.h"
 
 class Label;
 class PositionTween;
 class RoleBase;
-class Sprite;
-
-// One row. It keeps its friend by id, since the relation manager replaces its records.
-class UIFriendRankItemElement final : public GiftRow {
-public:
-    UIFriendRankItemElement() : GiftRow("GiveGoldBtn") {}
-    static std::span<const WidgetField<UIFriendRankItemElement>> DeclaredWidgets();
-
-    void Init(Ref<Node> row);
-    // Rows with more gold come first.
-    bool operator<(const UIFriendRankItemElement& other) const { return m_Gold > other.m_Gold; }
-
-    Ref<Label> m_CoinLabel;
-    Ref<Label> m_NameLabel;
-    Ref<Sprite> m_HeadTexture;
-    Ref<Sprite> m_GunSprite;
-    Ref<Sprite> m_VipSprite;
-    Ref<Sprite> m_Bg;
-    Ref<Sprite> m_RankBg;
-    Ref<Sprite> m_RankSprite;
-    Ref<Label> m_RankLabel;
-    i64 m_Gold = 0;
-    u32 m_Rank = 0;
-    Ref<Node> m_GiftButton;
-};
 
 class UIFriendRankWnd final : public View {
 public:
@@ -62,14 +37,16 @@ public:
 
 private:
     void OnCreate() override;
+    void SlideOutAndClose();
+    void OpenFriendPage();
+    // The player's own head leads to the profile, once the window has slid out.
+    void SlideOutToProfile();
     // Slides the window out, then does that; a second call while it slides replaces the first.
     void SlideOut(std::function<void()> then);
     std::shared_ptr<UIFriendRankItemElement> MakeRow(const RoleBase& role, std::optional<u32> friendId);
 
     std::vector<std::shared_ptr<UIFriendRankItemElement>> FriendList;
     OrderedMap<u32, std::shared_ptr<UIFriendRankItemElement>> FriendListUserID;
-    Ref<Node> CloseBtn;
-    Ref<Node> FriendBtn;
     Ref<Label> m_ScoreLabel;
     Ref<Label> m_RankLabel;
     Ref<Node> m_Grid;

@@ -32,12 +32,13 @@ ViewWndUI::ViewWndUI(ItemType type, std::optional<QueryRole> query, std::optiona
 
 std::span<const WidgetField<ViewWndUI>> ViewWndUI::DeclaredWidgets() {
     static constexpr WidgetField<ViewWndUI> widgets[]{
-        WidgetAt<&ViewWndUI::m_BtnObj>("AddFriendBtn"),
         InheritedWidgetAt<ViewWndUI, &PlayerRow::m_FaceTexture>("Avatar"),
         WidgetAt<&ViewWndUI::m_LevelLabel>("level"),
         WidgetAt<&ViewWndUI::m_NickName>("NickName"),
         WidgetAt<&ViewWndUI::m_Address>("address"),
         WidgetAt<&ViewWndUI::m_Gender>("gender"),
+        ClickAt<&ViewWndUI::OnAddFriend>("AddFriendBtn"),
+        ClickAt<&ViewWndUI::OpenProfile>("Avatar"),
     };
     return widgets;
 }
@@ -48,11 +49,6 @@ void ViewWndUI::Init(Ref<Node> row, bool copy) {
     m_BaseWndObject = copy ? row->Clone(Ref<Node>(row->Parent())) : row;
     m_BaseWndObject->SetActive(true);
     BindWidgets(*this, *m_BaseWndObject);
-    OnClick(m_BtnObj, [this] { OnAddFriend(); });
-    // The profile of whoever the row shows, found or black-listed.
-    OnClick("Avatar", [this] {
-        PlayerRole::Instance().QueryManager().QueryUserByGameID(m_PlayerID, RoleQuery::ForInformation, true);
-    });
     if (m_ItemType == ItemType::Blacklist_Item && m_BlacklistInfo)
         ShowPlayer(*m_BlacklistInfo, m_BlacklistInfo->IsOnline());
     else if (m_QueryInfo)
@@ -74,6 +70,11 @@ void ViewWndUI::ShowPlayer(const RoleBase& role, bool online) {
                                                                         : HeaderOptType::HEADER_FRIEND;
     const HeaderExtra extra = IsPlayerSearch ? HeaderExtra{} : HeaderExtra{u32{0}};
     ShowHead(m_PlayerID, role.GetFaceID(), target, extra);
+}
+
+// The profile of whoever the row shows, found or black-listed.
+void ViewWndUI::OpenProfile() {
+    PlayerRole::Instance().QueryManager().QueryUserByGameID(m_PlayerID, RoleQuery::ForInformation, true);
 }
 
 void ViewWndUI::OnAddFriend() {

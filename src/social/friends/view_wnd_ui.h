@@ -47,12 +47,12 @@ public:
 private:
     void ShowPlayer(const RoleBase& role, bool online);
     void OnAddFriend();
+    void OpenProfile();
 
     ItemType m_ItemType;
     std::optional<QueryRole> m_QueryInfo;
     std::optional<RelationRole> m_BlacklistInfo;
     u32 m_PlayerID = 0;
-    Ref<Node> m_BtnObj;
     Ref<Label> m_LevelLabel;
     Ref<Label> m_NickName;
     Ref<Label> m_Address;
