@@ -1,4 +1,5 @@
-// The chat's panel of expressions: a button each, which puts the expression's marker into the input.
+// The chat's panel of expressions: a button each, which puts the expression's marker into the input, over a mask that
+// hides the panel again.
 #include "base/format.h"
 #include "base/text.h"
 #include "social/chat/chat_window.h"
@@ -33,6 +34,11 @@ void ChatWindow::OnExpression() {
     InitExression();
     if (mButtonExpression)
         mButtonExpression->SetActive(!mButtonExpression->IsActive());
+}
+
+void ChatWindow::HideExpressions() {
+    if (mButtonExpression)
+        mButtonExpression->SetActive(false);
 }
 
 void ChatWindow::OnClickExprssion(Node& expression) {

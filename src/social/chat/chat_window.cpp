@@ -40,11 +40,6 @@ std::span<const WidgetField<ChatLineParts>> ChatLineParts::DeclaredWidgets() {
 void ChatWindow::FindChatParts() {
     if (mChatPanel)
         mChatPanel->GetOrAdd<Spring>().SetEnabled(false);
-    OnClick("Friends/Button/expression", [this] { OnExpression(); });
-    OnClick("Friends/Expression/mask", [this] {
-        if (mButtonExpression)
-            mButtonExpression->SetActive(false);
-    });
 }
 
 void ChatWindow::ResetChatArea() {

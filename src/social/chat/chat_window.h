@@ -92,9 +92,9 @@ protected:
     // The rows of the chat area, the input and the expression panel, which both windows' layouts hold, and then the
     // rows of the window's own.
     template <class Window, std::size_t Count>
-    static constexpr std::array<WidgetField<Window>, Count + 11> WithChatArea(
+    static constexpr std::array<WidgetField<Window>, Count + 13> WithChatArea(
         const std::array<WidgetField<Window>, Count>& own) {
-        const std::array<WidgetField<Window>, 11> area{
+        const std::array<WidgetField<Window>, 13> area{
             InheritedWidgetAt<Window, &ChatWindow::widget>("Friends/ChatsView/widget"),
             InheritedWidgetAt<Window, &ChatWindow::mChatsClone>("Friends/ChatsView/Clone"),
             InheritedWidgetAt<Window, &ChatWindow::mChatsGrid>("Friends/ChatsView/Grid"),
@@ -106,8 +106,10 @@ protected:
             InheritedWidgetAt<Window, &ChatWindow::m_NoLines>("Friends/NoLines"),
             InheritedWidgetAt<Window, &ChatWindow::m_ExpressionGrid>("Friends/Expression/view/grid"),
             InheritedWidgetAt<Window, &ChatWindow::m_ExpressionTemplate>("Friends/Expression/view/clone"),
+            ClickAt<&ChatWindow::OpenExpressionsOf<Window>>("Friends/Button/expression"),
+            ClickAt<&ChatWindow::HideExpressionsOf<Window>>("Friends/Expression/mask"),
         };
-        std::array<WidgetField<Window>, Count + 11> all{};
+        std::array<WidgetField<Window>, Count + 13> all{};
         std::size_t at = 0;
         for (const WidgetField<Window>& field : area)
             all[at++] = field;
@@ -116,7 +118,17 @@ protected:
         return all;
     }
 
-    // Binds the expression panel's buttons; the window has bound its widgets before.
+    // The area's two buttons, as rows of either window's table.
+    template <class Window>
+    static void OpenExpressionsOf(Window& window) {
+        window.OnExpression();
+    }
+    template <class Window>
+    static void HideExpressionsOf(Window& window) {
+        window.HideExpressions();
+    }
+
+    // Holds the area still until it is first scrolled; the window has bound its widgets before.
     void FindChatParts();
     void ResetChatArea();
 
@@ -135,6 +147,7 @@ protected:
     // The expression panel.
     void InitExression();
     void OnExpression();
+    void HideExpressions();
     void OnClickExprssion(Node& expression);
 
     std::vector<ChatLine> m_NOChatLogList;  // Waiting to be laid out.

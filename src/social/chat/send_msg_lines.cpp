@@ -1,10 +1,12 @@
-// The friend chat's lines: the messages that the server kept and those that come, the player's own as sent, and the
-// conversation's history on the device.
+// The friend chat's lines: the messages that the server kept and those that come, the player's own as sent, who said
+// each, and the conversation's history on the device.
 #include <algorithm>
 #include <iterator>
 #include <limits>
 
 #include "base/containers.h"
+#include "core/global_hall_ui_mgr.h"
+#include "player/avatars/header_manager.h"
 #include "player/roles/role_me.h"
 #include "player_data/chat/role_char.h"
 #include "player_data/friends/role_relation.h"
@@ -13,6 +15,8 @@
 #include "social/chat/send_msg_wnd_ui.h"
 #include "social/widget_setters.h"
 #include "ui/controls/text_input.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -126,4 +130,35 @@ void SendMsgWndUI::SaveChatLogInfo() {
     std::vector<ChatLine> lines = m_ChatLogList;
     lines.insert(lines.end(), m_NOChatLogList.begin(), m_NOChatLogList.end());
     ChatLog::Write(ChatLogKind::Friend, Me().GetUserID(), m_FriendID, lines);
+}
+
+bool SendMsgWndUI::CheckIsHaveNewMsg(u32 userid) {
+    const RoleChar::LatestMessages* stored = Chat().GetCharList();
+    return stored && stored->contains(userid);
+}
+
+void SendMsgWndUI::CheckIsHaveNewMsg() {
+    if (!Chat().GetCharList())
+        return;
+    if (CheckIsHaveNewMsg(m_FriendID))
+        Chat().LoadAllCharInfoByUserID(m_FriendID);
+    else
+        UpdateChateInfo();
+}
+
+void SendMsgWndUI::UpdateChatInfoHeader(const TexturePtr& tex, u32 userID) {
+    SetFirstHeadOf(userID, Picture(tex));
+}
+
+void SendMsgWndUI::ShowSender(const ChatInfo& line, Label& name, Sprite& avatar) {
+    name.SetText(line.m_IsMySelf ? Me().GetNickName() : line.m_Name);
+    // A friend's history keeps no face, so the friend's own is taken.
+    u32 face = line.m_IsMySelf ? Me().GetFaceID() : line.m_FaceID;
+    if (const RelationRole* sender = FriendOf(line.m_UserID); !line.m_IsMySelf && face == 0 && sender)
+        face = sender->GetFaceID();
+    TexturePtr held;
+    if (face >= GlobalHallUIMgr::BuiltInHeads)
+        held =
+            HeaderManager::Instance().GetPlayerHeader(line.m_UserID, face, HeaderOptType::HEADER_CHATS, line.m_UserID);
+    avatar.SetPicture(held ? Picture(held) : BuiltInHead(face));
 }

@@ -62,6 +62,8 @@ std::span<const WidgetField<SendMsgWndUI>> SendMsgWndUI::DeclaredWidgets() {
         WidgetAt<&SendMsgWndUI::m_Buttons>("Friends/Button"),
         WidgetAt<&SendMsgWndUI::m_NoFriends>("Friends/NoneMail"),
         WidgetAt<&SendMsgWndUI::m_NoFriendsLabel>("Friends/NoneMail/Label"),
+        ClickAt<&SendMsgWndUI::Close>("Close"),
+        ClickAt<&SendMsgWndUI::OnSendMsg>("Friends/Button/quick"),
     });
     return widgets;
 }
@@ -100,10 +102,12 @@ void SendMsgWndUI::OnCreate() {
     });
     BindWidgets(*this);
     FindChatParts();
-    OnClick("Close", [] { WindowsManager::Instance().DestroyWindow(WindowPath); });
-    OnClick("Friends/Button/quick", [this] { OnSendMsg(); });
     if (m_InputContent)
         m_InputContent->Submitted.Add(this, [this] { OnSendMsg(); });
+}
+
+void SendMsgWndUI::Close() {
+    WindowsManager::Instance().DestroyWindow(WindowPath);
 }
 
 void SendMsgWndUI::OnDestroy() {
@@ -154,35 +158,4 @@ void SendMsgWndUI::OnHead(Node& head) {
     LoadChatLogInfo();
     SwitchPlayerMessages();
     CheckIsHaveNewMsg();
-}
-
-bool SendMsgWndUI::CheckIsHaveNewMsg(u32 userid) {
-    const RoleChar::LatestMessages* stored = Chat().GetCharList();
-    return stored && stored->contains(userid);
-}
-
-void SendMsgWndUI::CheckIsHaveNewMsg() {
-    if (!Chat().GetCharList())
-        return;
-    if (CheckIsHaveNewMsg(m_FriendID))
-        Chat().LoadAllCharInfoByUserID(m_FriendID);
-    else
-        UpdateChateInfo();
-}
-
-void SendMsgWndUI::UpdateChatInfoHeader(const TexturePtr& tex, u32 userID) {
-    SetFirstHeadOf(userID, Picture(tex));
-}
-
-void SendMsgWndUI::ShowSender(const ChatInfo& line, Label& name, Sprite& avatar) {
-    name.SetText(line.m_IsMySelf ? Me().GetNickName() : line.m_Name);
-    // A friend's history keeps no face, so the friend's own is taken.
-    u32 face = line.m_IsMySelf ? Me().GetFaceID() : line.m_FaceID;
-    if (const RelationRole* sender = FriendOf(line.m_UserID); !line.m_IsMySelf && face == 0 && sender)
-        face = sender->GetFaceID();
-    TexturePtr held;
-    if (face >= GlobalHallUIMgr::BuiltInHeads)
-        held =
-            HeaderManager::Instance().GetPlayerHeader(line.m_UserID, face, HeaderOptType::HEADER_CHATS, line.m_UserID);
-    avatar.SetPicture(held ? Picture(held) : BuiltInHead(face));
 }

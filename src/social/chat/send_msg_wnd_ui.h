@@ -83,6 +83,7 @@ private:
     static const RelationRole* FriendOf(u32 userId);
 
     void OnCreate() override;
+    void Close();
     void OnDestroy() override;
     void ShowSender(const ChatInfo& line, Label& name, Sprite& avatar) override;
     // Without friends the window says so instead.

@@ -56,6 +56,8 @@ std::span<const WidgetField<NameCard>> NameCard::DeclaredWidgets() {
         WidgetAt<&NameCard::clone>("NameCardsUI/Scroll View/Clone"),
         WidgetAt<&NameCard::grid>("NameCardsUI/Scroll View/Grid"),
         WidgetAt<&NameCard::m_Title>("Bg/title"),
+        ClickAt<&NameCard::OnAddFriends>("NameCardsUI/AddFriends"),
+        ClickAt<&NameCard::OnCloseUI>("CloseBtn"),
     };
     return widgets;
 }
@@ -84,8 +86,6 @@ void NameCard::OnDestroy() {
 
 void NameCard::Prepare() {
     BindWidgets(*this);
-    OnClick(m_AddFriendsButton, [this] { OnAddFriends(); });
-    OnClick("CloseBtn", [this] { OnCloseUI(); });
     if (const TableRole* role = PlayerRole::Instance().TableManager().GetTableRole(m_PlayerID)) {
         ShowHead(role->GetFaceID());
         if (mSing)
@@ -107,23 +107,6 @@ void NameCard::ShowNameCardsUI(CardsParentUIType parent, u32 PlayerID, const Pic
     }
     UpdateCards();
     UpateCardsFriendBtnStatus();
-}
-
-void NameCard::UpdateCards() {
-    if (m_bMysSelf) {
-        const u8 unlocked = PlayerRole::Instance().RoleInfo().GetRoleUnLockRateIndex();
-        if (unlocked > 0) {
-            if (const u16* rate = At(BulletSetting::BulletRate, unlocked - 1))
-                ShowRate(*rate);
-        }
-    } else if (m_ParentType == CardsParentUIType::Scene_Head) {
-        if (const TableRole* role = PlayerRole::Instance().TableManager().GetTableRole(m_PlayerID);
-            role && !BulletSetting::BulletRate.empty()) {
-            const std::size_t at = std::min<std::size_t>(role->GetRateIndex(), BulletSetting::BulletRate.size() - 1);
-            ShowRate(BulletSetting::BulletRate[at]);
-        }
-    }
-    ShowGifts();
 }
 
 void NameCard::OnAddFriends() {

@@ -1,5 +1,7 @@
 // What the name card shows of its player: the purses, game id, name, level, charm, address, VIP level, gender, head,
 // signature, the cannon and its bet, from the player's own records, a table's or the server's detailed query.
+#include <algorithm>
+
 #include "base/containers.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -10,6 +12,7 @@
 #include "engine/resources/resources.h"
 #include "player/avatars/header_manager.h"
 #include "player/player_role.h"
+#include "player/role_info.h"
 #include "player/role_table.h"
 #include "player/roles/role_me.h"
 #include "player/roles/table_role.h"
@@ -140,4 +143,21 @@ void NameCard::LoadCannon(u8 launcher) {
 
 void NameCard::ShowRate(u32 rate) {
     SetText(m_RateLabel, ToText(rate));
+}
+
+void NameCard::UpdateCards() {
+    if (m_bMysSelf) {
+        const u8 unlocked = PlayerRole::Instance().RoleInfo().GetRoleUnLockRateIndex();
+        if (unlocked > 0) {
+            if (const u16* rate = At(BulletSetting::BulletRate, unlocked - 1))
+                ShowRate(*rate);
+        }
+    } else if (m_ParentType == CardsParentUIType::Scene_Head) {
+        if (const TableRole* role = PlayerRole::Instance().TableManager().GetTableRole(m_PlayerID);
+            role && !BulletSetting::BulletRate.empty()) {
+            const std::size_t at = std::min<std::size_t>(role->GetRateIndex(), BulletSetting::BulletRate.size() - 1);
+            ShowRate(BulletSetting::BulletRate[at]);
+        }
+    }
+    ShowGifts();
 }

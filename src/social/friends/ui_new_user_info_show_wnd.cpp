@@ -25,17 +25,17 @@ std::span<const WidgetField<UINewUserInfoShowWnd>> UINewUserInfoShowWnd::Declare
         WidgetAt<&UINewUserInfoShowWnd::SexNanImage>("Sex/NanIcon"),
         WidgetAt<&UINewUserInfoShowWnd::SexNvImage>("Sex/NvIcon"),
         WidgetAt<&UINewUserInfoShowWnd::SignLabel>("SignBgSprite/Label"),
+        ClickAt<&UINewUserInfoShowWnd::CloseCurrentWindow>("CloseWnd"),
     };
     return widgets;
 }
 
 void UINewUserInfoShowWnd::OnCreate() {
-    OnClick("CloseWnd", [this] { CloseCurrentWindow(); });
+    BindWidgets(*this);
 }
 
 void UINewUserInfoShowWnd::OnFirstFrame() {
     Instance = this;
-    BindWidgets(*this);
     GetUserInfoHttpRequest();
 }
 

@@ -14,6 +14,7 @@
 #include "player_data/friends/role_relation.h"
 #include "player_data/friends/role_relation_request.h"
 #include "social/friends/view_wnd_ui.h"
+#include "social/info/profile_text.h"
 #include "social/widget_setters.h"
 #include "ui/controls/text_input.h"
 #include "ui/widgets/label.h"
@@ -27,20 +28,6 @@ namespace {
 
 constexpr u8 FriendRelation = RoleRelation::Friend;
 constexpr std::string_view HiddenPhone = "***********";
-
-bool IsMe(const tagQueryDetailRoleInfo& role) {
-    return role.dwUserID == Me().GetUserID();
-}
-
-std::string MonthCardText(const tagQueryDetailRoleInfo& role) {
-    if (!role.IsInMonthCard)
-        return StringTable::GetString("ohtertext65");
-    // The reply carries no end date: only the player's own is known.
-    if (!IsMe(role))
-        return StringTable::GetString("info_month_card");
-    const DateTime end = Me().GetMonthCardEndTime();
-    return Format("{0}-{1}-{2}", end.Year(), end.Month(), end.Day());
-}
 
 }  // namespace
 
@@ -63,6 +50,10 @@ std::span<const WidgetField<UIInformationWnd>> UIInformationWnd::DeclaredWidgets
         WidgetAt<&UIInformationWnd::m_GunRateLabel>("Info/Conntext/GunRateLabel"),
         WidgetAt<&UIInformationWnd::UIApplyFriendPanel>("UIApplyFriendPanel"),
         WidgetAt<&UIInformationWnd::m_ApplyInput>("UIApplyFriendPanel/Input"),
+        ClickAt<&UIInformationWnd::Close>("CloseBtn"),
+        ClickAt<&UIInformationWnd::HideApplyPanel>("UIApplyFriendPanel/CloseBtn"),
+        ClickAt<&UIInformationWnd::SendFriendRequest>("UIApplyFriendPanel/OK"),
+        ClickAt<&UIInformationWnd::OnAddFriend>("Info/HeadInfo/OhterInfo/Button/AddFriend"),
     };
     return widgets;
 }
@@ -75,31 +66,34 @@ std::string UIInformationWnd::GetUserSEX(const tagQueryDetailRoleInfo& Role) {
     return Role.bGender ? "atlas_girl2" : "atlas_boy2";
 }
 
+// The buttons answer for the player that SetInfo keeps.
 void UIInformationWnd::Init(const tagQueryDetailRoleInfo& shown) {
-    const Ref<Node> root = &GetNode();
-    OnClick(this, root, "CloseBtn", [] { WindowsManager::Instance().DestroyWindow(WindowPath); });
     BindWidgets(*this);
-
-    const u32 userId = shown.dwUserID;
-    OnClick(this, root, "UIApplyFriendPanel/CloseBtn", [this] { UIApplyFriendPanel->SetActive(false); });
-    OnClick(this, root, "UIApplyFriendPanel/OK", [this, userId] {
-        PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(userId, FriendRelation,
-                                                                         FriendGreeting(*m_ApplyInput));
-        UIApplyFriendPanel->SetActive(false);
-    });
-
     const RoleRelation::Roles* friends = PlayerRole::Instance().RelationManager().GetFriendMap();
-    const bool isFriend = friends && friends->contains(userId);
-    const bool me = IsMe(shown);
-    m_AddFriendBtn->SetActive(!isFriend && !me);
-    OnClick(this, m_AddFriendBtn, {}, [this, me] {
-        if (me)
-            return ShowKeyTip("EC_RoleRelation_Add_NotMe", 3);
-        UIApplyFriendPanel->SetActive(true);
-    });
-
+    const bool isFriend = friends && friends->contains(shown.dwUserID);
+    m_AddFriendBtn->SetActive(!isFriend && !ProfileText::IsMe(shown));
     if (const u16* rate = At(BulletSetting::BulletRate, shown.MaxRateIndex))
         m_GunRateLabel->SetText(ToText(*rate));
+}
+
+void UIInformationWnd::Close() {
+    WindowsManager::Instance().DestroyWindow(WindowPath);
+}
+
+void UIInformationWnd::HideApplyPanel() {
+    UIApplyFriendPanel->SetActive(false);
+}
+
+void UIInformationWnd::SendFriendRequest() {
+    PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(role.dwUserID, FriendRelation,
+                                                                     FriendGreeting(*m_ApplyInput));
+    UIApplyFriendPanel->SetActive(false);
+}
+
+void UIInformationWnd::OnAddFriend() {
+    if (ProfileText::IsMe(role))
+        return ShowKeyTip("EC_RoleRelation_Add_NotMe", 3);
+    UIApplyFriendPanel->SetActive(true);
 }
 
 void UIInformationWnd::SetInfo(const tagQueryDetailRoleInfo& shown) {
@@ -122,10 +116,9 @@ void UIInformationWnd::SetInfo(const tagQueryDetailRoleInfo& shown) {
         m_HeadTex->SetPicture(Picture(held));
     }
     m_Lv->SetText(ToText(role.wLevel));
-    const std::string signature = role.Signature;
-    SetText(m_SignatureLabel, signature.empty() ? StringTable::GetString("kzvInfo14") : signature);
-    SetText(m_MonthCardLabel, MonthCardText(role));
-    m_AddressLabel->SetText(role.IsShowIpAddress ? std::string(role.IPAddress) : StringTable::GetString("ohtertext66"));
+    SetText(m_SignatureLabel, ProfileText::Signature(role));
+    SetText(m_MonthCardLabel, ProfileText::MonthCard(role));
+    m_AddressLabel->SetText(ProfileText::Address(role));
     SetText(m_GoldLabel, ToText(role.dwGlobeNum, "N0"));
     SetText(m_DiamondLabel, ToText(role.dwCurrencyNum, "N0"));
     SetText(m_MedalLabel, ToText(role.MedalNum, "N0"));

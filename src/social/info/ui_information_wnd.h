@@ -35,6 +35,10 @@ public:
 
 private:
     void OnCreate() override;
+    void Close();
+    void HideApplyPanel();
+    void SendFriendRequest();
+    void OnAddFriend();
 
     tagQueryDetailRoleInfo role;
     Ref<Sprite> m_HeadTex;

@@ -32,6 +32,14 @@ std::span<const WidgetField<UIEmailNewWnd>> UIEmailNewWnd::DeclaredWidgets() {
         WidgetAt<&UIEmailNewWnd::m_BackButton>("MailInfoPanel/MailBackButton"),
         WidgetAt<&UIEmailNewWnd::m_RewardButton>("MailInfoPanel/MailRewardButton"),
         WidgetAt<&UIEmailNewWnd::m_BackNoRewardButton>("MailInfoPanel/MailBackNoRewardButton"),
+        ClickAt<&UIEmailNewWnd::CloseCurrentWindow>("Close"),
+        ClickAt<&UIEmailNewWnd::ManageMailClick>("MailListPanel/MailManagementButton"),
+        ClickAt<&UIEmailNewWnd::BackMailListFromDeleteViewClick>("MailListPanel/MailBackButton"),
+        ClickAt<&UIEmailNewWnd::AllSelectMailClick>("MailListPanel/MailAllSelectButton"),
+        ClickAt<&UIEmailNewWnd::DeleteMailClick>("MailListPanel/MailDeleteButton"),
+        ClickAt<&UIEmailNewWnd::BackMailListClick>("MailInfoPanel/MailBackButton"),
+        ClickAt<&UIEmailNewWnd::GetRewardClick>("MailInfoPanel/MailRewardButton"),
+        ClickAt<&UIEmailNewWnd::BackMailListNoRewardClick>("MailInfoPanel/MailBackNoRewardButton"),
     };
     return widgets;
 }
@@ -42,60 +50,7 @@ void UIEmailNewWnd::OnCreate() {
     m_ListHeight = DialogHeight(GetNode());
     isInDeleteView = false;
     isAllSelect = false;
-    OnClick("Close", [this] { CloseCurrentWindow(); });
-    OnClick(m_ManageButton, [this] { ManageMailClick(); });
-    OnClick(m_ListBackButton, [this] { BackMailListFromDeleteViewClick(); });
-    OnClick(m_SelectAllButton, [this] { AllSelectMailClick(); });
-    OnClick(m_DeleteButton, [this] { DeleteMailClick(); });
-    OnClick(m_BackButton, [this] { BackMailListClick(); });
-    OnClick(m_RewardButton, [this] { GetRewardClick(); });
-    OnClick(m_BackNoRewardButton, [this] { BackMailListNoRewardClick(); });
     GetMailsHttpRequest();
-}
-
-void UIEmailNewWnd::ShowListButtons() {
-    const bool empty = mailsList.empty();
-    if (m_NoData)
-        m_NoData->SetActive(empty);
-    Activate(m_ManageButton, !empty && !isInDeleteView);
-    for (const Ref<Node>& button : {m_ListBackButton, m_SelectAllButton, m_DeleteButton})
-        Activate(button, !empty && isInDeleteView);
-}
-
-void UIEmailNewWnd::UpdateMailAllList(bool removeFirst) {
-    if (!m_Grid || !m_Item)
-        return;
-    if (removeFirst) {
-        m_Grid->DestroyChildren();
-        m_Rows.clear();
-    }
-    for (const auto& mail : mailsList) {
-        const Ref<Node> copy = m_Item->Clone(m_Grid);
-        copy->SetPosition({0, 0, 0});
-        copy->SetScale(1);
-        copy->SetActive(true);
-        auto row = std::make_shared<UIMailListItemNewElement>();
-        OnClick(copy, [this, mail] { OpenMail(mail); });
-        row->isInDeleteView = isInDeleteView;
-        row->isNeedDelete = isAllSelect || (isInDeleteView && mail->isNeedDelete);
-        row->model = mail;
-        row->UpdateMailListItem(copy);
-        m_Rows.push_back(std::move(row));
-    }
-    SocialWidgets::ArrangeGrid(m_Grid);
-}
-
-void UIEmailNewWnd::OpenMail(const std::shared_ptr<MailInfoModel>& mail) {
-    if (isInDeleteView)
-        return;
-    if (m_ListPanel)
-        m_ListPanel->SetActive(false);
-    if (m_InfoPanel)
-        m_InfoPanel->SetActive(true);
-    currentDetailModel = mail;
-    UpdateMailInfo();
-    if (!mail->IsRead())
-        SendOperateMailPost(MarkRead, {mail});
 }
 
 void UIEmailNewWnd::CloseCurrentWindow() {

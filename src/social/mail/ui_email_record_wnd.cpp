@@ -23,6 +23,9 @@ std::span<const WidgetField<UIEmailRecordWnd>> UIEmailRecordWnd::DeclaredWidgets
         WidgetAt<&UIEmailRecordWnd::m_Item>("Item"),
         WidgetAt<&UIEmailRecordWnd::m_Flip>("Flip"),
         WidgetAt<&UIEmailRecordWnd::m_FlipIndex>("Flip/Flipindex"),
+        ClickAt<&UIEmailRecordWnd::Previous>("Flip/left"),
+        ClickAt<&UIEmailRecordWnd::Next>("Flip/right"),
+        ClickAt<&CloseWindowOf<UIEmailRecordWnd>>("Close"),
     };
     return widgets;
 }
@@ -30,9 +33,6 @@ std::span<const WidgetField<UIEmailRecordWnd>> UIEmailRecordWnd::DeclaredWidgets
 void UIEmailRecordWnd::OnCreate() {
     mInstance = this;
     BindWidgets(*this);
-    OnClick("Flip/left", [this] { Previous(); });
-    OnClick("Flip/right", [this] { Next(); });
-    OnClick("Close", [] { WindowsManager::Instance().Close<UIEmailRecordWnd>(); });
 }
 
 void UIEmailRecordWnd::OnShow() {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/text.h"
+#include "core/string_table.h"
 #include "player/player_role.h"
 #include "player_data/gifts/role_giff.h"
 #include "social/mail/ui_email_wnd.h"
@@ -28,6 +29,33 @@ std::size_t IndexOf(const Node& row) {
 }
 
 }  // namespace
+
+// The tab turned on is listed; the other's rows go.
+void UIEmailWnd::BindTabs() {
+    if (m_SystemToggle) {
+        m_SystemToggle->Changed.Add(this, [this](bool on) {
+            if (!on)
+                return;
+            RemoveRows(AllYuYou);
+            SetText(m_Caption, StringTable::GetString("EmailText3"));
+            IsMaill = true;
+            ShowSystemMaill();
+        });
+    }
+    if (m_FriendToggle) {
+        m_FriendToggle->SetOn(false);
+        m_FriendToggle->Changed.Add(this, [this](bool on) {
+            if (!on)
+                return;
+            RemoveRows(AllSystem);
+            SetText(m_Caption, StringTable::GetString("EmailText7"));
+            IsMaill = false;
+            if (const auto scroll = m_ScrollView ? m_ScrollView->Get<ScrollView>() : nullptr)
+                scroll->ResetPosition();
+            ShouYuYouMaill();
+        });
+    }
+}
 
 void UIEmailWnd::RemoveRows(std::vector<std::shared_ptr<UIEmaillItemInfo>>& rows) {
     for (const auto& row : rows) {

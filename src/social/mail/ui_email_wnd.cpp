@@ -1,6 +1,5 @@
 #include "social/mail/ui_email_wnd.h"
 
-#include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "net/protocol/make_command.h"
@@ -8,14 +7,10 @@
 #include "player/player_role.h"
 #include "player_data/gifts/role_giff.h"
 #include "social/mail/ui_email_record_wnd.h"
-#include "social/widget_setters.h"
 #include "ui/controls/toggle.h"
-#include "ui/scrolling/scroll_view.h"
 #include "ui/widgets/label.h"
 
 REGISTER_WINDOW(UIEmailWnd);
-
-using SocialWidgets::SetText;
 
 std::span<const WidgetField<UIEmailWnd>> UIEmailWnd::DeclaredWidgets() {
     static constexpr WidgetField<UIEmailWnd> widgets[]{
@@ -52,6 +47,16 @@ std::span<const WidgetField<UIEmailWnd>> UIEmailWnd::DeclaredWidgets() {
         WidgetAt<&UIEmailWnd::m_MailInfoPanel>("MailInfoPanel"),
         OptionalWidgetAt<&UIEmailWnd::m_InfoRewardGrid>("MailInfoPanel/MaillInfo/Reward/Grid"),
         OptionalWidgetAt<&UIEmailWnd::m_InfoRewardItem>("MailInfoPanel/MaillInfo/Reward/RewardObj"),
+        ClickAt<&UIEmailWnd::FunBtnOneKeyGet>("pubilc/ButtonGroup/BtnOneKeyGet"),
+        ClickAt<&UIEmailWnd::FunBtnGet>("pubilc/ButtonGroup/BtnGet"),
+        ClickAt<&UIEmailWnd::FunBtnOneKeyDel>("pubilc/ButtonGroup/BtnOneKeyDel"),
+        ClickAt<&UIEmailWnd::OpenRecords>("TogsTop/YuYouMaill/mask/GiveBtn"),
+        ClickAt<&UIEmailWnd::CloseCurrentWindow>("Close"),
+        ClickAt<&UIEmailWnd::ManageMailClick>("MailListPanel/MailManagementButton"),
+        ClickAt<&UIEmailWnd::AllSelectMailClick>("MailListPanel/MailAllSelectButton"),
+        ClickAt<&UIEmailWnd::DeleteMailClick>("MailListPanel/MailDeleteButton"),
+        ClickAt<&UIEmailWnd::BackMailListClick>("MailInfoPanel/MailBackButton"),
+        ClickAt<&UIEmailWnd::GetRewardClick>("MailInfoPanel/MailRewardButton"),
     };
     return widgets;
 }
@@ -60,16 +65,6 @@ void UIEmailWnd::OnCreate() {
     Instance = this;
     BindWidgets(*this);
     BindTabs();
-    OnClick(m_ClaimAllButton, [this] { FunBtnOneKeyGet(); });
-    OnClick(m_ClaimButton, [this] { FunBtnGet(); });
-    OnClick(m_DeleteButton, [this] { FunBtnOneKeyDel(); });
-    OnClick(m_GiveBtn, [this] { OpenRecords(); });
-    OnClick("Close", [this] { CloseCurrentWindow(); });
-    OnClick(m_ManageButton, [this] { ManageMailClick(); });
-    OnClick(m_SelectAllButton, [this] { AllSelectMailClick(); });
-    OnClick(m_DeleteSelectedButton, [this] { DeleteMailClick(); });
-    OnClick("MailInfoPanel/MailBackButton", [this] { BackMailListClick(); });
-    OnClick("MailInfoPanel/MailRewardButton", [this] { GetRewardClick(); });
 
     PlayerRole::Instance().MailManager().GetAllUserMail(pNormalList, pSystemList);
     isInDeleteView = false;
@@ -82,33 +77,6 @@ void UIEmailWnd::OnDestroy() {
     RemoveRows(AllYuYou);
     AllReward.clear();
     View::OnDestroy();
-}
-
-// The tab turned on is listed; the other's rows go.
-void UIEmailWnd::BindTabs() {
-    if (m_SystemToggle) {
-        m_SystemToggle->Changed.Add(this, [this](bool on) {
-            if (!on)
-                return;
-            RemoveRows(AllYuYou);
-            SetText(m_Caption, StringTable::GetString("EmailText3"));
-            IsMaill = true;
-            ShowSystemMaill();
-        });
-    }
-    if (m_FriendToggle) {
-        m_FriendToggle->SetOn(false);
-        m_FriendToggle->Changed.Add(this, [this](bool on) {
-            if (!on)
-                return;
-            RemoveRows(AllSystem);
-            SetText(m_Caption, StringTable::GetString("EmailText7"));
-            IsMaill = false;
-            if (const auto scroll = m_ScrollView ? m_ScrollView->Get<ScrollView>() : nullptr)
-                scroll->ResetPosition();
-            ShouYuYouMaill();
-        });
-    }
 }
 
 void UIEmailWnd::SendGetMailItem() {
