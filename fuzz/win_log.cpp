@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_input.h"
-#include "minigames/slot/shz_record.h"
+#include "minigames/slot/win_log_file.h"
 
 namespace {
 

@@ -46,6 +46,7 @@ std::span<const WidgetField<Logic_XML>> Logic_XML::DeclaredWidgets() {
         WidgetAt<&Logic_XML::m_RingRight>("Around/Right"),
         WidgetAt<&Logic_XML::m_RingBottom>("Around/Button"),
         WidgetAt<&Logic_XML::m_RingLeft>("Around/Left"),
+        ClickAt<&Logic_XML::Collect>("kaichang/WinExit/Collect"),
     };
     return widgets;
 }
@@ -59,37 +60,12 @@ void Logic_XML::OnCreate() {
     Highlight->SetActive(false);
     WinSprite->SetActive(false);
     mExit->SetActive(false);
-    OnClick("kaichang/WinExit/Collect", [this] { Collect(); });
     BuildRing();
     for (int reel = 0; reel < BonusRules::ReelCount; ++reel) {
         const std::string item = "Roller/item/bg" + std::to_string(reel);
         mIcon.at(reel) = root->Find(item + "/Icon")->Get<xiaomaliInfo>();
         mTexture.at(reel) = root->Find<Sprite>(item + "/RollerText");
     }
-}
-
-// Clockwise from the top left: the top from left to right, the right side downwards, the bottom from right to left
-// and the left side upwards.
-void Logic_XML::BuildRing() {
-    const auto add = [this](const Ref<Node>& side, bool backwards) {
-        std::vector<Node*> lamps = side->Children();
-        if (backwards)
-            std::ranges::reverse(lamps);
-        for (Node* lamp : lamps) {
-            const Ref<xiaomaliInfo> info = lamp->Get<xiaomaliInfo>();
-            if (!info)
-                continue;
-            info->m_Index = static_cast<u8>(Allitem.size());
-            info->SetColor(false);
-            Allitem.push_back(info);
-        }
-    };
-    add(m_RingTop, false);
-    add(m_RingRight, false);
-    add(m_RingBottom, true);
-    add(m_RingLeft, true);
-    if (LampCount() != BonusRules::LampCount)
-        ContentError("the bonus wheel has {} lamps where it is made for {}", LampCount(), BonusRules::LampCount);
 }
 
 void Logic_XML::OnShow() {
@@ -156,75 +132,4 @@ Routine Logic_XML::yanchiTime() {
     for (const Ref<xiaomaliInfo>& reel : mIcon)
         reel->GetNode().SetPosition(ReelsAbove);
     roleGold = Me().GetGlobel();
-}
-
-void Logic_XML::SendBonusStart() {
-    if (IsExit)
-        return;
-    tagInfo.Clear();
-    WinSprite->SetActive(false);
-    CL_Cmd_BonusStart request;
-    request.ZQCount = countNumber;
-    request.BetNumber = BetNumber;
-    SendRequest(request, {.Text = "ohtertext80", .TimeOutText = "ohtertext81", .Seconds = 10});
-}
-
-void Logic_XML::ReceivingServer(tagxiaomaliInfo info) {
-    tagInfo = std::move(info);
-    for (std::size_t reel = 0; reel < mIcon.size() && reel < tagInfo.AllIcons.size(); ++reel) {
-        // The exit icon has no picture of its own on a reel, so a reel that is sent one keeps what it showed.
-        const SprintInfo* icon = BonusRules::FindSprint(tagInfo.AllIcons[reel]);
-        if (!icon || icon->mShzName.empty())
-            continue;
-        mIcon.at(reel)->m_Icon = icon->mType;
-        mIcon.at(reel)->SetAtlas(*icon, mAtlas->ShowEFAtlas);
-    }
-    tmpEnum = GameIcon{tagInfo.rotate_result};
-    countNumber = tagInfo.ZQCount;
-    branchNumber = SlotRules::AddGold(roleGold, tagInfo.all_score);
-    ResetTurn();
-    IsStart = LampCount() > 0;
-    StartRoutine(ChooseTarget(Random::Shared().Range(0.5f, 1.5f)));
-}
-
-void Logic_XML::CheckExit() {
-    if (countNumber != 0) {
-        IsExit = false;
-        return;
-    }
-    Me().SetGlobel(branchNumber);
-    m_Playing = false;
-    mExit->SetActive(true);
-    ExitWin->SetText(ToText(WingeNumber, "N0"));
-    Play(Sound::Exit);
-    IsExit = true;
-    IsStart = false;
-    m_Leaving = StartRoutine(Leave());
-}
-
-Routine Logic_XML::Leave() {
-    co_await Seconds(5);
-    EndPlay();
-}
-
-// The player need not wait out the total: the panel's button closes the wheel at once. The turn's own display, which
-// would otherwise play on behind the panel, ends with it, so that nothing of this play is left to run into the next.
-void Logic_XML::Collect() {
-    if (!m_Leaving.IsRunning())
-        return;
-    StopRoutines();
-    Highlight->SetActive(false);
-    EndPlay();
-}
-
-void Logic_XML::EndPlay() {
-    mExit->SetActive(false);
-    ResetTurn();
-    GetNode().SetActive(false);
-    for (const Ref<xiaomaliInfo>& reel : mIcon) {
-        reel->GetNode().SetPosition(Vec3(0));
-        reel->GetNode().SetActive(true);
-    }
-    if (const Ref<Main_SHZ> main = Main_SHZ::GetInstance())
-        main->CheckAutoSendStart(WingeNumber);
 }

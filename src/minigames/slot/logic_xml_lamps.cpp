@@ -1,10 +1,37 @@
-// A turn's run of the light round the ring of lamps: fast at first, slowing down from the lamp before its target,
-// with a trail of lit lamps behind it, while the reels' strips scroll.
+// The ring of lamps, and a turn's run of the light round it: fast at first, slowing down from the lamp before its
+// target, with a trail of lit lamps behind it, while the reels' strips scroll.
+#include <algorithm>
+
+#include "base/log.h"
 #include "base/random.h"
 #include "minigames/slot/logic_xml.h"
 #include "minigames/slot/xiaomali_info.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/sprite.h"
+
+// Clockwise from the top left: the top from left to right, the right side downwards, the bottom from right to left
+// and the left side upwards.
+void Logic_XML::BuildRing() {
+    const auto add = [this](const Ref<Node>& side, bool backwards) {
+        std::vector<Node*> lamps = side->Children();
+        if (backwards)
+            std::ranges::reverse(lamps);
+        for (Node* lamp : lamps) {
+            const Ref<xiaomaliInfo> info = lamp->Get<xiaomaliInfo>();
+            if (!info)
+                continue;
+            info->m_Index = static_cast<u8>(Allitem.size());
+            info->SetColor(false);
+            Allitem.push_back(info);
+        }
+    };
+    add(m_RingTop, false);
+    add(m_RingRight, false);
+    add(m_RingBottom, true);
+    add(m_RingLeft, true);
+    if (LampCount() != BonusRules::LampCount)
+        ContentError("the bonus wheel has {} lamps where it is made for {}", LampCount(), BonusRules::LampCount);
+}
 
 void Logic_XML::ResetTurn() {
     IsResult = false;

@@ -30,8 +30,7 @@ void Main_SHZ::OnCreate() {
     BindWidgets(*this);
     FindCells();
     BindLabels();
-    GameTools::SetSpriteColor(mTransform, "PlayerInfo/auto", Color::White);
-    RegisterButtons();
+    m_AutoButton->SetColor(Color::White);
     UpdatePlayerInfo();
     RandomXY();
     ShowAvatar();
@@ -48,63 +47,24 @@ std::span<const WidgetField<Main_SHZ>> Main_SHZ::DeclaredWidgets() {
     static constexpr WidgetField<Main_SHZ> widgets[]{
         WidgetAt<&Main_SHZ::m_Cells>("Context"),
         OptionalWidgetAt<&Main_SHZ::m_Avatar>("PlayerInfo/Tex"),
+        WidgetAt<&Main_SHZ::m_AutoButton>("PlayerInfo/auto"),
+        WidgetAt<&Main_SHZ::m_AutoGlow>("PlayerInfo/auto/ef"),
+        WidgetAt<&Main_SHZ::m_StartButton>("PlayerInfo/start"),
+        WidgetAt<&Main_SHZ::m_StopButton>("PlayerInfo/stop"),
+        WidgetAt<&Main_SHZ::m_StopTouch>("PlayerInfo/stop"),
+        ClickAt<&Main_SHZ::ToggleAuto>("PlayerInfo/auto"),
+        ClickAt<&Main_SHZ::StartUnlessAuto>("PlayerInfo/start"),
+        ClickAt<&Main_SHZ::StopEarly>("PlayerInfo/stop"),
+        ClickAt<&Main_SHZ::LowerStake>("PlayerInfo/yfreduce"),
+        ClickAt<&Main_SHZ::RaiseStake>("PlayerInfo/yfplus"),
+        ClickAt<&Main_SHZ::FewerLines>("PlayerInfo/yxreduce"),
+        ClickAt<&Main_SHZ::MoreLines>("PlayerInfo/yxplus"),
+        ClickAt<&Main_SHZ::OpenRecord>("Button/Record"),
+        ClickAt<&Main_SHZ::OpenSettings>("Button/Settings"),
+        ClickAt<&Main_SHZ::OpenHelper>("Button/Helper"),
+        ClickAt<&Main_SHZ::Exit>("Button/Exit"),
     };
     return widgets;
-}
-
-std::span<const WidgetField<Main_SHZ::PlayerInfo>> Main_SHZ::PlayerInfo::DeclaredWidgets() {
-    static constexpr WidgetField<PlayerInfo> widgets[]{
-        WidgetAt<&PlayerInfo::MyGold>("PlayerInfo/mygold/Label"),
-        WidgetAt<&PlayerInfo::MyYX>("PlayerInfo/yx/Label"),
-        WidgetAt<&PlayerInfo::TotalBrench>("PlayerInfo/totalbrench/Label"),
-        WidgetAt<&PlayerInfo::MyBrench>("PlayerInfo/brench/Label"),
-        WidgetAt<&PlayerInfo::HeadTexture>("PlayerInfo/Tex/Head"),
-        WidgetAt<&PlayerInfo::GetBreach>("GetBrench/Label"),
-        WidgetAt<&PlayerInfo::BreanchNode>("GetBrench"),
-    };
-    return widgets;
-}
-
-void Main_SHZ::BindLabels() {
-    BindWidgets(mPlayerInfo, *mTransform);
-}
-
-void Main_SHZ::RegisterButtons() {
-    OnClick("PlayerInfo/auto", [this] { ToggleAuto(); });
-    OnClick("PlayerInfo/start", [this] {
-        if (!Auto)
-            SendStart();
-    });
-    OnClick("PlayerInfo/stop", [this] {
-        if (!Over)
-            return;
-        StopPlay();
-        GameTools::SetCommpentActive<HitArea>(mTransform, "PlayerInfo/stop", false);
-    });
-    OnClick("PlayerInfo/yfreduce", [this] {
-        if (Over)
-            return;
-        Index = Index == 0 ? 0 : Index - 1;
-        SetStake(std::max(YF.at(Index), SlotRules::MIN_BRENCH));
-    });
-    OnClick("PlayerInfo/yfplus", [this] {
-        if (Over)
-            return;
-        Index = std::min(Index + 1, YF.size() - 1);
-        SetStake(std::min(YF.at(Index), SlotRules::MAX_LIMIT_BRENCH));
-    });
-    OnClick("PlayerInfo/yxreduce", [this] {
-        if (!Over)
-            SetLines(std::max(YaXian - 1, SlotRules::YAXIAN_MIN));
-    });
-    OnClick("PlayerInfo/yxplus", [this] {
-        if (!Over)
-            SetLines(std::min(YaXian + 1, SlotRules::YAXIAN_MAX));
-    });
-    OnClick("Button/Record", [] { WindowsManager::Instance().Open<SHZ_Record>(); });
-    OnClick("Button/Settings", [] { WindowsManager::Instance().Open<SHZ_Settings>(); });
-    OnClick("Button/Helper", [this] { OpenHelper(); });
-    OnClick("Button/Exit", [this] { Exit(); });
 }
 
 void Main_SHZ::ShowAvatar() {
@@ -114,23 +74,31 @@ void Main_SHZ::ShowAvatar() {
     }
 }
 
-void Main_SHZ::SetStake(i32 stake) {
-    Brench = stake;
-    TotalBrench = i64{Brench} * YaXian;
-    UpdatePlayerInfo();
-}
-
-void Main_SHZ::SetLines(int lines) {
-    YaXian = static_cast<i16>(lines);
-    TotalBrench = i64{Brench} * YaXian;
-    UpdatePlayerInfo();
-}
-
 void Main_SHZ::ToggleAuto() {
     Auto = !Auto;
-    GameTools::SetActive(mTransform, "PlayerInfo/auto/ef", Auto);
+    m_AutoGlow->SetActive(Auto);
     if (!Over && Auto)
         SendStart();
+}
+
+void Main_SHZ::StartUnlessAuto() {
+    if (!Auto)
+        SendStart();
+}
+
+void Main_SHZ::StopEarly() {
+    if (!Over)
+        return;
+    StopPlay();
+    m_StopTouch->SetEnabled(false);
+}
+
+void Main_SHZ::OpenRecord() {
+    WindowsManager::Instance().Open<SHZ_Record>();
+}
+
+void Main_SHZ::OpenSettings() {
+    WindowsManager::Instance().Open<SHZ_Settings>();
 }
 
 void Main_SHZ::OpenHelper() {
@@ -146,16 +114,4 @@ void Main_SHZ::Exit() {
     WindowsManager::Instance().DestroyWindow(Logic_XML::WindowPath);
     GlobalAudioMgr::Instance().PlayerBGMusic(Audio::EffectBGType::EffectBGSound2);
     WindowsManager::Instance().DestroyWindow(SHZ_PATH);
-}
-
-void Main_SHZ::UpdatePlayerInfo() {
-    mPlayerInfo.MyGold->SetText(ToText(Me().GetGlobel(), "N0"));
-    mPlayerInfo.MyBrench->SetText(ToText(Brench, "N0"));
-    mPlayerInfo.MyYX->SetText(ToText(YaXian, "N0"));
-    mPlayerInfo.TotalBrench->SetText(ToText(TotalBrench, "N0"));
-    // The markers of the lines that are played are lit.
-    for (u8 line = 1; line <= SlotRules::YAXIAN_MAX; ++line) {
-        GameTools::SetSpriteColor(mTransform, "Bg/marks/" + std::to_string(line),
-                                  line <= YaXian ? Color::White : Widget::GreyedOut);
-    }
 }

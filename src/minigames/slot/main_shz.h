@@ -15,6 +15,7 @@
 
 class AnimationAtlas;
 class FrameAnimation;
+class HitArea;
 class Label;
 class PositionTween;
 class Sprite;
@@ -85,11 +86,19 @@ private:
 
     void FindCells();
     void BindLabels();
-    void RegisterButtons();
     void ShowAvatar();
     void SetStake(i32 stake);
     void SetLines(int lines);
+    void LowerStake();
+    void RaiseStake();
+    void FewerLines();
+    void MoreLines();
     void ToggleAuto();
+    void StartUnlessAuto();
+    // The reels land at once, until the first has landed of itself.
+    void StopEarly();
+    void OpenRecord();
+    void OpenSettings();
     void OpenHelper();
     void Exit();
 
@@ -125,6 +134,11 @@ private:
     PlayerInfo mPlayerInfo;
     Ref<Node> m_Cells;  // "Context": the cells by number, from 1 at the top left.
     Ref<Sprite> m_Avatar;
+    Ref<Sprite> m_AutoButton;
+    Ref<Node> m_AutoGlow;  // Lit while the spins follow each other by themselves.
+    Ref<Node> m_StartButton;
+    Ref<Node> m_StopButton;  // Stands where the start button does, while the reels spin.
+    Ref<HitArea> m_StopTouch;
 
     i16 YaXian = SlotRules::YAXIAN_MAX;
     i32 Brench = SlotRules::MIN_BRENCH;

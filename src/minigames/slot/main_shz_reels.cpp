@@ -162,7 +162,7 @@ void Main_SHZ::Land(int row, int column) {
     if (row == 0)
         GlobalAudioMgr::Instance().playShzxml(Audio::SHZ_XMLType::PressLine);
     if (row == 0 && column == 0)
-        GameTools::SetCommpentActive<HitArea>(mTransform, "PlayerInfo/stop", false);
+        m_StopTouch->SetEnabled(false);
     if (row == v_num && column == h_num)
         StartRoutine(ShowEF());
 }

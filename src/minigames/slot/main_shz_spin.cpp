@@ -41,13 +41,13 @@ void Main_SHZ::SendStart() {
         return;
     if (!IsLimit()) {
         Auto = false;
-        GameTools::SetActive(mTransform, "PlayerInfo/auto/ef", false);
+        m_AutoGlow->SetActive(false);
         return;
     }
     if (Me().GetGlobel() < TotalBrench) {
         if (Auto) {
             Auto = false;
-            GameTools::SetActive(mTransform, "PlayerInfo/auto/ef", false);
+            m_AutoGlow->SetActive(false);
         }
         ShowKeyTip("SHZText1", 3);
         return;
@@ -78,9 +78,9 @@ void Main_SHZ::StartPlay(std::span<const i32> icons, i64 win, i32 bonusTurns) {
     UpdatePlayerInfo();
     MarikCount = bonusTurns;
     ResultSource = win;
-    GameTools::SetActive(mTransform, "PlayerInfo/start", false);
-    GameTools::SetActive(mTransform, "PlayerInfo/stop", true);
-    GameTools::SetCommpentActive<HitArea>(mTransform, "PlayerInfo/stop", true);
+    m_StartButton->SetActive(false);
+    m_StopButton->SetActive(true);
+    m_StopTouch->SetEnabled(true);
     GlobalAudioMgr::Instance().playShzxml(Audio::SHZ_XMLType::Main_Start);
     Over = true;
     for (u8 line = 1; line <= SlotRules::YAXIAN_MAX; ++line)
@@ -89,8 +89,8 @@ void Main_SHZ::StartPlay(std::span<const i32> icons, i64 win, i32 bonusTurns) {
 }
 
 void Main_SHZ::SetButtonsIdle() {
-    GameTools::SetActive(mTransform, "PlayerInfo/stop", false);
-    GameTools::SetActive(mTransform, "PlayerInfo/start", true);
+    m_StopButton->SetActive(false);
+    m_StartButton->SetActive(true);
     Over = false;
 }
 

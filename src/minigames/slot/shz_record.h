@@ -2,30 +2,25 @@
 // first, kept in the device file "Record.dat" between runs, and the window that lists them.
 #pragma once
 
-#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "base/types.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
+#include "minigames/slot/win_log_file.h"
 
-struct SHZ_RecordType {
-    std::string Type;  // What the win was for.
-    i64 win = 0;
-    std::string NowTime;  // The server's time of the win, "MM-dd HH:mm".
-    std::string NickName;
+class Label;
 
-    bool operator==(const SHZ_RecordType&) const = default;
+// One record's row in the list, a copy of the row template.
+struct WinLogRow {
+    static std::span<const WidgetField<WinLogRow>> DeclaredWidgets();
+
+    Ref<Label> m_Nick;
+    Ref<Label> m_Time;
+    Ref<Label> m_Prize;
+    Ref<Label> m_Win;
 };
-
-// The file: an i32 count, then each record as its nickname, time and type, each UTF-8 behind a seven-bit length,
-// and the win as an i64. A file that ends early or holds a bad length keeps the records read before it; at most
-// `limit` are read.
-namespace WinLogFile {
-Bytes Encode(const std::vector<SHZ_RecordType>& records);
-std::vector<SHZ_RecordType> Decode(ByteView bytes, std::size_t limit = SIZE_MAX);
-}  // namespace WinLogFile
 
 class SHZ_Record final : public View {
 public:
@@ -52,4 +47,5 @@ private:
 
     Ref<Node> m_Rows;
     Ref<Node> m_RowTemplate;
+    Ref<Label> m_NoRecords;
 };

@@ -1,7 +1,6 @@
 #include "minigames/slot/shz_settings.h"
 
 #include "core/audio/global_audio_mgr.h"
-#include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "global_ui/settings_wnd.h"
 #include "ui/controls/slider.h"
@@ -26,15 +25,33 @@ void SHZ_Settings::Bind(Bindings& bindings) {
     BIND_FIELD(music);
 }
 
+std::span<const WidgetField<SHZ_Settings>> SHZ_Settings::DeclaredWidgets() {
+    static constexpr WidgetField<SHZ_Settings> widgets[]{
+        WidgetAt<&SHZ_Settings::m_MusicOn>("bgmusic/bg/guan"),
+        WidgetAt<&SHZ_Settings::m_MusicOff>("bgmusic/bg/kai"),
+        WidgetAt<&SHZ_Settings::m_SoundsOn>("music/bg/guan"),
+        WidgetAt<&SHZ_Settings::m_SoundsOff>("music/bg/kai"),
+        ClickAt<&SHZ_Settings::SwitchMusic>("bgmusic/bg"),
+        ClickAt<&SHZ_Settings::SwitchSounds>("music/bg"),
+        ClickAt<&CloseWindowOf<SHZ_Settings>>("close"),
+    };
+    return widgets;
+}
+
 void SHZ_Settings::OnCreate() {
     mTranform = &GetNode();
     bg->SetValue(SettingsWnd::Settings.AudioEfValue);
     music->SetValue(SettingsWnd::Settings.BgValue);
-    OnClick("bgmusic/bg", [this] { Switch(bg, SettingsWnd::Settings.AudioEfValue, ApplyMusic); });
-    OnClick("music/bg", [this] { Switch(music, SettingsWnd::Settings.BgValue, ApplySounds); });
-    OnClick("close", [] { WindowsManager::Instance().Close<SHZ_Settings>(); });
-    ShowState(bg);
-    ShowState(music);
+    BindWidgets(*this);
+    ShowStates();
+}
+
+void SHZ_Settings::SwitchMusic() {
+    Switch(bg, *m_MusicOn, *m_MusicOff, SettingsWnd::Settings.AudioEfValue, ApplyMusic);
+}
+
+void SHZ_Settings::SwitchSounds() {
+    Switch(music, *m_SoundsOn, *m_SoundsOff, SettingsWnd::Settings.BgValue, ApplySounds);
 }
 
 bool SHZ_Settings::IsMusicOn() const {
@@ -46,16 +63,20 @@ bool SHZ_Settings::AreSoundsOn() const {
 }
 
 // A volume between the two shows as off, so the first press turns it full on.
-void SHZ_Settings::Switch(const Ref<Slider>& bar, f32& stored, void (*apply)(f32 volume)) {
+void SHZ_Settings::Switch(const Ref<Slider>& bar, Node& on, Node& off, f32& stored, void (*apply)(f32 volume)) {
     bar->SetValue(bar->Value() == 1 ? 0 : 1);
-    ShowState(bar);
+    ShowState(bar, on, off);
     stored = bar->Value();
     apply(stored);
     SettingsWnd::SaveSettings();
 }
 
-void SHZ_Settings::ShowState(const Ref<Slider>& bar) {
-    const Ref<Node> button = bar->GetNode().Parent();
-    GameTools::SetActive(button, "guan", bar->Value() == 1);
-    GameTools::SetActive(button, "kai", bar->Value() != 1);
+void SHZ_Settings::ShowStates() {
+    ShowState(bg, *m_MusicOn, *m_MusicOff);
+    ShowState(music, *m_SoundsOn, *m_SoundsOff);
+}
+
+void SHZ_Settings::ShowState(const Ref<Slider>& bar, Node& on, Node& off) {
+    on.SetActive(bar->Value() == 1);
+    off.SetActive(bar->Value() != 1);
 }
