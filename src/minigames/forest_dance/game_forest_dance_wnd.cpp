@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view MaterialFolder = "GameRes/ForestDance/Textures/";
 constexpr std::array<std::string_view, 3> MaterialNames{"zhishideng_r", "zhishideng_y", "zhishideng_g"};
 constexpr f32 PaintSeconds = 0.05f;  // Between two lamps of an animated painting.
-constexpr f32 PointerSpeedUp = 80;  // Degrees a second, each second, for the first turn.
+constexpr f32 PointerSpeedUp = 80;   // Degrees a second, each second, for the first turn.
 constexpr f32 RingSpeedUp = 90;
 constexpr f32 RingTopSpeed = 220;
 // Past this a position makes the pointer's deceleration zero or negative, and it would never stop.
@@ -90,15 +90,15 @@ void GameForestDanceWnd::BeginRotate(u32 result) {
 
 void GameForestDanceWnd::StepPointer(f32 dt) {
     const WheelSpin::Motion pointer{m_StopAngle, m_StopSpeed,   rotateCount,    pointAngle,
-                         pointSpeed,  pointAxis,     pointIndex,     isPointRotate,
-                         isPointStop, isPointResult, PointerSpeedUp, std::numeric_limits<f32>::infinity()};
+                                    pointSpeed,  pointAxis,     pointIndex,     isPointRotate,
+                                    isPointStop, isPointResult, PointerSpeedUp, std::numeric_limits<f32>::infinity()};
     // The pointer turns about the downward axis, against the ring.
     WheelSpin::Step(pointer, dt, [this](f32 degrees) { m_pointTrans->SetRotation(AboutUp(-degrees)); });
 }
 
 void GameForestDanceWnd::StepRing(f32 dt) {
     const WheelSpin::Motion ring{m_StopAngle2, m_StopSpeed2, rotateCount2, angle,    speed,       axis,
-                      index,        isRotate,     isStop,       isResult, RingSpeedUp, RingTopSpeed};
+                                 index,        isRotate,     isStop,       isResult, RingSpeedUp, RingTopSpeed};
     WheelSpin::Step(ring, dt, [this](f32 degrees) { m_AnimalTrans->SetRotation(AboutUp(degrees)); });
 }
 
