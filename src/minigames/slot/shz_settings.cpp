@@ -27,9 +27,14 @@ void SHZ_Settings::Bind(Bindings& bindings) {
 
 std::span<const WidgetField<SHZ_Settings>> SHZ_Settings::DeclaredWidgets() {
     static constexpr WidgetField<SHZ_Settings> widgets[]{
-        WidgetAt<&SHZ_Settings::m_MusicOn>("bgmusic/bg/guan"), WidgetAt<&SHZ_Settings::m_MusicOff>("bgmusic/bg/kai"),
-        WidgetAt<&SHZ_Settings::m_SoundsOn>("music/bg/guan"),  WidgetAt<&SHZ_Settings::m_SoundsOff>("music/bg/kai"),
-        ClickAt<&SHZ_Settings::SwitchMusic>("bgmusic/bg"),     ClickAt<&SHZ_Settings::SwitchSounds>("music/bg"),
+        // Each switch's two looks.
+        WidgetAt<&SHZ_Settings::m_MusicOn>("bgmusic/bg/guan"),
+        WidgetAt<&SHZ_Settings::m_MusicOff>("bgmusic/bg/kai"),
+        WidgetAt<&SHZ_Settings::m_SoundsOn>("music/bg/guan"),
+        WidgetAt<&SHZ_Settings::m_SoundsOff>("music/bg/kai"),
+        // The switches and the close button.
+        ClickAt<&SHZ_Settings::SwitchMusic>("bgmusic/bg"),
+        ClickAt<&SHZ_Settings::SwitchSounds>("music/bg"),
         ClickAt<&CloseWindowOf<SHZ_Settings>>("close"),
     };
     return widgets;
