@@ -5,6 +5,9 @@
 #include "base/format.h"
 #include "scene_hud/bars/bullet_fish_ui.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/matches/big_match.h"
+#include "scene_hud/matches/big_match_prize_cell.h"
+#include "scene_hud/matches/big_match_result.h"
 #include "scene_hud/matches/scene_match_rank.h"
 #include "scene_hud/scene_change_launcher.h"
 #include "scene_hud/ui_launcher_element.h"
@@ -26,4 +29,10 @@ TEST(HudPanels, EveryPanelAndRowFindsItsDeclaredWidgetsInItsLayout) {
         EXPECT_THAT(MissingWidgets<SceneMatchRankItem>(SceneMatchRank::WindowPath, path), IsEmpty()) << path;
     }
     EXPECT_THAT(MissingWidgets<UILauncherElement>(SceneChangeLauncher::WindowPath, "DaPaoWnd/BaseItem"), IsEmpty());
+    for (const std::string_view window : {BigMatch::WindowPath, BigMatchResult::WindowPath})
+        EXPECT_THAT(MissingWidgets<BigMatchEntryButton>(window, "button/free"), IsEmpty()) << window;
+    for (int cell = 0; cell <= 4; ++cell) {
+        const std::string path = Format("view/grid/{0}", cell);
+        EXPECT_THAT(MissingWidgets<BigMatchPrizeCell>(BigMatch::WindowPath, path), IsEmpty()) << path;
+    }
 }

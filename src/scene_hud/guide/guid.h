@@ -86,7 +86,9 @@ private:
     Ref<Node> mFarme;
     Ref<Node> mFigure;
     Ref<Node> mParent;
-    Ref<Node> mRing;
+    Ref<Node> m_Ring;
+    Ref<Node> m_HandEffect;
+    Ref<Node> m_SkipButton;
     Ref<Sprite> mFarmeSprite;
     Ref<Label> mFontLabel;
     std::optional<UpdateGUID_UI_State> ToNowData;

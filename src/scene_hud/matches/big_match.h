@@ -6,6 +6,9 @@
 
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
+#include "scene_hud/matches/big_match_entry_button.h"
+
+class Label;
 
 class BigMatch final : public View {
 public:
@@ -30,10 +33,21 @@ public:
     // A free entry left, or the diamonds for one.
     static bool CanPayEntry();
 
-    // Shows "free" or the diamond price on the entry button. `keyX` is where the text stands beside the diamond.
-    static void LayOutEntryButton(Ref<Node> window, f32 keyX);
-
 private:
     void OnCreate() override;
+    void OpenWeekRanking();
+    void ShowRules();
+    void HideRules();
+
     Ref<Node> m_PrizeGrid;
+    Ref<Node> m_RulesPanel;
+    Ref<Node> m_EntryNode;
+    Ref<Label> m_OpenHours;
+    Ref<Label> m_RulesLine;
+    Ref<Label> m_RulesText;
+    Ref<Label> m_RulesTerms;
+    Ref<Label> m_TodayRank;
+    Ref<Label> m_TodayPoints;
+    Ref<Label> m_WeekPoints;
+    BigMatchEntryButton m_EntryButton;
 };

@@ -4,7 +4,14 @@
 
 REGISTER_WINDOW(BigMatchRank);
 
+std::span<const WidgetField<BigMatchRank>> BigMatchRank::DeclaredWidgets() {
+    static constexpr WidgetField<BigMatchRank> widgets[]{
+        ClickAt<&CloseWindowOf<BigMatchRank>>("close"),
+    };
+    return widgets;
+}
+
 void BigMatchRank::OnCreate() {
     Instance = this;
-    OnClick("close", [] { WindowsManager::Instance().Close<BigMatchRank>(); });
+    BindWidgets(*this);
 }

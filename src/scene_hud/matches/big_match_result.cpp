@@ -1,7 +1,6 @@
 #include "scene_hud/matches/big_match_result.h"
 
 #include "base/format.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "global_ui/head/head_wind.h"
@@ -11,9 +10,8 @@
 #include "player/roles/role_me.h"
 #include "scene_hud/bars/leave_table.h"
 #include "scene_hud/matches/big_match.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
-
-using namespace GameTools;
 
 REGISTER_WINDOW(BigMatchResult);
 
@@ -27,6 +25,14 @@ constexpr f32 PaidKeyX = -66;
 std::span<const WidgetField<BigMatchResult>> BigMatchResult::DeclaredWidgets() {
     static constexpr WidgetField<BigMatchResult> widgets[]{
         WidgetAt<&BigMatchResult::m_Face>("bg/farm/tex"),
+        WidgetAt<&BigMatchResult::m_Name>("bg/farm/name"),
+        WidgetAt<&BigMatchResult::m_VipBonus>("bg/aristadd/Label"),
+        WidgetAt<&BigMatchResult::m_EntryBonus>("bg/challengeplus/Label"),
+        WidgetAt<&BigMatchResult::m_Score>("bg/fishinginter/Label"),
+        WidgetAt<&BigMatchResult::m_Countdown>("button/break/Label"),
+        WidgetAt<&BigMatchResult::m_EntryNode>("button/free"),
+        ClickAt<&BigMatchResult::JoinBigMatch>("button/free"),
+        ClickAt<&BigMatchResult::BreakHall>("button/break"),
     };
     return widgets;
 }
@@ -35,24 +41,22 @@ void BigMatchResult::OnCreate() {
     Instance = this;
     BindWidgets(*this);
     UIRegistrationEvent(UIEvent::UpdateBigMatchResult, [this] { UpdateResult(); });
-    SetLabelText(&GetNode(), "bg/farm/name", Me().GetNickName());
-    BigMatch::LayOutEntryButton(&GetNode(), PaidKeyX);
-    OnClick("button/free", JoinBigMatch);
-    OnClick("button/break", BreakHall);
-    SetLabelText(&GetNode(), "button/break/Label", CountdownText(CountdownTenths));
+    m_Name->SetText(Me().GetNickName());
+    m_EntryButton.LayOut(*m_EntryNode, PaidKeyX);
+    m_Countdown->SetText(CountdownText(CountdownTenths));
     StartRoutine(CountDown());
 }
 
 void BigMatchResult::UpdateInfo(const LC_Cmd_BigMatchResult& ncb) {
-    SetLabelText(&GetNode(), "bg/aristadd/Label", Format("{0}%", ncb.AristocraticAdditon));
-    SetLabelText(&GetNode(), "bg/challengeplus/Label", Format("{0}%", ncb.ChallengePlus));
-    SetLabelText(&GetNode(), "bg/fishinginter/Label", ToText(ncb.Score, "N0"));
+    m_VipBonus->SetText(Format("{0}%", ncb.AristocraticAdditon));
+    m_EntryBonus->SetText(Format("{0}%", ncb.ChallengePlus));
+    m_Score->SetText(ToText(ncb.Score, "N0"));
     // Until the head bar has been given a picture, the player's own built-in one.
     const Picture face = HeadWind::m_MyTexture
                              ? HeadWind::m_MyTexture
                              : GlobalHallUIMgr::Instance().GetFaceTexture(Me().GetFaceID(), Me().GetUserID());
     m_Face->SetPicture(face);
-    SetLabelText(&GetNode(), "bg/farm/name", Me().GetNickName());
+    m_Name->SetText(Me().GetNickName());
 }
 
 std::string BigMatchResult::CountdownText(i32 tenths) {
@@ -76,7 +80,7 @@ Routine BigMatchResult::CountDown() {
     for (i32 tenths = CountdownTenths; tenths > 0;) {
         co_await Seconds(0.1f);
         tenths -= 1;
-        SetLabelText(&GetNode(), "button/break/Label", CountdownText(tenths));
+        m_Countdown->SetText(CountdownText(tenths));
     }
     BreakHall();
 }

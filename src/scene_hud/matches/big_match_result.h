@@ -3,7 +3,9 @@
 
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
+#include "scene_hud/matches/big_match_entry_button.h"
 
+class Label;
 class Sprite;
 
 struct LC_Cmd_BigMatchResult;
@@ -25,8 +27,16 @@ private:
     // The server sends nothing after the result, so there is nothing to refresh.
     void UpdateResult() {}
     // Another entry: back to the hall, which asks for a big-match table at once.
-    static void JoinBigMatch();
-    static void BreakHall();
+    void JoinBigMatch();
+    void BreakHall();
     Routine CountDown();
+
     Ref<Sprite> m_Face;
+    Ref<Label> m_Name;
+    Ref<Label> m_VipBonus;
+    Ref<Label> m_EntryBonus;
+    Ref<Label> m_Score;
+    Ref<Label> m_Countdown;
+    Ref<Node> m_EntryNode;
+    BigMatchEntryButton m_EntryButton;
 };
