@@ -3,7 +3,6 @@
 #include "base/clock.h"
 #include "base/containers.h"
 #include "config/settings/battle_settings.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
@@ -15,10 +14,13 @@
 #include "scene_hud/scene_change_launcher.h"
 #include "shop/vip/vip_logic_ui.h"
 #include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
-using GameTools::SetActive;
+constexpr Vec3 Large{1, 1, 1};
+constexpr Vec3 Normal{0.9f, 0.9f, 1};
+constexpr Vec3 NormalPlace{0, -50, 0};
 
 // Cannons from this type on are given only for a while, and cannot be had through VIP.
 constexpr u8 FirstTimedType = 10;
@@ -31,6 +33,13 @@ std::span<const WidgetField<UILauncherElement>> UILauncherElement::DeclaredWidge
         WidgetAt<&UILauncherElement::m_ButtonBg>("container/btn/Label"),
         WidgetAt<&UILauncherElement::vipLockSprite>("container/VipLock"),
         WidgetAt<&UILauncherElement::m_TimeLabel>("container/TimeLabel"),
+        WidgetAt<&UILauncherElement::m_Container>("container"),
+        WidgetAt<&UILauncherElement::m_Picture>("container/launchtype"),
+        WidgetAt<&UILauncherElement::m_NamePlate>("container/name/Sprite"),
+        WidgetAt<&UILauncherElement::m_Caption>("container/btn/Sprite"),
+        WidgetAt<&UILauncherElement::m_ButtonBackground>("container/btn/Background"),
+        WidgetAt<&UILauncherElement::m_Lock>("container/lock"),
+        ClickAt<&UILauncherElement::OnClickButton>("container/btn"),
     };
     return widgets;
 }
@@ -42,8 +51,16 @@ Ref<UILauncherElement> UILauncherElement::Create(const Ref<Node>& baseChild, con
     UILauncherElement& row = copy->GetOrAdd<UILauncherElement>();
     copy->SetActive(true);
     BindWidgets(row);
-    OnClick(&row, copy, "container/btn", [&row] { row.OnClickButton(); });
     return &row;
+}
+
+void UILauncherElement::ShowLarge(bool large) {
+    m_Container->SetScale(large ? Large : Normal);
+    m_Container->SetPosition(large ? Vec3(0) : NormalPlace);
+}
+
+void UILauncherElement::ShowNamePlate(bool selected) {
+    m_NamePlate->SetSprite(selected ? "atlas_tittle_bg2" : "atlas_tittle_bg1");
 }
 
 void UILauncherElement::ShowLaunchInfo(LaunchState state, u8 type, u32 itemId, std::string propState, std::string tip,
@@ -55,23 +72,24 @@ void UILauncherElement::ShowLaunchInfo(LaunchState state, u8 type, u32 itemId, s
     propStateTips_ = std::move(tip);
     vipLocks = std::move(vipLevel);
 
-    Ref<Node> row = &GetNode();
-    GameTools::SetSpriteName(row, "container/launchtype", Format("cannon_{0}", type));
+    m_Picture->SetSprite(Format("cannon_{0}", type));
     if (const LauncherData* data = At(LauncherSetting::LauncherDataList, type); data && m_LauncherName)
         m_LauncherName->SetText(data->name);
-    SetActive(row, "container/btn/Background", true);
-    SetActive(row, "container/TimeLabel", false);
+    m_ButtonBackground->SetActive(true);
+    m_TimeLabel->GetNode().SetActive(false);
     isLimitGun = false;
 
     const bool on = IsSwitchedOn();
-    SetActive(row, "container/lock", !on);
+    m_Lock->SetActive(!on);
     // A level that names no badge shows the padlock alone.
     const std::string badge = "VIP" + vipLocks;
     const bool hasBadge = !on && !vipLocks.empty() && Pictures::TryFind(badge);
     if (vipLockSprite) {
-        vipLockSprite->SetActive(hasBadge);
-        if (hasBadge)
-            GameTools::SetSpriteName(vipLockSprite, "", badge, true);
+        vipLockSprite->GetNode().SetActive(hasBadge);
+        if (hasBadge) {
+            vipLockSprite->SetSprite(badge);
+            vipLockSprite->UseNaturalSize();
+        }
     }
 
     switch (state) {
@@ -85,14 +103,14 @@ void UILauncherElement::ShowLaunchInfo(LaunchState state, u8 type, u32 itemId, s
     }
     u32 seconds = 0;
     if (PlayerRole::Instance().RoleLauncher().GetLauncherEndTime(type, seconds) && seconds != 0) {
-        SetActive(row, "container/TimeLabel", true);
+        m_TimeLabel->GetNode().SetActive(true);
         LauncherDateTime = Clock::Current().LocalNow() + TimeSpan::FromSeconds(seconds);
         isLimitGun = true;
     }
 }
 
 void UILauncherElement::ShowCaption(std::string_view sprite, std::string_view key) {
-    GameTools::SetSpriteName(&GetNode(), "container/btn/Sprite", sprite);
+    m_Caption->SetSprite(sprite);
     if (m_ButtonBg)
         m_ButtonBg->SetText(StringTable::GetString(key));
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 
 class Label;
+class Sprite;
 
 enum class LaunchState : u8 { AlreadyEquip, AlreadyGet, WithOutGet };
 
@@ -26,6 +27,11 @@ public:
     u8 LaunchType() const { return m_LaunchType; }
     bool IsSwitchedOn() const { return propState_ == "1"; }
 
+    // The centred row is shown at full size, the others a little smaller and lower.
+    void ShowLarge(bool large);
+    // The centred row's name stands on the bright plate.
+    void ShowNamePlate(bool selected);
+
 private:
     void OnUpdate(f32 delta) override;
     void OnClickButton();
@@ -33,8 +39,14 @@ private:
 
     Ref<Label> m_LauncherName;
     Ref<Label> m_ButtonBg;
-    Ref<Node> vipLockSprite;
+    Ref<Sprite> vipLockSprite;
     Ref<Label> m_TimeLabel;
+    Ref<Node> m_Container;
+    Ref<Sprite> m_Picture;
+    Ref<Sprite> m_NamePlate;
+    Ref<Sprite> m_Caption;
+    Ref<Node> m_ButtonBackground;
+    Ref<Node> m_Lock;
     LaunchState m_State = LaunchState::WithOutGet;
     u8 m_LaunchType = 0;
     u32 m_ItemID = 0;
