@@ -1,32 +1,16 @@
 #include "scene_hud/convert_fish_coin.h"
 
 #include "base/format.h"
-#include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "hall/rooms/hall_select_room.h"
-#include "net/protocol/commands/forge.h"
-#include "net/protocol/make_command.h"
-#include "player/managers/requests.h"
-#include "player/player_role.h"
 #include "player/roles/role_me.h"
-#include "player_data/items/role_item.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 REGISTER_WINDOW(ConvertFishCoin);
 
 namespace {
-
-constexpr f32 TipSeconds = 3;
-
-u32 FishCoinsForWhite() {
-    return FishConfig::Instance().m_SystemConfig.BulletToFishCoin;
-}
-
-u32 ItemSum(u32 item) {
-    return PlayerRole::Instance().ItemManager().GetItemSum(item, true);
-}
 
 // The height of the quick-join row below the trades.
 constexpr f32 QuickJoinRow = 80;
@@ -46,15 +30,23 @@ void DropLowerBand(const Ref<Sprite>& frame, f32 units) {
 
 }  // namespace
 
-std::string ConvertFishCoin::RateText(u32 fishCoins, bool half) {
-    if (!half)
-        return Format("X{0:N0}", fishCoins);
-    return fishCoins % 2 == 0 ? Format("X{0:N0}", fishCoins / 2) : Format("X{0:N0}.5", fishCoins / 2);
-}
-
 std::span<const WidgetField<ConvertFishCoin>> ConvertFishCoin::DeclaredWidgets() {
     static constexpr WidgetField<ConvertFishCoin> widgets[]{
         OptionalWidgetAt<&ConvertFishCoin::m_Frame>("Frame"),
+        WidgetAt<&ConvertFishCoin::m_WhiteGivenRate>("con/1/count"),
+        WidgetAt<&ConvertFishCoin::m_WhiteBoughtRate>("con/2/count"),
+        WidgetAt<&ConvertFishCoin::m_GoldGivenRate>("con/3/count"),
+        WidgetAt<&ConvertFishCoin::m_GoldBoughtRate>("con/4/count"),
+        WidgetAt<&ConvertFishCoin::m_QuickJoinRow>("btn"),
+        WidgetAt<&ConvertFishCoin::m_FishCoins>("bg/mynum/Label"),
+        WidgetAt<&ConvertFishCoin::m_GoldBullets>("bg/mygoldbullet/Label"),
+        WidgetAt<&ConvertFishCoin::m_WhiteBullets>("bg/mysilverbullet/Label"),
+        ClickAt<&ConvertFishCoin::OnClickplattoCoin>("con/1/btn"),
+        ClickAt<&ConvertFishCoin::OnClickCointoPlat>("con/2/btn"),
+        ClickAt<&ConvertFishCoin::OnClickGoldtoCoin>("con/3/btn"),
+        ClickAt<&ConvertFishCoin::OnClickCoinToGold>("con/4/btn"),
+        ClickAt<&ConvertFishCoin::QuickJoin>("btn/fastJoin"),
+        ClickAt<&CloseWindowOf<ConvertFishCoin>>("BG/mask"),
     };
     return widgets;
 }
@@ -72,66 +64,20 @@ void ConvertFishCoin::OnShow() {
 
 void ConvertFishCoin::OnFirstFrame() {
     UpdateInfo();
-    const Ref<Node> root = &GetNode();
     const u32 coins = FishCoinsForWhite();
-    GameTools::SetLabelText(root, "con/1/count", RateText(coins, false));
-    GameTools::SetLabelText(root, "con/2/count", RateText(coins, false) + " =");
-    GameTools::SetLabelText(root, "con/3/count", RateText(coins, true));
-    GameTools::SetLabelText(root, "con/4/count", RateText(coins, true) + " =");
-    OnClick("con/1/btn", [] { OnClickplattoCoin(); });
-    OnClick("con/2/btn", [] { OnClickCointoPlat(); });
-    OnClick("con/3/btn", [] { OnClickGoldtoCoin(); });
-    OnClick("con/4/btn", [] { OnClickCoinToGold(); });
-    OnClick("btn/fastJoin", [this] { QuickJoin(); });
-    OnClick("BG/mask", [] { WindowsManager::Instance().Close<ConvertFishCoin>(); });
-    GameTools::SetActive(root, "btn", HideBl);
+    m_WhiteGivenRate->SetText(RateText(coins, false));
+    m_WhiteBoughtRate->SetText(RateText(coins, false) + " =");
+    m_GoldGivenRate->SetText(RateText(coins, true));
+    m_GoldBoughtRate->SetText(RateText(coins, true) + " =");
+    m_QuickJoinRow->SetActive(HideBl);
     if (!HideBl)
         DropLowerBand(m_Frame, QuickJoinRow);
 }
 
 void ConvertFishCoin::UpdateInfo() {
-    const Ref<Node> root = &GetNode();
-    GameTools::SetLabelText(root, "bg/mynum/Label", ToText(Me().GetFishCoin(), "N0"));
-    GameTools::SetLabelText(root, "bg/mygoldbullet/Label", ToText(ItemSum(GoldBullet), "N0"));
-    GameTools::SetLabelText(root, "bg/mysilverbullet/Label", ToText(ItemSum(WhiteBullet), "N0"));
-}
-
-bool ConvertFishCoin::Judeg(u32 item) {
-    if (ItemSum(item) == 0)
-        return RefuseWithTip("ohtertext128", TipSeconds);
-    return true;
-}
-
-void ConvertFishCoin::SendCoin(u32 item) {
-    SendRequest(MakeCommand<CL_Cmd_ToFishCoin>(item), {"ohtertext80", "ohtertext81", 8});
-}
-
-void ConvertFishCoin::SendBullet(u32 item, u32 price) {
-    if (Me().GetFishCoin() < i64{price})
-        return ShowKeyTip("ohtertext132", TipSeconds);
-    SendRequest(MakeCommand<CL_Cmd_ToGoldBullet>(item));
-}
-
-void ConvertFishCoin::GiveBullet(u32 item) {
-    if (Judeg(item))
-        SendCoin(item);
-}
-
-void ConvertFishCoin::OnClickplattoCoin() {
-    GiveBullet(WhiteBullet);
-}
-
-void ConvertFishCoin::OnClickCointoPlat() {
-    SendBullet(WhiteBullet, FishCoinsForWhite());
-}
-
-void ConvertFishCoin::OnClickGoldtoCoin() {
-    GiveBullet(GoldBullet);
-}
-
-// Half of an odd rate is rounded down: the gold torpedo is never dearer than its label.
-void ConvertFishCoin::OnClickCoinToGold() {
-    SendBullet(GoldBullet, FishCoinsForWhite() / 2);
+    m_FishCoins->SetText(ToText(Me().GetFishCoin(), "N0"));
+    m_GoldBullets->SetText(ToText(ItemSum(GoldBullet), "N0"));
+    m_WhiteBullets->SetText(ToText(ItemSum(WhiteBullet), "N0"));
 }
 
 // The picker belongs to the hall, so its callback must not die with this window.

@@ -6,8 +6,9 @@
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 
-class Sprite;
 class AlphaTween;
+class Label;
+class Sprite;
 
 class ConvertFishCoin final : public View {
 public:
@@ -34,14 +35,20 @@ private:
     void OnCreate() override;
     void OnShow() override;
     void OnFirstFrame() override;
+    static u32 FishCoinsForWhite();
+    static u32 ItemSum(u32 item);
     static void GiveBullet(u32 item);
     // The four trades: a torpedo given for fish coins, or bought with them.
-    static void OnClickplattoCoin();
-    static void OnClickCointoPlat();
-    static void OnClickGoldtoCoin();
-    static void OnClickCoinToGold();
+    void OnClickplattoCoin();
+    void OnClickCointoPlat();
+    void OnClickGoldtoCoin();
+    void OnClickCoinToGold();
     void QuickJoin();
 
     Ref<AlphaTween> mTween;
     Ref<Sprite> m_Frame;
+    // The trades' rates, in the order of the trades.
+    Ref<Label> m_WhiteGivenRate, m_WhiteBoughtRate, m_GoldGivenRate, m_GoldBoughtRate;
+    Ref<Node> m_QuickJoinRow;
+    Ref<Label> m_FishCoins, m_GoldBullets, m_WhiteBullets;
 };

@@ -1,19 +1,19 @@
 #include "scene_hud/fish_map.h"
 
 #include "base/containers.h"
+#include "base/format.h"
 #include "config/settings/battle_settings.h"
-#include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "engine/render/material.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/bindings.h"
+#include "scene_hud/fish_map_info.h"
 #include "ui/controls/toggle.h"
 #include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
-#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 REGISTER_WINDOW(FishMap);
-REGISTER_SCRIPT(UIFishMapInfo);
 
 namespace {
 
@@ -26,29 +26,7 @@ const FishData* ShownFish(const FishSetting::OrderFishByGold& entry) {
     return fish && fish->IsFakeFish == 0 ? fish : nullptr;
 }
 
-// A layout may leave out one of the two page buttons; the other still pages.
-void Show(const Ref<Node>& button, bool shown) {
-    if (button)
-        button->SetActive(shown);
-}
-
 }  // namespace
-
-void UIFishMapInfo::Bind(Bindings& bindings) {
-    BIND_FIELD(mBg);
-    BIND_FIELD(mIcon);
-    BIND_FIELD(mName);
-    BIND_FIELD(mRati);
-}
-
-void UIFishMapInfo::SetInfo(std::string_view varIcon, std::string_view varName, std::string_view varRati) {
-    if (mIcon)
-        GameTools::SetFishIconSpriteName(&mIcon->GetNode(), "", varIcon);
-    if (mName)
-        mName->SetText(varName);
-    if (mRati)
-        mRati->SetText(Format("x{0}", varRati));
-}
 
 void FishMap::Bind(Bindings& bindings) {
     BIND_FIELD(FishTab);
@@ -65,6 +43,9 @@ std::span<const WidgetField<FishMap>> FishMap::DeclaredWidgets() {
         WidgetAt<&FishMap::NextBtn>("GameDecriptionPanel/NextBtn"),
         WidgetAt<&FishMap::PreBtn>("GameDecriptionPanel/PreBtn"),
         WidgetAt<&FishMap::texture>("GameDecriptionPanel/Texture"),
+        ClickAt<&CloseWindowOf<FishMap>>("CloseWnd"),
+        ClickAt<&FishMap::ShowNextPage>("GameDecriptionPanel/NextBtn"),
+        ClickAt<&FishMap::ShowPreviousPage>("GameDecriptionPanel/PreBtn"),
     };
     return widgets;
 }
@@ -89,7 +70,6 @@ void FishMap::OnFirstFrame() {
     BindWidgets(*this);
     if (PreBtn)
         PreBtn->SetActive(false);
-    OnClick("CloseWnd", [] { WindowsManager::Instance().Close<FishMap>(); });
     ShowInfo();
     initView();
 }
@@ -130,25 +110,4 @@ void FishMap::initView() {
             if (on)
                 showPanels(false);
         });
-    OnClick(NextBtn, [this] { TurnPage(1); });
-    OnClick(PreBtn, [this] { TurnPage(-1); });
-}
-
-void FishMap::TurnPage(i32 step) {
-    methodIndex += step;
-    if (step > 0) {
-        Show(PreBtn, true);
-        if (methodIndex > Pages - 2) {
-            methodIndex = Pages - 1;
-            Show(NextBtn, false);
-        }
-    } else {
-        Show(NextBtn, true);
-        if (methodIndex < 1) {
-            methodIndex = 0;
-            Show(PreBtn, false);
-        }
-    }
-    if (texture && m_BackgroundTextures[methodIndex])
-        texture->SetPicture(m_BackgroundTextures[methodIndex]);
 }

@@ -10,26 +10,9 @@
 
 class AlphaTween;
 class Grid;
-class Label;
 class PositionTween;
 class Sprite;
 class Toggle;
-
-// One fish of the list.
-class UIFishMapInfo final : public Component {
-public:
-    void SetInfo(std::string_view varIcon, std::string_view varName, std::string_view varRati);
-    // The rows share one plate, so this changes nothing.
-    void SetBg(std::string_view /*varBg*/) {}
-
-    void Bind(Bindings& bindings) override;
-
-private:
-    Ref<Sprite> mBg;
-    Ref<Sprite> mIcon;
-    Ref<Label> mName;
-    Ref<Label> mRati;
-};
 
 class FishMap final : public View {
 public:
@@ -50,6 +33,8 @@ private:
     void ShowInfo();
     void initView();
     void TurnPage(i32 step);
+    void ShowNextPage();
+    void ShowPreviousPage();
 
     Ref<Node> mItem;
     Ref<Grid> mGrid;
