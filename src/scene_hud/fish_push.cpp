@@ -1,9 +1,9 @@
 #include "scene_hud/fish_push.h"
 
 #include "base/containers.h"
+#include "base/format.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
-#include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/preferences.h"
 #include "hall/hall_logic.h"
@@ -13,6 +13,7 @@
 #include "player/roles/role_me.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
+#include "ui/widgets/label.h"
 
 REGISTER_WINDOW(FishPush);
 
@@ -39,18 +40,27 @@ void FishPush::PushFishNextScene() {
         scene, [next](FishPush& push) { push.SetULockSceneFish(static_cast<u8>(next)); });
 }
 
+std::span<const WidgetField<FishPush>> FishPush::DeclaredWidgets() {
+    static constexpr WidgetField<FishPush> widgets[]{
+        WidgetAt<&FishPush::m_Rate>("rate"),
+        WidgetAt<&FishPush::m_Sea>("sea"),
+        ClickAt<&FishPush::OnNextFishScene>("Next"),
+        ClickAt<&FishPush::OnClose>("Close"),
+    };
+    return widgets;
+}
+
 void FishPush::OnCreate() {
-    OnClick("Next", [this] { OnNextFishScene(); });
-    OnClick("Close", [this] { OnClose(); });
+    BindWidgets(*this);
 }
 
 void FishPush::SetULockSceneFish(u8 type) {
     PushFishSceneType = type;
     const i32 unlocked = PlayerRole::Instance().RoleInfo().GetRoleUnLockRateIndex();
     if (const u16* rate = At(BulletSetting::BulletRate, unlocked - 1))
-        GameTools::SetLabelText(&GetNode(), "rate", *rate);
+        m_Rate->SetText(ToText(*rate));
     if (const TableInfo* table = Find(FishConfig::Instance().m_TableInfo.m_TableConfig, type))
-        GameTools::SetLabelText(&GetNode(), "sea", table->TableName);
+        m_Sea->SetText(table->TableName);
 }
 
 void FishPush::OnNextFishScene() {

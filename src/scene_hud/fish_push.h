@@ -3,6 +3,9 @@
 #pragma once
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
+
+class Label;
 
 class FishPush final : public View {
 public:
@@ -11,6 +14,7 @@ public:
     static constexpr u8 NoRoom = 255;
     // The four seas of the hall's cards.
     static constexpr i32 LastSea = 3;
+    static std::span<const WidgetField<FishPush>> DeclaredWidgets();
 
     // After an unlock at a table.
     static void PushFishNextScene();
@@ -25,4 +29,7 @@ private:
     void OnCreate() override;
     void OnNextFishScene();
     void OnClose();
+
+    Ref<Label> m_Rate;
+    Ref<Label> m_Sea;
 };

@@ -1,6 +1,6 @@
 #include "scene_hud/kb_ui.h"
 
-#include "core/game_tools.h"
+#include "base/format.h"
 #include "engine/scene/bindings.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
@@ -10,6 +10,7 @@
 #include "scene_skills/skills/skill_states.h"
 #include "ui/controls/slider.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/sprite.h"
 
 REGISTER_WINDOW(KB_UI);
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr f32 SlideTime = 0.3f;
 
-// The highlight moves when the server answers.
 void AskForSpeed(u8 speed) {
     if (SKILL_ACCELERATE::IsToUseAccelerateSkill)
         SceneRuntime::SceneLogic()->AccelerateSwitchRate(speed);
@@ -32,6 +32,11 @@ std::span<const WidgetField<KB_UI>> KB_UI::DeclaredWidgets() {
         WidgetAt<&KB_UI::mTween>("point"),
         WidgetAt<&KB_UI::mKBSlider>("point/time"),
         WidgetAt<&KB_UI::m_Marker>("point/ef"),
+        WidgetAt<&KB_UI::m_PausePlate>("point/0/bg"),
+        WidgetAt<&KB_UI::m_PauseIcon>("point/0/icon"),
+        ClickAt<&KB_UI::ButtonStop>("point/0"),
+        ClickAt<&KB_UI::AskForDoubleSpeed>("point/2"),
+        ClickAt<&KB_UI::AskForFourfoldSpeed>("point/4"),
     };
     return widgets;
 }
@@ -39,9 +44,14 @@ std::span<const WidgetField<KB_UI>> KB_UI::DeclaredWidgets() {
 void KB_UI::OnCreate() {
     Instance = this;
     BindWidgets(*this);
-    OnClick("point/0", [this] { ButtonStop(); });
-    OnClick("point/2", [] { AskForSpeed(2); });
-    OnClick("point/4", [] { AskForSpeed(4); });
+}
+
+void KB_UI::AskForDoubleSpeed() {
+    AskForSpeed(2);
+}
+
+void KB_UI::AskForFourfoldSpeed() {
+    AskForSpeed(4);
 }
 
 void KB_UI::ShowKB_UI() {
@@ -83,9 +93,9 @@ void KB_UI::UpdateKBPauseUI() {
 }
 
 void KB_UI::ShowPaused(bool paused) {
-    GameTools::SetActive(&GetNode(), "point/ef", !paused);
-    GameTools::SetSpriteName(&GetNode(), "point/0/bg", paused ? "btn_kaisi" : "btn_tin");
-    GameTools::SetSpriteName(&GetNode(), "point/0/icon", paused ? "atlas_ks" : "atlas_zt");
+    m_Marker->SetActive(!paused);
+    m_PausePlate->SetSprite(paused ? "btn_kaisi" : "btn_tin");
+    m_PauseIcon->SetSprite(paused ? "atlas_ks" : "atlas_zt");
 }
 
 void KB_UI::ButtonStop() {

@@ -7,6 +7,7 @@
 
 class PositionTween;
 class Slider;
+class Sprite;
 
 class KB_UI final : public View {
 public:
@@ -30,9 +31,14 @@ public:
 private:
     void OnCreate() override;
     void ButtonStop();
+    // The highlight moves when the server answers.
+    void AskForDoubleSpeed();
+    void AskForFourfoldSpeed();
     void ShowPaused(bool paused);
 
     Ref<PositionTween> mTween;
     Ref<Slider> mKBSlider;
     Ref<Node> m_Marker;
+    Ref<Sprite> m_PausePlate;
+    Ref<Sprite> m_PauseIcon;
 };
