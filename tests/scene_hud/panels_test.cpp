@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "scene_hud/bars/big_match_bullet.h"
 #include "scene_hud/bars/bullet_fish_ui.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/matches/big_match.h"
@@ -29,6 +30,16 @@ TEST(HudPanels, EveryPanelAndRowFindsItsDeclaredWidgetsInItsLayout) {
         EXPECT_THAT(MissingWidgets<SceneMatchRankItem>(SceneMatchRank::WindowPath, path), IsEmpty()) << path;
     }
     EXPECT_THAT(MissingWidgets<UILauncherElement>(SceneChangeLauncher::WindowPath, "DaPaoWnd/BaseItem"), IsEmpty());
+    const std::pair<std::string_view, std::string_view> skillButtons[]{
+        {SkillBar::WindowPath, "Public/Button/ButtonLock"},
+        {SkillBar::WindowPath, "FishingPattern/ContainerLeft/Bullet/BronzeBullet"},
+        {SkillBar::WindowPath, "FishingPattern/ContainerRight/Skill/Shot"},
+        {SkillBar::WindowPath, "MatchPattern/Skill/ButtonCall"},
+        {BulletFishUI::WindowPath, "Skill/GlodBullet"},
+        {BigMatchBullet::WindowPath, "Public/Button/ButtonAccelerate"},
+    };
+    for (const auto& [bar, button] : skillButtons)
+        EXPECT_THAT(MissingWidgets<SkillButtonParts>(bar, button), IsEmpty()) << bar << ":" << button;
     for (const std::string_view window : {BigMatch::WindowPath, BigMatchResult::WindowPath})
         EXPECT_THAT(MissingWidgets<BigMatchEntryButton>(window, "button/free"), IsEmpty()) << window;
     for (int cell = 0; cell <= 4; ++cell) {

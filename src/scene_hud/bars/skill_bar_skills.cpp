@@ -193,7 +193,7 @@ void SkillBar::UpdateSkillUser() {
     for (const SkillButtons::Button& button : m_Buttons.All()) {
         const SkillData* skill = SkillUse::Settings(button.type);
         const bool locked = skill && Me().GetVipLevel() < skill->useLevel;
-        SetActive(button.Face, "exlock", locked);
+        button.Parts.m_VipLock->SetActive(locked);
         if (locked) {
             SkillButtons::HidePrice(button);
             SkillButtons::ShowCount(button, 0);

@@ -4,6 +4,7 @@
 #include "core/game_tools.h"
 #include "scene_hud/bars/skill_use.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 void CDInfo::Start(f32 seconds) {
@@ -30,6 +31,19 @@ void CDInfo::UpdateCD(f32 delta) {
         Block(false);
 }
 
+std::span<const WidgetField<SkillButtonParts>> SkillButtonParts::DeclaredWidgets() {
+    static constexpr WidgetField<SkillButtonParts> widgets[]{
+        WidgetAt<&SkillButtonParts::m_CoolDown>("cd"),
+        WidgetAt<&SkillButtonParts::m_Count>("number"),
+        WidgetAt<&SkillButtonParts::m_Price>("price"),
+        WidgetAt<&SkillButtonParts::m_PriceIcon>("price/Icon"),
+        WidgetAt<&SkillButtonParts::m_PriceLabel>("price/Label"),
+        WidgetAt<&SkillButtonParts::m_Caption>("Caption"),
+        WidgetAt<&SkillButtonParts::m_VipLock>("exlock"),
+    };
+    return widgets;
+}
+
 void SkillButtons::Add(SkillType type, Ref<Node> button, Ref<Sprite> overlay) {
     if (!button)
         return;
@@ -39,7 +53,8 @@ void SkillButtons::Add(SkillType type, Ref<Node> button, Ref<Sprite> overlay) {
 
     entry->CoolDown.Block(false);
     entry->Face = button;
-    entry->CoolDown.cdSprite = overlay ? overlay : button->Find<Sprite>("cd");
+    BindWidgets(entry->Parts, *button);
+    entry->CoolDown.cdSprite = overlay ? overlay : entry->Parts.m_CoolDown;
     entry->CoolDown.Block(false);
 }
 
@@ -61,8 +76,8 @@ void SkillButtons::Update(f32 delta) {
 }
 
 void SkillButtons::ShowCount(const Button& button, u32 count) {
-    GameTools::SetLabelText(button.Face, "number", Format("X{0}", count));
-    GameTools::SetActive(button.Face, "number", count != 0);
+    button.Parts.m_Count->SetText(Format("X{0}", count));
+    button.Parts.m_Count->GetNode().SetActive(count != 0);
 }
 
 bool SkillButtons::ShowPrice(const Button& button) {
@@ -73,18 +88,18 @@ bool SkillButtons::ShowPrice(const Button& button) {
 
     using enum SkillPrice::Currency;
     const char* icon = price->CurrType == Gold ? "coin" : price->CurrType == Medals ? "medal" : "diamond";
-    GameTools::SetSpriteName(button.Face, "price/Icon", icon);
-    GameTools::SetLabelText(button.Face, "price/Label", price->ShopPrice);
+    button.Parts.m_PriceIcon->SetSprite(icon);
+    button.Parts.m_PriceLabel->SetText(ToText(price->ShopPrice));
     // The boss horn cannot be bought from the bar. A price stands where the name was.
     const bool priced = button.type != SkillType::SKILL_BOSS_CALL;
-    GameTools::SetActive(button.Face, "price", priced);
-    GameTools::SetActive(button.Face, "Caption", !priced);
+    button.Parts.m_Price->SetActive(priced);
+    button.Parts.m_Caption->SetActive(!priced);
     return true;
 }
 
 void SkillButtons::HidePrice(const Button& button) {
-    GameTools::SetActive(button.Face, "price", false);
-    GameTools::SetActive(button.Face, "Caption", true);
+    button.Parts.m_Price->SetActive(false);
+    button.Parts.m_Caption->SetActive(true);
 }
 
 void SkillButtons::Slide(Ref<Node> group, bool out) {

@@ -1,5 +1,5 @@
-// The skill buttons of a bar and their cool-downs. A button has the children "number", "price", "price/Label" and an
-// overlay, which takes the presses while it is shown.
+// The skill buttons of a bar and their cool-downs. A button is made from the bars' kit, with a count, a price, a name,
+// a VIP lock and an overlay, which takes the presses while it is shown.
 #pragma once
 
 #include <array>
@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "base/ref.h"
+#include "core/windows/widget_table.h"
 #include "scene/skill_type.h"
 
+class Label;
 class Node;
 class Sprite;
 
@@ -24,15 +26,29 @@ struct CDInfo {
     bool isPlayAni = false;
 };
 
+// What a skill button holds, under the button's node.
+struct SkillButtonParts {
+    static std::span<const WidgetField<SkillButtonParts>> DeclaredWidgets();
+
+    Ref<Sprite> m_CoolDown;
+    Ref<Label> m_Count;
+    Ref<Node> m_Price;
+    Ref<Sprite> m_PriceIcon;
+    Ref<Label> m_PriceLabel;
+    Ref<Node> m_Caption;
+    Ref<Node> m_VipLock;
+};
+
 class SkillButtons {
 public:
     struct Button {
         SkillType type{};
         Ref<Node> Face;
+        SkillButtonParts Parts;
         CDInfo CoolDown;
     };
 
-    // A skill that has a button already moves to the new one. By default the overlay is the button's child "cd".
+    // A skill that has a button already moves to the new one. By default the overlay is the button's own.
     void Add(SkillType type, Ref<Node> button, Ref<Sprite> overlay = {});
     std::span<Button> All() { return m_Buttons; }
 
