@@ -10,6 +10,7 @@ REGISTER_SCRIPT(UIForgeEffect);
 std::span<const WidgetField<UIForgeEffect>> UIForgeEffect::DeclaredWidgets() {
     static constexpr WidgetField<UIForgeEffect> widgets[]{
         OptionalWidgetAt<&UIForgeEffect::m_ReturnedLabel>("fail/Label"),
+        ClickAt<&UIForgeEffect::HidenSelf>("mask"),
     };
     return widgets;
 }

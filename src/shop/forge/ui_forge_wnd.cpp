@@ -1,8 +1,6 @@
 #include "shop/forge/ui_forge_wnd.h"
 
 #include "base/containers.h"
-#include "base/numbers.h"
-#include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/windows/windows_manager.h"
@@ -13,27 +11,15 @@
 #include "player_data/items/role_item.h"
 #include "shop/bag/ui_bag_wnd.h"
 #include "ui/controls/slider.h"
-#include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
 
-// The check mark is always drawn; its alpha carries whether the stones are used.
-constexpr f32 StonesUsed = 1;
-constexpr f32 StonesUnused = 1.0f / 255;
-constexpr std::size_t MaterialCount = 4;
 constexpr f32 SuccessSeconds = 3, FailureSeconds = 2, TipSeconds = 3;
 
 void Play(Audio::OrdianryMusic sound) {
     GlobalAudioMgr::Instance().PlayOrdianryMusic(sound);
-}
-
-// How many of the stack with this unique id the bag holds; nothing when it has no such stack.
-std::optional<u32> HeldInStack(u32 onlyId) {
-    const RoleItem::Stacks* stacks = PlayerRole::Instance().ItemManager().GetAllItemMap();
-    const tagItemInfo* stack = stacks ? Find(*stacks, onlyId) : nullptr;
-    return stack ? std::optional(stack->ItemSum) : std::nullopt;
 }
 
 }  // namespace
@@ -64,19 +50,11 @@ std::span<const WidgetField<UIForgeWnd>> UIForgeWnd::DeclaredWidgets() {
         WidgetAt<&UIForgeWnd::GunPos>("GunPos"),
         WidgetAt<&UIForgeWnd::failed>("duanzaoshibai"),
         WidgetAt<&UIForgeWnd::successed>("duanzaochenggong"),
+        ClickAt<&CloseWindowOf<UIForgeWnd>>("CloseBtn"),
+        ClickAt<&UIForgeWnd::OnForgeClick>("BtnForge"),
+        ClickAt<&UIForgeWnd::OnUseStone>("ProgressBar/CheckBox"),
     };
     return widgets;
-}
-
-Ref<Label>& UIForgeWnd::MaterialLabel(std::size_t index) {
-    Ref<Label>* const labels[]{&m_Material1Label, &m_Material2Label, &m_Material3Label, &m_Material4Label,
-                               &m_StonesLabel};
-    return *labels[index];
-}
-
-Ref<Sprite>& UIForgeWnd::GemIcon(std::size_t index) {
-    Ref<Sprite>* const icons[]{&m_Gem1Icon, &m_Gem2Icon, &m_Gem3Icon, &m_Gem4Icon};
-    return *icons[index];
 }
 
 void UIForgeWnd::OnCreate() {
@@ -86,30 +64,11 @@ void UIForgeWnd::OnCreate() {
         BindWidgets(*effect, effect->GetNode());
 
     GunPos->SetSprite(Format("cannon_{0}", Me().GetUsingLauncher()));
-    for (std::size_t gemSlot = 0; gemSlot < MaterialCount; ++gemSlot) {
-        const tagItemConfig* gem =
-            Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, AtOr(BulletSetting::Material_ids, gemSlot));
-        if (const Ref<Sprite>& icon = GemIcon(gemSlot); icon && gem)
-            icon->SetSprite(gem->ItemIcon);
-    }
+    ShowGemIcons();
     PlayerRole::Instance().ItemManager().GetAllItemMap();
     m_stoneNum = 0;
     SetUsesStones(false);
     UpdateForgeData();
-
-    OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UIForgeWnd>(); });
-    OnClick("BtnForge", [this] { OnForgeClick(); });
-    OnClick("ProgressBar/CheckBox", [this] { OnUseStone(); });
-    OnClick("duanzaochenggong/mask", [this] { successed->HidenSelf(); });
-    OnClick("duanzaoshibai/mask", [this] { failed->HidenSelf(); });
-}
-
-bool UIForgeWnd::UsesStones() const {
-    return CheckMark->Alpha() == StonesUsed;
-}
-
-void UIForgeWnd::SetUsesStones(bool used) {
-    CheckMark->SetAlpha(used ? StonesUsed : StonesUnused);
 }
 
 void UIForgeWnd::UpdateForgeData() {
@@ -135,47 +94,14 @@ void UIForgeWnd::UpdateForgeData() {
     for (std::size_t gemSlot = 0; gemSlot < MaterialCount; ++gemSlot)
         OnlyID[gemSlot] = UIBagWnd::GetItemOnlyID(AtOr(BulletSetting::Material_ids, gemSlot));
     OnlyID[MaterialCount] = UIBagWnd::GetItemOnlyID(BulletSetting::rough_id);
-    for (std::size_t gemSlot = 0; gemSlot < MaterialCount; ++gemSlot)
-        MaterialLabel(gemSlot)->SetText(Format("{0}/{1}", HeldInStack(OnlyID[gemSlot]).value_or(0), needMaterial));
-
-    const std::optional<u32> usable = BagRules::StonesFor(tables, m_rateIndex);
-    Label& stonesLabel = *MaterialLabel(MaterialCount);
-    if (const auto stones = HeldInStack(OnlyID[MaterialCount])) {
-        m_stoneNum = *stones;
-        if (!allUnlocked) {
-            stonesLabel.SetText(Format("{0}/{1}", m_stoneNum, usable.value_or(0)));
-            m_ProgressBar->SetValue(BagRules::StoneShare(m_stoneNum, usable));
-            if (m_stoneNum < usable.value_or(0))
-                SetUsesStones(false);
-        } else {
-            m_ProgressBar->SetValue(0);
-            stonesLabel.SetText(Format("{0}/O", m_stoneNum));
-        }
-    } else {
-        // None left: the count and the check mark must not promise stones that are gone.
-        m_stoneNum = 0;
-        SetUsesStones(false);
-        m_ProgressBar->SetValue(0);
-        stonesLabel.SetText(Format("{0}/{1}", 0, allUnlocked ? 0 : usable.value_or(0)));
-    }
-}
-
-void UIForgeWnd::OnUseStone() {
-    if (m_rateIndex >= BulletSetting::BulletRate.size()) {
-        SetUsesStones(false);
-        return ShowKeyTip("VD_ForgeFailed2", TipSeconds);
-    }
-    if (m_stoneNum < BagRules::StonesFor(Tables(), m_rateIndex).value_or(0)) {
-        Play(Audio::OrdianryMusic::ForgeFailedMaterial);
-        return SetUsesStones(false);
-    }
-    SetUsesStones(!UsesStones());
+    ShowMaterials();
+    ShowStones(tables, allUnlocked);
 }
 
 void UIForgeWnd::OnForgeClick() {
     std::array<std::optional<u32>, MaterialCount> held;
     for (std::size_t gemSlot = 0; gemSlot < MaterialCount; ++gemSlot)
-        held[gemSlot] = HeldInStack(OnlyID[gemSlot]);
+        held[gemSlot] = Held(gemSlot);
     const bool fourMaterials = BulletSetting::Material_ids.size() >= MaterialCount;
     const bool bagLoaded = PlayerRole::Instance().ItemManager().GetAllItemMap() != nullptr;
     using enum BagRules::ForgeRefusal;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
@@ -28,9 +29,17 @@ public:
 
 private:
     void OnCreate() override;
+    static BagRules::ForgeTables Tables();
+    static constexpr std::size_t MaterialCount = 4;
+
+    // The materials and the rough stones.
+    void ShowGemIcons();
+    void ShowMaterials();
+    void ShowStones(const BagRules::ForgeTables& tables, bool allUnlocked);
+    // How many the bag holds of the material in this slot (the last is the rough stones); nothing without a stack.
+    std::optional<u32> Held(std::size_t slot) const;
     void OnUseStone();
     void SetUsesStones(bool used);
-    static BagRules::ForgeTables Tables();
     // The count of each gem, and last of the rough stones.
     Ref<Label>& MaterialLabel(std::size_t index);
     Ref<Sprite>& GemIcon(std::size_t index);

@@ -1,11 +1,8 @@
 #include "shop/vip/month_card_logic_ui.h"
 
-#include "base/containers.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
-#include "global_ui/rewards/ui_reward_obj_element.h"
 #include "player/player_role.h"
 #include "player_data/shop/role_month_card.h"
 #include "shop/pay/three_pay.h"
@@ -27,10 +24,6 @@ bool InvitesATouch() {
 
 }  // namespace
 
-std::string MonthCardCountText(u32 count) {
-    return GameTools::GetBitNumberWNumFont("X", count, 10000, 0, "0000");
-}
-
 REGISTER_WINDOW(MonthCardLogicUI);
 
 std::span<const WidgetField<MonthCardLogicUI>> MonthCardLogicUI::DeclaredWidgets() {
@@ -40,6 +33,8 @@ std::span<const WidgetField<MonthCardLogicUI>> MonthCardLogicUI::DeclaredWidgets
         WidgetAt<&MonthCardLogicUI::m_BuyButton>("rl/Buy"),
         WidgetAt<&MonthCardLogicUI::m_BuyLabel>("rl/Buy/Label"),
         WidgetAt<&MonthCardLogicUI::m_BuyEffect>("rl/Buy/effect"),
+        ClickAt<&MonthCardLogicUI::OnCloseWnd>("Close"),
+        ClickAt<&MonthCardLogicUI::OnGetReward>("rl/Buy"),
     };
     return widgets;
 }
@@ -47,8 +42,6 @@ std::span<const WidgetField<MonthCardLogicUI>> MonthCardLogicUI::DeclaredWidgets
 void MonthCardLogicUI::OnCreate() {
     m_Tranform = &GetNode();
     Instance = this;
-    OnClick("Close", [this] { OnCloseWnd(); });
-    OnClick("rl/Buy", [this] { OnGetReward(); });
     BindWidgets(*this);
     m_RewardIcon->SetActive(false);
     if (const Ref<ScaleTween> tween = GetNode().Get<ScaleTween>())
@@ -90,17 +83,8 @@ void MonthCardLogicUI::UpdateMonthCardData() {
     const std::optional<tagRewardOnce> reward = config.GetRewardOnceByID(config.m_RewardConfig.MonthCardRewardID);
     if (reward && !reward->RewardItemVec.empty()) {
         ClearGrid();
-        for (const tagItemOnce& item : reward->RewardItemVec) {
-            const tagItemConfig* itemConfig = Find(config.m_ItemInfo.m_ItemMap, item.ItemID);
-            const Ref<Node> cell = m_RewardIcon->Clone(m_RewardGrid);
-            cell->SetActive(true);
-            cell->SetScale(1);
-            cell->SetPosition(Vec3(0));
-            const Ref<UIRewardObjElement> element = cell->Get<UIRewardObjElement>();
-            element->SetSprite(itemConfig ? itemConfig->ItemIcon : std::to_string(item.ItemID));
-            element->SetNumText(MonthCardCountText(item.ItemSum));
-            element->SetItemID(item.ItemID);
-        }
+        for (const tagItemOnce& item : reward->RewardItemVec)
+            AddRewardCell(item);
     }
     m_RewardGrid->Get<Grid>()->ArrangeLater();
     UpdateInfo();
@@ -115,8 +99,4 @@ void MonthCardLogicUI::OnGetReward() {
 
 void MonthCardLogicUI::OnCloseWnd() {
     WindowsManager::Instance().Close<MonthCardLogicUI>();
-}
-
-void MonthCardLogicUI::ClearGrid() {
-    m_RewardGrid->DestroyChildren();
 }

@@ -7,6 +7,7 @@
 
 class Button;
 class Label;
+struct tagItemOnce;
 
 class MonthCardLogicUI final : public View {
 public:
@@ -25,6 +26,7 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
+    void AddRewardCell(const tagItemOnce& item);
 
     Ref<Node> m_Tranform, m_RewardGrid, m_RewardIcon, m_BuyEffect;
     Ref<Button> m_BuyButton;

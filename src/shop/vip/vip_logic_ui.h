@@ -14,6 +14,7 @@ class Label;
 class Slider;
 class Sprite;
 class UIRewardObjElement;
+struct tagRewardOnce;
 
 class VIPLogicUI final : public View {
 public:
@@ -40,6 +41,7 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
+    void ShowRewardCells(const tagRewardOnce& reward);
 
     Ref<Node> mTranform;
     Ref<Label> m_VipLevel, m_VipPayProgressLabel, m_VipTips, m_VipDecLabel;
