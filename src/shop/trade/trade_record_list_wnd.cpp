@@ -2,12 +2,9 @@
 
 #include "core/windows/windows_manager.h"
 #include "platform/web/web_parameters.h"
-#include "shop/trade/trade_rules.h"
 #include "ui/scrolling/grid.h"
 #include "ui/scrolling/scroll_view.h"
-#include "ui/widgets/label.h"
 
-REGISTER_SCRIPT(UITradeRecordItemElement);
 REGISTER_WINDOW(TradeRecordListWnd);
 
 namespace {
@@ -18,35 +15,6 @@ const char* TypeOf(bool exchange) {
 
 }  // namespace
 
-TradeRecordInfoModel TradeRecordInfoModel::Read(const Json& record) {
-    return {record["gold"].Text(), record["diamond"].Text(), record["time"].Text(),       record["afrom"].Text(),
-            record["ato"].Text(),  record["status"].Text(),  record["statusvalue"].Text()};
-}
-
-std::span<const WidgetField<UITradeRecordItemElement>> UITradeRecordItemElement::DeclaredWidgets() {
-    static constexpr WidgetField<UITradeRecordItemElement> widgets[]{
-        WidgetAt<&UITradeRecordItemElement::TimeLabel>("TimeLabel"),
-        WidgetAt<&UITradeRecordItemElement::GoldNumLabel>("NumLabel"),
-        WidgetAt<&UITradeRecordItemElement::AccountOneLabel>("AccountOneLabel"),
-        WidgetAt<&UITradeRecordItemElement::AccountTwoLabel>("AccountTwoLabel"),
-        WidgetAt<&UITradeRecordItemElement::StateLabel>("StateLabel"),
-    };
-    return widgets;
-}
-
-void UITradeRecordItemElement::ShowRecordInfo() {
-    if (!isinitRecordItem) {
-        BindWidgets(*this, GetNode());
-        isinitRecordItem = true;
-    }
-    TimeLabel->SetText(model.time);
-    GoldNumLabel->SetText(model.gold);
-    AccountTwoLabel->SetText(model.ato);
-    StateLabel->SetText(model.statusvalue);
-    AccountOneLabel->SetText(isExchange ? model.diamond : model.afrom);
-    StateLabel->SetColor(Color::FromHex(TradeRules::StateColour(model.status)).value_or(Color::White));
-}
-
 std::span<const WidgetField<TradeRecordListWnd>> TradeRecordListWnd::DeclaredWidgets() {
     static constexpr WidgetField<TradeRecordListWnd> widgets[]{
         WidgetAt<&TradeRecordListWnd::RecordScrollView>("RecordScrollView"),
@@ -55,14 +23,14 @@ std::span<const WidgetField<TradeRecordListWnd>> TradeRecordListWnd::DeclaredWid
         WidgetAt<&TradeRecordListWnd::TransactionTitleViewTransform>("TransactionTitleView"),
         WidgetAt<&TradeRecordListWnd::ExchangeTitleViewTransform>("ExchangeTitleView"),
         WidgetAt<&TradeRecordListWnd::NoDataSprite>("NoDataSprite"),
+        ClickAt<&TradeRecordListWnd::ShowTransfers>("ButtonType/TransactionToggle"),
+        ClickAt<&TradeRecordListWnd::ShowExchanges>("ButtonType/ExchangeToggle"),
+        ClickAt<&CloseWindowOf<TradeRecordListWnd>>("CloseWnd"),
     };
     return widgets;
 }
 
 void TradeRecordListWnd::OnCreate() {
-    OnClick("ButtonType/TransactionToggle", [this] { Toggle(false); });
-    OnClick("ButtonType/ExchangeToggle", [this] { Toggle(true); });
-    OnClick("CloseWnd", [] { WindowsManager::Instance().Close<TradeRecordListWnd>(); });
     BindWidgets(*this);
     RecordGrid->DestroyChildren();
     GetRecordsListHttpRequest();
@@ -76,6 +44,14 @@ void TradeRecordListWnd::Toggle(bool exchange) {
     ExchangeTitleViewTransform->SetActive(isExchange);
     RecordGrid->DestroyChildren();
     GetRecordsListHttpRequest();
+}
+
+void TradeRecordListWnd::ShowTransfers() {
+    Toggle(false);
+}
+
+void TradeRecordListWnd::ShowExchanges() {
+    Toggle(true);
 }
 
 void TradeRecordListWnd::GetRecordsListHttpRequest() {

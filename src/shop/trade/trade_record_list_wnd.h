@@ -4,35 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "base/json.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
+#include "shop/trade/ui_trade_record_item_element.h"
 
-class Label;
 class ScrollView;
-
-// One past trade; every member is text as the service formats it.
-struct TradeRecordInfoModel {
-    std::string gold, diamond, time, afrom, ato, status, statusvalue;
-
-    static TradeRecordInfoModel Read(const Json& record);
-};
-
-// A row of the records list.
-class UITradeRecordItemElement final : public Component {
-public:
-    bool isExchange = false;
-    TradeRecordInfoModel model;
-
-    void ShowRecordInfo();
-
-    // Bound under the row's node the first time that it shows.
-    static std::span<const WidgetField<UITradeRecordItemElement>> DeclaredWidgets();
-
-private:
-    bool isinitRecordItem = false;
-    Ref<Label> TimeLabel, GoldNumLabel, AccountOneLabel, AccountTwoLabel, StateLabel;
-};
 
 class TradeRecordListWnd final : public View {
 public:
@@ -46,6 +22,8 @@ public:
 private:
     void OnCreate() override;
     void Toggle(bool exchange);
+    void ShowTransfers();
+    void ShowExchanges();
     Routine LoadRecords(u32 generation, bool exchange);
 
     bool isExchange = false;

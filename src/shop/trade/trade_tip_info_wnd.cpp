@@ -10,6 +10,9 @@ std::span<const WidgetField<TradeTipInfoWnd>> TradeTipInfoWnd::DeclaredWidgets()
     static constexpr WidgetField<TradeTipInfoWnd> widgets[]{
         WidgetAt<&TradeTipInfoWnd::TitleLabel>("WndTitle"),
         WidgetAt<&TradeTipInfoWnd::ContentLabel>("ContentLabel"),
+        ClickAt<&TradeTipInfoWnd::ShowTransferRules>("ButtonType/TransactionToggle"),
+        ClickAt<&TradeTipInfoWnd::ShowExchangeRules>("ButtonType/ExchangeToggle"),
+        ClickAt<&CloseWindowOf<TradeTipInfoWnd>>("CloseWnd"),
     };
     return widgets;
 }
@@ -17,9 +20,6 @@ std::span<const WidgetField<TradeTipInfoWnd>> TradeTipInfoWnd::DeclaredWidgets()
 void TradeTipInfoWnd::OnCreate() {
     Instance = this;
     isExchange = false;
-    OnClick("ButtonType/TransactionToggle", [this] { Toggle(false); });
-    OnClick("ButtonType/ExchangeToggle", [this] { Toggle(true); });
-    OnClick("CloseWnd", [] { WindowsManager::Instance().Close<TradeTipInfoWnd>(); });
     BindWidgets(*this);
     TransactionAndExchangeTipInfoHttpRequest();
 }
@@ -46,6 +46,14 @@ void TradeTipInfoWnd::Toggle(bool exchange) {
         return;
     isExchange = exchange;
     UpdateViewInfo();
+}
+
+void TradeTipInfoWnd::ShowTransferRules() {
+    Toggle(false);
+}
+
+void TradeTipInfoWnd::ShowExchangeRules() {
+    Toggle(true);
 }
 
 void TradeTipInfoWnd::UpdateViewInfo() {

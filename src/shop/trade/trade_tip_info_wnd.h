@@ -21,6 +21,8 @@ public:
 private:
     void OnCreate() override;
     void Toggle(bool exchange);
+    void ShowTransferRules();
+    void ShowExchangeRules();
     Routine LoadRules();
 
     bool isExchange = false;

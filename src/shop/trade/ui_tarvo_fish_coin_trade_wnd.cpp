@@ -1,11 +1,7 @@
 #include "shop/trade/ui_tarvo_fish_coin_trade_wnd.h"
 
-#include "base/format.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/windows_manager.h"
-#include "platform/appliction_callback.h"
-#include "platform/web/web_parameters.h"
-#include "shop/trade/trade_exchange_comfirm_info_wnd.h"
 #include "shop/trade/trade_record_list_wnd.h"
 #include "shop/trade/trade_tip_info_wnd.h"
 #include "ui/controls/text_input.h"
@@ -14,25 +10,9 @@
 
 REGISTER_WINDOW(UITarvoFishCoinTradeWnd);
 
-namespace {
-
-constexpr f32 TipSeconds = 3;
-
-void Tip(std::string_view text) {
-    GlobalHallUIMgr::Instance().ShowSystemTipsUI(text, TipSeconds);
-}
-
-}  // namespace
-
 void UITarvoFishCoinTradeWnd::OnCreate() {
     Instance = this;
     BindWidgets(*this);
-    OnClick("OptionTab/TransactionTab", [this] { ShowTab(false); });
-    OnClick("OptionTab/ExchangeTab", [this] { ShowTab(true); });
-    OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UITarvoFishCoinTradeWnd>(); });
-    OnClick("InfoView", [] { WindowsManager::Instance().Open<TradeTipInfoWnd>(); });
-    OnClick("RecordListSprite", [] { WindowsManager::Instance().Open<TradeRecordListWnd>(); });
-    OnClick("RightBgSprite/CommitSprite", [this] { Submit(); });
     ExchangeNumInputSprite->Changed.Add(this, [this] { ShowExchangeZanshiNum(); });
 }
 
@@ -68,16 +48,14 @@ std::span<const WidgetField<UITarvoFishCoinTradeWnd>> UITarvoFishCoinTradeWnd::D
         WidgetAt<&UITarvoFishCoinTradeWnd::ExchangeRotioLabel>("RightBgSprite/ExchangeInfoView/ExchangeRotioLabel"),
         WidgetAt<&UITarvoFishCoinTradeWnd::ExchangeZanshiNumLabel>(
             "RightBgSprite/ExchangeInfoView/ExchangeZanshiNumNumLabel"),
+        ClickAt<&UITarvoFishCoinTradeWnd::ShowTransferTab>("OptionTab/TransactionTab"),
+        ClickAt<&UITarvoFishCoinTradeWnd::ShowExchangeTab>("OptionTab/ExchangeTab"),
+        ClickAt<&CloseWindowOf<UITarvoFishCoinTradeWnd>>("CloseBtn"),
+        ClickAt<&UITarvoFishCoinTradeWnd::OpenRules>("InfoView"),
+        ClickAt<&UITarvoFishCoinTradeWnd::OpenRecords>("RecordListSprite"),
+        ClickAt<&UITarvoFishCoinTradeWnd::Submit>("RightBgSprite/CommitSprite"),
     };
     return widgets;
-}
-
-UITarvoFishCoinTradeWnd::DirectionWidgets UITarvoFishCoinTradeWnd::Widgets(bool exchange) {
-    if (exchange)
-        return {ExchangeCoinNumLabel, ExchangeLeftCoinNumLabel, ExchangeTarvoIDOneInputSprite,
-                ExchangeTarvoIDTwoInputSprite, ExchangeNumInputSprite};
-    return {TransactionCoinNumLabel, TransactionLeftCoinNumLabel, TransactionGameIDOneINputSpite,
-            TransactionGameIDTwoINputSpite, TransactionNumINputSpite};
 }
 
 // The opener's switches are in by now.
@@ -137,42 +115,18 @@ void UITarvoFishCoinTradeWnd::ShowHead(std::optional<u32> head) {
         HeadImageTexture->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(*head, 0));
 }
 
-void UITarvoFishCoinTradeWnd::ShowExchangeZanshiNum() {
-    const std::string text = ExchangeNumInputSprite->Text();
-    if (text.empty())
-        return;
-    const std::optional<i64> amount = TradeRules::ParseAmount(text);
-    if (!amount)
-        return SetText(ExchangeZanshiNumLabel, "");
-    if (exchangeRatioList.empty()) {
-        rotioNum = 0;
-        SetText(ExchangeRotioLabel, "");
-    } else {
-        ShowRatio(TradeRules::PickRatio(exchangeRatioList, *amount));
-    }
-    SetText(ExchangeZanshiNumLabel, rotioNum < 1 ? "" : std::to_string(TradeRules::Diamonds(*amount, rotioNum)));
+void UITarvoFishCoinTradeWnd::ShowTransferTab() {
+    ShowTab(false);
 }
 
-void UITarvoFishCoinTradeWnd::Submit() {
-    WindowsManager& windows = WindowsManager::Instance();
-    // The confirmation shows one trade; another waits until it has closed.
-    if (windows.GetWindow(TradeExchangeComfirmInfoWnd::WindowPath))
-        return;
-    const DirectionWidgets widgets = Widgets(isExchange);
-    const TradeRules::Entries entries{isExchange,
-                                      ApplictionCallback::GetInstance().isBindThirdPartyAccound,
-                                      widgets.firstId->Text(),
-                                      widgets.secondId->Text(),
-                                      widgets.amount->Text(),
-                                      canUseCoinsNum};
-    if (const auto refusal = TradeRules::SubmitRefusal(entries))
-        return Tip(*refusal);
-    const bool exchange = isExchange;
-    const i32 ratio = exchange ? rotioNum : 0;
-    windows.Open<TradeExchangeComfirmInfoWnd>(this, [=](TradeExchangeComfirmInfoWnd& confirm) {
-        confirm.isExchange = exchange;
-        confirm.InputID = entries.secondId;
-        confirm.InputCoinNum = entries.amount;
-        confirm.ratio = ratio;
-    });
+void UITarvoFishCoinTradeWnd::ShowExchangeTab() {
+    ShowTab(true);
+}
+
+void UITarvoFishCoinTradeWnd::OpenRules() {
+    WindowsManager::Instance().Open<TradeTipInfoWnd>();
+}
+
+void UITarvoFishCoinTradeWnd::OpenRecords() {
+    WindowsManager::Instance().Open<TradeRecordListWnd>();
 }

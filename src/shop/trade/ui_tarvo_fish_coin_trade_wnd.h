@@ -69,6 +69,10 @@ private:
     void UpdateViewInfo();
     void ResetSomeViewsShow();
     void ShowTab(bool exchange);
+    void ShowTransferTab();
+    void ShowExchangeTab();
+    void OpenRules();
+    void OpenRecords();
     void ShowHead(std::optional<u32> head);
     DirectionWidgets Widgets(bool exchange);
     Routine Launch(bool exchange);
