@@ -5,6 +5,7 @@
 #include "core/windows/widget_table.h"
 #include "engine/resources/prefab.h"
 #include "engine/resources/resources.h"
+#include "shop/bag/ui_address_wnd.h"
 #include "shop/bag/ui_bag_item_element.h"
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
@@ -28,8 +29,20 @@ TEST(ShopDeclaredRows, EveryRowsTableHoldsAgainstItsLayout) {
         {"PayPage", PayLogicUI::WindowPath, "DiamondView", DeclaredWidgetsOf<PayPage>()},
         {"PayPage", PayLogicUI::WindowPath, "CashPointView", DeclaredWidgetsOf<PayPage>()},
         {"PayPage", PayLogicUI::WindowPath, "RewardView", DeclaredWidgetsOf<PayPage>()},
+        {"UIGoldPayElement", PayLogicUI::WindowPath, "GoldView/Scroll View/Item",
+         DeclaredWidgetsOf<UIGoldPayElement>()},
+        {"UIDiamondPayElement", PayLogicUI::WindowPath, "DiamondView/Scroll View/Item",
+         DeclaredWidgetsOf<UIDiamondPayElement>()},
+        {"UICashPointPayElement", PayLogicUI::WindowPath, "CashPointView/Scroll View/Item",
+         DeclaredWidgetsOf<UICashPointPayElement>()},
+        {"UIShoppingPayElement", PayLogicUI::WindowPath, "RewardView/Scroll View/Item",
+         DeclaredWidgetsOf<UIShoppingPayElement>()},
         {"UIForgeEffect", UIForgeWnd::WindowPath, "duanzaoshibai", DeclaredWidgetsOf<UIForgeEffect>()},
         {"UIForgeEffect", UIForgeWnd::WindowPath, "duanzaochenggong", DeclaredWidgetsOf<UIForgeEffect>()},
+        {"LocationRow", UIAddressWnd::WindowPath, "StateListBtn/GameObject/Scroll View/Item",
+         DeclaredWidgetsOf<UIAddressWnd::LocationRow>()},
+        {"LocationRow", UIAddressWnd::WindowPath, "CityListBtn/GameObject/Scroll View/Item",
+         DeclaredWidgetsOf<UIAddressWnd::LocationRow>()},
         {"UITradeRecordItemElement", TradeRecordListWnd::WindowPath, "RecordScrollView/RecordItem",
          DeclaredWidgetsOf<UITradeRecordItemElement>()},
     };

@@ -3,7 +3,6 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "net/protocol/commands/entity.h"
 #include "net/protocol/make_command.h"
@@ -12,7 +11,6 @@
 #include "player_data/delivery/role_entity.h"
 #include "ui/controls/text_input.h"
 #include "ui/controls/toggle.h"
-#include "ui/scrolling/grid.h"
 #include "ui/scrolling/scroll_view.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
@@ -25,19 +23,6 @@ constexpr f32 TipSeconds = 2;
 template <std::size_t Units>
 std::string Fitted(const std::string& text, const WireText<Units>&) {
     return Utf16Left(text, Units - 1);
-}
-
-void FillList(const Ref<Node>& grid, const Ref<Node>& item, const std::vector<std::string>& names, Owner owner,
-              const std::function<void(const std::string&)>& chosen) {
-    grid->DestroyChildren();
-    for (const std::string& name : names) {
-        const Ref<Node> button = item->Clone(grid);
-        button->SetActive(true);
-        button->SetScale(1);
-        GameTools::SetLabelText(button, "Label", name);
-        OnClick(owner, button, "", [chosen, name] { chosen(name); });
-    }
-    grid->Get<Grid>()->ArrangeLater();
 }
 
 }  // namespace
@@ -65,6 +50,8 @@ std::span<const WidgetField<UIAddressWnd>> UIAddressWnd::DeclaredWidgets() {
         WidgetAt<&UIAddressWnd::CityScrollView>("CityListBtn/GameObject"),
         WidgetAt<&UIAddressWnd::m_CityList>("CityListBtn/GameObject/Scroll View"),
         WidgetAt<&UIAddressWnd::CityLabel>("CityListBtn/Label"),
+        ClickAt<&CloseWindowOf<UIAddressWnd>>("CloseBtn"),
+        ClickAt<&UIAddressWnd::SetInformation>("BtnConfirm"),
     };
     return widgets;
 }
@@ -74,15 +61,13 @@ void UIAddressWnd::OnCreate() {
     BindWidgets(*this);
     StateScrollView->SetActive(false);
     CityScrollView->SetActive(false);
-    OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UIAddressWnd>(); });
-    OnClick("BtnConfirm", [this] { SetInformation(); });
     State->Changed.Add(this, [this](bool on) { OnchangTogState(on); });
     City->Changed.Add(this, [this](bool on) { OnchangTogCity(on); });
 
     StateList.clear();
     for (const auto& [state, cities] : LocationDic)
         StateList.push_back(state);
-    FillList(StateGrid, StateItem, StateList, this, [this](const std::string& state) { ChooseState(state); });
+    FillList(StateGrid, StateItem, StateList, &UIAddressWnd::ChooseState);
 
     PlayerRole::Instance().EntityManager().GetRoleEntityInfo();
     UpdateInformation();
@@ -107,45 +92,6 @@ void UIAddressWnd::UpdateInformation() {
     StateLabel->SetText(!state.empty() ? state : StateList.empty() ? "" : StateList.front());
     CityLabel->SetText(record->EntityItemCity);
     OnClickStates(StateLabel->Text(), CityLabel->Text().empty());
-}
-
-void UIAddressWnd::OnClickStates(const std::string& stateStr, bool changeCity) {
-    const std::vector<std::string>* cities = Find(LocationDic, stateStr);
-    if (!cities)
-        return;
-    if (cities->empty())
-        CityLabel->SetText("");
-    else if (changeCity)
-        CityLabel->SetText(cities->front());
-    FillList(CityGrid, CityItem, *cities, this, [this](const std::string& city) { ChooseCity(city); });
-}
-
-void UIAddressWnd::OnchangTogState(bool on) {
-    StateScrollView->SetActive(on);
-    if (on)
-        m_StateList->ResetPosition();
-}
-
-void UIAddressWnd::OnchangTogCity(bool on) {
-    if (!on)
-        return CityScrollView->SetActive(false);
-    CityScrollView->SetActive(!StateLabel->Text().empty());
-    m_CityList->ResetPosition();
-}
-
-void UIAddressWnd::ChooseState(const std::string& state) {
-    State->SetOn(false);
-    City->SetOn(false);
-    StateLabel->SetText(state);
-    StateScrollView->SetActive(false);
-    CityScrollView->SetActive(false);
-    OnClickStates(state, true);
-}
-
-void UIAddressWnd::ChooseCity(const std::string& city) {
-    City->SetOn(false);
-    CityLabel->SetText(city);
-    CityScrollView->SetActive(false);
 }
 
 // Everything is checked before the shared record is touched, so that a refused form leaves nothing in it.

@@ -24,6 +24,12 @@ public:
     UIAddressWnd();
     static std::span<const WidgetField<UIAddressWnd>> DeclaredWidgets();
 
+    // A state or a city of the drop-down lists, bound under its copy of the list's item.
+    struct LocationRow {
+        Ref<Label> Name;
+        static std::span<const WidgetField<LocationRow>> DeclaredWidgets();
+    };
+
     void UpdateInformation();
     void SetInformation();
     void OnClickStates(const std::string& stateStr, bool changeCity);
@@ -35,6 +41,8 @@ private:
     void OnShow() override;
     void ChooseState(const std::string& state);
     void ChooseCity(const std::string& city);
+    void FillList(const Ref<Node>& grid, const Ref<Node>& item, const std::vector<std::string>& names,
+                  void (UIAddressWnd::*chosen)(const std::string&));
 
     OrderedMap<std::string, std::vector<std::string>> LocationDic;
     std::vector<std::string> StateList;

@@ -1,47 +1,14 @@
 #include "shop/pay/pay_logic_ui.h"
 
-#include <fmt/format.h>
-
-#include "base/containers.h"
-#include "base/format.h"
-#include "config/fish_config.h"
-#include "core/game_tools.h"
-#include "core/scene_main.h"
 #include "core/windows/windows_manager.h"
-#include "engine/scene/bindings.h"
 #include "hall/hall_logic_ui.h"
 #include "hall/hall_run_time_info.h"
-#include "platform/game_appliction.h"
-#include "platform/web/web_service.h"
-#include "player/roles/role_me.h"
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/exchange/ui_exchange.h"
-#include "shop/pay/pay_rows.h"
-#include "shop/pay/three_pay.h"
 #include "shop/records/ui_shop_record_wnd.h"
 #include "ui/controls/toggle.h"
-#include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
-#include "ui/widgets/sprite.h"
-
-namespace {
-
-// V1_E_005 and V1_E_005B1.
-struct ChargeProductHttpParams {
-    std::string userid = WebService::AccountId();
-    i32 pageSize = 10;
-    i32 pageNum = 1;
-    operator Json() const { return Json::Object({{"userid", userid}, {"pageSize", pageSize}, {"pageNum", pageNum}}); }
-};
-
-bool OnAndroid() {
-    return SceneMain::Platform() == RuntimePlatform::Android;
-}
-
-}  // namespace
-
-// The window.
 
 REGISTER_WINDOW(PayLogicUI);
 
@@ -57,6 +24,9 @@ std::span<const WidgetField<PayLogicUI>> PayLogicUI::DeclaredWidgets() {
         WidgetAt<&PayLogicUI::m_DiamondTab>("Tabs/Diamond"),
         WidgetAt<&PayLogicUI::m_CashPointTab>("Tabs/CashPoint"),
         WidgetAt<&PayLogicUI::m_RewardTab>("Tabs/Reward"),
+        WidgetAt<&PayLogicUI::m_Medals>("RewardView/Medals/Value"),
+        ClickAt<&PayLogicUI::DestroyWindow>("CloseBtn"),
+        ClickAt<&PayLogicUI::OpenRecords>("RecordBtn"),
     };
     return widgets;
 }
@@ -68,8 +38,6 @@ void PayLogicUI::OnCreate() {
     m_DiamondPage = MakePage(m_DiamondPanel);
     m_CashPointPage = MakePage(m_CashPointPanel);
     m_RewardPage = MakePage(m_RewardPanel);
-    OnClick("CloseBtn", [this] { DestroyWindow(); });
-    OnClick("RecordBtn", [this] { OpenRecords(); });
     const std::pair<const Ref<Toggle>&, void (PayLogicUI::*)(bool)> tabs[]{
         {m_DiamondTab, &PayLogicUI::ShowDiamondPayView},
         {m_CashPointTab, &PayLogicUI::ShowCashPointPayView},
@@ -114,47 +82,6 @@ void PayLogicUI::ShowPayWndUI(PayType /*type*/) {
 // A request under way is not cancelled by a new one: each reply rebuilds the page.
 void PayLogicUI::GetProductChargeList() {
     StartRoutine(FetchProductList());
-}
-
-Routine PayLogicUI::FetchProductList() {
-    ++m_ListRequests;
-    WebRequest request = WebService::Post(OnAndroid() ? "V1_E_005" : "V1_E_005B1", ChargeProductHttpParams{});
-    const std::optional<Json> data = co_await request;
-    --m_ListRequests;
-    if (data)
-        ShowGoldPayView(ReadChargeProductList(*data).detail, true);
-}
-
-void PayLogicUI::ShowGoldPayView(const std::vector<ChargeProductDomain>& list, bool isRefresh) {
-    if (!isRefresh && selectedPanel == m_GoldPanel)
-        return;
-    if (selectedPanel)
-        selectedPanel->SetActive(false);
-    ClearList();
-    m_GoldPanel->SetActive(true);
-    selectedPanel = m_GoldPanel;
-    m_GoldTab->SetOn(true);
-    const bool android = OnAndroid();
-    int row = 0;
-    for (const ChargeProductDomain& package : list) {
-        const Ref<Node> node = m_GoldItem->Clone(m_GoldGrid);
-        node->SetScale(1);
-        node->SetActive(true);
-        const Ref<UIGoldPayElement> element = node->Get<UIGoldPayElement>();
-        element->Index = ++row;
-        element->Init(package.id, package.gold, package.firstgivegold != 0,
-                      android ? package.googleproductid : package.iosproductid, PriceText(package.usd),
-                      package.firstgivegoldratio);
-        itemList.push_back(element);
-    }
-    m_GoldGrid->Get<Grid>()->ArrangeLater();
-}
-
-void PayLogicUI::ClearList() {
-    for (const Ref<UIGoldPayElement>& row : itemList)
-        if (row)
-            row->GetNode().Destroy();
-    itemList.clear();
 }
 
 void PayLogicUI::DestroyWindow() {

@@ -13,6 +13,7 @@
 #include "shop/pay/charge_products.h"
 #include "shop/pay/pay_rows.h"
 
+class Label;
 class Toggle;
 
 // One of the shop's pages other than gold: its panel, and the grid that its rows are cloned into from the item.
@@ -64,6 +65,7 @@ private:
     Ref<Node> m_DiamondPanel, m_CashPointPanel, m_RewardPanel;
     Ref<Toggle> m_GoldTab, m_DiamondTab, m_CashPointTab, m_RewardTab;
     PayPage m_DiamondPage, m_CashPointPage, m_RewardPage;
+    Ref<Label> m_Medals;  // The player's medals, on the exchange page.
     bool isReturnToBag = false;
     int m_ListRequests = 0;  // Under way.
 };

@@ -2,12 +2,12 @@
 #include "base/containers.h"
 #include "base/format.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "player/roles/role_me.h"
 #include "shop/exchange/ui_exchange.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/pay/three_pay.h"
 #include "ui/scrolling/grid.h"
+#include "ui/widgets/label.h"
 
 std::span<const WidgetField<PayPage>> PayPage::DeclaredWidgets() {
     static constexpr WidgetField<PayPage> widgets[]{
@@ -101,5 +101,5 @@ void PayLogicUI::ShowRewardPayView(bool isRefresh) {
 }
 
 void PayLogicUI::RefreshMedal() {
-    GameTools::SetLabelText(m_RewardPage.Panel, "Medals/Value", ToText(Me().GetMedal(), "N0"));
+    m_Medals->SetText(ToText(Me().GetMedal(), "N0"));
 }

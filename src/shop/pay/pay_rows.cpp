@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "engine/scene/bindings.h"
@@ -32,6 +31,15 @@ void UIGoldPayElement::Bind(Bindings& bindings) {
     BIND_FIELD(extra_sprite);
 }
 
+std::span<const WidgetField<UIGoldPayElement>> UIGoldPayElement::DeclaredWidgets() {
+    static constexpr WidgetField<UIGoldPayElement> widgets[]{
+        WidgetAt<&UIGoldPayElement::m_BonusLabel>("extra_sprite/Label"),
+        ClickAt<&UIGoldPayElement::OnClickOk>("BuyBtn"),
+        ClickAt<&UIGoldPayElement::OnClickOk>(""),
+    };
+    return widgets;
+}
+
 void UIGoldPayElement::Init(u32 id, u32 num, bool isFirstCharge, const std::string& productId,
                             const std::string& dollarPrice, u32 firstgivegoldratio) {
     m_ItemNum = num;
@@ -40,10 +48,9 @@ void UIGoldPayElement::Init(u32 id, u32 num, bool isFirstCharge, const std::stri
     m_ItemIconSprite->SetSprite("gold_img0" + std::to_string(Index));
     m_DesItemSumLabel->SetText(Format("{0}", ShownGold(num, isFirstCharge, firstgivegoldratio)));
     m_ItemPriceLabel->SetText("$" + dollarPrice);
-    OnClick(this, GetNode(), "BuyBtn", [this] { OnClickOk(); });
+    BindWidgets(*this, GetNode());
     extra_sprite->SetActive(isFirstCharge);
-    GameTools::SetLabelText(extra_sprite, "Label", fmt::format("{}%", firstgivegoldratio));
-    OnClick(this, GetNode(), "", [this] { OnClickOk(); });
+    m_BonusLabel->SetText(fmt::format("{}%", firstgivegoldratio));
     GameAppliction::GetInstance().connectService();
 }
 
@@ -61,6 +68,13 @@ void UIDiamondPayElement::Bind(Bindings& bindings) {
     BIND_FIELD(m_ItemIconSprite);
 }
 
+std::span<const WidgetField<UIDiamondPayElement>> UIDiamondPayElement::DeclaredWidgets() {
+    static constexpr WidgetField<UIDiamondPayElement> widgets[]{
+        ClickAt<&UIDiamondPayElement::OnClickOk>("BuyBtn"),
+    };
+    return widgets;
+}
+
 // The price in the shop's currency, the icon and the flag are the store's business, and are not shown.
 void UIDiamondPayElement::Init(u32 id, u32 num, u32 /*price*/, const std::string& /*iconID*/, bool /*flag*/,
                                const std::string& productId, const std::string& dollarPrice) {
@@ -68,7 +82,7 @@ void UIDiamondPayElement::Init(u32 id, u32 num, u32 /*price*/, const std::string
     m_productId = productId;
     m_DesItemSumLabel->SetText(Format("x {0}", num));
     m_ItemPriceLabel->SetText("$" + dollarPrice);
-    OnClick(this, GetNode(), "BuyBtn", [this] { OnClickOk(); });
+    BindWidgets(*this, GetNode());
 }
 
 void UIDiamondPayElement::OnClickOk() {
@@ -85,6 +99,13 @@ void UICashPointPayElement::Bind(Bindings& bindings) {
     BIND_FIELD(m_ItemIconSprite);
 }
 
+std::span<const WidgetField<UICashPointPayElement>> UICashPointPayElement::DeclaredWidgets() {
+    static constexpr WidgetField<UICashPointPayElement> widgets[]{
+        ClickAt<&UICashPointPayElement::OnClickOk>("BuyBtn"),
+    };
+    return widgets;
+}
+
 void UICashPointPayElement::Init(u32 id, u32 num, u32 price, const std::string& iconID, bool /*isFirstCharge*/) {
     m_id = id;
     m_ItemNum = num;
@@ -92,7 +113,7 @@ void UICashPointPayElement::Init(u32 id, u32 num, u32 price, const std::string& 
     m_ItemIconSprite->SetSprite(iconID);
     m_DesItemSumLabel->SetText(Format("x {0}", num));
     m_ItemPriceLabel->SetText(StringTable::Fill("ohtertext234", price));
-    OnClick(this, GetNode(), "BuyBtn", [this] { OnClickOk(); });
+    BindWidgets(*this, GetNode());
 }
 
 void UICashPointPayElement::OnClickOk() {
@@ -109,12 +130,19 @@ void UIShoppingPayElement::Bind(Bindings& bindings) {
     BIND_FIELD(m_IconSprite);
 }
 
+std::span<const WidgetField<UIShoppingPayElement>> UIShoppingPayElement::DeclaredWidgets() {
+    static constexpr WidgetField<UIShoppingPayElement> widgets[]{
+        ClickAt<&UIShoppingPayElement::OnClickOk>(""),
+    };
+    return widgets;
+}
+
 void UIShoppingPayElement::Init(u32 id, const std::string& name, u32 price, const std::string& iconID) {
     m_id = id;
     m_NameLabel->SetText(name);
     m_PriceLabel->SetText(ToText(price, "N0"));
     m_IconSprite->SetSprite(iconID);
-    OnClick(this, GetNode(), "", [this] { OnClickOk(); });
+    BindWidgets(*this, GetNode());
 }
 
 void UIShoppingPayElement::SetIconSnap() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 
 class Label;
 class Sprite;
@@ -21,6 +22,8 @@ public:
     const std::string& ProductId() const { return m_productId; }
 
     void Bind(Bindings& bindings) override;
+    // Bound under the row's node when it is filled.
+    static std::span<const WidgetField<UIGoldPayElement>> DeclaredWidgets();
 
 private:
     u32 m_id = 0;
@@ -30,6 +33,7 @@ private:
     Ref<Label> m_ItemPriceLabel;
     Ref<Sprite> m_ItemIconSprite;
     Ref<Node> extra_sprite;
+    Ref<Label> m_BonusLabel;  // The first purchase's bonus, on extra_sprite.
 };
 
 class UIDiamondPayElement final : public Component {
@@ -40,6 +44,8 @@ public:
     const std::string& ProductId() const { return m_productId; }
 
     void Bind(Bindings& bindings) override;
+    // Bound under the row's node when it is filled.
+    static std::span<const WidgetField<UIDiamondPayElement>> DeclaredWidgets();
 
 private:
     u32 m_id = 0;
@@ -54,6 +60,8 @@ public:
     void OnClickOk();
 
     void Bind(Bindings& bindings) override;
+    // Bound under the row's node when it is filled.
+    static std::span<const WidgetField<UICashPointPayElement>> DeclaredWidgets();
 
 private:
     u32 m_id = 0;
@@ -72,6 +80,8 @@ public:
     u32 Id() const { return m_id; }
 
     void Bind(Bindings& bindings) override;
+    // Bound under the row's node when it is filled.
+    static std::span<const WidgetField<UIShoppingPayElement>> DeclaredWidgets();
 
 private:
     u32 m_id = 0;
