@@ -9,6 +9,7 @@
 #include "shop/bag/ui_bag_item_element.h"
 #include "shop/bag/ui_bag_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
+#include "shop/offers/offer_windows.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/trade/trade_record_list_wnd.h"
 #include "tests/rig/game.h"
@@ -43,6 +44,7 @@ TEST(ShopDeclaredRows, EveryRowsTableHoldsAgainstItsLayout) {
          DeclaredWidgetsOf<UIAddressWnd::LocationRow>()},
         {"LocationRow", UIAddressWnd::WindowPath, "CityListBtn/GameObject/Scroll View/Item",
          DeclaredWidgetsOf<UIAddressWnd::LocationRow>()},
+        {"GiftCell", UIFirstPunchWnd::WindowPath, "Scroll View/item", DeclaredWidgetsOf<UIFirstPunchWnd::GiftCell>()},
         {"UITradeRecordItemElement", TradeRecordListWnd::WindowPath, "RecordScrollView/RecordItem",
          DeclaredWidgetsOf<UITradeRecordItemElement>()},
     };

@@ -5,7 +5,6 @@
 #include "player_data/friends/role_relation.h"
 #include "player_data/items/role_item.h"
 #include "shop/bag/ui_bag_item_element.h"
-#include "shop/items/ui_item_information_wnd.h"
 #include "ui/controls/text_input.h"
 #include "ui/pointer/hit_area.h"
 #include "ui/scrolling/scroll_view.h"
@@ -21,17 +20,6 @@ constexpr std::size_t CellsMadeAhead = 11;
 }  // namespace
 
 REGISTER_WINDOW(UIBagWnd);
-
-u32 UIBagWnd::GetItemOnlyID(u32 itemID) {
-    const RoleItem::Stacks* stacks = PlayerRole::Instance().ItemManager().GetAllItemMap();
-    if (!stacks)
-        return 0;
-    for (const auto& [onlyId, stack] : *stacks) {
-        if (stack.ItemID == itemID)
-            return stack.ItemOnlyID;
-    }
-    return 0;
-}
 
 void UIBagWnd::OnCreate() {
     Instance = this;
@@ -115,42 +103,29 @@ std::span<const WidgetField<UIBagWnd>> UIBagWnd::DeclaredWidgets() {
         WidgetAt<&UIBagWnd::HornInput>("HornPanel/message/input"),
         WidgetAt<&UIBagWnd::HornCloseBtn>("HornPanel/close"),
         WidgetAt<&UIBagWnd::HornUseBtn>("HornPanel/use"),
+        ClickAt<&UIBagWnd::OnGive>("Bag/info/Give"),
+        ClickAt<&UIBagWnd::OnUse>("Bag/info/Use"),
+        ClickAt<&UIBagWnd::OnHornUse>("HornPanel/use"),
+        ClickAt<&UIBagWnd::OnHornClose>("HornPanel/close"),
+        ClickAt<&UIBagWnd::OnRecovery>("Bag/info/Recovery"),
+        ClickAt<&UIBagWnd::OnCompose>("Bag/info/Compose"),
+        ClickAt<&UIBagWnd::OnSell>("Bag/info/SellBtn"),
+        ClickAt<&UIBagWnd::OnSellCancel>("ChoosePanel/BtnCancel"),
+        ClickAt<&UIBagWnd::OnSellAdd>("ChoosePanel/BtnAdd"),
+        ClickAt<&UIBagWnd::OnSellReduce>("ChoosePanel/BtnReduce"),
+        ClickAt<&UIBagWnd::OnSellConfirm>("ChoosePanel/BtnConfirm"),
+        ClickAt<&UIBagWnd::ShowBagTab>("Button/BagToggle"),
+        ClickAt<&UIBagWnd::ShowShopTab>("Button/BuyToggle"),
+        ClickAt<&UIBagWnd::OnAddPack>("PropBuy/Button/NumInput/AddBtn"),
+        ClickAt<&UIBagWnd::OnReducePack>("PropBuy/Button/NumInput/ReduceBtn"),
+        ClickAt<&UIBagWnd::OnBuy>("PropBuy/Button/Sure"),
+        ClickAt<&UIBagWnd::OpenItemTip>("Bg/Icon/Sprite"),  // The chosen item's picture opens its tip.
     };
     return widgets;
 }
 
 void UIBagWnd::WireButtons() {
-    const auto wire = [this](const Ref<Node>& button, void (UIBagWnd::*handler)()) {
-        OnClick(button, [this, handler] { (this->*handler)(); });
-    };
-    wire(GiveBtn, &UIBagWnd::OnGive);
-    wire(UseBtn, &UIBagWnd::OnUse);
-    wire(HornUseBtn, &UIBagWnd::OnHornUse);
-    wire(HornCloseBtn, &UIBagWnd::OnHornClose);
-    wire(RecoveryBtn, &UIBagWnd::OnRecovery);
-    wire(ComposeBtn, &UIBagWnd::OnCompose);
-    wire(SellBtn, &UIBagWnd::OnSell);
-    wire(BtnCancel, &UIBagWnd::OnSellCancel);
-    wire(BtnAdd, &UIBagWnd::OnSellAdd);
-    wire(BtnReduce, &UIBagWnd::OnSellReduce);
-    wire(BtnConfirm, &UIBagWnd::OnSellConfirm);
-    wire(BagToggle, &UIBagWnd::ShowBagTab);
-    wire(BuyToggle, &UIBagWnd::ShowShopTab);
-    wire(AddBtn, &UIBagWnd::OnAddPack);
-    wire(ReduceBtn, &UIBagWnd::OnReducePack);
-    wire(SureBtn, &UIBagWnd::OnBuy);
     SellNumInput->Changed.Add(this, [this] { OnSellCountChanged(); });
     NumInput->Submitted.Add(this, [this] { OnAmountSubmitted(); });
-    // The chosen item's picture opens its tip.
     SelectedIconSprite->GetNode().GetOrAdd<HitArea>();
-    OnClick(SelectedIconSprite->GetNode(), [this] {
-        const u32 itemId = SelectedItem       ? SelectedItem->itemInfo.ItemID
-                           : SelectedShopItem ? SelectedShopItem->shopItemConfig.ItemInfo.ItemID
-                                              : 0;
-        UIItemInformationWnd::Toggle(itemId, SelectedIconSprite);
-    });
-}
-
-void UIBagWnd::CloseHornPanel() {
-    HornPanel->SetActive(false);
 }

@@ -63,6 +63,7 @@ private:
     void SelectCell(std::size_t index);
     void ShowDetail(std::string_view icon, std::string_view name, std::string_view description, bool fragment);
     void DropSelection();
+    void OpenItemTip();
     void ChooseAnotherAfterRemoval();
 
     // The bag tab's actions.

@@ -213,3 +213,7 @@ void UIBagWnd::OnSellConfirm() {
     if (PlayerRole::Instance().ShopManager().ShopItem(SellBackShop, index, *count))
         ChoosePanel->GetNode().SetActive(false);
 }
+
+void UIBagWnd::CloseHornPanel() {
+    HornPanel->SetActive(false);
+}

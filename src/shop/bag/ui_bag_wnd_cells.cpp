@@ -23,6 +23,17 @@ void SetGlowAlpha(const UIBagItemElement& cell, f32 alpha) {
 
 }  // namespace
 
+u32 UIBagWnd::GetItemOnlyID(u32 itemID) {
+    const RoleItem::Stacks* stacks = PlayerRole::Instance().ItemManager().GetAllItemMap();
+    if (!stacks)
+        return 0;
+    for (const auto& [onlyId, stack] : *stacks) {
+        if (stack.ItemID == itemID)
+            return stack.ItemOnlyID;
+    }
+    return 0;
+}
+
 Ref<UIBagItemElement> UIBagWnd::MakeCell() {
     const Ref<Node> cell = ItemObj->Clone(ItemGrid);
     cell->SetScale(1);

@@ -1,5 +1,5 @@
-// The chosen item of the bag: its picture, name, count and description beside the grid, and a choice that moves on
-// when what was chosen has gone.
+// The chosen item of the bag: its picture, which opens its tip, its name, count and description beside the grid, and
+// a choice that moves on when what was chosen has gone.
 #include "base/containers.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -7,6 +7,7 @@
 #include "player/player_role.h"
 #include "player_data/items/role_item.h"
 #include "shop/bag/ui_bag_wnd.h"
+#include "shop/items/ui_item_information_wnd.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
@@ -74,4 +75,11 @@ void UIBagWnd::BagHide(bool varbl) {
     Bagbg->SetActive(!varbl);
     SelectedIconSprite->GetNode().Parent()->SetActive(!varbl);
     SelectedNumLabel->GetNode().Parent()->SetActive(!varbl);
+}
+
+void UIBagWnd::OpenItemTip() {
+    const u32 itemId = SelectedItem       ? SelectedItem->itemInfo.ItemID
+                       : SelectedShopItem ? SelectedShopItem->shopItemConfig.ItemInfo.ItemID
+                                          : 0;
+    UIItemInformationWnd::Toggle(itemId, SelectedIconSprite);
 }

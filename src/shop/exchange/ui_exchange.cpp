@@ -10,48 +10,25 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-namespace {
-
-const tagShopConfig* ExchangeShopConfig() {
-    return Find(FishConfig::Instance().m_ShopInfo.ShopMap, UIExchange::ExchangeShop);
-}
-
-}  // namespace
-
-Vec2 ExchangeIconSize(ShopItemType kind, u8 index) {
-    if (kind == ShopItemType::SIT_Normal)
-        return {70, 70};
-    if (index == 18)
-        return {40, 78};
-    if (index == 17)
-        return {72, 72};
-    return {55, 70};
-}
-
-// An index past what an article's index can hold would name another article once narrowed, so it names none.
-std::optional<u8> ExchangeArticle(u16 index) {
-    const tagShopConfig* shop = ExchangeShopConfig();
-    if (!shop || index > 255 || !shop->ShopItemMap.contains(static_cast<u8>(index)))
-        return std::nullopt;
-    return static_cast<u8>(index);
-}
-
 REGISTER_WINDOW(UIExchange);
 
 std::span<const WidgetField<UIExchange>> UIExchange::DeclaredWidgets() {
     static constexpr WidgetField<UIExchange> widgets[]{
-        WidgetAt<&UIExchange::m_Icon>("Info/Icon"),         WidgetAt<&UIExchange::m_ItemName>("Info/ItemName"),
-        WidgetAt<&UIExchange::m_AllCount>("Info/AllCount"), WidgetAt<&UIExchange::m_HongCount>("Info/HongCount"),
-        WidgetAt<&UIExchange::m_Isnui>("Info/Isnui"),       WidgetAt<&UIExchange::m_Close>("Btns/Close"),
+        WidgetAt<&UIExchange::m_Icon>("Info/Icon"),
+        WidgetAt<&UIExchange::m_ItemName>("Info/ItemName"),
+        WidgetAt<&UIExchange::m_AllCount>("Info/AllCount"),
+        WidgetAt<&UIExchange::m_HongCount>("Info/HongCount"),
+        WidgetAt<&UIExchange::m_Isnui>("Info/Isnui"),
+        WidgetAt<&UIExchange::m_Close>("Btns/Close"),
         WidgetAt<&UIExchange::m_Commd>("Btns/Commd"),
+        ClickAt<&UIExchange::Close>("Btns/Close"),
+        ClickAt<&UIExchange::OK>("Btns/Commd"),
     };
     return widgets;
 }
 
 void UIExchange::OnCreate() {
     BindWidgets(*this);
-    OnClick("Btns/Close", [this] { Close(); });
-    OnClick("Btns/Commd", [this] { OK(); });
 }
 
 void UIExchange::OnShow() {
@@ -70,7 +47,7 @@ void UIExchange::Datainfo(tagExStock stock) {
 }
 
 void UIExchange::ShowInfo() {
-    const tagShopConfig* shop = ExchangeShopConfig();
+    const tagShopConfig* shop = Find(FishConfig::Instance().m_ShopInfo.ShopMap, ExchangeShop);
     if (!shop)
         return;
     const std::optional<u8> article = ExchangeArticle(static_cast<u16>(std::min<u32>(id, 0xFFFF)));

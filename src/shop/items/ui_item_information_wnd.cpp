@@ -6,11 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "base/containers.h"
 #include "base/text.h"
-#include "config/fish_config.h"
 #include "core/game_tools.h"
-#include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/display.h"
 #include "engine/os/input.h"
@@ -33,16 +30,6 @@ Vec3 RoundedPlanar(Vec3 position) {
     return {std::nearbyint(position.x), std::nearbyint(position.y), position.z};
 }
 
-// Two kinds of item are named by what they are worth rather than by their pack.
-std::string ShownName(std::string name) {
-    for (const char* key : {"publictext6", "publictext5"}) {
-        const std::string& plain = StringTable::GetString(key);
-        if (name.find(plain) != std::string::npos)
-            name = plain;
-    }
-    return name;
-}
-
 }  // namespace
 
 void UIItemInformationWnd::Toggle(u32 itemId, Ref<Widget> icon) {
@@ -53,17 +40,6 @@ void UIItemInformationWnd::Toggle(u32 itemId, Ref<Widget> icon) {
                                         if (const Ref<UIItemInformationWnd> tip = window.Get<UIItemInformationWnd>())
                                             tip->ShowItemInformation(itemId, icon);
                                     }});
-}
-
-std::string UIItemInformationWnd::TipText(u32 itemId) {
-    const tagItemConfig* item = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
-    if (!item)
-        return "";
-    // The configuration is the operator's, so its texts never read as markup.
-    const std::string name = EscapeMarkup(ShownName(item->ItemName));
-    if (item->ItemDec.empty() || item->ItemDec == "xx")
-        return Format("[00FF02FF]{0}[-]", name);
-    return Format("[00FF02FF]{0}[-]：{1}", name, EscapeMarkup(ReplaceAll(item->ItemDec, "/n", "\n")));
 }
 
 void UIItemInformationWnd::Bind(Bindings& bindings) {

@@ -1,11 +1,9 @@
 #include "shop/notices/ui_notice_wnd.h"
 
 #include "base/clock.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/windows_manager.h"
 #include "platform/appliction_callback.h"
-#include "platform/web/web_parameters.h"
 #include "shop/trade/trade_rules.h"
 #include "ui/controls/toggle.h"
 #include "ui/scrolling/grid.h"
@@ -14,21 +12,13 @@
 
 REGISTER_WINDOW(UINoticeWnd);
 
-namespace {
-
-constexpr const char* GameNotices = "01";
-constexpr const char* ActivityNotices = "02";
-
-}  // namespace
-
-UINoticeWnd::NoticeElement UINoticeWnd::NoticeElement::Read(const Json& notice) {
-    return {DateTime::Parse(notice["starttime"].Text()), DateTime::Parse(notice["endtime"].Text()),
-            notice["title"].Text(), notice["content"].Text(), notice["srcnickname"].Text()};
-}
-
 void UINoticeWnd::DestroyWindow() {
     GlobalHallUIMgr::Instance().CloseWaitLoad();
     WindowsManager::Instance().Close<UINoticeWnd>();
+}
+
+void UINoticeWnd::OnClose() {
+    DestroyWindow();
 }
 
 void UINoticeWnd::Destroy() {
@@ -45,6 +35,9 @@ std::span<const WidgetField<UINoticeWnd>> UINoticeWnd::DeclaredWidgets() {
         WidgetAt<&UINoticeWnd::InscribedLabel>("Context/InscribedLabel"),
         WidgetAt<&UINoticeWnd::NoDataSprite>("Context/NoDataSprite"),
         WidgetAt<&UINoticeWnd::CloseBtn>("CloseBtn"),
+        ClickAt<&UINoticeWnd::OnClose>("CloseBtn"),
+        ClickAt<&UINoticeWnd::OnGameNoticeType>("ButtonType/GameNoticeToggle"),
+        ClickAt<&UINoticeWnd::OnGameActivityType>("ButtonType/GameActivityToggle"),
     };
     return widgets;
 }
@@ -52,9 +45,6 @@ std::span<const WidgetField<UINoticeWnd>> UINoticeWnd::DeclaredWidgets() {
 void UINoticeWnd::OnCreate() {
     BindWidgets(*this);
     InscribedLabel->GetNode().SetActive(false);
-    OnClick("CloseBtn", DestroyWindow);
-    OnClick("ButtonType/GameNoticeToggle", [this] { OnGameNoticeType(); });
-    OnClick("ButtonType/GameActivityToggle", [this] { OnGameActivityType(); });
     isOnGameNotice = true;
     NoticeGetHttpRequest();
 }
@@ -63,21 +53,6 @@ void UINoticeWnd::NoticeGetHttpRequest() {
     if (ApplictionCallback::GetInstance().currentAccountLoginkey.empty())
         return;
     StartRoutine(LoadNotices(++m_Generation, isOnGameNotice));
-}
-
-Routine UINoticeWnd::LoadNotices(u32 generation, bool gameNotices) {
-    auto request =
-        WebService::Post("V1_E_003", NoticeGetInputParameter{.type = gameNotices ? GameNotices : ActivityNotices});
-    const std::optional<Json> data = co_await request;
-    // After a toggle the earlier list would add its rows beside the new one's.
-    if (!data || generation != m_Generation)
-        co_return;
-    NoticeList.clear();
-    for (const Json& notice : (*data)["detail"].Items())
-        NoticeList.push_back(NoticeElement::Read(notice));
-    NoDataSprite->SetActive(NoticeList.empty());
-    UpdateNoteView();
-    GetNode().SetActive(true);
 }
 
 void UINoticeWnd::ShowNotice(const std::string& title, const std::string& context, const std::string& inscribed) {

@@ -42,6 +42,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnClose();
     void ShowType(bool gameNotices);
     void ShowNotice(const std::string& title, const std::string& context, const std::string& inscribed);
     Routine LoadNotices(u32 generation, bool gameNotices);

@@ -1,13 +1,6 @@
 // The one-time offer.
-#include "base/containers.h"
-#include "config/fish_config.h"
-#include "core/game_tools.h"
-#include "core/global_hall_ui_mgr.h"
-#include "core/string_table.h"
 #include "core/windows/events_manager.h"
 #include "core/windows/windows_manager.h"
-#include "global_ui/rewards/ui_reward_obj_element.h"
-#include "hall/bar/hall_login_ui_btns.h"
 #include "net/protocol/int256.h"
 #include "player/conditions/role_action.h"
 #include "player/player_role.h"
@@ -15,10 +8,8 @@
 #include "shop/offers/offer_support.h"
 #include "shop/offers/offer_windows.h"
 #include "shop/pay/three_pay.h"
-#include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
-#include "ui/widgets/sprite.h"
 
 REGISTER_WINDOW(FirstScour);
 
@@ -30,29 +21,38 @@ bool FirstScour::IsOffered() {
     return offer && offer->GetConfig().IsInTime();
 }
 
+std::span<const WidgetField<FirstScour>> FirstScour::DeclaredWidgets() {
+    static constexpr WidgetField<FirstScour> widgets[]{
+        WidgetAt<&FirstScour::m_Gold>("gold"), WidgetAt<&FirstScour::m_Diamonds>("diamonds"),
+        WidgetAt<&FirstScour::m_Get>("Get"),   WidgetAt<&FirstScour::m_Buy>("Buy"),
+        ClickAt<&FirstScour::Close>("Close"),  // It can always be closed, even when there is no offer to show.
+    };
+    return widgets;
+}
+
 void FirstScour::OnCreate() {
     UIRegistrationEvent(UIEvent::UpdateFirstScour, [this] { UpdateData(); });
     UIRegistrationEvent(UIEvent::UpdateActiviDate1, [this](u8) { UpdateData(); });
     // The last claim ends the activity, which is announced for the whole list.
     UIRegistrationEvent(UIEvent::UpdateActiviDate, [this] { UpdateData(); });
     m_ActivityID = ActivityID;
-    // It can always be closed, even when there is no offer to show.
-    OnClick("Close", [this] { Close(); });
+    BindWidgets(*this);
     const auto offer = PlayerActions().GetAction(m_ActivityID);
     if (!offer)
         return;
     const tagActionConfig& config = offer->GetConfig();
     const OfferPay pay = OneTimeOfferPay(&config);
-    GameTools::SetLabelText(&GetNode(), "gold", pay.Gold);
-    GameTools::SetLabelText(&GetNode(), "diamonds", pay.Diamonds);
+    m_Gold->SetText(pay.Gold);
+    m_Diamonds->SetText(pay.Diamonds);
     // An activity without steps offers nothing to buy or claim.
     if (config.EventMap.empty()) {
-        GameTools::SetActive(&GetNode(), "Get", false);
-        return GameTools::SetActive(&GetNode(), "Buy", false);
+        m_Get->SetActive(false);
+        return m_Buy->SetActive(false);
     }
     tag = config.EventMap.begin()->second;
-    OnClick("Get", [this] { OnBuy(); });
-    OnClick("Buy", [this] { OnBuy(); });
+    // Only an offer with a step to buy or claim answers its buttons.
+    OnClick(m_Get, [this] { OnBuy(); });
+    OnClick(m_Buy, [this] { OnBuy(); });
     UpdateData();
 }
 
@@ -76,8 +76,8 @@ void FirstScour::UpdateData() {
         return;
     const tagActionEventConfig& first = offer->GetConfig().EventMap.begin()->second;
     const bool reached = offer->GetValue() >= first.FinishValue;
-    GameTools::SetActive(&GetNode(), "Get", reached);
-    GameTools::SetActive(&GetNode(), "Buy", !reached);
+    m_Get->SetActive(reached);
+    m_Buy->SetActive(!reached);
     if (reached)
         id = first.ID;
 }

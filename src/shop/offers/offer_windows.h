@@ -31,12 +31,19 @@ public:
 
     void OnOpen();
 
+    // A cell of the gift, bound under its copy of the item.
+    struct GiftCell {
+        Ref<class Label> Count;
+        static std::span<const WidgetField<GiftCell>> DeclaredWidgets();
+    };
+
 private:
     void OnCreate() override;
     void OnShow() override;
     void OnFirstFrame() override;
     void SetButton();
     void Claim();
+    void OnClose();
 
     Ref<Node> BtnClose, BtnRecharge, mitem, Rewards;
     Ref<class Label> FirstPunchLabel;
@@ -63,6 +70,8 @@ private:
     void Claim();
 
     Ref<Node> BtnClose, BtnCommd, mEff;
+    Ref<Node> m_CommdIcon, m_CommdPrice;  // On the button, while it sells.
+    Ref<class Label> m_CommdLabel;
     bool m_Started = false;
 };
 
@@ -81,6 +90,7 @@ public:
     void Close();
     void OnBuy();
     i32 StepToClaim() const { return id; }
+    static std::span<const WidgetField<FirstScour>> DeclaredWidgets();
 
 private:
     void OnCreate() override;
@@ -90,4 +100,6 @@ private:
     u8 m_ActivityID = ActivityID;
     tagActionEventConfig tag;
     i32 id = NoStep;
+    Ref<class Label> m_Gold, m_Diamonds;
+    Ref<Node> m_Get, m_Buy;
 };

@@ -1,7 +1,6 @@
 // The first-charge gift.
 #include "base/containers.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/events_manager.h"
@@ -49,17 +48,20 @@ std::span<const WidgetField<UIFirstPunchWnd>> UIFirstPunchWnd::DeclaredWidgets()
         WidgetAt<&UIFirstPunchWnd::mitem>("Scroll View/item"),
         WidgetAt<&UIFirstPunchWnd::Rewards>("Scroll View/Rewards"),
         WidgetAt<&UIFirstPunchWnd::mLaun>("Bg/bg/Laun"),
+        ClickAt<&UIFirstPunchWnd::OnClose>("Close"),
+    };
+    return widgets;
+}
+
+std::span<const WidgetField<UIFirstPunchWnd::GiftCell>> UIFirstPunchWnd::GiftCell::DeclaredWidgets() {
+    static constexpr WidgetField<GiftCell> widgets[]{
+        WidgetAt<&GiftCell::Count>("Label"),
     };
     return widgets;
 }
 
 void UIFirstPunchWnd::OnOpen() {
     BindWidgets(*this);
-    OnClick("Close", [] {
-        if (std::exchange(IsPCOpen, false))
-            GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
-        WindowsManager::Instance().Close<UIFirstPunchWnd>();
-    });
     if (!PlayerActions().GetFirstRechargeAction())
         return;  // It closes on its first frame.
     SetButton();
@@ -78,7 +80,9 @@ void UIFirstPunchWnd::OnOpen() {
         cell->SetActive(true);
         cell->SetScale(1);
         cell->SetPosition(Vec3(0));
-        GameTools::SetLabelText(cell, "Label", std::to_string(gift.ItemSum));
+        GiftCell counted;
+        BindWidgets(counted, *cell);
+        counted.Count->SetText(std::to_string(gift.ItemSum));
         const Ref<UIRewardObjElement> element = cell->Get<UIRewardObjElement>();
         element->SetSprite(std::to_string(gift.ItemID));
         element->SetNumText(OfferCountText(gift.ItemSum));
@@ -95,9 +99,15 @@ void UIFirstPunchWnd::SetButton() {
     const bool bought = first->GetValue() > 0;
     FirstPunchLabel->SetText(StringTable::GetString(bought ? "VD_ButtonGet" : "first_punch_buy"));
     if (bought)
-        OnClick("Bg/BtnRecharge", [this] { Claim(); });
+        OnClick(BtnRecharge, [this] { Claim(); });
     else
-        OnClick("Bg/BtnRecharge", [] { ThreePay::RequestOffer(RechargeID); });
+        OnClick(BtnRecharge, [] { ThreePay::RequestOffer(RechargeID); });
+}
+
+void UIFirstPunchWnd::OnClose() {
+    if (std::exchange(IsPCOpen, false))
+        GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
+    WindowsManager::Instance().Close<UIFirstPunchWnd>();
 }
 
 void UIFirstPunchWnd::Claim() {

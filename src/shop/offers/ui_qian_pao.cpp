@@ -1,24 +1,15 @@
 // The cannon offer.
-#include "base/containers.h"
-#include "config/fish_config.h"
-#include "core/game_tools.h"
-#include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/events_manager.h"
 #include "core/windows/windows_manager.h"
-#include "global_ui/rewards/ui_reward_obj_element.h"
 #include "hall/bar/hall_login_ui_btns.h"
-#include "net/protocol/int256.h"
 #include "player/conditions/role_action.h"
 #include "player/player_role.h"
-#include "player/roles/role_me.h"
 #include "shop/offers/offer_support.h"
 #include "shop/offers/offer_windows.h"
 #include "shop/pay/three_pay.h"
-#include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
-#include "ui/widgets/sprite.h"
 
 REGISTER_WINDOW(UIQianPao);
 
@@ -45,6 +36,10 @@ std::span<const WidgetField<UIQianPao>> UIQianPao::DeclaredWidgets() {
         WidgetAt<&UIQianPao::BtnClose>("Buttons/Close"),
         WidgetAt<&UIQianPao::BtnCommd>("Buttons/AtBut"),
         WidgetAt<&UIQianPao::mEff>("BG/Sprite1/Ef_ForestChoiceUI"),
+        WidgetAt<&UIQianPao::m_CommdIcon>("Buttons/AtBut/Sprite"),
+        WidgetAt<&UIQianPao::m_CommdLabel>("Buttons/AtBut/Label"),
+        WidgetAt<&UIQianPao::m_CommdPrice>("Buttons/AtBut/Label1"),
+        ClickAt<&CloseWindowOf<UIQianPao>>("Buttons/Close"),
     };
     return widgets;
 }
@@ -55,10 +50,9 @@ void UIQianPao::Init() {
 
 void UIQianPao::OnOpen() {
     mEff->SetActive(false);
-    OnClick("Buttons/Close", [] { WindowsManager::Instance().Close<UIQianPao>(); });
     if (const Ref<PositionTween> tween = GetNode().Get<PositionTween>())
         tween->Finished.Add(this, [this] { mEff->SetActive(true); });
-    OnClick("Buttons/AtBut", [] { ThreePay::RequestOffer(RechargeID); });
+    OnClick(BtnCommd, [] { ThreePay::RequestOffer(RechargeID); });
     if (!PlayerActions().GetActionArray())
         return;  // Until the activities have come, the offer is for sale.
     const auto offer = PlayerActions().GetAction(ShopID);
@@ -66,11 +60,11 @@ void UIQianPao::OnOpen() {
         return WindowsManager::Instance().Close<UIQianPao>();
     if (!ClaimableStep(offer->GetConfig(), offer->GetInfo()))
         return;
-    GameTools::SetActive(BtnCommd, "Sprite", false);
-    GameTools::SetLabelText(BtnCommd, "Label", StringTable::GetString("ohtertext51"));
-    GameTools::SetActive(BtnCommd, "Label", true);
-    GameTools::SetActive(BtnCommd, "Label1", false);
-    OnClick("Buttons/AtBut", [this] { Claim(); });
+    m_CommdIcon->SetActive(false);
+    m_CommdLabel->SetText(StringTable::GetString("ohtertext51"));
+    m_CommdLabel->GetNode().SetActive(true);
+    m_CommdPrice->SetActive(false);
+    OnClick(BtnCommd, [this] { Claim(); });
 }
 
 // Whichever step was reached, the first is claimed.

@@ -1,34 +1,18 @@
 #include "shop/records/ui_shop_record_wnd.h"
 
-#include "base/containers.h"
-#include "base/numbers.h"
 #include "config/channel/platfrom_channel.h"
-#include "config/fish_config.h"
-#include "core/game_tools.h"
-#include "core/native_interface.h"
-#include "core/string_table.h"
-#include "core/system_time.h"
 #include "core/windows/windows_manager.h"
-#include "engine/scene/bindings.h"
-#include "net/net_services.h"
 #include "player/player_role.h"
 #include "player_data/delivery/role_entity.h"
 #include "shop/bag/ui_address_wnd.h"
 #include "ui/controls/text_input.h"
-#include "ui/scrolling/grid.h"
 #include "ui/scrolling/scroll_view.h"
 #include "ui/widgets/label.h"
-#include "ui/widgets/sprite.h"
 
 namespace {
 
 RoleEntity& Entities() {
     return PlayerRole::Instance().EntityManager();
-}
-
-// The list has been dragged to its end when its last row is in view, or less than a unit below it.
-bool IsAtEnd(const ScrollView& view) {
-    return view.Offset().y >= view.Limits().Max().y - 1;
 }
 
 }  // namespace
@@ -52,6 +36,12 @@ std::span<const WidgetField<UIShopRecordWnd>> UIShopRecordWnd::DeclaredWidgets()
         WidgetAt<&UIShopRecordWnd::Number>("SeeInfo/Info/Number"),
         WidgetAt<&UIShopRecordWnd::Cami>("SeeInfo/Info/Cami"),
         WidgetAt<&UIShopRecordWnd::mianzhi>("SeeInfo/Info/mianzhi"),
+        ClickAt<&UIShopRecordWnd::OnClickGoldItemToggle>("Button/GoldItemToggle"),
+        ClickAt<&UIShopRecordWnd::OnClickEnitiyItemToggle>("Button/EnitiyItemToggle"),
+        ClickAt<&UIShopRecordWnd::OpenAddress>("Button/BtnAddress"),  // Shown only where the channel posts prizes.
+        ClickAt<&CloseWindowOf<UIShopRecordWnd>>("CloseBtn"),
+        ClickAt<&UIShopRecordWnd::OnClick>("SeeInfo/Btn"),
+        ClickAt<&UIShopRecordWnd::HideCardPanel>("SeeInfo/Close"),
     };
     return widgets;
 }
@@ -63,18 +53,11 @@ void UIShopRecordWnd::OnCreate() {
     InfoSendPass->SetMasked(true);
     HideCardPanel();
 
-    View::OnClick("Button/GoldItemToggle", [this] { OnClickGoldItemToggle(); });
-    View::OnClick("Button/EnitiyItemToggle", [this] { OnClickEnitiyItemToggle(); });
     mFilp = 0;
     mIndex = 0;
     // The channel decides whether prizes are sent by post from here.
     const bool address = PlatfromChannel::Is_ON_OFF(PlatfromSwitch_ON_OFF::ShopAddressBtn);
     BtnAddress->SetActive(address);
-    if (address)
-        View::OnClick("Button/BtnAddress", [] { WindowsManager::Instance().Open<UIAddressWnd>(); });
-    View::OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UIShopRecordWnd>(); });
-    View::OnClick("SeeInfo/Btn", [this] { OnClick(); });
-    View::OnClick("SeeInfo/Close", [this] { HideCardPanel(); });
     m_ScrollView->DragEnded.Add(this, [this] { OnScrollViewDragEnd(); });
     isInEntity = false;
     OnClickEnitiyItemToggle();
@@ -111,43 +94,6 @@ void UIShopRecordWnd::OnClickGoldItemToggle() {
     NoneItem->SetActive(records.empty());
 }
 
-void UIShopRecordWnd::ClearGrid() {
-    m_Gird->DestroyChildren();
-}
-
-void UIShopRecordWnd::AddRows(std::span<const tagRoleExchangeInfo> records, bool itemTab) {
-    for (const tagRoleExchangeInfo& record : records) {
-        const Ref<Node> row = m_Item->Clone(m_Gird);
-        row->SetName(std::to_string(record.ID));
-        row->SetScale(1);
-        row->SetActive(true);
-        row->Get<UIShopRecordElement>()->SetInfo(record, itemTab);
-    }
-    m_Gird->Get<Grid>()->ArrangeLater();
-}
-
-void UIShopRecordWnd::UpdateExchangeEntityData(std::span<const tagRoleExchangeInfo> records) {
-    if (!isInEntity)
-        return;
-    AddRows(records, false);
-    if (!records.empty())
-        NoneItem->SetActive(false);
-}
-
-void UIShopRecordWnd::UpdateExchangeItemData(std::span<const tagRoleExchangeInfo> records) {
-    if (isInEntity)
-        return;
-    AddRows(records, true);
-    if (!records.empty())
-        NoneItem->SetActive(false);
-}
-
-// The page counters wrap as the protocol's byte does, and a tab keeps its own.
-void UIShopRecordWnd::OnScrollViewDragEnd() {
-    if (!IsAtEnd(*m_ScrollView))
-        return;
-    if (isInEntity)
-        Entities().RequestExchangeEntityList(++mFilp);
-    else
-        Entities().RequestExchangeItemList(++mIndex);
+void UIShopRecordWnd::OpenAddress() {
+    WindowsManager::Instance().Open<UIAddressWnd>();
 }

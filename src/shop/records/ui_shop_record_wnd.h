@@ -41,6 +41,7 @@ private:
     void OnDestroy() override;
     void AddRows(std::span<const tagRoleExchangeInfo> records, bool itemTab);
     void HideCardPanel();
+    void OpenAddress();
 
     Ref<Node> NoneItem, EnitiyItemToggle, GoldItemToggle, m_Gird, m_Item, BtnAddress, SeeInfo, m_Confirm;
     Ref<Node> m_SendPanel, m_InfoPanel;  // The two faces of SeeInfo: the password asked, and the card shown.

@@ -16,6 +16,13 @@ void ChangeCodeWnd::OnShow() {
     }
 }
 
+std::span<const WidgetField<ChangeCodeWnd>> ChangeCodeWnd::DeclaredWidgets() {
+    static constexpr WidgetField<ChangeCodeWnd> widgets[]{
+        ClickAt<&CloseWindowOf<ChangeCodeWnd>>("CloseWnd"),
+    };
+    return widgets;
+}
+
 void ChangeCodeWnd::init() {
-    OnClick("CloseWnd", [] { WindowsManager::Instance().Close<ChangeCodeWnd>(); });
+    BindWidgets(*this);
 }

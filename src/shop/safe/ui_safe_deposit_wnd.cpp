@@ -1,7 +1,6 @@
 #include "shop/safe/ui_safe_deposit_wnd.h"
 
 #include "base/format.h"
-#include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "player/roles/role_me.h"
 #include "shop/safe/change_code_wnd.h"
@@ -36,16 +35,20 @@ std::span<const WidgetField<UISafeDepositWnd>> UISafeDepositWnd::DeclaredWidgets
         WidgetAt<&UISafeDepositWnd::m_PasswordInput>("DrawPassWord/Input"),
         WidgetAt<&UISafeDepositWnd::InputHandleValue>("DepositPanel/InputPanel/Label"),
         WidgetAt<&UISafeDepositWnd::ChangeCodeBtn>("ChangePassword"),
+        WidgetAt<&UISafeDepositWnd::m_AccountGold>("AccountCoin/Value"),
+        ClickAt<&CloseWindowOf<UISafeDepositWnd>>("CloseBtn"),
+        ClickAt<&UISafeDepositWnd::TakeAllGold>("DepositPanel/MaxBtn"),
+        ClickAt<&UISafeDepositWnd::ClearAmount>("DepositPanel/ClearBtn"),
+        ClickAt<&UISafeDepositWnd::OpenChangeCode>("ChangePassword"),
     };
     return widgets;
 }
 
 void UISafeDepositWnd::init() {
-    Node& root = GetNode();
     BindWidgets(*this);
     // Before the pages listen, so the deposit page shows as the layout has it.
     mDepositToggle->SetOn(true);
-    GameTools::SetLabelText(&root, "AccountCoin/Value", ToText(Me().GetGlobel(), "N0"));
+    m_AccountGold->SetText(ToText(Me().GetGlobel(), "N0"));
     mDrawToggle->Changed.Add(this, [this](bool on) {
         if (on)
             showDrawView();
@@ -54,10 +57,18 @@ void UISafeDepositWnd::init() {
         if (on)
             showDepositView();
     });
-    OnClick("CloseBtn", [] { WindowsManager::Instance().Close<UISafeDepositWnd>(); });
-    OnClick("DepositPanel/MaxBtn", [this] { InputHandleValue->SetText(std::to_string(Me().GetGlobel())); });
-    OnClick("DepositPanel/ClearBtn", [this] { InputHandleValue->SetText(""); });
-    OnClick("ChangePassword", [] { WindowsManager::Instance().Open<ChangeCodeWnd>(); });
+}
+
+void UISafeDepositWnd::TakeAllGold() {
+    InputHandleValue->SetText(std::to_string(Me().GetGlobel()));
+}
+
+void UISafeDepositWnd::ClearAmount() {
+    InputHandleValue->SetText("");
+}
+
+void UISafeDepositWnd::OpenChangeCode() {
+    WindowsManager::Instance().Open<ChangeCodeWnd>();
 }
 
 void UISafeDepositWnd::showDepositView() {

@@ -23,10 +23,13 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
+    void TakeAllGold();
+    void ClearAmount();
+    void OpenChangeCode();
 
     Ref<Toggle> mDepositToggle, mDrawToggle;
     Ref<Sprite> mArrowSprite;
-    Ref<Label> mhandleAmount, InputHandleValue;
+    Ref<Label> mhandleAmount, InputHandleValue, m_AccountGold;
     Ref<Node> mPassWordPanel, ChangeCodeBtn;
     Ref<TextInput> m_PasswordInput;
     Ref<class AlphaTween> mTweenPosition;
