@@ -1,5 +1,6 @@
 // The hall's ranking of the player and the player's friends by the gold won this week: rank, head, name, VIP badge,
 // cannon and week gold on each row, the daily gift button on a friend's, and the player's own rank and gold on top.
+// The window slides in and out; ui_friend_rank_list.cpp makes and sorts its rows.
 #pragma once
 
 #include <functional>
