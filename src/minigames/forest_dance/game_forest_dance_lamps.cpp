@@ -21,12 +21,12 @@ const Material& GameForestDanceWnd::DatetoMaterial(u8 byDate) const {
 }
 
 void GameForestDanceWnd::SetTableAreaDate(std::span<const u8> areaData, bool bShowAnimation) {
-    const size_t n = std::min(areaData.size(), LampCount);
-    if (n == 0)
+    const size_t painted = std::min(areaData.size(), LampCount);
+    if (painted == 0)
         return;
     ColorFillList.push_back({0, &DatetoMaterial(areaData[0])});
-    for (size_t i = 1; i < n; ++i)
-        ColorFillList.push_back({static_cast<u8>(i), &DatetoMaterial(areaData[n - i])});
+    for (size_t i = 1; i < painted; ++i)
+        ColorFillList.push_back({static_cast<u8>(i), &DatetoMaterial(areaData[painted - i])});
     if (bShowAnimation)
         return;
     for (const ColorFill& fill : ColorFillList)
