@@ -9,6 +9,8 @@
 #include "core/windows/widget_table.h"
 #include "net/protocol/commands/action.h"
 
+struct tagItemOnce;
+
 // The step of an activity that may be claimed now: reached, and not claimed yet. None when there is none.
 std::optional<i32> ClaimableStep(const tagActionConfig& config, const tagRoleActionInfo& info);
 // What the one-time offer's first step pays in gold and in diamonds, written "X" and the count; 0 without a reward.
@@ -44,6 +46,8 @@ private:
     void SetButton();
     void Claim();
     void OnClose();
+    void ShowGift();
+    void AddGiftCell(const tagItemOnce& gift);
 
     Ref<Node> BtnClose, BtnRecharge, mitem, Rewards;
     Ref<class Label> FirstPunchLabel;

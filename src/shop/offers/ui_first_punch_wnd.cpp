@@ -1,20 +1,13 @@
 // The first-charge gift.
-#include "base/containers.h"
-#include "config/fish_config.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/events_manager.h"
 #include "core/windows/windows_manager.h"
-#include "global_ui/rewards/ui_reward_obj_element.h"
-#include "hall/bar/hall_login_ui_btns.h"
-#include "net/protocol/int256.h"
 #include "player/conditions/role_action.h"
 #include "player/player_role.h"
-#include "player/roles/role_me.h"
 #include "shop/offers/offer_support.h"
 #include "shop/offers/offer_windows.h"
 #include "shop/pay/three_pay.h"
-#include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -53,42 +46,13 @@ std::span<const WidgetField<UIFirstPunchWnd>> UIFirstPunchWnd::DeclaredWidgets()
     return widgets;
 }
 
-std::span<const WidgetField<UIFirstPunchWnd::GiftCell>> UIFirstPunchWnd::GiftCell::DeclaredWidgets() {
-    static constexpr WidgetField<GiftCell> widgets[]{
-        WidgetAt<&GiftCell::Count>("Label"),
-    };
-    return widgets;
-}
-
 void UIFirstPunchWnd::OnOpen() {
     BindWidgets(*this);
     if (!PlayerActions().GetFirstRechargeAction())
         return;  // It closes on its first frame.
     SetButton();
 
-    mitem->SetActive(false);
-    const FishConfig& config = FishConfig::Instance();
-    const auto reward = config.GetRewardOnceByID(GiftRewardID);
-    for (const tagItemOnce& gift : reward ? reward->RewardItemVec : std::vector<tagItemOnce>{}) {
-        const tagItemConfig* known = Find(config.m_ItemInfo.m_ItemMap, gift.ItemID);
-        if (!known)
-            break;  // The list is cut short where an item is unknown.
-        if (known->ItemTypeID == EItemType::IT_Package)
-            continue;
-        const Ref<Node> cell = mitem->Clone(Rewards);
-        cell->SetName(std::to_string(gift.ItemID));
-        cell->SetActive(true);
-        cell->SetScale(1);
-        cell->SetPosition(Vec3(0));
-        GiftCell counted;
-        BindWidgets(counted, *cell);
-        counted.Count->SetText(std::to_string(gift.ItemSum));
-        const Ref<UIRewardObjElement> element = cell->Get<UIRewardObjElement>();
-        element->SetSprite(std::to_string(gift.ItemID));
-        element->SetNumText(OfferCountText(gift.ItemSum));
-        element->SetItemID(gift.ItemID);
-    }
-    Rewards->Get<Grid>()->ArrangeLater();
+    ShowGift();
 }
 
 // Once anything has been bought the gift is claimed; before, the button buys the first-charge offer.
