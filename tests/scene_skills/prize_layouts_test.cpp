@@ -1,9 +1,13 @@
-// The lottery's window, its cards and the chest window bind their widgets from their layouts.
+// The lottery's window, its cards, the chest window and the numbered parts of the boss games bind their widgets from
+// their layouts.
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "scene_skills/prizes/card_choose.h"
+#include "scene_skills/prizes/fall_down.h"
 #include "scene_skills/prizes/scene_chest_mgr.h"
 #include "scene_skills/prizes/scene_lottery_draw.h"
+#include "scene_skills/random_rate/random_rate.h"
 #include "tests/rig/game.h"
 #include "tests/support/declared_widgets.h"
 
@@ -15,4 +19,16 @@ TEST(PrizeLayouts, EveryPanelFindsItsDeclaredWidgetsInItsLayout) {
     EXPECT_THAT(MissingWidgets<SceneLotteryDraw>(lottery), IsEmpty());
     EXPECT_THAT(MissingWidgets<CardChoose>(lottery), IsEmpty());
     EXPECT_THAT(MissingWidgets<SceneChestMgr>("SceneRes/Prefab/UI/Chest/ChestWind"), IsEmpty());
+}
+
+TEST(PrizeLayouts, EveryBoxAndSegmentFindsItsDeclaredWidgets) {
+    const Game game;
+    for (int box = 0; box < 10; ++box)
+        EXPECT_THAT(MissingWidgets<MultiplierBox>(RandomRate::WindowPath, Format("num/bit/{0}", box)), IsEmpty());
+    for (int slot = 0; slot < Multiplier::Digits; ++slot)
+        EXPECT_THAT(MissingWidgets<MultiplierSlot>(RandomRate::WindowPath, Format("num/Show/{0}", slot)), IsEmpty());
+    for (std::size_t segment = 0; segment < LuckyWheels::IconCount; ++segment)
+        EXPECT_THAT(MissingWidgets<IconSegment>(FallDown::WindowPath, Format("ui/abroad/{0}", segment)), IsEmpty());
+    for (std::size_t segment = 0; segment < LuckyWheels::AmountCount; ++segment)
+        EXPECT_THAT(MissingWidgets<AmountSegment>(FallDown::WindowPath, Format("ui/within/{0}", segment)), IsEmpty());
 }

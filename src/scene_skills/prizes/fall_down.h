@@ -1,18 +1,20 @@
 // The lucky box of a VIP boss. For the player it flies to the cannon and two wheels spin to the prize, an item and an
 // amount; of another player's, only the box is seen.
+// The window and its course are in fall_down.cpp; the wheels' filling and turning in fall_down_wheels.cpp.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
-#include <vector>
 
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
+#include "scene_skills/prizes/lucky_wheel_segments.h"
+#include "scene_skills/prizes/lucky_wheels.h"
 #include "sea/seats.h"
 
 class RotationTween;
 class Sprite;
-struct LuckyWheels;
 struct tagFallDownIcon;
 
 class FallDown final : public View {
@@ -52,9 +54,11 @@ private:
     static inline std::deque<u16> Result_RewardID;
 
     Ref<Node> mLuckBox;
-    std::deque<Catch> m_Waiting;       // The first is playing.
-    std::vector<Ref<Node>> m_Upright;  // The wheels' icons and amounts, which stay upright as the wheels turn.
+    std::deque<Catch> m_Waiting;  // The first is playing.
     Ref<Sprite> m_Background;
     Ref<RotationTween> m_IconWheel;
     Ref<RotationTween> m_AmountWheel;
+    std::array<IconSegment, LuckyWheels::IconCount> m_Icons;
+    std::array<AmountSegment, LuckyWheels::AmountCount> m_Amounts;
+    Ref<Node> m_Wheels;
 };

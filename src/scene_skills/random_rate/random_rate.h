@@ -1,7 +1,10 @@
 // The box game of a summoned boss: the player opens four of ten boxes, each of which holds a digit of the multiplier,
 // and then gets the reward that the server has reported. Of another player's game only a box at their cannon is seen.
+// The window is in random_rate.cpp; the stored reward and the reports in random_rate_reward.cpp; another seat's box
+// in random_rate_other_seats.cpp.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -9,8 +12,10 @@
 #include "core/windows/widget_table.h"
 #include "net/protocol/commands/game.h"
 #include "scene_skills/random_rate/multiplier.h"
+#include "scene_skills/random_rate/multiplier_boxes.h"
 #include "sea/seats.h"
 
+class Prefab;
 class Sprite;
 
 class RandomRate final : public View {
@@ -38,6 +43,8 @@ public:
     static void ShowOhterPlayerResult(const CL_OpenRandomRateFinish& result);
 
 private:
+    static constexpr int BoxCount = 10;
+
     void OnCreate() override;
     void OnDestroy() override;
     void OnQuit() override;
@@ -50,6 +57,8 @@ private:
     void SendFinishOpenRandomRate();
     void PayDueRewards();
     void DestroyBox();
+    // A box under the table's UI panel, at `pos` of it.
+    static Ref<Node> MakeBox(const Prefab& prefab, Vec2 pos);
 
     struct Reward {
         std::vector<tagGetItem> GetItems;
@@ -69,4 +78,8 @@ private:
     bool mAutoOpen = false;
     int m_RewardsDue = 0;  // Catches that wait for this window to pay them.
     Ref<Sprite> m_Background;
+    Ref<Node> m_Game;    // The boxes and the slots, shown while the player chooses.
+    Ref<Node> m_Finale;  // The burst once every digit is out.
+    std::array<MultiplierBox, BoxCount> m_Boxes;
+    std::array<MultiplierSlot, Multiplier::Digits> m_Slots;
 };
