@@ -5,6 +5,7 @@
 #include "scene/cannon/chat_bubble.h"
 #include "scene/cannon/launcher.h"
 #include "scene/cannon/seat_panel.h"
+#include "scene/fish/fish_spack.h"
 #include "tests/rig/game.h"
 #include "tests/support/declared_widgets.h"
 
@@ -22,4 +23,9 @@ TEST(SeatLayouts, EveryLayoutHoldsWhatTheSeatDeclares) {
     // The torpedo tables' seat has no cannon.
     for (const std::string& layout : std::span(layouts).subspan(1))
         EXPECT_THAT(MissingWidgets<Launcher>(layout), IsEmpty()) << layout;
+}
+
+TEST(SeatLayouts, AFishBubbleHoldsWhatItDeclares) {
+    const Game game;
+    EXPECT_THAT(MissingWidgets<FishSpack::TimeShow>(FishSpack::WindowPath, "Clone"), IsEmpty());
 }
