@@ -7,6 +7,7 @@
 #include "scene_skills/prizes/fall_down.h"
 #include "scene_skills/prizes/scene_chest_mgr.h"
 #include "scene_skills/prizes/scene_lottery_draw.h"
+#include "scene_skills/random_rate/gold_random_rate.h"
 #include "scene_skills/random_rate/random_rate.h"
 #include "tests/rig/game.h"
 #include "tests/support/declared_widgets.h"
@@ -27,6 +28,9 @@ TEST(PrizeLayouts, EveryBoxAndSegmentFindsItsDeclaredWidgets) {
         EXPECT_THAT(MissingWidgets<MultiplierBox>(RandomRate::WindowPath, Format("num/bit/{0}", box)), IsEmpty());
     for (int slot = 0; slot < Multiplier::Digits; ++slot)
         EXPECT_THAT(MissingWidgets<MultiplierSlot>(RandomRate::WindowPath, Format("num/Show/{0}", slot)), IsEmpty());
+    for (int reel = 0; reel < Multiplier::Digits; ++reel)
+        EXPECT_THAT(MissingWidgets<GoldRandomRate::Reel>(GoldRandomRate::WindowPath, Format("num/result{0}", reel)),
+                    IsEmpty());
     for (std::size_t segment = 0; segment < LuckyWheels::IconCount; ++segment)
         EXPECT_THAT(MissingWidgets<IconSegment>(FallDown::WindowPath, Format("ui/abroad/{0}", segment)), IsEmpty());
     for (std::size_t segment = 0; segment < LuckyWheels::AmountCount; ++segment)

@@ -1,12 +1,13 @@
 #include "scene_skills/random_rate/gold_random_rate.h"
 
-#include "core/game_tools.h"
+#include "base/format.h"
 #include "core/scene_main.h"
 #include "core/windows/windows_manager.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_skills/scene_effect_mgr.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -23,6 +24,17 @@ REGISTER_WINDOW(GoldRandomRate);
 std::span<const WidgetField<GoldRandomRate>> GoldRandomRate::DeclaredWidgets() {
     static constexpr WidgetField<GoldRandomRate> widgets[]{
         WidgetAt<&GoldRandomRate::mTweenScale>(""),
+        WidgetAt<&GoldRandomRate::m_Burst>("ef"),
+        WidgetAt<&GoldRandomRate::m_Backdrop>("Make"),
+    };
+    return widgets;
+}
+
+std::span<const WidgetField<GoldRandomRate::Reel>> GoldRandomRate::Reel::DeclaredWidgets() {
+    static constexpr WidgetField<Reel> widgets[]{
+        WidgetAt<&Reel::Shutter>("bg1"),
+        WidgetAt<&Reel::Plate>("bg"),
+        WidgetAt<&Reel::Digit>("bg/num"),
     };
     return widgets;
 }
@@ -30,6 +42,12 @@ std::span<const WidgetField<GoldRandomRate>> GoldRandomRate::DeclaredWidgets() {
 void GoldRandomRate::OnCreate() {
     Instance = this;
     BindWidgets(*this);
+    // The reels and their strips are numbered in the layout.
+    for (int reel = 0; reel < Multiplier::Digits; ++reel) {
+        const Ref<Node> root = GetNode().Find(Format("num/result{0}", reel));
+        BindWidgets(m_Reels[reel], *root);
+        m_Reels[reel].Strip = root->Find<Sprite>(Format("r{0}", reel));
+    }
 }
 
 void GoldRandomRate::SetRandomRate(u16 rate, i64 totalnumber, ClientSeatId seat) {
@@ -52,7 +70,7 @@ Routine GoldRandomRate::Play(Roll roll) {
         StartRoutine(SpinReel(reel, roll.mRate.Digit(reel)));
     co_await SpinReel(lastReel, roll.mRate.Digit(lastReel));
     co_await Seconds(1);
-    GameTools::SetActive(&GetNode(), "ef", true);
+    m_Burst->SetActive(true);
     co_await Seconds(2);
     if (roll.Catcher)
         SceneRuntime::EffectMgr().ShowPrizeGold(roll.GoldNumber, roll.Seat);
@@ -63,8 +81,8 @@ Routine GoldRandomRate::Play(Roll roll) {
 void GoldRandomRate::PopUpFor(const Roll& roll) {
     const bool isMine = roll.Seat == SceneRuntime::MyClientSeat();
     const bool atCannon = !isMine && roll.Catcher;
-    GameTools::SetActive(&GetNode(), "ef", false);
-    GameTools::SetActive(&GetNode(), "Make", isMine);
+    m_Burst->SetActive(false);
+    m_Backdrop->SetActive(isMine);
     GetNode().SetPosition(Vec3(0));
     if (atCannon) {
         const Vec2 towardsTheMiddle{0, IsTopRow(roll.Seat) ? -DistanceFromCannon : DistanceFromCannon};
@@ -76,19 +94,16 @@ void GoldRandomRate::PopUpFor(const Roll& roll) {
 
 // A shutter slides off the strip, the strip spins, and a plate with the digit drops over it.
 Routine GoldRandomRate::SpinReel(int reel, int digit) {
-    const Ref<Node> root = GetNode().Find(Format("num/result{0}", reel));
-    const Ref<Sprite> strip = root->Find<Sprite>(Format("r{0}", reel));
-    const Ref<PositionTween> shutter = root->Find<PositionTween>("bg1");
-    const Ref<PositionTween> plate = root->Find<PositionTween>("bg");
-    plate->GetNode().SetActive(false);
-    shutter->Restart();
-    co_await Seconds(static_cast<f32>(reel) * StaggerSeconds + shutter->Delay + shutter->Duration);
+    const Reel parts = m_Reels[reel];
+    parts.Plate->GetNode().SetActive(false);
+    parts.Shutter->Restart();
+    co_await Seconds(static_cast<f32>(reel) * StaggerSeconds + parts.Shutter->Delay + parts.Shutter->Duration);
     for (f32 spun = 0; spun < SpinSeconds; spun += SceneMain::Delta()) {
         const f32 offset = std::fmod(spun * TurnsPerSecond, 1.0f);
-        strip->Uv = Rect{0, offset, 1, 1};
+        parts.Strip->Uv = Rect{0, offset, 1, 1};
         co_await NextFrame();
     }
-    GameTools::SetLabelText(root, "bg/num", digit);
-    plate->GetNode().SetActive(true);
-    plate->Restart();
+    parts.Digit->SetText(ToText(digit));
+    parts.Plate->GetNode().SetActive(true);
+    parts.Plate->Restart();
 }

@@ -2,6 +2,7 @@
 // Another player's roll is shown small, at their cannon. Rolls that overlap take turns.
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "core/windows/view.h"
@@ -9,7 +10,10 @@
 #include "scene_skills/random_rate/multiplier.h"
 #include "sea/seats.h"
 
+class Label;
+class PositionTween;
 class ScaleTween;
+class Sprite;
 struct ScenePlayer;
 
 class GoldRandomRate final : public View {
@@ -21,6 +25,16 @@ public:
 
     // For a catch of `totalnumber` gold at the bet `rate`.
     void SetRandomRate(u16 rate, i64 totalnumber, ClientSeatId seat);
+
+    // One of the four reels, "num/result0" (the units) to "num/result3". Its strip is named by its number too.
+    struct Reel {
+        static std::span<const WidgetField<Reel>> DeclaredWidgets();
+
+        Ref<Sprite> Strip;
+        Ref<PositionTween> Shutter;
+        Ref<PositionTween> Plate;
+        Ref<Label> Digit;
+    };
 
 private:
     struct Roll {
@@ -38,5 +52,8 @@ private:
     void PopUpFor(const Roll& roll);
 
     Ref<ScaleTween> mTweenScale;
+    Ref<Node> m_Burst;     // Once every digit is out.
+    Ref<Node> m_Backdrop;  // Only behind the player's own roll.
+    std::array<Reel, Multiplier::Digits> m_Reels;
     std::deque<Roll> m_Rolls;  // The first is showing.
 };
