@@ -19,7 +19,15 @@ TEST(PrizeLayouts, EveryPanelFindsItsDeclaredWidgetsInItsLayout) {
     constexpr std::string_view lottery = "SceneRes/Prefab/UI/LotteryDraw/LotteryDraw";
     EXPECT_THAT(MissingWidgets<SceneLotteryDraw>(lottery), IsEmpty());
     EXPECT_THAT(MissingWidgets<CardChoose>(lottery), IsEmpty());
-    EXPECT_THAT(MissingWidgets<SceneChestMgr>("SceneRes/Prefab/UI/Chest/ChestWind"), IsEmpty());
+    EXPECT_THAT(MissingWidgets<SceneLotteryDraw::PrizeRow>(lottery, "LotteryDraw/View/Item"), IsEmpty());
+    constexpr std::string_view chest = "SceneRes/Prefab/UI/Chest/ChestWind";
+    EXPECT_THAT(MissingWidgets<SceneChestMgr>(chest), IsEmpty());
+    for (int box = 0; box < BoxShow::BoxCount; ++box) {
+        EXPECT_THAT(MissingWidgets<ChestBox>(chest, Format("ChestWindMain/Container/MainUISphere/{0}/0", box)),
+                    IsEmpty());
+        EXPECT_THAT(MissingWidgets<ChestBoxPlate>(chest, Format("ChestWindMain/Container/ChestBgDynamic/box{0}/bg", box)),
+                    IsEmpty());
+    }
 }
 
 TEST(PrizeLayouts, EveryBoxAndSegmentFindsItsDeclaredWidgets) {

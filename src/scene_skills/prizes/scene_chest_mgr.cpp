@@ -5,7 +5,7 @@
 #include "base/numbers.h"
 #include "base/utility.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
+#include "base/format.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
@@ -17,8 +17,8 @@
 #include "scene/scene_runtime.h"
 #include "scene_skills/prizes/prize.h"
 #include "ui/pointer/hit_area.h"
-
-using namespace GameTools;
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -36,6 +36,11 @@ std::span<const WidgetField<SceneChestMgr>> SceneChestMgr::DeclaredWidgets() {
     static constexpr WidgetField<SceneChestMgr> widgets[]{
         WidgetAt<&SceneChestMgr::Container>("ChestWindMain/Container"),
         WidgetAt<&SceneChestMgr::m_Entrances>("ChestWindMain/Container/ChestBgDynamic"),
+        ClickAt<&SceneChestMgr::CloseActiveChest>("ChestWindMain/Container/ChestBgStatic/Cancel"),
+        WidgetAt<&SceneChestMgr::m_Cancel>("ChestWindMain/Container/ChestBgStatic/Cancel"),
+        WidgetAt<&SceneChestMgr::m_Time>("ChestWindMain/Container/ChestBgStatic/Time"),
+        WidgetAt<&SceneChestMgr::m_WaitingChests>("ChestWindMain/Container/ChestBgStatic/BoxIcon"),
+        WidgetAt<&SceneChestMgr::m_WaitingCount>("ChestWindMain/Container/ChestBgStatic/BoxIcon/NumIcon/num"),
     };
     return widgets;
 }
@@ -43,13 +48,18 @@ std::span<const WidgetField<SceneChestMgr>> SceneChestMgr::DeclaredWidgets() {
 void SceneChestMgr::Init() {
     m_Obj_Chest = Instantiate("SceneRes/Prefab/UI/Chest/ChestWind", SceneObjMgr::Instance().UIPanelTransform());
     BindWidgets(*this, *m_Obj_Chest);
-    for (u8 index = 0; index < BoxCount; ++index)
-        OnClick(this, Slot(index), "btn", [this, index] { OnClickBtn(index); });
-    OnClick(this, Container, "ChestBgStatic/Cancel", [this] {
-        if (IsShowingActiveChest())
-            Chests().CloseNowChest();
-    });
+    // The boxes are numbered in the layout.
+    for (u8 index = 0; index < BoxCount; ++index) {
+        BindWidgets(m_Boxes[index], *Container->Find(Format("MainUISphere/{0}/0", index)));
+        BindWidgets(m_Plates[index], *Container->Find(Format("ChestBgDynamic/box{0}/bg", index)));
+        OnClick(this, m_Boxes[index].Button, {}, [this, index] { OnClickBtn(index); });
+    }
     HideChestWindow(true);
+}
+
+void SceneChestMgr::CloseActiveChest() {
+    if (IsShowingActiveChest())
+        Chests().CloseNowChest();
 }
 
 void SceneChestMgr::ShutDown() {
@@ -68,16 +78,8 @@ void SceneChestMgr::OnReset() {
     m_MessageList.clear();
 }
 
-Ref<Node> SceneChestMgr::Slot(u8 index) const {
-    return Container->Find(Format("MainUISphere/{0}/0", index));
-}
-
-Ref<Node> SceneChestMgr::Caption(u8 index) const {
-    return Container->Find(Format("ChestBgDynamic/box{0}/bg", index));
-}
-
 Vec3 SceneChestMgr::BoxPlace(u8 index) const {
-    return Slot(index)->WorldPosition();
+    return m_Boxes.at(index).Place->WorldPosition();
 }
 
 const tagChestConfig* SceneChestMgr::Config() const {
@@ -91,34 +93,30 @@ void SceneChestMgr::ShowBg() {
     Container->SetPosition({MatchJudge::IsMatch() ? 0 : 220, 0, 0});
     SetButton(false);
     SetBoxCount();
-    SetLabelText(Container, "ChestBgStatic/Time", "");
+    m_Time->SetText("");
     m_fDealTime = -1;
     m_Price = 0;
     m_IsChecked = {};
     for (u8 index = 0; index < BoxCount; ++index) {
-        SetActive(Slot(index), "Item", false);
-        Caption(index)->SetActive(false);
+        m_Boxes[index].Item->SetActive(false);
+        m_Plates[index].Plate->SetActive(false);
     }
 }
 
 void SceneChestMgr::SetButton(bool enabled) {
-    for (u8 index = 0; index < BoxCount; ++index)
-        SetCommpentActive<HitArea>(Slot(index), "btn", enabled);
-    SetCommpentActive<HitArea>(Container, "ChestBgStatic/Cancel", enabled);
-    SetActive(Container, "ChestBgStatic/Time", enabled);
+    for (const ChestBox& box : m_Boxes)
+        box.ButtonHit->SetEnabled(enabled);
+    m_Cancel->SetEnabled(enabled);
+    m_Time->GetNode().SetActive(enabled);
 }
 
 void SceneChestMgr::SetBoxCount() {
-    SetActive(Container, "ChestBgStatic/BoxIcon", m_byStoreBoxs > 1);
-    SetLabelText(Container, "ChestBgStatic/BoxIcon/NumIcon/num", m_byStoreBoxs - 1);
+    m_WaitingChests->SetActive(m_byStoreBoxs > 1);
+    m_WaitingCount->SetText(ToText(m_byStoreBoxs - 1));
 }
 
 void SceneChestMgr::ShowLabel(u8 index) {
-    Caption(index)->SetActive(true);
-    SetActive(Caption(index), "icon", m_Price != 0);
-    SetActive(Caption(index), "num", m_Price == 0);
-    SetLabelText(Caption(index), "icon/num", m_Price);
-    SetLabelText(Caption(index), "num", StringTable::GetString("ohtertext45"));
+    m_Plates.at(index).ShowPrice(m_Price, StringTable::GetString("ohtertext45"));
 }
 
 void SceneChestMgr::MoveBox(Vec3 from) {
@@ -141,7 +139,7 @@ void SceneChestMgr::UpdateInvTime(f32 delta) {
     const i32 shown = Truncate<i32>(m_fDealTime);
     m_fDealTime -= delta;
     if (m_fDealTime >= 0 && Truncate<i32>(m_fDealTime) != shown)
-        SetLabelText(Container, "ChestBgStatic/Time", StringTable::Fill("chest_seconds", Truncate<i32>(m_fDealTime)));
+        m_Time->SetText(StringTable::Fill("chest_seconds", Truncate<i32>(m_fDealTime)));
 }
 
 void SceneChestMgr::MoveChests(f32 delta) {
@@ -235,15 +233,13 @@ void SceneChestMgr::BoxRocked(const OpenParma& open) {
     const tagChestsReward* reward = Config() ? Find(Config()->RewardInfo.RewardMap, open.byRewardid) : nullptr;
     const tagChestsRewardOnce* once = reward ? Find(reward->RewardLog, open.byChestOnceID) : nullptr;
     if (const std::optional<Prize> prize = once ? Prize::Of(once->RewardID) : std::nullopt) {
-        const Ref<Node> item = Slot(open.byOpenIndex)->Find("Item");
-        SetSpriteName(item, "", prize->Item.ItemIcon);
-        SetActive(item, "UIEf_ChestTurn", open.bManual && !open.bImmediately);
-        item->SetActive(true);
+        const ChestBox& box = m_Boxes.at(open.byOpenIndex);
+        box.ItemIcon->SetSprite(prize->Item.ItemIcon);
+        box.Turn->SetActive(open.bManual && !open.bImmediately);
+        box.Item->SetActive(true);
         if (!open.bManual && !open.bImmediately)
-            item->Get<Animator>()->Play("ItemScale");
-        SetActive(Caption(open.byOpenIndex), "icon", false);
-        SetActive(Caption(open.byOpenIndex), "num", true);
-        SetLabelText(Caption(open.byOpenIndex), "num", prize->Count);
+            box.ItemEntrance->Play("ItemScale");
+        m_Plates.at(open.byOpenIndex).ShowCount(prize->Count);
     }
     SetCostInfo(open.byOpenCount);
 }

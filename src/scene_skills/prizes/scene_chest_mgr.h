@@ -9,7 +9,10 @@
 #include "core/windows/widget_table.h"
 #include "scene/cannon/c_line_move.h"
 #include "scene_skills/prizes/box_show.h"
+#include "scene_skills/prizes/chest_boxes.h"
 
+class HitArea;
+class Label;
 struct ChestOnceStates;
 struct tagChestActionEvent;
 struct tagChestConfig;
@@ -54,8 +57,6 @@ private:
     void SetButton(bool enabled) override;
     void BoxRocked(const OpenParma& open) override;
 
-    Ref<Node> Slot(u8 index) const;
-    Ref<Node> Caption(u8 index) const;
     const tagChestConfig* Config() const;
     void ShowBg();
     void SetBoxCount();
@@ -66,10 +67,17 @@ private:
     void SetCostInfo(u8 opened);
     bool IsShowingActiveChest() const;
     void OnClickBtn(u8 index);
+    void CloseActiveChest();
 
     Ref<Node> m_Obj_Chest;
     Ref<Node> Container;
     Ref<Node> m_Entrances;  // Of the boxes, played through at once for a chest that is already open.
+    Ref<HitArea> m_Cancel;
+    Ref<Label> m_Time;
+    Ref<Node> m_WaitingChests;  // Shows how many more have landed.
+    Ref<Label> m_WaitingCount;
+    std::array<ChestBox, BoxShow::BoxCount> m_Boxes;
+    std::array<ChestBoxPlate, BoxShow::BoxCount> m_Plates;
     BoxShow m_BoxShow{*this};
     std::vector<BoxFly> m_FlyBoxs;
     std::deque<Message> m_MessageList;

@@ -1,7 +1,6 @@
 #include "scene_skills/prizes/scene_lottery_draw.h"
 
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
@@ -15,8 +14,8 @@
 #include "ui/controls/toggle.h"
 #include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
-
-using namespace GameTools;
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -33,10 +32,10 @@ u32 NeedOf(int level) {
     return config ? config->NeedUseScore : 0;
 }
 
-void ShowProgress(const Ref<Node>& bar, std::string_view label, u32 have, u32 need, bool wholeOnly = false) {
+void ShowProgress(Slider& bar, Label& count, u32 have, u32 need, bool wholeOnly = false) {
     const f32 share = need != 0 ? static_cast<f32>(have) / static_cast<f32>(need) : 1;
-    bar->Get<Slider>()->SetValue(wholeOnly ? std::floor(share) : share);
-    SetLabelText(bar, label, Format("{0}/{1}", have, need));
+    bar.SetValue(wholeOnly ? std::floor(share) : share);
+    count.SetText(Format("{0}/{1}", have, need));
 }
 
 std::string Describe(const Prize& prize) {
@@ -53,9 +52,26 @@ std::span<const WidgetField<SceneLotteryDraw>> SceneLotteryDraw::DeclaredWidgets
     static constexpr WidgetField<SceneLotteryDraw> widgets[]{
         WidgetAt<&SceneLotteryDraw::m_Panel>("LotteryDraw"),
         WidgetAt<&SceneLotteryDraw::m_TotalBar>("LotteryDraw/TotalBG"),
+        WidgetAt<&SceneLotteryDraw::m_TotalCount>("LotteryDraw/TotalBG/Num"),
         WidgetAt<&SceneLotteryDraw::m_FishBar>("LotteryDraw/FishKill"),
+        WidgetAt<&SceneLotteryDraw::m_FishCount>("LotteryDraw/FishKill/ProcessNum"),
+        WidgetAt<&SceneLotteryDraw::m_FishWord>("LotteryDraw/FishKill/CurrentWord"),
+        WidgetAt<&SceneLotteryDraw::m_NextWord>("LotteryDraw/FishKill/Contiune"),
+        WidgetAt<&SceneLotteryDraw::m_DrawButton>("LotteryDraw/TipsBtnLuck"),
+        WidgetAt<&SceneLotteryDraw::m_WhichFishButton>("LotteryDraw/Btn"),
         WidgetAt<&SceneLotteryDraw::m_PrizeGrid>("LotteryDraw/View/Grid"),
         WidgetAt<&SceneLotteryDraw::m_PrizeTemplate>("LotteryDraw/View/Item"),
+        ClickAt<&SceneLotteryDraw::DestroySelf>("LotteryDraw/BtnBack"),
+        ClickAt<&SceneLotteryDraw::ShowWhichFish>("LotteryDraw/Btn"),
+        ClickAt<&SceneLotteryDraw::ShowNotice>("LotteryDraw/TipsBtnLuck"),
+    };
+    return widgets;
+}
+
+std::span<const WidgetField<SceneLotteryDraw::PrizeRow>> SceneLotteryDraw::PrizeRow::DeclaredWidgets() {
+    static constexpr WidgetField<PrizeRow> widgets[]{
+        WidgetAt<&PrizeRow::Icon>("Type"),
+        WidgetAt<&PrizeRow::Text>("NumLabel"),
     };
     return widgets;
 }
@@ -67,9 +83,7 @@ void SceneLotteryDraw::ShowLottertDraw() {
     if (!m_BaseWndObject)
         return;
     BindWidgets(*this, *m_BaseWndObject);
-    OnClick("LotteryDraw/BtnBack", [this] { DestroySelf(); });
-    OnClick("LotteryDraw/Btn", [] { WindowsManager::Instance().Open<FishMap>(); });
-    OnClick("LotteryDraw/TipsBtnLuck", [this] { ShowNotice(); });
+    // The tabs are numbered by their level in the layout.
     for (u8 number = 1; number <= TopLevel; ++number) {
         OnClick(Format("LotteryDraw/TopBtn/{0}", number), [this, number] {
             if (number != chooseLevel)
@@ -77,6 +91,10 @@ void SceneLotteryDraw::ShowLottertDraw() {
         });
     }
     OnOpenCheck();
+}
+
+void SceneLotteryDraw::ShowWhichFish() {
+    WindowsManager::Instance().Open<FishMap>();
 }
 
 void SceneLotteryDraw::ShutDown() {
@@ -92,19 +110,18 @@ void SceneLotteryDraw::OnOpenCheck() {
     const u8 fishNeeded = FishConfig::Instance().m_LotteryConfig.MaxLotteryFishSum;
     const bool needsFish = fish < fishNeeded;
 
-    const Ref<Node> panel = m_Panel;
-    SetActive(panel, "FishKill/CurrentWord", needsFish);
-    SetActive(panel, "FishKill/Contiune", !needsFish);
-    SetActive(panel, "TipsBtnLuck", level != 0);
-    SetActive(panel, "Btn", level == 0);
+    m_FishWord->SetActive(needsFish);
+    m_NextWord->SetActive(!needsFish);
+    m_DrawButton->SetActive(level != 0);
+    m_WhichFishButton->SetActive(level == 0);
     ChangeLevel(std::max<u8>(level, 1));
-    ShowProgress(m_TotalBar, "Num", score, nextNeed, true);
-    ShowProgress(m_FishBar, "ProcessNum", needsFish ? fish : score, needsFish ? fishNeeded : nextNeed);
+    ShowProgress(*m_TotalBar, *m_TotalCount, score, nextNeed, true);
+    ShowProgress(*m_FishBar, *m_FishCount, needsFish ? fish : score, needsFish ? fishNeeded : nextNeed);
 }
 
 void SceneLotteryDraw::ChangeLevel(u8 index) {
     chooseLevel = index;
-    ShowProgress(m_TotalBar, "Num", Me().GetLotteryScore(), NeedOf(index));
+    ShowProgress(*m_TotalBar, *m_TotalCount, Me().GetLotteryScore(), NeedOf(index));
     if (const Ref<Toggle> tab = m_BaseWndObject->TryFind<Toggle>(Format("LotteryDraw/TopBtn/{0}", index)))
         tab->SetOn(true);
     SetScrollViewDate();
@@ -120,8 +137,10 @@ void SceneLotteryDraw::SetScrollViewDate() {
         if (!prize)
             continue;
         const Ref<Node> row = m_PrizeTemplate->Clone(grid->GetNode());
-        SetSpriteName(row, "Type", prize->Item.ItemIcon);
-        SetLabelText(row, "NumLabel", Describe(*prize));
+        PrizeRow shown;
+        BindWidgets(shown, *row);
+        shown.Icon->SetSprite(prize->Item.ItemIcon);
+        shown.Text->SetText(Describe(*prize));
         row->SetActive(true);
         const Ref<ScaleTween> pop = row->Get<ScaleTween>();
         pop->Delay = static_cast<f32>(i) * pop->Duration * 0.25f;
@@ -145,6 +164,6 @@ void SceneLotteryDraw::ShowNotice() {
 }
 
 void SceneLotteryDraw::ClickSure() {
-    SetActive(m_BaseWndObject, "LotteryDraw", false);
+    m_Panel->SetActive(false);
     m_cardChoose.Init(level, m_BaseWndObject);
 }

@@ -5,6 +5,9 @@
 #include "scene_skills/prizes/card_choose.h"
 
 class Grid;
+class Label;
+class Slider;
+class Sprite;
 
 class SceneLotteryDraw final : public BaseWnd {
 public:
@@ -17,16 +20,31 @@ public:
 
     CardChoose m_cardChoose;
 
+    // A prize of the chosen level, copied from the list's template.
+    struct PrizeRow {
+        static std::span<const WidgetField<PrizeRow>> DeclaredWidgets();
+
+        Ref<Sprite> Icon;
+        Ref<Label> Text;
+    };
+
 private:
     void OnOpenCheck();
+    void ShowWhichFish();
     void ChangeLevel(u8 index);
     void SetScrollViewDate();
     void ShowNotice();
     void ClickSure();
 
     Ref<Node> m_Panel;
-    Ref<Node> m_TotalBar;
-    Ref<Node> m_FishBar;  // The catches that a draw needs.
+    Ref<Slider> m_TotalBar;
+    Ref<Label> m_TotalCount;
+    Ref<Slider> m_FishBar;  // The catches that a draw needs.
+    Ref<Label> m_FishCount;
+    Ref<Node> m_FishWord;  // Beside the bar while it counts catches; m_NextWord while it counts the score.
+    Ref<Node> m_NextWord;
+    Ref<Node> m_DrawButton;
+    Ref<Node> m_WhichFishButton;  // Instead of the draw, while there is none.
     Ref<Grid> m_PrizeGrid;
     Ref<Node> m_PrizeTemplate;
     u8 level = 0;        // That the player can draw; 0 for none.
