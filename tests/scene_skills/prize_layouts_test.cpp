@@ -20,13 +20,20 @@ TEST(PrizeLayouts, EveryPanelFindsItsDeclaredWidgetsInItsLayout) {
     EXPECT_THAT(MissingWidgets<SceneLotteryDraw>(lottery), IsEmpty());
     EXPECT_THAT(MissingWidgets<CardChoose>(lottery), IsEmpty());
     EXPECT_THAT(MissingWidgets<SceneLotteryDraw::PrizeRow>(lottery, "LotteryDraw/View/Item"), IsEmpty());
+    for (int card = 1; card <= CardChoose::CardCount; ++card) {
+        EXPECT_THAT(MissingWidgets<CardChoose::Dealt>(lottery, Format("DrawPlane/Card/{0}", card)), IsEmpty());
+        EXPECT_THAT(MissingWidgets<CardChoose::Face>(lottery, Format("DrawPlane/Card/{0}/Card/OpenBG", card)),
+                    IsEmpty());
+    }
+    EXPECT_THAT(MissingWidgets<CardChoose::Face>(lottery, "DrawPlane/clone/GetGoods"), IsEmpty());
     constexpr std::string_view chest = "SceneRes/Prefab/UI/Chest/ChestWind";
     EXPECT_THAT(MissingWidgets<SceneChestMgr>(chest), IsEmpty());
     for (int box = 0; box < BoxShow::BoxCount; ++box) {
         EXPECT_THAT(MissingWidgets<ChestBox>(chest, Format("ChestWindMain/Container/MainUISphere/{0}/0", box)),
                     IsEmpty());
-        EXPECT_THAT(MissingWidgets<ChestBoxPlate>(chest, Format("ChestWindMain/Container/ChestBgDynamic/box{0}/bg", box)),
-                    IsEmpty());
+        EXPECT_THAT(
+            MissingWidgets<ChestBoxPlate>(chest, Format("ChestWindMain/Container/ChestBgDynamic/box{0}/bg", box)),
+            IsEmpty());
     }
 }
 

@@ -1,9 +1,9 @@
 #include "scene_skills/prizes/card_choose.h"
 
+#include "base/format.h"
 #include "base/random.h"
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
-#include "core/game_tools.h"
 #include "core/scene_main.h"
 #include "core/scene_obj_mgr.h"
 #include "player/player_role.h"
@@ -12,25 +12,11 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_skills/prizes/prize.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 #include "ui/widgets/widget.h"
 
-using namespace GameTools;
-
 namespace {
-
-constexpr int CardCount = 6;
-
-void Fill(const Ref<Node>& face, const Prize& prize) {
-    SetSpriteName(face, "Type", prize.Item.ItemIcon);
-    SetLabelText(face, "Num", Format("×{0}", prize.Count));
-    face->SetActive(true);
-}
-
-void ShowOneCard(const Ref<Node>& card, const Prize& prize) {
-    SetSpriteName(card, "", "atlas_16-1");
-    Fill(card->Find("OpenBG"), prize);
-    card->Get<ScaleTween>()->Restart();
-}
 
 // The cards that were not picked turn over in greys, so that the player's own stands out among them.
 void Greyed(const Ref<Node>& card, bool greyed) {
@@ -54,6 +40,48 @@ std::span<const WidgetField<CardChoose>> CardChoose::DeclaredWidgets() {
     return widgets;
 }
 
+std::span<const WidgetField<CardChoose::Face>> CardChoose::Face::DeclaredWidgets() {
+    static constexpr WidgetField<Face> widgets[]{
+        WidgetAt<&Face::Root>(""),
+        WidgetAt<&Face::Icon>("Type"),
+        WidgetAt<&Face::Count>("Num"),
+    };
+    return widgets;
+}
+
+void CardChoose::Face::Fill(const Prize& prize) const {
+    Icon->SetSprite(prize.Item.ItemIcon);
+    Count->SetText(Format("×{0}", prize.Count));
+    Root->SetActive(true);
+}
+
+std::span<const WidgetField<CardChoose::Dealt>> CardChoose::Dealt::DeclaredWidgets() {
+    static constexpr WidgetField<Dealt> widgets[]{
+        WidgetAt<&Dealt::Slide>(""),
+        WidgetAt<&Dealt::Grow>(""),
+        WidgetAt<&Dealt::Card>("Card"),
+        WidgetAt<&Dealt::Back>("Card"),
+        WidgetAt<&Dealt::TurnOver>("Card"),
+        WidgetAt<&Dealt::Yours>("Card/Yours"),
+        WidgetAt<&Dealt::FaceRoot>("Card/OpenBG"),
+    };
+    return widgets;
+}
+
+void CardChoose::Dealt::Turn(const Prize& prize) const {
+    Back->SetSprite("atlas_16-1");
+    Front.Fill(prize);
+    TurnOver->Restart();
+}
+
+const CardChoose::Dealt* CardChoose::DealtOf(const Ref<Node>& card) const {
+    for (const Dealt& dealt : m_Dealt) {
+        if (dealt.Card == card)
+            return &dealt;
+    }
+    return nullptr;
+}
+
 void CardChoose::Init(u8 lotteryId, Ref<Node> lotteryWnd) {
     m_LotteryWnd = lotteryWnd;
     BindWidgets(*this, *lotteryWnd);
@@ -65,14 +93,17 @@ void CardChoose::Init(u8 lotteryId, Ref<Node> lotteryWnd) {
 
     cardsObj.clear();
     f32 delay = 0;
+    // The places are numbered in the layout.
     for (int number = 1; number <= CardCount; ++number) {
-        const Ref<Node> place = m_BaseWndObject->Find(Format("Card/{0}", number));
-        PlayAfter(place->Get<PositionTween>(), delay);
-        PlayAfter(place->Get<ScaleTween>(), delay);
-        delay += place->Get<PositionTween>()->Duration * 0.5f;
-        cardsObj.push_back(OnClick(place, "Card", [this](Node& card) { ChooseCard(card); }));
+        Dealt& dealt = m_Dealt[number - 1];
+        BindWidgets(dealt, *m_BaseWndObject->Find(Format("Card/{0}", number)));
+        BindWidgets(dealt.Front, *dealt.FaceRoot);
+        PlayAfter(dealt.Slide, delay);
+        PlayAfter(dealt.Grow, delay);
+        delay += dealt.Slide->Duration * 0.5f;
+        cardsObj.push_back(OnClick(dealt.Card, [this](Node& card) { ChooseCard(card); }));
         Greyed(cardsObj.back(), false);
-        cardsObj.back()->Find("Yours")->SetActive(false);
+        dealt.Yours->SetActive(false);
     }
     m_Title->SetActive(true);
     m_Others->SetActive(false);
@@ -106,13 +137,18 @@ void CardChoose::ShowChooseCard(u16 rewardId) {
     }
     std::erase(RewardIDList, rewardId);
     std::erase(cardsObj, picked);
-    ShowOneCard(picked, *prize);
-    picked->Find("Yours")->SetActive(true);
+    const Dealt* dealt = DealtOf(picked);
+    if (dealt) {
+        dealt->Turn(*prize);
+        dealt->Yours->SetActive(true);
+    }
     PlaySound(Audio::OrdianryMusic::m_lottery4);
 
     ShutDownChooseCard();
     lotteryCard = m_FlyingCard->Clone(SceneObjMgr::Instance().UIPanelTransform());
-    Fill(lotteryCard->Find("GetGoods"), *prize);
+    Face flying;
+    BindWidgets(flying, *lotteryCard->Find("GetGoods"));
+    flying.Fill(*prize);
     lotteryCard->SetWorldPosition(picked->WorldPosition());
     Routines::Start(m_Showing, Delay(m_LotteryWnd));
 }
@@ -121,8 +157,9 @@ void CardChoose::ShowOtherCard() {
     m_Others->SetActive(true);
     Random::Shared().Shuffle(RewardIDList);
     for (std::size_t i = 0; i < std::min(cardsObj.size(), RewardIDList.size()); ++i) {
-        if (const std::optional<Prize> prize = Prize::Of(RewardIDList[i]); prize && cardsObj[i]) {
-            ShowOneCard(cardsObj[i], *prize);
+        const Dealt* dealt = DealtOf(cardsObj[i]);
+        if (const std::optional<Prize> prize = Prize::Of(RewardIDList[i]); prize && cardsObj[i] && dealt) {
+            dealt->Turn(*prize);
             Greyed(cardsObj[i], true);
         }
     }

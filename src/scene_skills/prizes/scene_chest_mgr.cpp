@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/utility.h"
 #include "config/fish_config.h"
-#include "base/format.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
