@@ -1,9 +1,9 @@
 #include "scene/cannon/launcher.h"
 
 #include "base/countdown.h"
+#include "base/format.h"
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
-#include "core/game_tools.h"
 #include "core/scene_obj_mgr.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/display.h"
@@ -15,6 +15,7 @@
 #include "scene/cannon/table_kind.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -42,7 +43,16 @@ Launcher::Launcher(u8 launcherType, ClientSeatId seat, u8 rateIndx)
 std::span<const WidgetField<Launcher>> Launcher::DeclaredWidgets() {
     static constexpr WidgetField<Launcher> widgets[]{
         WidgetAt<&Launcher::m_EnergyPoolUI>("PowerPool"),
+        WidgetAt<&Launcher::m_RateLabel>("bg/Label"),
         WidgetAt<&Launcher::mButtonScale>("Button"),
+        WidgetAt<&Launcher::m_MenuChat>("Button/Chat"),
+        WidgetAt<&Launcher::m_MenuCannons>("Button/ChangeCannon"),
+        WidgetAt<&Launcher::m_MenuConvert>("Button/Convert"),
+        WidgetAt<&Launcher::m_MenuAuto>("Button/CheckboxAutoLaunch"),
+        WidgetAt<&Launcher::m_AutoMark>("Button/CheckboxAutoLaunch/Checkmark"),
+        WidgetAt<&Launcher::m_Vip>("Vip"),
+        WidgetAt<&Launcher::m_VipCannons>("Vip/change_launch"),
+        WidgetAt<&Launcher::m_VipAuto>("Vip/auto_launch"),
         WidgetAt<&Launcher::m_BoxNode>("RandomRate"),
     };
     return widgets;
@@ -137,8 +147,8 @@ void Launcher::CreatGunBarrel() {
         barrel->SetSiblingIndex(0);  // Under its base.
         barrel->SetActive(!mToIsBulletScene);
     }
-    GameTools::SetSpriteName(m_ObjectHandle, "board", Format("cannon_base_{0}", m_Type));
-    GameTools::SetLabelText(m_ObjectHandle, "bg/Label", rate);
+    m_Board->SetSprite(Format("cannon_base_{0}", m_Type));
+    m_RateLabel->SetText(ToText(rate));
 }
 
 bool Launcher::OwnsType() const {
@@ -155,7 +165,7 @@ void Launcher::ChangeLauncher(u8 type, bool valid) {
     CreatGunBarrel();
     TurnTo(0);
     if (!IsAtFirstLockedRate())
-        ShowPart("Lock", !valid);
+        m_Lock->SetActive(!valid);
     RefreshGauge();
 }
 
@@ -164,12 +174,12 @@ void Launcher::ChangeRate(u8 rateIndx, bool valid) {
     Effects().PlayChangeLauncherEft(m_LauncherPos);
     if (m_Type == 0)
         CreatGunBarrel();
-    GameTools::SetLabelText(m_ObjectHandle, "bg/Label", BulletSetting::BulletRate.at(m_RateIndx));
+    m_RateLabel->SetText(ToText(BulletSetting::BulletRate.at(m_RateIndx)));
     if (!IsTableOf(GroupRoomType::EG_FISHCOIN_TABLE_GROUP)) {
         m_RateValid = valid;
         // What we own says nothing about another player's cannon.
         if (!valid || !m_bMyself || OwnsType())
-            ShowPart("Lock", !valid);
+            m_Lock->SetActive(!valid);
         TurnTo(0);
     }
     RefreshGauge();
@@ -178,10 +188,10 @@ void Launcher::ChangeRate(u8 rateIndx, bool valid) {
 void Launcher::UpdateLauncherChange() {
     if (!OwnsType()) {
         if (!m_RateValid)
-            ShowPart("Lock", true);
+            m_Lock->SetActive(true);
         TurnTo(0);
     } else if (m_RateValid && !IsAtFirstLockedRate()) {
-        ShowPart("Lock", false);
+        m_Lock->SetActive(false);
     }
 }
 

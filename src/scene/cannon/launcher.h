@@ -15,6 +15,7 @@
 #include "scene/cannon/seat_panel.h"
 #include "scene/skill_type.h"
 
+class Label;
 class Sprite;
 
 class Launcher final : public SeatPanel {
@@ -92,6 +93,8 @@ private:
     void StepRate(bool up);
     void CheckboxAutoLaunch();
     void OnClickAutoLaunch();
+    void OpenCannons();
+    void OpenConversion();
 
     u8 m_Type;
     u8 m_RateIndx;
@@ -112,7 +115,16 @@ private:
     GunBarrel m_GunBarrel;
     std::array<EnergyPool, ConstValue::MAX_LAUNCHER_NUM> m_EnergyPoolLogic;
     Ref<Sprite> m_EnergyPoolUI;
-    Ref<ScaleTween> mButtonScale;
+    Ref<Label> m_RateLabel;
+    Ref<ScaleTween> mButtonScale;  // Unfolds the player's menu, "Button".
+    Ref<Node> m_MenuChat;
+    Ref<Node> m_MenuCannons;
+    Ref<Node> m_MenuConvert;
+    Ref<Node> m_MenuAuto;
+    Ref<Node> m_AutoMark;
+    Ref<Node> m_Vip;  // The month card's offer of auto fire.
+    Ref<Node> m_VipCannons;
+    Ref<Node> m_VipAuto;
     Ref<Node> m_BoxNode;
     GoldShortage m_Shortage;
     SeatBanners m_Banners;

@@ -1,6 +1,5 @@
 #include "base/containers.h"
 #include "config/settings/battle_settings.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
@@ -16,6 +15,7 @@
 #include "shop/vip/month_card_logic_ui.h"
 #include "social/chat/room_send_msg_wnd_ui.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -31,29 +31,35 @@ void Convert() {
 
 }  // namespace
 
+// Only the player's own cannon has these.
 void Launcher::WireButtons() {
-    const auto onClick = [this](std::string_view path, ClickHandler handler) {
-        OnClick(this, m_ObjectHandle, path, std::move(handler));
+    const auto onClick = [this](const Ref<Node>& button, ClickHandler handler) {
+        OnClick(this, button, {}, std::move(handler));
     };
-    onClick("AddButton", [this] { StepRate(true); });
-    onClick("SubtractButton", [this] { StepRate(false); });
-    onClick("board", [this] { OnOpenOhter(); });
-    onClick("Button/Chat", [this] { OnOpenChat(); });
-    onClick("Button/CheckboxAutoLaunch", [this] { CheckboxAutoLaunch(); });
-    // The window that these open stands over the panel, so the panel folds away, even while it is still unfolding,
-    // rather than peep out below the window.
-    const auto foldAndOpen = [this](void (*open)()) {
-        return [this, open] {
-            if (mButtonScale->Progress() > 0)
-                mButtonScale->PlayReverse();
-            open();
-        };
-    };
-    onClick("Button/ChangeCannon", foldAndOpen(ChangeCannon));
-    onClick("Button/Convert", foldAndOpen(Convert));
-    onClick("Vip/change_launch", ChangeCannon);
-    onClick("Vip/auto_launch", [this] { OnClickAutoLaunch(); });
-    mButtonScale->Finished.Add(this, [this] { ShowPart("Button", mButtonScale->IsAtEnd()); });
+    onClick(m_AddButton, [this] { StepRate(true); });
+    onClick(m_SubtractButton, [this] { StepRate(false); });
+    onClick(&m_Board->GetNode(), [this] { OnOpenOhter(); });
+    onClick(m_MenuChat, [this] { OnOpenChat(); });
+    onClick(m_MenuAuto, [this] { CheckboxAutoLaunch(); });
+    onClick(m_MenuCannons, [this] { OpenCannons(); });
+    onClick(m_MenuConvert, [this] { OpenConversion(); });
+    onClick(m_VipCannons, ChangeCannon);
+    onClick(m_VipAuto, [this] { OnClickAutoLaunch(); });
+    mButtonScale->Finished.Add(this, [this] { mButtonScale->GetNode().SetActive(mButtonScale->IsAtEnd()); });
+}
+
+// The window that these open stands over the menu, so the menu folds away, even while it is still unfolding, rather
+// than peep out below the window.
+void Launcher::OpenCannons() {
+    if (mButtonScale->Progress() > 0)
+        mButtonScale->PlayReverse();
+    ChangeCannon();
+}
+
+void Launcher::OpenConversion() {
+    if (mButtonScale->Progress() > 0)
+        mButtonScale->PlayReverse();
+    Convert();
 }
 
 void Launcher::UpdateScoreSprite(bool isMatch) {
@@ -61,10 +67,9 @@ void Launcher::UpdateScoreSprite(bool isMatch) {
     if (!m_bMyself)
         return;
     const bool fishCoinTable = IsTableOf(GroupRoomType::EG_FISHCOIN_TABLE_GROUP);
-    ShowPart("Button/ChangeCannon", !isMatch && !fishCoinTable);
-    ShowPart("Button/Convert", !isMatch && fishCoinTable);
-    GameTools::SetGameObjectPosition(m_ObjectHandle, "Button/CheckboxAutoLaunch",
-                                     isMatch ? Vec3(40, 212, 0) : Vec3(60, 211, 0));
+    m_MenuCannons->SetActive(!isMatch && !fishCoinTable);
+    m_MenuConvert->SetActive(!isMatch && fishCoinTable);
+    m_MenuAuto->SetPosition(isMatch ? Vec3(40, 212, 0) : Vec3(60, 211, 0));
 }
 
 void Launcher::OnOpenOhter() {
@@ -72,7 +77,7 @@ void Launcher::OnOpenOhter() {
         CloseButtons();
         return;
     }
-    ShowPart("Button", true);
+    mButtonScale->GetNode().SetActive(true);
     mButtonScale->PlayForward();
     mButtonScaleTimeCount = ButtonsOpenSeconds;
 }
@@ -112,10 +117,10 @@ void Launcher::OnClickAutoLaunch() {
         return;
     }
     SceneRuntime::PlayerMgr().SetAutoShot(true);
-    ShowPart("Vip", false);
+    m_Vip->SetActive(false);
 }
 
 void Launcher::SetAutoEffect(bool state) {
     IsAuto = state;
-    ShowPart("Button/CheckboxAutoLaunch/Checkmark", state);
+    m_AutoMark->SetActive(state);
 }

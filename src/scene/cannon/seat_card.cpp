@@ -1,7 +1,6 @@
 // The card of another player that a seat opens: who sits there, and the button that asks them to be a friend.
 #include "base/format.h"
 #include "config/settings/battle_settings.h"
-#include "core/game_tools.h"
 #include "core/string_table.h"
 #include "player/player_role.h"
 #include "player/role_table.h"
@@ -10,9 +9,8 @@
 #include "scene/cannon/seat_panel.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
-
-using namespace GameTools;
 
 namespace {
 
@@ -32,8 +30,9 @@ void SeatPanel::OnClickLaunch() {
 }
 
 void SeatPanel::SetInformationState(bool state) {
-    ShowPart("Information", state);
-    ShowPart("board/collider", state);
+    if (m_Information)
+        m_Information->SetActive(state);
+    m_Collider->SetActive(state);
     // The card lies where the player's chat bubble stands: while it is open the bubble stands on its far edge.
     const Ref<Node> card = m_Information;
     const Ref<Sprite> plate = card && card->ChildCount() > 0 ? card->Child(0)->Get<Sprite>() : nullptr;
@@ -55,15 +54,14 @@ void SeatPanel::ShowInformation() {
     const TableRole* role = RoleAt(m_Seat);
     if (!role)
         return;
-    SetLabelText(m_ObjectHandle, "Information/name", role->GetNickName());
-    SetLabelText(m_ObjectHandle, "Information/level", StringTable::Fill("NameCardText3", role->GetGameID()));
-    SetLabelText(m_ObjectHandle, "Information/rate",
-                 StringTable::Fill("publictext46", AtOr(BulletSetting::BulletRate, role->GetRateIndex())));
+    m_CardName->SetText(role->GetNickName());
+    m_CardLevel->SetText(StringTable::Fill("NameCardText3", role->GetGameID()));
+    m_CardRate->SetText(StringTable::Fill("publictext46", AtOr(BulletSetting::BulletRate, role->GetRateIndex())));
     const std::string badge = Format("vip{0}", role->GetVipLevel());
     const bool isVip = role->GetVipLevel() != 0 && Pictures::TryFind(badge);
-    ShowPart("Information/vip", isVip);
+    m_CardVip->GetNode().SetActive(isVip);
     if (isVip)
-        SetSpriteName(m_ObjectHandle, "Information/vip", badge);
+        m_CardVip->SetSprite(badge);
 }
 
 void SeatPanel::OnCloseInformation(bool pressed) {

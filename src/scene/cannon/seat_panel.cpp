@@ -20,6 +20,7 @@
 #include "scene_hud/bars/skill_bar.h"
 #include "social/chat/room_send_msg_wnd_ui.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 using namespace GameTools;
@@ -28,10 +29,6 @@ using enum GroupRoomType;
 namespace {
 
 constexpr std::size_t NameLength = 16;
-constexpr std::string_view BalanceLabel = "user_info_bg/User_Score";
-constexpr std::string_view BalanceIcon = "user_info_bg/User_Score/score";
-constexpr std::string_view SecondLabel = "user_info_bg/diamod";
-constexpr std::string_view SecondIcon = "user_info_bg/diamod/score";
 
 TableRole* RoleAt(ClientSeatId seat) {
     return PlayerRole::Instance().TableManager().GetTableRole(seat);
@@ -46,11 +43,39 @@ SeatPanel::SeatPanel(ClientSeatId seat)
 
 std::span<const WidgetField<SeatPanel>> SeatPanel::DeclaredWidgets() {
     static constexpr WidgetField<SeatPanel> widgets[]{
+        WidgetAt<&SeatPanel::m_Board>("board"),
+        WidgetAt<&SeatPanel::m_Collider>("board/collider"),
+        WidgetAt<&SeatPanel::m_Base>("bg"),
+        WidgetAt<&SeatPanel::m_Called>("bg/CallLabel"),
+        WidgetAt<&SeatPanel::m_Lock>("Lock"),
+        WidgetAt<&SeatPanel::m_AddButton>("AddButton"),
+        WidgetAt<&SeatPanel::m_SubtractButton>("SubtractButton"),
+        WidgetAt<&SeatPanel::m_Gauge>("PowerPool"),
+        WidgetAt<&SeatPanel::m_Marker>("My"),
+        WidgetAt<&SeatPanel::m_LockedRing>("Circle"),
+        WidgetAt<&SeatPanel::m_SuperBoss>("superboss"),
+        WidgetAt<&SeatPanel::m_SuperBossShake>("superboss/b"),
         OptionalWidgetAt<&SeatPanel::m_Bankruptcy>("Bankruptcy"),
+        OptionalWidgetAt<&SeatPanel::m_BankruptcyLabel>("Bankruptcy/Label"),
         WidgetAt<&SeatPanel::m_Chats>("Chats"),
-        OptionalWidgetAt<&SeatPanel::m_Information>("Information"),
         WidgetAt<&SeatPanel::m_Head>("user_info_bg/PlayerHead"),
+        WidgetAt<&SeatPanel::m_Name>("user_info_bg/PlayerInfo/Label"),
+        WidgetAt<&SeatPanel::m_Gender>("user_info_bg/PlayerInfo/Sprite"),
+        WidgetAt<&SeatPanel::m_Balance>("user_info_bg/User_Score"),
+        WidgetAt<&SeatPanel::m_BalanceIcon>("user_info_bg/User_Score/score"),
+        WidgetAt<&SeatPanel::m_BalancePulse>("user_info_bg/User_Score/score"),
+        WidgetAt<&SeatPanel::m_Second>("user_info_bg/diamod"),
+        WidgetAt<&SeatPanel::m_SecondIcon>("user_info_bg/diamod/score"),
+        WidgetAt<&SeatPanel::m_SecondPulse>("user_info_bg/diamod/score"),
+        OptionalWidgetAt<&SeatPanel::m_RedPackets>("RedPackage"),
+        OptionalWidgetAt<&SeatPanel::m_RedPacketsPulse>("RedPackage/score"),
+        OptionalWidgetAt<&SeatPanel::m_Information>("Information"),
         WidgetAt<&SeatPanel::m_CardHead>("Information/tex"),
+        WidgetAt<&SeatPanel::m_CardName>("Information/name"),
+        WidgetAt<&SeatPanel::m_CardLevel>("Information/level"),
+        WidgetAt<&SeatPanel::m_CardRate>("Information/rate"),
+        WidgetAt<&SeatPanel::m_CardVip>("Information/vip"),
+        WidgetAt<&SeatPanel::m_AddFriend>("Information/AddFriend"),
     };
     return widgets;
 }
@@ -68,16 +93,15 @@ void SeatPanel::BuildPanel() {
 
     // Every player of such a table has the same anchor, where only one panel can be read.
     m_ObjectHandle->SetActive(m_bMyself || !mToIsBulletScene);
-    ShowPart("My", m_bMyself && !mToIsBulletScene);
-    ShowPart("PowerPool", m_bMyself && !mToIsBulletScene);
-    for (const char* button : {"AddButton", "SubtractButton"})
-        ShowPart(button, m_bMyself && !mToIsBulletScene);
-    for (const char* base : {"board", "bg"})
-        ShowPart(base, !mToIsBulletScene);
+    for (const Ref<Node>& own : {m_Marker, m_Gauge, m_AddButton, m_SubtractButton})
+        own->SetActive(m_bMyself && !mToIsBulletScene);
+    m_Board->GetNode().SetActive(!mToIsBulletScene);
+    m_Base->SetActive(!mToIsBulletScene);
+    // The player's own cannon answers its board otherwise (launcher_buttons.cpp).
     if (!m_bMyself) {
-        OnClick(this, m_ObjectHandle, "board", [this] { OnClickLaunch(); });
-        OnClick(this, m_ObjectHandle, "Information/AddFriend", [this] { AddFriend(); });
-        RegisterPressButton(m_ObjectHandle, "board/collider", this, [](Node&, bool down) { OnCloseInformation(down); });
+        OnClick(this, &m_Board->GetNode(), {}, [this] { OnClickLaunch(); });
+        OnClick(this, m_AddFriend, {}, [this] { AddFriend(); });
+        RegisterPressButton(m_Collider, {}, this, [](Node&, bool down) { OnCloseInformation(down); });
     }
     ShowOccupant();
 }
@@ -86,11 +110,10 @@ void SeatPanel::ShowOccupant() {
     const RoleBase* role = m_bMyself ? static_cast<RoleBase*>(&Me()) : RoleAt(m_Seat);
     if (!role)
         return;
-    SetLabelText(m_ObjectHandle, "user_info_bg/PlayerInfo/Label", role->GetNickName(), NameLength);
+    SetLabelText(&m_Name->GetNode(), {}, role->GetNickName(), NameLength);
     HeaderManager::Instance().GetUserInfoByFishIdHttpRequest(ToText(role->GetUserID()), m_ObjectHandle);
     if (m_bMyself && !mToIsBulletScene)
-        SetSpriteName(m_ObjectHandle, "user_info_bg/PlayerInfo/Sprite",
-                      role->GetGender() ? "atlas_girl2" : "atlas_boy2");
+        m_Gender->SetSprite(role->GetGender() ? "atlas_girl2" : "atlas_boy2");
 
     if (m_bMyself || role->GetFaceID() < GlobalHallUIMgr::BuiltInHeads)
         m_Head->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(role->GetFaceID(), role->GetUserID()));
@@ -101,7 +124,7 @@ void SeatPanel::ShowOccupant() {
 
 void SeatPanel::UpdatePanel(f32 delta) {
     if (RunsOut(mTime, delta))
-        ShowPart("My", false);
+        m_Marker->SetActive(false);
     m_Bubble.Update(delta);
 }
 
@@ -109,11 +132,7 @@ void SeatPanel::YieldMarker() {
     if (mTime <= 0)
         return;
     mTime = 0;
-    ShowPart("My", false);
-}
-
-void SeatPanel::ShowPart(std::string_view path, bool shown) {
-    SetActive(m_ObjectHandle, path, shown);
+    m_Marker->SetActive(false);
 }
 
 i64 SeatPanel::Balance() const {
@@ -132,27 +151,25 @@ void SeatPanel::ShowCurrencyIcons(bool isMatch) {
         icons.first = "atlas_dagejinbi";
     else if (IsTableOf(EG_BIGMATCH_TABLE_GROUP))
         icons = {"bk", "bullet"};
-    SetSpriteName(m_ObjectHandle, BalanceIcon, icons.first);
-    SetSpriteName(m_ObjectHandle, SecondIcon, icons.second);
+    m_BalanceIcon->SetSprite(icons.first);
+    m_SecondIcon->SetSprite(icons.second);
     // The marker names what has run out.
-    if (m_Bankruptcy && IsTableOf(EG_FISHCOIN_TABLE_GROUP))
-        SetLabelText(m_Bankruptcy, "Label", StringTable::GetString("seat_broke_fish_coins"));
+    if (m_BankruptcyLabel && IsTableOf(EG_FISHCOIN_TABLE_GROUP))
+        m_BankruptcyLabel->SetText(StringTable::GetString("seat_broke_fish_coins"));
 }
 
 void SeatPanel::UpdateUserGold() {
     if (mToIsBulletScene) {
-        SetLabelText(m_ObjectHandle, "RedPackage", Format("X{0:N0}", Balance()));
+        if (m_RedPackets)
+            m_RedPackets->SetText(Format("X{0:N0}", Balance()));
     } else {
-        SetLabelText(m_ObjectHandle, BalanceLabel, ToText(Balance(), "N0"));
+        m_Balance->SetText(ToText(Balance(), "N0"));
         // In the big match the others count their bullets here; the player's own are on the match's bar.
         if (!IsTableOf(EG_BIGMATCH_TABLE_GROUP) || m_bMyself)
-            SetLabelText(m_ObjectHandle, SecondLabel,
-                         ToText(PlayerRole::Instance().GetPlayerDiamondlBySeat(m_Seat), "N0"));
+            m_Second->SetText(ToText(PlayerRole::Instance().GetPlayerDiamondlBySeat(m_Seat), "N0"));
         else if (const TableRole* role = RoleAt(m_Seat))
-            SetLabelText(
-                m_ObjectHandle, SecondLabel,
-                ToText(i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - role->GetBigMatchBulletCount(),
-                       "N0"));
+            m_Second->SetText(ToText(
+                i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - role->GetBigMatchBulletCount(), "N0"));
     }
     CheckIsBankruptcy();
 }
@@ -166,13 +183,12 @@ void SeatPanel::CheckIsBankruptcy() {
 }
 
 void SeatPanel::PlayScaleGold() {
-    if (const auto pulse = GetCommpent<ScaleTween>(m_ObjectHandle, mToIsBulletScene ? "RedPackage/score" : BalanceIcon))
+    if (const Ref<ScaleTween> pulse = mToIsBulletScene ? m_RedPacketsPulse : m_BalancePulse)
         pulse->Restart();
 }
 
 void SeatPanel::PlayScaleDiamond() {
-    if (const auto pulse = GetCommpent<ScaleTween>(m_ObjectHandle, SecondIcon))
-        pulse->Restart();
+    m_SecondPulse->Restart();
 }
 
 void SeatPanel::SetPlayerImg(const Picture& img, u32 userId) {
@@ -192,9 +208,7 @@ void SeatPanel::SetPlayerImg(const Picture& img, u32 userId) {
 }
 
 void SeatPanel::PlayCallEffect() {
-    const Ref<ScaleTween> pop = GetCommpent<ScaleTween>(m_ObjectHandle, "bg/CallLabel");
-    if (!pop)
-        return;
+    const Ref<ScaleTween> pop = m_Called;
     YieldMarker();
     pop->GetNode().SetActive(true);
     pop->Restart();
@@ -203,18 +217,15 @@ void SeatPanel::PlayCallEffect() {
 }
 
 void SeatPanel::PlaySuperBossEffect() {
-    const Ref<PositionTween> entrance = GetCommpent<PositionTween>(m_ObjectHandle, "superboss");
-    if (!entrance)
-        return;
+    const Ref<PositionTween> entrance = m_SuperBoss;
     YieldMarker();
     entrance->GetNode().SetActive(true);
     entrance->Restart();
     entrance->StopRoutines();
-    entrance->StartRoutine(ShakeSuperBoss(entrance->GetNode(), entrance->Duration));
+    entrance->StartRoutine(ShakeSuperBoss(entrance->GetNode(), m_SuperBossShake, entrance->Duration));
 }
 
-Routine SeatPanel::ShakeSuperBoss(Ref<Node> effect, f32 entrance) {
-    const Ref<PositionTween> shake = effect->Find<PositionTween>("b");
+Routine SeatPanel::ShakeSuperBoss(Ref<Node> effect, Ref<PositionTween> shake, f32 entrance) {
     shake->Stop();
     co_await Seconds(entrance);
     shake->PlayForward();
@@ -225,7 +236,7 @@ Routine SeatPanel::ShakeSuperBoss(Ref<Node> effect, f32 entrance) {
 }
 
 void SeatPanel::SetLockedEffect(bool active) {
-    ShowPart("Circle", active);
+    m_LockedRing->SetActive(active);
 }
 
 // The markers sit on the plate, named by their skill.
