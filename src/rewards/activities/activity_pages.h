@@ -1,56 +1,19 @@
-// The activities window's page: one activity's steps, each with its rewards and a claim button; and what every page
-// of an activity reads of the configuration and the player's record.
+// The activities window's page: one activity's steps, each with its rewards and a claim button.
 #pragma once
 
 #include <array>
 #include <map>
-#include <string>
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "config/tables/tasks.h"
 #include "core/windows/base_wnd.h"
 #include "core/windows/widget_table.h"
+#include "rewards/activities/activity_rules.h"
 
 class HitArea;
 class Label;
 class ScaleTween;
 class Sprite;
-
-// The kinds of activity, by id. Only those below ActivityMax_Num have a page in the activities window.
-enum class ActivityType {
-    RangeReturnDouble = 2,
-    YiWPJ = 3,
-    LevelActivity = 4,
-    PayActivity = 5,
-    YuanDanHD = 6,
-    Zhongqiu = 7,
-    QiRenJie = 8,
-    GuoQingHuoDong = 9,
-    ChunJie = 10,
-    ChongZhiSongCaiLiao = 11,
-    ChongZhiHaoJiao = 12,
-    XinChunTuLong = 13,
-    ActivityMax_Num = 20,
-    FirstChrange = 101,
-    ZhiShengQiPao = 102,
-    OneHaoLi = 104,
-};
-
-constexpr u8 IdOf(ActivityType type) {
-    return static_cast<u8>(type);
-}
-
-// The claimed steps of an activity are the bitwise OR of their ids, each a single bit.
-inline bool IsStepClaimed(i32 claimedSteps, i32 stepId) {
-    return (claimedSteps & stepId) != 0;
-}
-
-// A reward's count as the activities write it: "X9999", then in units of ten thousand, "X1W", "X1.5W".
-std::string ActivityAmountText(u32 amount);
-const tagActionConfig* ActivityConfigOf(u8 id);
-// The activity's own bit in the player's record: it is over, and all its steps are paid.
-bool IsActivityDone(u8 id);
 
 class ActivityPayWnd final : public BaseWnd {
 public:
@@ -66,6 +29,11 @@ public:
         Ref<HitArea> BuyArea;
         Ref<Label> BuyLabel;
         Ref<Node> BuyCoin;
+
+        // Lights the claim button, or dims it, and takes its coin away either way.
+        void ShowClaimable(bool claimable) const;
+        // Writes on the claim button, in its middle.
+        void ShowOnButton(std::string_view text) const;
     };
 
     struct ActivityInfo {
@@ -92,6 +60,8 @@ public:
     Ref<Node> RedDot;  // On that button: a step can be claimed.
 
 private:
+    static constexpr u8 OneCoinOffer = IdOf(ActivityType::OneHaoLi);
+
     void OnBuy(Node& button);
     void ShowReached(ActivityInfo& step, const tagActionEventConfig& config, bool reached);
     void AddRewardIcons(const StepParts& parts, u32 rewardId);

@@ -15,14 +15,6 @@ RoleActionManager& Manager() {
     return PlayerRole::Instance().ActionManager();
 }
 
-// The kinds whose page the list's refresh brings up to date; the others change only by their own event.
-bool RefreshesWithTheList(u8 type) {
-    using enum ActivityType;
-    return Has(
-        std::initializer_list<ActivityType>{RangeReturnDouble, YiWPJ, LevelActivity, PayActivity, Zhongqiu, QiRenJie},
-        static_cast<ActivityType>(type));
-}
-
 }  // namespace
 
 void HallLoginUI_Activitywnd::OnCreate() {
