@@ -23,10 +23,17 @@ constexpr Color Dimmed{0, 0, 1, 1};
 
 std::span<const WidgetField<ActivityPayWnd::StepParts>> ActivityPayWnd::StepParts::DeclaredWidgets() {
     static constexpr WidgetField<StepParts> widgets[]{
-        WidgetAt<&StepParts::Icons>("item"),         WidgetAt<&StepParts::IconTemplate>("clone"),
-        WidgetAt<&StepParts::Description>("desc"),   WidgetAt<&StepParts::Buy>("buy"),
-        WidgetAt<&StepParts::BuyPlate>("buy"),       WidgetAt<&StepParts::BuyArea>("buy"),
-        WidgetAt<&StepParts::BuyLabel>("buy/Label"), WidgetAt<&StepParts::BuyCoin>("buy/mony"),
+        // The icons of the reward, and their template.
+        WidgetAt<&StepParts::Icons>("item"),
+        WidgetAt<&StepParts::IconTemplate>("clone"),
+        // What the step asks for.
+        WidgetAt<&StepParts::Description>("desc"),
+        // The claim button.
+        WidgetAt<&StepParts::Buy>("buy"),
+        WidgetAt<&StepParts::BuyPlate>("buy"),
+        WidgetAt<&StepParts::BuyArea>("buy"),
+        WidgetAt<&StepParts::BuyLabel>("buy/Label"),
+        WidgetAt<&StepParts::BuyCoin>("buy/mony"),
     };
     return widgets;
 }

@@ -16,8 +16,12 @@
 
 std::span<const WidgetField<ActivityPayWnd>> ActivityPayWnd::DeclaredWidgets() {
     static constexpr WidgetField<ActivityPayWnd> widgets[]{
-        WidgetAt<&ActivityPayWnd::view>("Scroll View"),      WidgetAt<&ActivityPayWnd::clone>("Scroll View/clone"),
-        WidgetAt<&ActivityPayWnd::grid>("Scroll View/grid"), WidgetAt<&ActivityPayWnd::m_Description>("Title1"),
+        // The steps, and the template that each is copied from.
+        WidgetAt<&ActivityPayWnd::view>("Scroll View"),
+        WidgetAt<&ActivityPayWnd::clone>("Scroll View/clone"),
+        WidgetAt<&ActivityPayWnd::grid>("Scroll View/grid"),
+        // The activity's text and period.
+        WidgetAt<&ActivityPayWnd::m_Description>("Title1"),
         WidgetAt<&ActivityPayWnd::m_Period>("Sprite/Label"),
     };
     return widgets;

@@ -16,10 +16,17 @@ constexpr Vec3 GoodsBadgeCorner{34, 30, 0};  // From the prize's picture, upper 
 
 std::span<const WidgetField<HallLucky::PrizeParts>> HallLucky::PrizeParts::DeclaredWidgets() {
     static constexpr WidgetField<PrizeParts> widgets[]{
-        WidgetAt<&PrizeParts::Icon>("icon"),      WidgetAt<&PrizeParts::Badge>("entity"),
-        WidgetAt<&PrizeParts::Picture>("icon"),   WidgetAt<&PrizeParts::Amount>("icon/num"),
-        WidgetAt<&PrizeParts::Empty>("none"),     WidgetAt<&PrizeParts::Glow>("s"),
-        WidgetAt<&PrizeParts::IconTween>("icon"), WidgetAt<&PrizeParts::BadgeTween>("entity"),
+        // The prize, and the badge of goods.
+        WidgetAt<&PrizeParts::Icon>("icon"),
+        WidgetAt<&PrizeParts::Badge>("entity"),
+        WidgetAt<&PrizeParts::Picture>("icon"),
+        WidgetAt<&PrizeParts::Amount>("icon/num"),
+        // The empty picture, and the glow of the winning slot.
+        WidgetAt<&PrizeParts::Empty>("none"),
+        WidgetAt<&PrizeParts::Glow>("s"),
+        // What plays while the slot is lit.
+        WidgetAt<&PrizeParts::IconTween>("icon"),
+        WidgetAt<&PrizeParts::BadgeTween>("entity"),
         WidgetAt<&PrizeParts::GlowTween>("s"),
     };
     return widgets;

@@ -56,9 +56,15 @@ std::optional<i64> Benefit::LowestShotCost(u8 tableKind) {
 
 std::span<const WidgetField<Benefit>> Benefit::DeclaredWidgets() {
     static constexpr WidgetField<Benefit> widgets[]{
-        WidgetAt<&Benefit::BoxObj>("Box"),        WidgetAt<&Benefit::m_tweenRot>("Box"),
-        WidgetAt<&Benefit::m_tweenScale>("Box"),  WidgetAt<&Benefit::m_Resut>("Resut"),
-        WidgetAt<&Benefit::m_TimeLabel>("Label"), ClickAt<&Benefit::OnClick>("Box"),
+        // The chest, which rocks while relief can be had.
+        WidgetAt<&Benefit::BoxObj>("Box"),
+        WidgetAt<&Benefit::m_tweenRot>("Box"),
+        WidgetAt<&Benefit::m_tweenScale>("Box"),
+        // What a table shows beside it: relief to take, or the cool-down left.
+        WidgetAt<&Benefit::m_Resut>("Resut"),
+        WidgetAt<&Benefit::m_TimeLabel>("Label"),
+        // A tap asks for relief.
+        ClickAt<&Benefit::OnClick>("Box"),
     };
     return widgets;
 }

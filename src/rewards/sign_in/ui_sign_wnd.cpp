@@ -34,9 +34,14 @@ u8 UISignWnd::TodayInWeek(u8 daysSigned, bool signedToday) {
 
 std::span<const WidgetField<UISignWnd>> UISignWnd::DeclaredWidgets() {
     static constexpr WidgetField<UISignWnd> widgets[]{
-        WidgetAt<&UISignWnd::CloseBtn>("CloseBtn"),     WidgetAt<&UISignWnd::m_SignButton>("SignBtn"),
-        WidgetAt<&UISignWnd::m_Signed>("Signed"),       WidgetAt<&UISignWnd::m_Month>("Month"),
-        ClickAt<&CloseWindowOf<UISignWnd>>("CloseBtn"), ClickAt<&UISignWnd::OnSignToday>("SignBtn"),
+        // The buttons, the note that stands in for the sign-in button once today is signed, and the days of the month.
+        WidgetAt<&UISignWnd::CloseBtn>("CloseBtn"),
+        WidgetAt<&UISignWnd::m_SignButton>("SignBtn"),
+        WidgetAt<&UISignWnd::m_Signed>("Signed"),
+        WidgetAt<&UISignWnd::m_Month>("Month"),
+        // What the buttons do.
+        ClickAt<&CloseWindowOf<UISignWnd>>("CloseBtn"),
+        ClickAt<&UISignWnd::OnSignToday>("SignBtn"),
     };
     return widgets;
 }
