@@ -9,7 +9,6 @@
 #include "player/role_info.h"
 #include "player/roles/role_me.h"
 #include "player_data/items/role_item.h"
-#include "shop/bag/ui_bag_wnd.h"
 #include "ui/controls/slider.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -91,9 +90,7 @@ void UIForgeWnd::UpdateForgeData() {
     const u16* now = m_rateIndex > 0 ? At(tables.BulletRate, m_rateIndex - 1) : nullptr;
     GunLabel->SetText(now ? KeyText("ForgetPass10", *now) : "");
 
-    for (std::size_t gemSlot = 0; gemSlot < MaterialCount; ++gemSlot)
-        OnlyID[gemSlot] = UIBagWnd::GetItemOnlyID(AtOr(BulletSetting::Material_ids, gemSlot));
-    OnlyID[MaterialCount] = UIBagWnd::GetItemOnlyID(BulletSetting::rough_id);
+    FindMaterialStacks();
     ShowMaterials();
     ShowStones(tables, allUnlocked);
 }

@@ -34,6 +34,8 @@ private:
 
     // The materials and the rough stones.
     void ShowGemIcons();
+    // The bag's stack of each material, in OnlyID.
+    void FindMaterialStacks();
     void ShowMaterials();
     void ShowStones(const BagRules::ForgeTables& tables, bool allUnlocked);
     // How many the bag holds of the material in this slot (the last is the rough stones); nothing without a stack.

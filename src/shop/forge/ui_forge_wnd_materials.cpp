@@ -7,6 +7,7 @@
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player_data/items/role_item.h"
+#include "shop/bag/ui_bag_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
 #include "ui/controls/slider.h"
 #include "ui/widgets/label.h"
@@ -36,6 +37,12 @@ std::optional<u32> UIForgeWnd::Held(std::size_t slot) const {
     const RoleItem::Stacks* stacks = PlayerRole::Instance().ItemManager().GetAllItemMap();
     const tagItemInfo* stack = stacks ? Find(*stacks, OnlyID[slot]) : nullptr;
     return stack ? std::optional(stack->ItemSum) : std::nullopt;
+}
+
+void UIForgeWnd::FindMaterialStacks() {
+    for (std::size_t gemSlot = 0; gemSlot < MaterialCount; ++gemSlot)
+        OnlyID[gemSlot] = UIBagWnd::GetItemOnlyID(AtOr(BulletSetting::Material_ids, gemSlot));
+    OnlyID[MaterialCount] = UIBagWnd::GetItemOnlyID(BulletSetting::rough_id);
 }
 
 void UIForgeWnd::ShowGemIcons() {

@@ -48,9 +48,9 @@ void WebViewUI::ShowSuspensionButton(bool show) {
 }
 
 void WebViewUI::OnDrag(Node& node, Vec2 pixels) {
-    const f32 s = UnitsPerPixel();
+    const f32 unitsPerPixel = UnitsPerPixel();
     const Vec3 at = node.Position();
-    node.SetPosition({at.x + pixels.x * s, at.y + pixels.y * s, 0});
+    node.SetPosition({at.x + pixels.x * unitsPerPixel, at.y + pixels.y * unitsPerPixel, 0});
 }
 
 std::optional<WebViewUI::Slide> WebViewUI::SlideToEdge(Vec3 at, i32 width, i32 height) {
@@ -72,9 +72,10 @@ std::optional<WebViewUI::Slide> WebViewUI::SlideToEdge(Vec3 at, i32 width, i32 h
 }
 
 void WebViewUI::OnDragEnd(Node& node) {
-    const f32 s = UnitsPerPixel();
-    const auto slide = SlideToEdge(node.Position(), static_cast<i32>(static_cast<f32>(Display::Width()) * s),
-                                   static_cast<i32>(static_cast<f32>(Display::Height()) * s));
+    const f32 unitsPerPixel = UnitsPerPixel();
+    const auto slide =
+        SlideToEdge(node.Position(), static_cast<i32>(static_cast<f32>(Display::Width()) * unitsPerPixel),
+                    static_cast<i32>(static_cast<f32>(Display::Height()) * unitsPerPixel));
     const Ref<PositionTween> tween = SuspensionButton->Get<PositionTween>();
     if (!slide || !tween)
         return;
