@@ -2,6 +2,7 @@
 // the other way, 24 lamps round them, a bet area and a camera. It paints the lamps from the wheel game's layout, spins
 // pointer and ring to the game's result and stops both exactly on it by constant deceleration, then opens the bet area
 // and brings the camera to the front. Its owner drives it: load, build, paint, spin, and one Update a frame.
+// game_forest_dance_lamps.cpp paints the lamps and game_forest_dance_spin.cpp turns pointer and ring.
 #pragma once
 
 #include <array>

@@ -1,9 +1,7 @@
 #include "minigames/slot/main_shz.h"
 
-#include "base/format.h"
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/logic/logic_manager.h"
 #include "core/windows/windows_manager.h"
@@ -12,9 +10,7 @@
 #include "minigames/slot/logic_xml.h"
 #include "minigames/slot/shz_record.h"
 #include "minigames/slot/shz_settings.h"
-#include "player/roles/role_me.h"
 #include "ui/pointer/hit_area.h"
-#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 REGISTER_WINDOW(Main_SHZ);

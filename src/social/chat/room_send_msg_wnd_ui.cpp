@@ -1,55 +1,22 @@
 #include "social/chat/room_send_msg_wnd_ui.h"
 
 #include "core/global_hall_ui_mgr.h"
-#include "core/scene_main.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "player/avatars/header_manager.h"
 #include "player/player_role.h"
-#include "player/role_table.h"
 #include "player/roles/role_me.h"
-#include "player/roles/table_role.h"
 #include "player_data/chat/role_char.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
-#include "social/chat/chat_log.h"
-#include "social/chat/chat_message.h"
 #include "ui/controls/slider.h"
 #include "ui/controls/text_input.h"
 #include "ui/scrolling/scroll_view.h"
-#include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 #include "ui/widgets/widget.h"
 
 REGISTER_WINDOW(RoomSendMsgWndUI);
-
-// clang-format off
-const ChatLayoutStyle RoomSendMsgWndUI::Layout{
-    .TimePosition = {225, 42},
-    .AvatarPosition = {2, 2},
-    .OwnHeadShift = {0, 0},
-    .OwnName = {-4, 73},
-    .OwnBubbleShift = {0, 0},
-    .OtherHead = std::nullopt,
-    .OtherName = {86, 73},
-    .OtherBubble = std::nullopt,
-    .OwnLabel = {-15, 4},
-    .OtherLabel = {15, 4},
-    .OwnPicture = {-15, 0},
-    .OtherPicture = {15, 0},
-    .RowHeight = 60,
-    .BubbleMargin = 50,
-    .BubbleReduction = 10,
-    .VoiceOnEveryLine = true,
-    .AlignOffset = 0,
-    .AlignOwn = 10,
-    .AlignOther = 10,
-    .RowShift = -5,
-    .LineGap = 60,
-    .FirstScrollSetsBar = true,
-};
-// clang-format on
 
 std::span<const WidgetField<RoomSendMsgWndUI>> RoomSendMsgWndUI::DeclaredWidgets() {
     static constexpr auto widgets = WithChatArea<RoomSendMsgWndUI>(std::array{

@@ -1,23 +1,14 @@
 #include "social/chat/send_msg_wnd_ui.h"
 
 #include "base/containers.h"
-#include "base/numbers.h"
-#include "base/text.h"
-#include "core/global_hall_ui_mgr.h"
-#include "core/string_table.h"
 #include "core/windows/windows_manager.h"
-#include "player/avatars/header_manager.h"
 #include "player/events/social_events.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
-#include "player_data/chat/role_char.h"
 #include "player_data/friends/role_relation.h"
-#include "social/chat/chat_log.h"
-#include "social/chat/chat_message.h"
 #include "social/widget_setters.h"
 #include "ui/controls/slider.h"
 #include "ui/controls/text_input.h"
-#include "ui/scrolling/grid.h"
 #include "ui/scrolling/scroll_view.h"
 #include "ui/scrolling/spring.h"
 #include "ui/widgets/label.h"
@@ -25,33 +16,6 @@
 #include "ui/widgets/widget.h"
 
 REGISTER_WINDOW(SendMsgWndUI);
-
-// clang-format off
-const ChatLayoutStyle SendMsgWndUI::Layout{
-    .TimePosition = {275, 50},
-    .AvatarPosition = {3.3f, 3.6f},
-    .OwnHeadShift = {-30, 0},
-    .OwnName = {-4.8f, 75},
-    .OwnBubbleShift = {-35, 12},
-    .OtherHead = Vec2(-13, -53),
-    .OtherName = {88, 77},
-    .OtherBubble = Vec2(75, 2),
-    .OwnLabel = {-50, 10},
-    .OtherLabel = {10, 10},
-    .OwnPicture = {-50, 8},
-    .OtherPicture = {10, 4},
-    .RowHeight = 50,
-    .BubbleMargin = 30,
-    .BubbleReduction = 0,
-    .VoiceOnEveryLine = false,
-    .AlignOffset = 30,
-    .AlignOwn = 20,
-    .AlignOther = -20,
-    .RowShift = 0,
-    .LineGap = 66,
-    .FirstScrollSetsBar = false,
-};
-// clang-format on
 
 std::span<const WidgetField<SendMsgWndUI>> SendMsgWndUI::DeclaredWidgets() {
     static constexpr auto widgets = WithChatArea<SendMsgWndUI>(std::array{

@@ -1,40 +1,19 @@
 #include "social/friends/name_card.h"
 
-#include <utility>
-
-#include "base/containers.h"
-#include "base/format.h"
-#include "base/text.h"
-#include "config/fish_config.h"
-#include "config/settings/battle_settings.h"
-#include "core/audio/global_audio_mgr.h"
-#include "core/game_tools.h"
-#include "core/global_hall_ui_mgr.h"
-#include "core/overlay/ui_common_hint_wnd.h"
-#include "core/string_table.h"
 #include "core/windows/windows_manager.h"
-#include "engine/resources/prefab.h"
-#include "engine/resources/resources.h"
-#include "player/avatars/header_manager.h"
 #include "player/player_role.h"
-#include "player/role_info.h"
 #include "player/role_table.h"
 #include "player/roles/role_me.h"
 #include "player/roles/table_role.h"
 #include "player_data/friends/role_relation.h"
-#include "player_data/gifts/role_charm.h"
-#include "player_data/items/role_item.h"
 #include "social/friends/view_wnd_ui.h"
 #include "social/widget_setters.h"
-#include "ui/scrolling/grid.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 REGISTER_WINDOW(NameCard);
 
 using SocialWidgets::Activate;
-using SocialWidgets::SetSprite;
-using SocialWidgets::SetText;
 
 std::span<const WidgetField<NameCard>> NameCard::DeclaredWidgets() {
     static constexpr WidgetField<NameCard> widgets[]{
