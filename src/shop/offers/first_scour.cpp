@@ -23,9 +23,14 @@ bool FirstScour::IsOffered() {
 
 std::span<const WidgetField<FirstScour>> FirstScour::DeclaredWidgets() {
     static constexpr WidgetField<FirstScour> widgets[]{
-        WidgetAt<&FirstScour::m_Gold>("gold"), WidgetAt<&FirstScour::m_Diamonds>("diamonds"),
-        WidgetAt<&FirstScour::m_Get>("Get"),   WidgetAt<&FirstScour::m_Buy>("Buy"),
-        ClickAt<&FirstScour::Close>("Close"),  // It can always be closed, even when there is no offer to show.
+        // What the offer pays.
+        WidgetAt<&FirstScour::m_Gold>("gold"),
+        WidgetAt<&FirstScour::m_Diamonds>("diamonds"),
+        // Buy before the step is reached, claim after.
+        WidgetAt<&FirstScour::m_Buy>("Buy"),
+        WidgetAt<&FirstScour::m_Get>("Get"),
+        // It can always be closed, even when there is no offer to show.
+        ClickAt<&FirstScour::Close>("Close"),
     };
     return widgets;
 }
