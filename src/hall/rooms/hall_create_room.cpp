@@ -1,8 +1,8 @@
 #include "hall/rooms/hall_create_room.h"
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/game_tools.h"
 #include "core/overlay/global_loading.h"
 #include "core/windows/windows_manager.h"
 #include "hall/hall_logic.h"
@@ -12,42 +12,54 @@
 #include "player/managers/requests.h"
 #include "player/roles/role_me.h"
 #include "ui/controls/text_input.h"
+#include "ui/widgets/label.h"
 
 namespace {
 
-constexpr std::string_view NewPassword = "Create/password";
-constexpr std::string_view TableNumber = "JoinRoom/RoomID/Sprite";
-constexpr std::string_view TablePassword = "JoinRoom/Password/Sprite";
 constexpr std::size_t ShortestPassword = 6;
 
 }  // namespace
 
 REGISTER_WINDOW(HallCreateRoom);
 
+std::span<const WidgetField<HallCreateRoom>> HallCreateRoom::DeclaredWidgets() {
+    static constexpr WidgetField<HallCreateRoom> widgets[]{
+        WidgetAt<&HallCreateRoom::m_CreatePanel>("Create"),
+        WidgetAt<&HallCreateRoom::m_JoinPanel>("JoinRoom"),
+        WidgetAt<&HallCreateRoom::m_Price>("Create/num"),
+        WidgetAt<&HallCreateRoom::m_PriceTip>("Create/tip/Label"),
+        WidgetAt<&HallCreateRoom::m_NewPassword>("Create/password"),
+        WidgetAt<&HallCreateRoom::m_TableNumber>("JoinRoom/RoomID/Sprite"),
+        WidgetAt<&HallCreateRoom::m_TablePassword>("JoinRoom/Password/Sprite"),
+        ClickAt<&CloseWindowOf<HallCreateRoom>>("Create/bg/close"),
+        ClickAt<&CloseWindowOf<HallCreateRoom>>("JoinRoom/bg/close"),
+        ClickAt<&HallCreateRoom::SendCreate>("Create/Create"),
+        ClickAt<&HallCreateRoom::OnJoinClicked>("JoinRoom/btn"),
+    };
+    return widgets;
+}
+
 void HallCreateRoom::OnCreate() {
     Instance = this;
-    for (const char* close : {"Create/bg/close", "JoinRoom/bg/close"})
-        OnClick(close, [] { WindowsManager::Instance().Close<HallCreateRoom>(); });
-    OnClick("Create/Create", [this] { SendCreate(); });
-    OnClick("JoinRoom/btn", [this] { OnJoinClicked(); });
+    BindWidgets(*this);
 }
 
 void HallCreateRoom::ShowWnd(bool IsJoinRoom, u8 toSelectTypeID) {
     RoomType = toSelectTypeID;
     if (const TableInfo* table = FindTableType(RoomType))
         ConsumeDiamonds = table->ConsumeDiamonds;
-    GameTools::SetActive(GetNode(), "Create", !IsJoinRoom);
-    GameTools::SetActive(GetNode(), "JoinRoom", IsJoinRoom);
-    GameTools::SetLabelText(GetNode(), "Create/num", Format("X{0}", ConsumeDiamonds));
-    GameTools::SetLabelText(GetNode(), "Create/tip/Label", KeyText("ohtertext210", ConsumeDiamonds));
+    m_CreatePanel->SetActive(!IsJoinRoom);
+    m_JoinPanel->SetActive(IsJoinRoom);
+    m_Price->SetText(Format("X{0}", ConsumeDiamonds));
+    m_PriceTip->SetText(KeyText("ohtertext210", ConsumeDiamonds));
 }
 
-std::string HallCreateRoom::Entered(std::string_view input) const {
-    return GetNode().Find<TextInput>(input)->Text();
+std::string HallCreateRoom::Entered(const Ref<TextInput>& input) {
+    return input->Text();
 }
 
 template <class T>
-T HallCreateRoom::EnteredNumber(std::string_view input) const {
+T HallCreateRoom::EnteredNumber(const Ref<TextInput>& input) {
     return Parse<T>(Entered(input)).value_or(0);
 }
 
@@ -57,27 +69,27 @@ void HallCreateRoom::SendCreate() {
         return;
     if (Me().GetCurrency() < ConsumeDiamonds)
         return ShowKeyTip("publictext24", 3);
-    if (Utf16Length(Entered(NewPassword)) < ShortestPassword)
+    if (Utf16Length(Entered(m_NewPassword)) < ShortestPassword)
         return ShowKeyTip("Ec_BindPhone_psemtpy", 3);
     GlobalLoading::ShowLoading(KeyText("ohtertext235"));
-    SendRequest(MakeCommand<CL_CreateTable>(RoomType, EnteredNumber<u32>(NewPassword)));
+    SendRequest(MakeCommand<CL_CreateTable>(RoomType, EnteredNumber<u32>(m_NewPassword)));
 }
 
 void HallCreateRoom::OnJoinClicked() {
-    if (Entered(TableNumber).empty())
+    if (Entered(m_TableNumber).empty())
         ShowKeyTip("ohtertext204", 3);
-    else if (Entered(TablePassword).empty())
+    else if (Entered(m_TablePassword).empty())
         ShowKeyTip("ohtertext205", 3);
     else
         FindRoomType();
 }
 
 void HallCreateRoom::FindRoomType() {
-    SendRequest(MakeCommand<CL_GetTableType>(EnteredNumber<u16>(TableNumber)),
+    SendRequest(MakeCommand<CL_GetTableType>(EnteredNumber<u16>(m_TableNumber)),
                 {.Text = "ohtertext207", .TimeOutText = "ohtertext208", .Seconds = 10, .AtOnce = true});
 }
 
 void HallCreateRoom::SendJoinRoom(u8 foundType) {
     if (HallLogic::IsCanJoinTable(foundType))
-        SendJoinPrivateTable(EnteredNumber<u16>(TableNumber), EnteredNumber<u32>(TablePassword));
+        SendJoinPrivateTable(EnteredNumber<u16>(m_TableNumber), EnteredNumber<u32>(m_TablePassword));
 }

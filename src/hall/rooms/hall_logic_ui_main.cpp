@@ -1,19 +1,17 @@
 #include "hall/rooms/hall_logic_ui_main.h"
 
 #include "base/containers.h"
+#include "base/format.h"
+#include "base/log.h"
 #include "config/channel/platfrom_channel.h"
-#include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
-#include "core/scene_main.h"
 #include "core/scene_obj_mgr.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/hall_logic_ui.h"
 #include "hall/hall_run_time_info.h"
 #include "hall/matches/hall_login_ui_contest.h"
-#include "hall/rooms/hall_login_ui_room.h"
 #include "hall/table_types.h"
 #include "platform/analytics_instance.h"
 #include "platform/web/web_parameters.h"
@@ -22,19 +20,6 @@
 #include "player/roles/role_me.h"
 #include "scene_hud/convert_fish_coin.h"
 #include "scene_hud/guide/guid.h"
-
-std::string InThousands(i32 number) {
-    return number < 1000 ? std::to_string(number) : std::to_string(number / 1000) + "K";
-}
-
-FishRoomObj ReadRoomList(const Json& data) {
-    FishRoomObj list;
-    for (const Json& room : data["fishroomconfig"].Items()) {
-        list.fishroomconfig.push_back(
-            {room["mingold"].Number<i32>(), room["gunmin"].Number<i32>(), room["gunmax"].Number<i32>()});
-    }
-    return list;
-}
 
 namespace {
 
@@ -53,19 +38,6 @@ void TurnPage(Hall_State page) {
         hall->ChangeHallWind(page);
 }
 
-// A guide model has the number of the event that it raises.
-const ModelConfig* FindGuide(UIEventStringType event) {
-    return Find(FishConfig::Instance().m_GUIDConfig.tagGUIDConfig, static_cast<u32>(event));
-}
-
-// The rooms' page may take a few frames to open. The guide may end meanwhile: a skip, or the hall's end.
-Routine ContinueGuideInRooms(u32 nextStep) {
-    while (GUID::NowGUID && !WindowsManager::Instance().IsOpenState(HallLoginUI_Room::WindowPath))
-        co_await NextFrame();
-    if (GUID::NowGUID)
-        EventsManager::UINotificationEvents(UIEvent::NextGUID, nextStep);
-}
-
 }  // namespace
 
 REGISTER_WINDOW(HallLogicUI_Main);
@@ -74,17 +46,18 @@ REGISTER_WINDOW(HallLogicUI_Main);
 std::span<const WidgetField<HallLogicUI_Main>> HallLogicUI_Main::DeclaredWidgets() {
     static constexpr WidgetField<HallLogicUI_Main> widgets[]{
         WidgetAt<&HallLogicUI_Main::m_EntertainmentButton>("ButtonEntertainment"),
+        WidgetAt<&HallLogicUI_Main::m_Cards>("Scroll View/Item"),
+        ClickAt<&HallLogicUI_Main::OpenFishingPattern>("ButtonEntertainment"),
+        ClickAt<&HallLogicUI_Main::OpenMatch>("ButtonMatch"),
+        ClickAt<&HallLogicUI_Main::FreeMatch>("ButtonFreeMatch"),
+        ClickAt<&HallLogicUI_Main::JionRoom>("ButtonFishCoin"),
+        ClickAt<&HallLogicUI_Main::OpenSmallGames>("ButtonSmallGames"),
     };
     return widgets;
 }
 
 void HallLogicUI_Main::OnCreate() {
     BindWidgets(*this);
-    OnClick("ButtonEntertainment", [this] { OpenFishingPattern(); });
-    OnClick("ButtonMatch", [this] { OpenMatch(); });
-    OnClick("ButtonFreeMatch", [this] { FreeMatch(); });
-    OnClick("ButtonFishCoin", [this] { JionRoom(); });
-    OnClick("ButtonSmallGames", [this] { OpenSmallGames(); });
     UIRegistrationEvent(UIEvent::SmallGameGUID, [this](u32 step) { SmallGameGUID(step); });
     UIRegistrationEvent(UIEvent::NewFishSceneGUID, [this](u32 step) { NewFishGUID(step); });
     getFishRoomList();
@@ -108,15 +81,15 @@ void HallLogicUI_Main::getFishRoomList() {
     });
 }
 
+// A card answers only once the figures have come, as its join needs them.
 void HallLogicUI_Main::InitCenterView() {
     for (const RoomType type : mRoomTypes) {
-        const std::string path = "Scroll View/Item/" + std::to_string(ToUnderlying(type));
-        OnClick(path, [this](Node& card) { JoinRoom(card); });
+        const Ref<Node> card = m_Cards->Find(ToText(ToUnderlying(type)));
+        OnClick(card, [this](Node& clicked) { JoinRoom(clicked); });
         if (const FishRoomListItemData* room = At(fishRoomObj.fishroomconfig, ToUnderlying(type))) {
-            const Ref<Node> card = GetNode().Find(path);
-            GameTools::SetLabelText(card, "goldIcon/GoldValue", InThousands(room->mingold));
-            GameTools::SetLabelText(card, "GunNum/Value",
-                                    InThousands(room->gunmin) + " - " + InThousands(room->gunmax));
+            RoomCardFigures figures;
+            BindWidgets(figures, *card);
+            figures.Show(*room);
         }
     }
 }
@@ -156,30 +129,4 @@ void HallLogicUI_Main::OpenSmallGames() {
 
 void HallLogicUI_Main::JionRoom() {
     WindowsManager::Instance().Open<ConvertFishCoin>();
-}
-
-// The walk to the first table starts here, whichever step the server has kept: the later steps need the rooms and the
-// table, which lie beyond this page. The guide covers the button with its copy.
-void HallLogicUI_Main::NewFishGUID(u32 step) {
-    const ModelConfig* guide = FindGuide(UIEventStringType::NewFishSceneGUID);
-    if (!guide || !guide->StepConfig.contains(step))
-        return;
-    const StepConfig& first = guide->StepConfig.begin()->second;
-    const Ref<Node> button = m_EntertainmentButton;
-    GUID::UpdateSetShow(&first, UIEventStringType::NewFishSceneGUID, button->Clone(),
-                        {this, [this, next = first.NextStep] { FollowGuide(next); }}, GUID::PositionOver(*button),
-                        Vec3(1), true);
-}
-
-void HallLogicUI_Main::FollowGuide(u32 nextStep) {
-    OpenFishingPattern();
-    SceneMain::StartInnerCoroutine(ContinueGuideInRooms(nextStep));
-}
-
-void HallLogicUI_Main::SmallGameGUID(u32 step) {
-    const ModelConfig* guide = FindGuide(UIEventStringType::SmallGameGUID);
-    if (!guide)
-        LogError("New GUID Config Error->{}", step);
-    else if (!guide->StepConfig.contains(step))
-        LogError("New GUID Step Config Error->{}", step);
 }

@@ -2,28 +2,9 @@
 // play.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
-
-class Json;
-
-struct FishRoomListItemData {
-    i32 mingold = 0;
-    i32 gunmin = 0;  // The lowest and the highest bet.
-    i32 gunmax = 0;
-};
-
-struct FishRoomObj {
-    std::vector<FishRoomListItemData> fishroomconfig;  // By table type.
-};
-
-// The reply's "fishroomconfig"; a figure that is missing or not a number reads as 0.
-FishRoomObj ReadRoomList(const Json& data);
-// A card's figure: "950", or "12K" from 1000 on.
-std::string InThousands(i32 number);
+#include "hall/rooms/room_figures.h"
 
 class HallLogicUI_Main final : public View {
 public:
@@ -51,4 +32,5 @@ private:
 
     FishRoomObj fishRoomObj;
     Ref<Node> m_EntertainmentButton;
+    Ref<Node> m_Cards;
 };

@@ -5,7 +5,19 @@
 #include "core/windows/widget_table.h"
 #include "hall/table_types.h"
 
+class Label;
 class ScrollView;
+
+// What a card shows of its room, found under the card's node.
+struct CarouselCardParts {
+    static std::span<const WidgetField<CarouselCardParts>> DeclaredWidgets();
+
+    Ref<Label> m_Title;
+    Ref<Label> m_Terms;
+    Ref<Label> m_Tips;  // Once the room's bets are unlocked.
+    Ref<Label> m_Rate;  // Until then: the bet that unlocks them.
+    Ref<Node> m_PickTable;
+};
 
 class HallLoginUI_Room final : public View {
 public:
@@ -20,6 +32,11 @@ public:
 
 private:
     static constexpr f32 InvWidth = 600;  // From one card to the next.
+    static constexpr f32 Glide = 10;      // The spring's strength for a turn.
+    static constexpr f32 Jump = 10000;    // And for a move that is seen at once.
+
+    // The carousel's position, kept in the device's account file.
+    static u8& RememberedPosition();
 
     void OnCreate() override;
     void OnHide() override;
@@ -29,6 +46,8 @@ private:
 
     i32 PositionCount() const;
     void Turn(i32 step);
+    void TurnLeft();
+    void TurnRight();
     void SnapAfterDrag();
     void MoveTo(i32 position, f32 strength);
 

@@ -8,6 +8,7 @@
 #include "engine/render/picture.h"
 #include "net/protocol/commands/table.h"
 
+class Label;
 class ScrollView;
 
 class HallSelectRoom final : public View {
@@ -43,6 +44,8 @@ private:
     static void GetSmallRoom(u8 bigRoomID, bool showWaitLoad);
     SmallRoomObject FillRow(Ref<Node> row, const tagTableInfo& table, std::size_t position);
     void QuickJoin();
+    void OpenCreateTable();
+    void OpenJoinTable();
     void OpenPrivateTables(bool toJoin);
 
     std::vector<Ref<Node>> mCachClone;  // Every row made so far. Those beyond the last list keep what they showed.
@@ -55,4 +58,5 @@ private:
     Ref<ScrollView> m_RoomView;
     Ref<Node> m_Rooms;
     Ref<Node> m_RoomPattern;
+    Ref<Label> m_Tip;
 };
