@@ -19,6 +19,8 @@ TEST(HallRows, EveryRowFindsItsDeclaredWidgetsInItsTemplate) {
     EXPECT_THAT(MissingWidgets<MatchRewardItem>(contest, "matchAward/AwardScrollView/BaseSprite"), IsEmpty());
     EXPECT_THAT(MissingWidgets<MatchRankView>(contest, "matchRanking/MatchRanking/Scroll View/MatchRanking"),
                 IsEmpty());
+    EXPECT_THAT(MissingWidgets<MatchPrizeCell>(contest, "matchView/matchitem/AwardGoldItem"), IsEmpty());
+    EXPECT_THAT(MissingWidgets<MatchPrizeCell>(contest, "matchAward/AwardScrollView/BaseSprite/AwardGold"), IsEmpty());
 }
 
 TEST(HallRows, EveryCardAndTableRowFindsItsDeclaredWidgets) {

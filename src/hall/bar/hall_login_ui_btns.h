@@ -84,6 +84,11 @@ public:
     // A hall page's own close button: the bar's back, which also puts back the page below and the layout that suits
     // it. With no bar it only closes the window.
     static void CloseLikeBack(std::string_view windowPath);
+    // The same for a declared close button: ClickAt<&HallLoginUI_Btns::CloseLikeBackOf<PetWnd>>("Close").
+    template <class Window>
+    static void CloseLikeBackOf(Window& /*window*/) {
+        CloseLikeBack(Window::WindowPath);
+    }
     // Returns to the page below, if one was recorded. True when that settles the press.
     bool ChckSelectRoomState();
 

@@ -3,7 +3,6 @@
 #include "base/containers.h"
 #include "base/text.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "player/player_role.h"
@@ -11,10 +10,9 @@
 #include "ui/scrolling/grid.h"
 #include "ui/scrolling/scroll_view.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
 
 REGISTER_WINDOW(HallLoginUI_Contest);
-
-using namespace GameTools;
 
 namespace {
 
@@ -46,23 +44,41 @@ Ref<Node> HallLoginUI_Contest::ContestT::AddRow(std::optional<f32> wait) const {
     return row;
 }
 
+std::span<const WidgetField<HallLoginUI_Contest>> HallLoginUI_Contest::DeclaredWidgets() {
+    static constexpr WidgetField<HallLoginUI_Contest> widgets[]{
+        WidgetAt<&HallLoginUI_Contest::m_MatchList>("matchView"),
+        WidgetAt<&HallLoginUI_Contest::m_MatchRow>("matchView/matchitem"),
+        WidgetAt<&HallLoginUI_Contest::m_PrizeList>("matchAward/AwardScrollView"),
+        WidgetAt<&HallLoginUI_Contest::m_PrizeRow>("matchAward/AwardScrollView/BaseSprite"),
+        WidgetAt<&HallLoginUI_Contest::m_StandingsList>("matchRanking/MatchRanking/Scroll View"),
+        WidgetAt<&HallLoginUI_Contest::m_StandingsRow>("matchRanking/MatchRanking/Scroll View/MatchRanking"),
+        WidgetAt<&HallLoginUI_Contest::m_Detail>("matchAward"),
+        WidgetAt<&HallLoginUI_Contest::m_DetailTitle>("matchAward/bg/Title2"),
+        WidgetAt<&HallLoginUI_Contest::m_Rules>("matchGZ"),
+        WidgetAt<&HallLoginUI_Contest::m_RulesText>("matchGZ/Label"),
+        WidgetAt<&HallLoginUI_Contest::m_Standings>("matchRanking"),
+        WidgetAt<&HallLoginUI_Contest::m_NoStandings>("matchRanking/NoneMail"),
+        ClickAt<&HallLoginUI_Btns::CloseLikeBackOf<HallLoginUI_Contest>>("Close"),
+        ClickAt<&HallLoginUI_Contest::CloseDetail>("matchAward/Button/CloseBtn"),
+        ClickAt<&HallLoginUI_Contest::GZ>("matchAward/Button/gz"),
+        ClickAt<&HallLoginUI_Contest::PH>("matchAward/Button/ph"),
+        ClickAt<&HallLoginUI_Contest::CloseRules>("matchGZ/Close"),
+        ClickAt<&HallLoginUI_Contest::CloseStandings>("matchRanking/Close"),
+    };
+    return widgets;
+}
+
 void HallLoginUI_Contest::OnCreate() {
     Instance = this;
-    const auto findList = [this](std::string_view path, std::string_view row) {
-        const Ref<Node> list = GetNode().Find(path);
-        ContestT contest{list, list->Find(row)};
+    BindWidgets(*this);
+    const auto bindList = [](Ref<Node> list, Ref<Node> row) {
+        ContestT contest{list, row};
         BindWidgets(contest, *list);
         return contest;
     };
-    m_MatchScrollView = findList("matchView", "matchitem");
-    m_MatchAwardScrollView = findList("matchAward/AwardScrollView", "BaseSprite");
-    m_MatchRankScrollView = findList("matchRanking/MatchRanking/Scroll View", "MatchRanking");
-    OnClick("Close", [] { HallLoginUI_Btns::CloseLikeBack(WindowPath); });
-    OnClick("matchAward/Button/CloseBtn", [this] { ShowMatchDetail(false, 0); });
-    OnClick("matchAward/Button/gz", [this] { GZ(); });
-    OnClick("matchAward/Button/ph", [this] { PH(); });
-    OnClick("matchGZ/Close", [this] { SetActive(GetNode(), "matchGZ", false); });
-    OnClick("matchRanking/Close", [this] { SetActive(GetNode(), "matchRanking", false); });
+    m_MatchScrollView = bindList(m_MatchList, m_MatchRow);
+    m_MatchAwardScrollView = bindList(m_PrizeList, m_PrizeRow);
+    m_MatchRankScrollView = bindList(m_StandingsList, m_StandingsRow);
 }
 
 void HallLoginUI_Contest::OnShow() {
@@ -99,13 +115,13 @@ void HallLoginUI_Contest::UpdateMatchPeopleNum() {
 }
 
 void HallLoginUI_Contest::ShowMatchDetail(bool bShow, u8 MatchID) {
-    SetActive(GetNode(), "matchAward", bShow);
+    m_Detail->SetActive(bShow);
     m_MatchAwardScrollView.Clear();
     if (!bShow)
         return m_MatchRankList.clear();
     m_CurMatchDetailID = MatchID;
     if (const tagMonthStr* texts = Find(Configured().m_MonthStr, MatchID))
-        SetLabelText(GetNode(), "matchAward/bg/Title2", texts->MonthName);
+        m_DetailTitle->SetText(texts->MonthName);
     const tagMonthConfig* match = Find(Configured().m_MonthMap, MatchID);
     if (!match)
         return;
@@ -117,17 +133,29 @@ void HallLoginUI_Contest::ShowMatchDetail(bool bShow, u8 MatchID) {
     }
 }
 
+void HallLoginUI_Contest::CloseDetail() {
+    ShowMatchDetail(false, 0);
+}
+
 void HallLoginUI_Contest::GZ() {
-    SetActive(GetNode(), "matchGZ", true);
+    m_Rules->SetActive(true);
     const tagMonthStr* texts = Find(Configured().m_MonthStr, m_CurMatchDetailID);
-    SetLabelText(GetNode(), "matchGZ/Label", texts ? ReplaceAll(texts->MonthDec, "/n", "\n") : std::string());
+    m_RulesText->SetText(texts ? ReplaceAll(texts->MonthDec, "/n", "\n") : std::string());
+}
+
+void HallLoginUI_Contest::CloseRules() {
+    m_Rules->SetActive(false);
 }
 
 void HallLoginUI_Contest::PH() {
-    SetActive(GetNode(), "matchRanking", true);
+    m_Standings->SetActive(true);
     m_MatchRankList.clear();
     m_MatchRankScrollView.Clear();
     PlayerRole::Instance().MonthManager().GetMonthRankInfo(m_CurMatchDetailID);
+}
+
+void HallLoginUI_Contest::CloseStandings() {
+    m_Standings->SetActive(false);
 }
 
 void HallLoginUI_Contest::UpdateMatchRankDate() {
@@ -144,7 +172,7 @@ void HallLoginUI_Contest::UpdateMatchRankDate() {
             row.SetMatchRankingInfo(rank);
         }
     }
-    SetActive(GetNode(), "matchRanking/NoneMail", m_MatchRankList.empty());
+    m_NoStandings->SetActive(m_MatchRankList.empty());
 }
 
 void HallLoginUI_Contest::SetHeader(u32 UserID, const TexturePtr& tex) {

@@ -9,6 +9,7 @@
 #include "hall/matches/match_rows.h"
 
 class Grid;
+class Label;
 
 class HallLoginUI_Contest final : public View {
 public:
@@ -16,6 +17,7 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage, WhenClosed::Hidden};
     static constexpr u16 FirstLevel = 3;
     static inline Ref<HallLoginUI_Contest> Instance;
+    static std::span<const WidgetField<HallLoginUI_Contest>> DeclaredWidgets();
 
     // Does nothing until the sign-ups have arrived; their event calls it again.
     void UpdateMatchData();
@@ -42,7 +44,20 @@ private:
     void OnShow() override;
     void GZ();
     void PH();
+    void CloseDetail();
+    void CloseRules();
+    void CloseStandings();
 
+    // Each list and the row that it copies.
+    Ref<Node> m_MatchList, m_MatchRow;
+    Ref<Node> m_PrizeList, m_PrizeRow;
+    Ref<Node> m_StandingsList, m_StandingsRow;
+    Ref<Node> m_Detail;  // A match's prizes, with the ways to its rules and standings.
+    Ref<Label> m_DetailTitle;
+    Ref<Node> m_Rules;
+    Ref<Label> m_RulesText;
+    Ref<Node> m_Standings;
+    Ref<Node> m_NoStandings;
     ContestT m_MatchScrollView;
     ContestT m_MatchAwardScrollView;
     ContestT m_MatchRankScrollView;

@@ -4,7 +4,6 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/global_loading.h"
 #include "core/system_time.h"
@@ -18,8 +17,6 @@
 #include "ui/scrolling/grid.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
-
-using namespace GameTools;
 
 namespace {
 
@@ -44,18 +41,20 @@ void ShowItems(const tagRewardOnce& reward, const Node& cellTemplate, Ref<Node> 
         if (const tagItemConfig* kind = FindItem(item.ItemID)) {
             const Ref<Node> cell = cellTemplate.Clone(grid);
             cell->SetActive(true);
-            SetSpriteName(cell, "", kind->ItemIcon);
-            SetLabelText(cell, "Label", ToText(item.ItemSum, "N0"));
+            MatchPrizeCell parts;
+            BindWidgets(parts, *cell);
+            parts.m_Icon->SetSprite(kind->ItemIcon);
+            parts.m_Amount->SetText(ToText(item.ItemSum, "N0"));
         }
     }
     grid->Get<Grid>()->Arrange();
 }
 
-void ShowCrown(Ref<Node> row, u32 place) {
+void ShowCrown(Sprite& crown, u32 place) {
     constexpr const char* Crowns[]{"atlas_jhg", "atlas_yhg", "atlas_thg"};
-    SetActive(row, "crow", place <= std::size(Crowns));
+    crown.GetNode().SetActive(place <= std::size(Crowns));
     if (place >= 1 && place <= std::size(Crowns))
-        SetSpriteName(row, "crow", Crowns[place - 1]);
+        crown.SetSprite(Crowns[place - 1]);
 }
 
 }  // namespace
@@ -71,6 +70,17 @@ std::span<const WidgetField<MatchViewItem>> MatchViewItem::DeclaredWidgets() {
         WidgetAt<&MatchViewItem::m_PrizeTemplate>("AwardGoldItem"),
         WidgetAt<&MatchViewItem::m_PrizeGrid>("RewardGrid"),
         WidgetAt<&MatchViewItem::m_SignUpButton>("SingUpBtn"),
+        WidgetAt<&MatchViewItem::m_SignUp>("SingUpBtn"),
+        WidgetAt<&MatchViewItem::m_SignUpLabel>("SingUpBtn/Label"),
+        WidgetAt<&MatchViewItem::m_Name>("matchName"),
+        WidgetAt<&MatchViewItem::m_Icon>("Head"),
+        WidgetAt<&MatchViewItem::m_SignedUpCount>("PeopleNum"),
+        WidgetAt<&MatchViewItem::m_Day>("DayTime"),
+        WidgetAt<&MatchViewItem::m_Time>("Time"),
+        WidgetAt<&MatchViewItem::m_Fee>("SpendGold"),
+        WidgetAt<&MatchViewItem::m_FeeAmount>("SpendGold/Label"),
+        ClickAt<&MatchViewItem::ShowDetail>(""),
+        ClickAt<&MatchViewItem::OnEntryMatch>("SingUpBtn"),
     };
     return widgets;
 }
@@ -78,15 +88,17 @@ std::span<const WidgetField<MatchViewItem>> MatchViewItem::DeclaredWidgets() {
 void MatchViewItem::Init(Ref<Node> row) {
     m_BaseWndObject = row;
     BindWidgets(*this, *row);
-    OnClick("", [this] { HallLoginUI_Contest::Instance->ShowMatchDetail(true, m_MatchID); });
-    OnClick("SingUpBtn", [this](Node& button) { OnEntryMatch(button); });
+}
+
+void MatchViewItem::ShowDetail() {
+    HallLoginUI_Contest::Instance->ShowMatchDetail(true, m_MatchID);
 }
 
 void MatchViewItem::SetMatchInfo(const tagMonthConfig& match) {
     m_MatchID = match.MonthID;
     if (const tagMonthStr* texts = Find(FishConfig::Instance().m_MatchInfo.m_MonthStr, m_MatchID)) {
-        SetLabelText(m_BaseWndObject, "matchName", texts->MonthName);
-        SetSpriteName(m_BaseWndObject, "Head", texts->MonthIcon);
+        m_Name->SetText(texts->MonthName);
+        m_Icon->SetSprite(texts->MonthIcon);
     }
     UpdateMatchPeopleNum();
     ShowStart();
@@ -98,31 +110,32 @@ void MatchViewItem::SetMatchInfo(const tagMonthConfig& match) {
 }
 
 void MatchViewItem::UpdateMatchPeopleNum() {
-    SetLabelText(m_BaseWndObject, "PeopleNum", Matches().GetMonthSigUpPlayerSum(m_MatchID));
+    m_SignedUpCount->SetText(ToText(Matches().GetMonthSigUpPlayerSum(m_MatchID)));
 }
 
 void MatchViewItem::ShowStart() {
     const DateTime start = NextMatchStart(m_MatchID);
     const bool today = start.Day() == SystemTime::Instance().GetSystemDateTime().Day();
-    SetLabelText(m_BaseWndObject, "DayTime", KeyText(Format("MatchButtonText{0}", today ? 10 : start.DayOfWeek())));
-    SetLabelText(m_BaseWndObject, "Time", Format("{0:00}:{1:00}", start.Hour(), start.Minute()));
+    m_Day->SetText(KeyText(Format("MatchButtonText{0}", today ? 10 : start.DayOfWeek())));
+    m_Time->SetText(Format("{0:00}:{1:00}", start.Hour(), start.Minute()));
 }
 
 void MatchViewItem::ShowFee(const tagMonthConfig& match) {
-    const auto show = [this](std::string_view icon, u32 amount) {
-        SetSpriteName(m_BaseWndObject, "SpendGold", icon);
-        SetLabelText(m_BaseWndObject, "SpendGold/Label", ToText(amount, "N0"));
-    };
     if (match.SignGlobel != 0)
-        show("100", match.SignGlobel);
+        ShowFee("100", match.SignGlobel);
     else if (match.SignCurrey != 0)
-        show("500", match.SignCurrey);
+        ShowFee("500", match.SignCurrey);
     else if (match.SignMadel != 0)
-        show("200", match.SignMadel);
+        ShowFee("200", match.SignMadel);
     else if (match.SignItem.ItemSum == 0)
-        SetLabelText(m_BaseWndObject, "SpendGold/Label", KeyText("MatchButtonText11"));
+        m_FeeAmount->SetText(KeyText("MatchButtonText11"));
     else if (const tagItemConfig* item = FindItem(match.SignItem.ItemID))
-        show(item->ItemIcon, match.SignItem.ItemSum);
+        ShowFee(item->ItemIcon, match.SignItem.ItemSum);
+}
+
+void MatchViewItem::ShowFee(std::string_view icon, u32 amount) {
+    m_Fee->SetSprite(icon);
+    m_FeeAmount->SetText(ToText(amount, "N0"));
 }
 
 void MatchViewItem::UpdateMatchStatus() {
@@ -133,22 +146,32 @@ void MatchViewItem::UpdateMatchStatus() {
     if (!signedUp)
         return;
     const bool running = Matches().MonthIsInStar(m_MatchID);
-    SetActive(m_BaseWndObject, "SpendGold", false);
-    SetLabelText(button, "Label", running ? std::string("Enter") : KeyText("MatchButtonText18"));
-    button->Get<Button>()->SetAvailable(running);
+    m_Fee->GetNode().SetActive(false);
+    m_SignUpLabel->SetText(running ? std::string("Enter") : KeyText("MatchButtonText18"));
+    m_SignUp->SetAvailable(running);
 }
 
-void MatchViewItem::OnEntryMatch(const Node& button) {
+void MatchViewItem::OnEntryMatch(Node& button) {
     if (button.Name() == NotSignedUp)
         Matches().SignUpMonth(m_MatchID);
     else if (Matches().JoinMonth(m_MatchID))
         GlobalLoading::ShowLoading();
 }
 
+std::span<const WidgetField<MatchPrizeCell>> MatchPrizeCell::DeclaredWidgets() {
+    static constexpr WidgetField<MatchPrizeCell> widgets[]{
+        WidgetAt<&MatchPrizeCell::m_Icon>(""),
+        WidgetAt<&MatchPrizeCell::m_Amount>("Label"),
+    };
+    return widgets;
+}
+
 std::span<const WidgetField<MatchRewardItem>> MatchRewardItem::DeclaredWidgets() {
     static constexpr WidgetField<MatchRewardItem> widgets[]{
         WidgetAt<&MatchRewardItem::m_PrizeTemplate>("AwardGold"),
         WidgetAt<&MatchRewardItem::m_PrizeGrid>("Grid"),
+        WidgetAt<&MatchRewardItem::m_Crown>("crow"),
+        WidgetAt<&MatchRewardItem::m_Place>("Mingci"),
     };
     return widgets;
 }
@@ -162,15 +185,16 @@ void MatchRewardItem::SetRewardInfo(u16 ranking, u16 RewardID) {
     const tagRewardOnce* reward = FindReward(RewardID);
     if (!reward)
         return LogError("不存在的奖励ID {0}", RewardID);
-    ShowCrown(m_BaseWndObject, ranking);
-    SetLabelText(m_BaseWndObject, "Mingci", ranking);
+    ShowCrown(*m_Crown, ranking);
+    m_Place->SetText(ToText(ranking));
     ShowItems(*reward, *m_PrizeTemplate, m_PrizeGrid);
 }
 
 std::span<const WidgetField<MatchRankView>> MatchRankView::DeclaredWidgets() {
     static constexpr WidgetField<MatchRankView> widgets[]{
-        WidgetAt<&MatchRankView::m_Head>("Head/Texture"),
-        WidgetAt<&MatchRankView::m_Score>("Score"),
+        WidgetAt<&MatchRankView::m_Head>("Head/Texture"), WidgetAt<&MatchRankView::m_Score>("Score"),
+        WidgetAt<&MatchRankView::m_Crown>("crow"),        WidgetAt<&MatchRankView::m_Place>("Label"),
+        WidgetAt<&MatchRankView::m_Name>("Name"),         ClickAt<&MatchRankView::ShowPlayer>("Head"),
     };
     return widgets;
 }
@@ -181,19 +205,21 @@ void MatchRankView::Init(Ref<Node> row) {
 }
 
 void MatchRankView::SetMatchRankingInfo(const tagMonthRank& rank) {
-    ShowCrown(m_BaseWndObject, rank.Index);
+    m_UserID = rank.UserID;
+    ShowCrown(*m_Crown, rank.Index);
     if (rank.FaceID < GlobalHallUIMgr::BuiltInHeads) {
         m_Head->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(rank.FaceID, rank.UserID));
     } else {
         SetHeader(HeaderManager::Instance().GetPlayerHeader(rank.UserID, rank.FaceID, HeaderOptType::HEADER_MATCH));
     }
-    OnClick("Head", [userId = rank.UserID] {
-        PlayerRole::Instance().QueryManager().QueryUserByGameID(userId, RoleQuery::ForInformation, true);
-    });
-    SetLabelText(m_BaseWndObject, "Label", rank.Index);
-    SetLabelText(m_BaseWndObject, "Name", rank.NickName);
+    m_Place->SetText(ToText(rank.Index));
+    m_Name->SetText(rank.NickName);
     m_Score->SetRichText(Format("[000000FF]{0}{1}[-]        {2}", KeyText("MatchButtonText12"), rank.Socres,
                                 KeyText("MatchButtonText13", rank.VipSocres)));
+}
+
+void MatchRankView::ShowPlayer() {
+    PlayerRole::Instance().QueryManager().QueryUserByGameID(m_UserID, RoleQuery::ForInformation, true);
 }
 
 void MatchRankView::SetHeader(const TexturePtr& texture) {

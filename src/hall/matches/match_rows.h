@@ -6,6 +6,7 @@
 #include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
 
+class Button;
 class Label;
 class Sprite;
 struct tagMonthConfig;
@@ -20,16 +21,35 @@ public:
     void UpdateMatchPeopleNum();
 
 private:
+    void ShowDetail();
     void ShowStart();
     void ShowFee(const tagMonthConfig& match);
+    void ShowFee(std::string_view icon, u32 amount);
     void UpdateMatchStatus();
-    void OnEntryMatch(const Node& button);
+    void OnEntryMatch(Node& button);
 
     u8 m_MatchID = 0;
     Ref<Node> m_PrizeTemplate;
     Ref<Node> m_PrizeGrid;
     // Renamed by whether the player has signed up, so found once.
     Ref<Node> m_SignUpButton;
+    Ref<Button> m_SignUp;
+    Ref<Label> m_SignUpLabel;
+    Ref<Label> m_Name;
+    Ref<Sprite> m_Icon;
+    Ref<Label> m_SignedUpCount;
+    Ref<Label> m_Day;
+    Ref<Label> m_Time;
+    Ref<Sprite> m_Fee;
+    Ref<Label> m_FeeAmount;
+};
+
+// A prize's item in a match's row or in a place's prizes.
+struct MatchPrizeCell {
+    static std::span<const WidgetField<MatchPrizeCell>> DeclaredWidgets();
+
+    Ref<Sprite> m_Icon;
+    Ref<Label> m_Amount;
 };
 
 // What one place wins.
@@ -42,6 +62,8 @@ public:
 private:
     Ref<Node> m_PrizeTemplate;
     Ref<Node> m_PrizeGrid;
+    Ref<Sprite> m_Crown;
+    Ref<Label> m_Place;
 };
 
 // One player in a match's standings.
@@ -54,8 +76,14 @@ public:
     void SetHeader(const TexturePtr& texture);
 
 private:
+    void ShowPlayer();
+
+    u32 m_UserID = 0;
     Ref<Sprite> m_Head;
     Ref<Label> m_Score;
+    Ref<Sprite> m_Crown;
+    Ref<Label> m_Place;
+    Ref<Label> m_Name;
 };
 
 // The start of the round being played, or else of the next.
