@@ -10,6 +10,7 @@
 
 class Grid;
 class Label;
+struct tagMonthMap;
 
 class HallLoginUI_Contest final : public View {
 public:
@@ -39,6 +40,8 @@ private:
         Ref<Node> m_BaseChild;
         Ref<Grid> m_grid;
     };
+
+    static const tagMonthMap& Configured();
 
     void OnCreate() override;
     void OnShow() override;
