@@ -1,4 +1,4 @@
-// Where the bar's buttons lead.
+// The bar's widgets, and where its buttons lead.
 #include "config/channel/platfrom_channel.h"
 #include "config/settings/battle_settings.h"
 #include "core/windows/windows_manager.h"
@@ -33,6 +33,8 @@
 #include "social/friends/ui_friend_rank_wnd.h"
 #include "social/mail/ui_email_new_wnd.h"
 #include "ui/scrolling/grid.h"
+#include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
 
 namespace {
 
@@ -92,66 +94,103 @@ void OnQianPao() { WindowsManager::Instance().Open<UIQianPao>(); }
 void OpenFirstScour() { WindowsManager::Instance().Open<FirstScour>(); }
 // clang-format on
 
-using Entry = std::pair<std::string_view, void (*)()>;
-
-constexpr Entry Buttons[]{
-    {"ContainerTop/Tween/ButtonSettings", OpenSettings},
-    {"ContainerTop/Tween/QianDao", OpenSign},
-    {"ContainerTop/Tween/ButtonGold", OpenAddGlod},
-    {"ContainerTop/Tween/ButtonGems", OpenAddDiamond},
-    {"ContainerTop/Tween/ButtonRedPacket", OpenAddCoupons},
-    {"ContainerBottom/Maill/ButtonMaill", OpenEmail},
-    {"ContainerBottom/ButtonRanking", OpenRank},
-    {"ContainerBottom/ButtonShop", OpenAddGlod},
-    {"ContainerBottom/ButtonStart", OnChangerStart},
-    {"ContainerBottom/ButtonBag", OpenUITradeWnd},
-    {"ContainerLeft/VIP/vipBtn", OnchangerVIP},
-    {"ContainerLeft/Novice/NoviceBtn", OnFirstPunch},
-    {"ContainerLeft/GameNotice/GameNoticeBtn", OpenUINoticeWnd},
-    {"ContainerLeft/Mothly/MonthlyBtn", OnMonthCard},
-    {"ContainerRight/Rewards/ButtonOnlineRewards", OpenOnlineReward},
-    {"ContainerRight/ButtonForge", ButtonForge},
-    {"ContainerRight/UP/UPBtn", OnQianPao},
-    {"ContainerRight/OneOffer/OneOfferBtn", OpenFirstScour},
-};
-
-constexpr Entry MenuItems[]{
-    {"Obj/point/ButtonOptions", OpenSettings},        {"Obj/point/ButtonExchange", OpenExchange},
-    {"Obj/point/ButtonWeeklySignIn", OpenSign},       {"Obj/point/ButtonCustomerService", OpenService},
-    {"Obj/point/ButtonOfficialWebsite", OpenWebsite},
-};
+// A button whose function needs nothing of the bar.
+template <void (*Open)()>
+void Opens(HallLoginUI_Btns& /*bar*/) {
+    Open();
+}
 
 }  // namespace
 
-void HallLoginUI_Btns::BindButtons() {
-    for (const auto& [path, handler] : Buttons)
-        OnClick(path, handler);
-    OnClick("ContainerTop/Tween/BackButton", [this] { OnClickBack(); });
-    OnClick("ContainerLeft/Activiy/activityBtn", [this] { OpenLuckWheel(); });
-    OnClick("ContainerRight/ButtonAnchorPanel/ButtonAnchor", [this] { OpenOhter(); });
-    OnClick("ContainerRight/ButtonSlots", [this] { OpenRelaxGames(); });
-    OnClick("ContainerRight/ButtonBigMatch", [this] { OpenBigMatch(); });
-    OnClick("ContainerBottom/OwnBag", [this] { ButtonBag(); });
-    OnClick("ContainerBottom/Task/ButtonQuest", [this] { OpenTask(); });
-    OnClick("ContainerBottom/Luacky/ButtonLuacky", [this] { ButtonLuacky(); });
-    OnClick("ContainerBottom/ButtonItem/ButtonFriends", [this] { OpenFriend(); });
-    OnClick("ContainerBottom/ButtonItem/ButtonShare", [this] { OpenShare(); });
+std::span<const WidgetField<HallLoginUI_Btns>> HallLoginUI_Btns::DeclaredWidgets() {
+    static constexpr WidgetField<HallLoginUI_Btns> widgets[]{
+        WidgetAt<&HallLoginUI_Btns::mGrid>("ContainerBottom/ButtonItem"),
+        WidgetAt<&HallLoginUI_Btns::RigthGrid>("ContainerRight"),
+        WidgetAt<&HallLoginUI_Btns::RankGrid>("ContainerLeft"),
+        WidgetAt<&HallLoginUI_Btns::m_TopGroup>("ContainerTop"),
+        WidgetAt<&HallLoginUI_Btns::m_BottomGroup>("ContainerBottom"),
+        WidgetAt<&HallLoginUI_Btns::m_LeftGroup>("ContainerLeft"),
+        WidgetAt<&HallLoginUI_Btns::m_RightGroup>("ContainerRight"),
+        WidgetAt<&HallLoginUI_Btns::m_MailButton>("ContainerBottom/Maill/ButtonMaill"),
+        WidgetAt<&HallLoginUI_Btns::m_TradeButton>("ContainerBottom/ButtonBag"),
+        WidgetAt<&HallLoginUI_Btns::m_RankingButton>("ContainerBottom/ButtonRanking"),
+        WidgetAt<&HallLoginUI_Btns::m_TopTween>("ContainerTop/Tween"),
+        WidgetAt<&HallLoginUI_Btns::m_BackButton>("ContainerTop/Tween/BackButton"),
+        WidgetAt<&HallLoginUI_Btns::m_SettingsButton>("ContainerTop/Tween/ButtonSettings"),
+        WidgetAt<&HallLoginUI_Btns::m_Gold>("ContainerTop/Tween/ButtonGold/Label"),
+        WidgetAt<&HallLoginUI_Btns::m_Diamonds>("ContainerTop/Tween/ButtonGems/Label"),
+        WidgetAt<&HallLoginUI_Btns::m_Coupons>("ContainerTop/Tween/ButtonRedPacket/Label"),
+        WidgetAt<&HallLoginUI_Btns::m_MenuButton>("ContainerRight/ButtonAnchorPanel/ButtonAnchor"),
+        WidgetAt<&HallLoginUI_Btns::m_MenuButtonTween>("ContainerRight/ButtonAnchorPanel/ButtonAnchor"),
+        WidgetAt<&HallLoginUI_Btns::m_MenuDot>("ContainerRight/ButtonAnchorPanel/ButtonAnchorRedDot"),
+        WidgetAt<&HallLoginUI_Btns::m_Menu>("Obj"),
+        WidgetAt<&HallLoginUI_Btns::m_MenuTween>("Obj"),
+        WidgetAt<&HallLoginUI_Btns::m_MenuGrid>("Obj/point"),
+        WidgetAt<&HallLoginUI_Btns::m_WebsiteButton>("Obj/point/ButtonOfficialWebsite"),
+        WidgetAt<&HallLoginUI_Btns::m_Mask>("mask"),
+        WidgetAt<&HallLoginUI_Btns::m_MenuShade>("MenuShade"),
+        WidgetAt<&HallLoginUI_Btns::m_CannonOffer>("ContainerRight/UP"),
+        WidgetAt<&HallLoginUI_Btns::m_OneTimeOffer>("ContainerRight/OneOffer"),
+        WidgetAt<&HallLoginUI_Btns::m_OnlineRewards>("ContainerRight/Rewards"),
+        WidgetAt<&HallLoginUI_Btns::m_RewardTime>("ContainerRight/Rewards/ButtonOnlineRewards/RewardTime"),
+        WidgetAt<&HallLoginUI_Btns::m_Novice>("ContainerLeft/Novice"),
+        // The red dots.
+        WidgetAt<&HallLoginUI_Btns::m_ShareDot>("ContainerBottom/ButtonItem/ButtonShare/RedDot"),
+        WidgetAt<&HallLoginUI_Btns::m_LuckyDot>("ContainerBottom/Luacky/ButtonLuacky/RedDot"),
+        WidgetAt<&HallLoginUI_Btns::m_TaskDot>("ContainerBottom/Task/ButtonQuest/RedDot"),
+        WidgetAt<&HallLoginUI_Btns::m_ActivityDot>("ContainerLeft/Activiy/activityBtn/RedDot"),
+        WidgetAt<&HallLoginUI_Btns::m_SignInDot>("Obj/point/ButtonWeeklySignIn/RedDot"),
+        WidgetAt<&HallLoginUI_Btns::m_FriendsDot>("ContainerBottom/ButtonItem/ButtonFriends/RedDot"),
+        WidgetAt<&HallLoginUI_Btns::m_OnlineRewardDot>("ContainerRight/Rewards/ButtonOnlineRewards/RedDot"),
+        WidgetAt<&HallLoginUI_Btns::m_ForgeDot>("ContainerRight/ButtonForge/RedDot"),
+        WidgetAt<&HallLoginUI_Btns::m_CannonOfferDot>("ContainerRight/UP/UPBtn/RedDot"),
+        WidgetAt<&HallLoginUI_Btns::m_MonthCardDot>("ContainerLeft/Mothly/MonthlyBtn/RedDot"),
+        // The buttons.
+        ClickAt<&Opens<OpenSettings>>("ContainerTop/Tween/ButtonSettings"),
+        ClickAt<&Opens<OpenSign>>("ContainerTop/Tween/QianDao"),
+        ClickAt<&Opens<OpenAddGlod>>("ContainerTop/Tween/ButtonGold"),
+        ClickAt<&Opens<OpenAddDiamond>>("ContainerTop/Tween/ButtonGems"),
+        ClickAt<&Opens<OpenAddCoupons>>("ContainerTop/Tween/ButtonRedPacket"),
+        ClickAt<&Opens<OpenEmail>>("ContainerBottom/Maill/ButtonMaill"),
+        ClickAt<&Opens<OpenRank>>("ContainerBottom/ButtonRanking"),
+        ClickAt<&Opens<OpenAddGlod>>("ContainerBottom/ButtonShop"),
+        ClickAt<&Opens<OnChangerStart>>("ContainerBottom/ButtonStart"),
+        ClickAt<&Opens<OpenUITradeWnd>>("ContainerBottom/ButtonBag"),
+        ClickAt<&Opens<OnchangerVIP>>("ContainerLeft/VIP/vipBtn"),
+        ClickAt<&Opens<OnFirstPunch>>("ContainerLeft/Novice/NoviceBtn"),
+        ClickAt<&Opens<OpenUINoticeWnd>>("ContainerLeft/GameNotice/GameNoticeBtn"),
+        ClickAt<&Opens<OnMonthCard>>("ContainerLeft/Mothly/MonthlyBtn"),
+        ClickAt<&Opens<OpenOnlineReward>>("ContainerRight/Rewards/ButtonOnlineRewards"),
+        ClickAt<&Opens<ButtonForge>>("ContainerRight/ButtonForge"),
+        ClickAt<&Opens<OnQianPao>>("ContainerRight/UP/UPBtn"),
+        ClickAt<&Opens<OpenFirstScour>>("ContainerRight/OneOffer/OneOfferBtn"),
+        ClickAt<&HallLoginUI_Btns::OnClickBack>("ContainerTop/Tween/BackButton"),
+        ClickAt<&HallLoginUI_Btns::OpenLuckWheel>("ContainerLeft/Activiy/activityBtn"),
+        ClickAt<&HallLoginUI_Btns::OpenOhter>("ContainerRight/ButtonAnchorPanel/ButtonAnchor"),
+        ClickAt<&HallLoginUI_Btns::OpenRelaxGames>("ContainerRight/ButtonSlots"),
+        ClickAt<&HallLoginUI_Btns::OpenBigMatch>("ContainerRight/ButtonBigMatch"),
+        ClickAt<&HallLoginUI_Btns::ButtonBag>("ContainerBottom/OwnBag"),
+        ClickAt<&HallLoginUI_Btns::OpenTask>("ContainerBottom/Task/ButtonQuest"),
+        ClickAt<&HallLoginUI_Btns::ButtonLuacky>("ContainerBottom/Luacky/ButtonLuacky"),
+        ClickAt<&HallLoginUI_Btns::OpenFriend>("ContainerBottom/ButtonItem/ButtonFriends"),
+        ClickAt<&HallLoginUI_Btns::OpenShare>("ContainerBottom/ButtonItem/ButtonShare"),
+        // The menu's buttons; the first close the menu as they open their window.
+        ClickAt<&HallLoginUI_Btns::CloseMenuAnd<OpenSettings>>("Obj/point/ButtonOptions"),
+        ClickAt<&HallLoginUI_Btns::CloseMenuAnd<OpenExchange>>("Obj/point/ButtonExchange"),
+        ClickAt<&HallLoginUI_Btns::CloseMenuAnd<OpenSign>>("Obj/point/ButtonWeeklySignIn"),
+        ClickAt<&HallLoginUI_Btns::CloseMenuAnd<OpenService>>("Obj/point/ButtonCustomerService"),
+        ClickAt<&HallLoginUI_Btns::CloseMenuAnd<OpenWebsite>>("Obj/point/ButtonOfficialWebsite"),
+        ClickAt<&HallLoginUI_Btns::OpenMailbox>("Obj/point/ButtonMailbox"),
+        ClickAt<&HallLoginUI_Btns::OpenServerRanks>("Obj/point/ButtonServerRanks"),
+        ClickAt<&HallLoginUI_Btns::OpenFriendRankList>("Obj/point/ButtonFriendRanks"),
+        ClickAt<&HallLoginUI_Btns::OpenSafeDepositWnd>("Obj/point/ButtonSafe"),
+        ClickAt<&HallLoginUI_Btns::OnVip>("Obj/point/ButtonVipClub"),
+    };
+    return widgets;
 }
 
-void HallLoginUI_Btns::BindMenu() {
-    for (const Entry& item : MenuItems) {
-        OnClick(item.first, [this, handler = item.second] {
-            PlayMenu(false);
-            handler();
-        });
-    }
-    // These close the menu themselves, or leave it open.
-    OnClick("Obj/point/ButtonMailbox", [this] { OpenMailbox(); });
-    OnClick("Obj/point/ButtonServerRanks", [this] { OpenServerRanks(); });
-    OnClick("Obj/point/ButtonFriendRanks", [this] { OpenFriendRankList(); });
-    OnClick("Obj/point/ButtonSafe", [this] { OpenSafeDepositWnd(); });
-    OnClick("Obj/point/ButtonVipClub", [this] { OnVip(); });
-    Show("Obj/point/ButtonOfficialWebsite", PlatfromChannel::Is_ON_OFF(PlatfromSwitch_ON_OFF::HallOfficialWebsiteBtn));
+void HallLoginUI_Btns::ArrangeMenu() {
+    m_WebsiteButton->SetActive(PlatfromChannel::Is_ON_OFF(PlatfromSwitch_ON_OFF::HallOfficialWebsiteBtn));
     m_MenuGrid->Arrange();
 }
 
@@ -164,7 +203,7 @@ void HallLoginUI_Btns::SetUpCannonOffer() {
                          });
     if (!offer || claimed || HighestBet() >= CannonOfferBet)
         return SetQianPaoIcon();
-    Show("ContainerRight/UP", true);
+    m_CannonOffer->SetActive(true);
     RigthGrid->ArrangeLater();
 }
 

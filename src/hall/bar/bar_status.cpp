@@ -4,7 +4,6 @@
 #include "base/format.h"
 #include "base/json.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "platform/appliction_callback.h"
 #include "platform/web/web_parameters.h"
@@ -16,19 +15,12 @@
 #include "rewards/lucky/hall_lucky.h"
 #include "shop/offers/offer_windows.h"
 #include "ui/scrolling/grid.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-namespace {
-
-constexpr std::string_view RewardTime = "ContainerRight/Rewards/ButtonOnlineRewards/RewardTime";
-constexpr std::string_view RewardDot = "ContainerRight/Rewards/ButtonOnlineRewards/RedDot";
-
-}  // namespace
-
 void HallLoginUI_Btns::RefreshAllWarningState() {
-    Show("ContainerBottom/ButtonItem/ButtonShare/RedDot", !Me().GetShareStates());
-    Show("ContainerBottom/Luacky/ButtonLuacky/RedDot",
-         PlayerRole::Instance().ItemManager().GetItemSum(HallLucky::LuackyID(), true) != 0);
+    m_ShareDot->SetActive(!Me().GetShareStates());
+    m_LuckyDot->SetActive(PlayerRole::Instance().ItemManager().GetItemSum(HallLucky::LuackyID(), true) != 0);
     using enum RoleMessageType;
     for (const auto type : {RMT_Task, RMT_Action, RMT_Check, RMT_Char, RMT_Relation, RMT_QianPao, RMT_MonthCard})
         UpdateWarningState(type);
@@ -39,33 +31,32 @@ void HallLoginUI_Btns::UpdateWarningState(RoleMessageType type) {
     switch (type) {
         using enum RoleMessageType;
         case RMT_Task:
-            return Show("ContainerBottom/Task/ButtonQuest/RedDot", states.GetTaskStates());
+            return m_TaskDot->SetActive(states.GetTaskStates());
         case RMT_Action:
-            return Show("ContainerLeft/Activiy/activityBtn/RedDot", states.GetActionStates());
+            return m_ActivityDot->SetActive(states.GetActionStates());
         case RMT_Check:
-            Show("Obj/point/ButtonWeeklySignIn/RedDot", states.GetCheckStates());
-            return Show(MenuDot, states.GetCheckStates() && m_MenuButton->IsActive());
+            m_SignInDot->SetActive(states.GetCheckStates());
+            return m_MenuDot->SetActive(states.GetCheckStates() && m_MenuButton->IsActive());
         case RMT_Char:
         case RMT_Relation:
-            return Show("ContainerBottom/ButtonItem/ButtonFriends/RedDot",
-                        states.GetCharSrates() || states.GetRelationStates());
+            return m_FriendsDot->SetActive(states.GetCharSrates() || states.GetRelationStates());
         case RMT_Online:
-            return Show(RewardDot, states.GetOnlineStates());
+            return m_OnlineRewardDot->SetActive(states.GetOnlineStates());
         case RMT_Forge:
-            return Show("ContainerRight/ButtonForge/RedDot", states.GetForgeStates());
+            return m_ForgeDot->SetActive(states.GetForgeStates());
         case RMT_QianPao:
-            return Show("ContainerRight/UP/UPBtn/RedDot", states.GetQianPao());
+            return m_CannonOfferDot->SetActive(states.GetQianPao());
         case RMT_MonthCard:
-            return Show("ContainerLeft/Mothly/MonthlyBtn/RedDot", states.GetMonthCard());
+            return m_MonthCardDot->SetActive(states.GetMonthCard());
         default:
             return;
     }
 }
 
 void HallLoginUI_Btns::UpdateUserGold() {
-    GameTools::SetLabelText(GetNode(), "ContainerTop/Tween/ButtonGold/Label", Format("{0:N0}", Me().GetGlobel()));
-    GameTools::SetLabelText(GetNode(), "ContainerTop/Tween/ButtonGems/Label", Format("{0:N0}", Me().GetCurrency()));
-    GameTools::SetLabelText(GetNode(), "ContainerTop/Tween/ButtonRedPacket/Label", Format("{0:N0}", Me().GetMedal()));
+    m_Gold->SetText(Format("{0:N0}", Me().GetGlobel()));
+    m_Diamonds->SetText(Format("{0:N0}", Me().GetCurrency()));
+    m_Coupons->SetText(Format("{0:N0}", Me().GetMedal()));
 }
 
 void HallLoginUI_Btns::UpdateFirstRechargeState() {
@@ -82,7 +73,7 @@ void HallLoginUI_Btns::UpdateBindPhoneState() {
 }
 
 void HallLoginUI_Btns::UpdateBindThirdPartyAccountButton(bool isNeedRefresh) {
-    Show("ContainerLeft/Novice", !ApplictionCallback::GetInstance().isBindThirdPartyAccound);
+    m_Novice->SetActive(!ApplictionCallback::GetInstance().isBindThirdPartyAccound);
     if (isNeedRefresh)
         refrsh();
 }
@@ -90,12 +81,12 @@ void HallLoginUI_Btns::UpdateBindThirdPartyAccountButton(bool isNeedRefresh) {
 // The one-time offer has an entry of its own while it runs; the cannon offer's entry follows its activity too.
 void HallLoginUI_Btns::ShowOneTimeOffer() {
     SetUpCannonOffer();
-    Show("ContainerRight/OneOffer", FirstScour::IsOffered());
+    m_OneTimeOffer->SetActive(FirstScour::IsOffered());
     RigthGrid->ArrangeLater();
 }
 
 void HallLoginUI_Btns::SetQianPaoIcon() {
-    Show("ContainerRight/UP", false);
+    m_CannonOffer->SetActive(false);
     UpdateBindPhoneState();
 }
 
@@ -106,23 +97,23 @@ void HallLoginUI_Btns::GetOnlineSec() {
 void HallLoginUI_Btns::ShowRewardTime(u8 varID) {
     m_Countdown.Stop();
     if (varID == 0) {
-        Show("ContainerRight/Rewards", false);
+        m_OnlineRewards->SetActive(false);
         mIsOnLine = true;
         return RigthGrid->ArrangeLater();
     }
     const auto* reward = Find(FishConfig::Instance().m_OnlineRewardConfig.m_OnlineRewardMap, varID);
     const u32 needed = reward ? reward->OnlineMin * 60u : 0;
-    Show(RewardDot, false);
+    m_OnlineRewardDot->SetActive(false);
     m_Countdown = StartRoutine(CountDown(needed - std::min(needed, Me().GetOnlineSec())));
 }
 
 Routine HallLoginUI_Btns::CountDown(u32 seconds) {
     for (; seconds > 0; --seconds) {
-        GameTools::SetLabelText(GetNode(), RewardTime, ParseTime(seconds));
+        m_RewardTime->SetText(ParseTime(seconds));
         co_await RealSeconds(1);
     }
-    GameTools::SetLabelText(GetNode(), RewardTime, KeyText("kzv_MainBtn20"));
-    Show(RewardDot, true);
+    m_RewardTime->SetText(KeyText("kzv_MainBtn20"));
+    m_OnlineRewardDot->SetActive(true);
 }
 
 std::string HallLoginUI_Btns::ParseTime(u32 cdTime) {

@@ -3,7 +3,6 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "global_ui/global_windows.h"
 #include "hall/hall_run_time_info.h"
@@ -17,32 +16,6 @@
 
 REGISTER_WINDOW(HallLoginUI_Btns);
 
-namespace {
-
-constexpr std::string_view BackButton = "ContainerTop/Tween/BackButton";
-constexpr std::string_view SettingsButton = "ContainerTop/Tween/ButtonSettings";
-constexpr std::string_view MenuButton = "ContainerRight/ButtonAnchorPanel/ButtonAnchor";
-
-}  // namespace
-
-std::span<const WidgetField<HallLoginUI_Btns>> HallLoginUI_Btns::DeclaredWidgets() {
-    static constexpr WidgetField<HallLoginUI_Btns> widgets[]{
-        WidgetAt<&HallLoginUI_Btns::mGrid>("ContainerBottom/ButtonItem"),
-        WidgetAt<&HallLoginUI_Btns::RigthGrid>("ContainerRight"),
-        WidgetAt<&HallLoginUI_Btns::RankGrid>("ContainerLeft"),
-        WidgetAt<&HallLoginUI_Btns::m_MailButton>("ContainerBottom/Maill/ButtonMaill"),
-        WidgetAt<&HallLoginUI_Btns::m_TradeButton>("ContainerBottom/ButtonBag"),
-        WidgetAt<&HallLoginUI_Btns::m_RankingButton>("ContainerBottom/ButtonRanking"),
-        WidgetAt<&HallLoginUI_Btns::m_TopTween>("ContainerTop/Tween"),
-        WidgetAt<&HallLoginUI_Btns::m_MenuButton>(MenuButton),
-        WidgetAt<&HallLoginUI_Btns::m_MenuButtonTween>(MenuButton),
-        WidgetAt<&HallLoginUI_Btns::m_Menu>("Obj"),
-        WidgetAt<&HallLoginUI_Btns::m_MenuTween>("Obj"),
-        WidgetAt<&HallLoginUI_Btns::m_MenuGrid>("Obj/point"),
-    };
-    return widgets;
-}
-
 void HallLoginUI_Btns::OnCreate() {
     UIRegistrationEvent(UIEvent::UpdateBtnsGrid, [this] { refrsh(); });
     UIRegistrationEvent(UIEvent::UpdateFirstScour, [this] { ShowOneTimeOffer(); });
@@ -51,8 +24,7 @@ void HallLoginUI_Btns::OnCreate() {
     Instance = this;
     BindWidgets(*this);
     UpdateUserGold();
-    BindButtons();
-    BindMenu();
+    ArrangeMenu();
     ShowOneTimeOffer();
     mGrid->AddChild(*m_MailButton);
     mGrid->AddChild(*m_RankingButton);
@@ -61,10 +33,6 @@ void HallLoginUI_Btns::OnCreate() {
     UpdateBindThirdPartyAccountButton(false);
     StartRoutine(AskTradeSwitch());
     HeaderManager::Instance().ForgetSeatPanels();
-}
-
-void HallLoginUI_Btns::Show(std::string_view path, bool shown) {
-    GameTools::SetActive(GetNode(), path, shown);
 }
 
 void HallLoginUI_Btns::SetBtnUIStatue(WindBtnStatue statue) {
@@ -76,7 +44,7 @@ void HallLoginUI_Btns::SetBtnUIStatue(WindBtnStatue statue) {
 
 void HallLoginUI_Btns::SetBtnStateShow(WindBtnStatue statue) {
     if (statue == HallBtn_SelectScene || statue == HallBtn_Information)
-        Show(BackButton, true);
+        m_BackButton->SetActive(true);
     SetBtnState(statue);
 }
 
@@ -100,9 +68,9 @@ void HallLoginUI_Btns::SetBtnState(WindBtnStatue statue) {
         case HallBtn_Common:
         case HallBtn_Shop:
             HideSurroundings();
-            Show("ContainerTop", true);
-            Show(BackButton, true);
-            Show(SettingsButton, false);
+            m_TopGroup->SetActive(true);
+            m_BackButton->SetActive(true);
+            m_SettingsButton->SetActive(false);
             break;
         case HallBtn_FriendRankList:
             return RefreshAllWarningState();
@@ -114,31 +82,31 @@ void HallLoginUI_Btns::SetBtnState(WindBtnStatue statue) {
 
 void HallLoginUI_Btns::LayOutMainPage() {
     UpdateFirstRechargeState();
-    for (const char* group : {"ContainerRight", "ContainerLeft", "ContainerBottom", "ContainerTop"})
-        Show(group, true);
+    for (const Ref<Node>& group : {m_RightGroup, m_LeftGroup, m_BottomGroup, m_TopGroup})
+        group->SetActive(true);
     m_MailButton->SetActive(true);
-    Show(MenuButton, true);
-    Show(SettingsButton, true);
-    Show(BackButton, false);
+    m_MenuButton->SetActive(true);
+    m_SettingsButton->SetActive(true);
+    m_BackButton->SetActive(false);
 }
 
 void HallLoginUI_Btns::LayOutRoomList() {
     LastHall_InformationState = Hall_State::None;
     HideSurroundings();
-    Show("ContainerBottom", true);
-    for (const std::string_view path : {MenuDot, MenuButton, SettingsButton})
-        Show(path, false);
+    m_BottomGroup->SetActive(true);
+    for (const Ref<Node>& button : {m_MenuDot, m_MenuButton, m_SettingsButton})
+        button->SetActive(false);
 }
 
 void HallLoginUI_Btns::HideSurroundings() {
-    for (const char* group : {"ContainerRight", "ContainerLeft", "ContainerBottom"})
-        Show(group, false);
+    for (const Ref<Node>& group : {m_RightGroup, m_LeftGroup, m_BottomGroup})
+        group->SetActive(false);
     m_MailButton->SetActive(false);
     PlayMenu(false);
 }
 
 void HallLoginUI_Btns::SetMaskState() {
-    Show("mask", false);
+    m_Mask->SetActive(false);
 }
 
 void HallLoginUI_Btns::PlayTweenTopPosition() {
@@ -149,5 +117,5 @@ void HallLoginUI_Btns::PlayTweenTopPosition() {
 void HallLoginUI_Btns::PlayMenu(bool open) {
     for (const Ref<Tween>& tween : {m_MenuButtonTween, m_MenuTween})
         open ? tween->PlayForward() : tween->PlayReverse();
-    Show("MenuShade", open);
+    m_MenuShade->SetActive(open);
 }

@@ -14,6 +14,7 @@
 
 class Grid;
 class Json;
+class Label;
 class PositionTween;
 class Sprite;
 class Tween;
@@ -99,13 +100,15 @@ public:
 private:
     enum class PageBelow : u8 { None, RoomList, Match, RelaxGames };
 
-    static constexpr std::string_view MenuDot = "ContainerRight/ButtonAnchorPanel/ButtonAnchorRedDot";
-
     void OnCreate() override;
-    void BindButtons();
-    void BindMenu();
+    void ArrangeMenu();
+    // A button of the menu that closes the menu as it opens its window.
+    template <void (*Open)()>
+    void CloseMenuAnd() {
+        PlayMenu(false);
+        Open();
+    }
     void SetUpCannonOffer();
-    void Show(std::string_view path, bool shown);
     void LayOutMainPage();
     void LayOutRoomList();
     void HideSurroundings();
@@ -150,6 +153,14 @@ private:
     Ref<Node> m_Menu;
     Ref<Tween> m_MenuTween;
     Ref<Grid> m_MenuGrid;
+    Ref<Node> m_TopGroup, m_BottomGroup, m_LeftGroup, m_RightGroup;
+    Ref<Node> m_BackButton, m_SettingsButton, m_WebsiteButton;
+    Ref<Node> m_MenuDot, m_Mask, m_MenuShade;
+    Ref<Label> m_Gold, m_Diamonds, m_Coupons;
+    Ref<Node> m_CannonOffer, m_OneTimeOffer, m_OnlineRewards, m_Novice;
+    Ref<Label> m_RewardTime;
+    Ref<Node> m_ShareDot, m_LuckyDot, m_TaskDot, m_ActivityDot, m_SignInDot, m_FriendsDot;
+    Ref<Node> m_OnlineRewardDot, m_ForgeDot, m_CannonOfferDot, m_MonthCardDot;
     // The friend-rank rows that the bar shows, by whose they are. The bar's layout has none yet.
     struct RankRow {
         u32 UserId = 0;
