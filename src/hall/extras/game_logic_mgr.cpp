@@ -2,7 +2,6 @@
 
 #include "config/channel/platfrom_channel.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/logic/logic_manager.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
@@ -20,6 +19,10 @@ REGISTER_WINDOW(GameLogicMgr);
 std::span<const WidgetField<GameLogicMgr>> GameLogicMgr::DeclaredWidgets() {
     static constexpr WidgetField<GameLogicMgr> widgets[]{
         WidgetAt<&GameLogicMgr::m_Games>("View/Grid"),
+        WidgetAt<&GameLogicMgr::m_SlotGame>("View/Grid/SHZ"),
+        WidgetAt<&GameLogicMgr::m_ClosedCard>("View/Grid/null5"),
+        ClickAt<&GameLogicMgr::EventShowSHZWnd>("View/Grid/SHZ"),
+        ClickAt<&HallLoginUI_Btns::CloseLikeBackOf<GameLogicMgr>>("mask"),
     };
     return widgets;
 }
@@ -28,11 +31,9 @@ void GameLogicMgr::OnCreate() {
     Instance = this;
     BindWidgets(*this);
     const bool hasSlots = PlatfromChannel::Is_ON_OFF(PlatfromSwitch_ON_OFF::SHZ);
-    GameTools::SetActive(GetNode(), "View/Grid/SHZ", hasSlots);
-    GameTools::SetActive(GetNode(), "View/Grid/null5", !hasSlots);
+    m_SlotGame->SetActive(hasSlots);
+    m_ClosedCard->SetActive(!hasSlots);
     m_Games->Arrange();
-    OnClick("View/Grid/SHZ", EventShowSHZWnd);
-    OnClick("mask", [] { HallLoginUI_Btns::CloseLikeBack(WindowPath); });
     // Asked for now, so that the first press of a game does not find the statistics missing.
     PlayerRole::Instance().RoleGameData().GetRoleGameData();
 }

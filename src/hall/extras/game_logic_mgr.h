@@ -19,6 +19,8 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
-    static void EventShowSHZWnd();
+    void EventShowSHZWnd();
     Ref<Grid> m_Games;
+    Ref<Node> m_SlotGame;
+    Ref<Node> m_ClosedCard;  // Stands in the slot game's place where the channel leaves it out.
 };

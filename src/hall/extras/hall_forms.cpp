@@ -1,7 +1,6 @@
 #include "hall/extras/hall_forms.h"
 
 #include "base/text.h"
-#include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "net/net_services.h"
 #include "net/protocol/commands/chat.h"
@@ -22,14 +21,14 @@ constexpr std::size_t LongestFeedback = 256;
 std::span<const WidgetField<HallFeedback>> HallFeedback::DeclaredWidgets() {
     static constexpr WidgetField<HallFeedback> widgets[]{
         WidgetAt<&HallFeedback::m_Input>("input"),
+        ClickAt<&HallFeedback::Send>("commit"),
+        ClickAt<&CloseWindowOf<HallFeedback>>("close"),
     };
     return widgets;
 }
 
 void HallFeedback::OnCreate() {
     BindWidgets(*this);
-    OnClick("commit", [this] { Send(); });
-    OnClick("close", [] { WindowsManager::Instance().Close<HallFeedback>(); });
 }
 
 void HallFeedback::Send() {
@@ -48,6 +47,8 @@ void HallFeedback::Send() {
 std::span<const WidgetField<HallLoginUI_CDKey>> HallLoginUI_CDKey::DeclaredWidgets() {
     static constexpr WidgetField<HallLoginUI_CDKey> widgets[]{
         WidgetAt<&HallLoginUI_CDKey::m_Input>("Input"),
+        ClickAt<&CloseWindowOf<HallLoginUI_CDKey>>("Close"),
+        ClickAt<&HallLoginUI_CDKey::Redeem>("Confirm"),
     };
     return widgets;
 }
@@ -55,6 +56,8 @@ std::span<const WidgetField<HallLoginUI_CDKey>> HallLoginUI_CDKey::DeclaredWidge
 void HallLoginUI_CDKey::OnCreate() {
     Instance = this;
     BindWidgets(*this);
-    OnClick("Close", [] { WindowsManager::Instance().Close<HallLoginUI_CDKey>(); });
-    OnClick("Confirm", [this] { PlayerRole::Instance().RoleExChange().OnUseExChangeCode(m_Input->Text()); });
+}
+
+void HallLoginUI_CDKey::Redeem() {
+    PlayerRole::Instance().RoleExChange().OnUseExChangeCode(m_Input->Text());
 }

@@ -29,5 +29,6 @@ public:
 
 private:
     void OnCreate() override;
+    void Redeem();
     Ref<TextInput> m_Input;
 };
