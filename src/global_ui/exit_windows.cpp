@@ -1,6 +1,6 @@
 #include "global_ui/exit_windows.h"
 
-#include "core/game_tools.h"
+#include "base/format.h"
 #include "core/logic/logic_manager.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
@@ -10,6 +10,7 @@
 #include "scene/scene_runtime.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/guide/guid.h"
+#include "ui/widgets/label.h"
 
 REGISTER_WINDOW(UIExitWnd);
 REGISTER_WINDOW(ExitGameTips);
@@ -29,12 +30,19 @@ void LeaveStage() {
         LogicManager::Instance().LogOff();
 }
 
+std::span<const WidgetField<UIExitWnd>> UIExitWnd::DeclaredWidgets() {
+    static constexpr WidgetField<UIExitWnd> widgets[]{
+        WidgetAt<&UIExitWnd::m_Question>("Context"),
+        ClickAt<&CloseWindowOf<UIExitWnd>>("LeftBtn"),
+        ClickAt<&CloseWindowOf<UIExitWnd>>("CloseBtn"),
+        ClickAt<&UIExitWnd::Confirm>("RightBtn"),
+    };
+    return widgets;
+}
+
 void UIExitWnd::OnCreate() {
-    const char* question = IsGuideRunning() ? "ohtertext270" : "ohtertext269";
-    GameTools::SetLabelText(GetNode(), "Context", StringTable::GetString(question));
-    for (const char* button : {"LeftBtn", "CloseBtn"})
-        OnClick(button, [] { WindowsManager::Instance().Close<UIExitWnd>(); });
-    OnClick("RightBtn", [this] { Confirm(); });
+    BindWidgets(*this);
+    m_Question->SetText(StringTable::GetString(IsGuideRunning() ? "ohtertext270" : "ohtertext269"));
 }
 
 void UIExitWnd::Confirm() {
@@ -48,17 +56,28 @@ void UIExitWnd::Confirm() {
     WindowsManager::Instance().Close<UIExitWnd>();
 }
 
+std::span<const WidgetField<ExitGameTips>> ExitGameTips::DeclaredWidgets() {
+    static constexpr WidgetField<ExitGameTips> widgets[]{
+        WidgetAt<&ExitGameTips::timeLabel>("Time"),
+        WidgetAt<&ExitGameTips::m_Unit>("Unit"),
+        ClickAt<&ExitGameTips::Exit>("Close"),
+    };
+    return widgets;
+}
+
+void ExitGameTips::OnCreate() {
+    BindWidgets(*this);
+}
+
 void ExitGameTips::OnFirstFrame() {
     Every(
         1, [this] { CountDown(); }, 0.1f);
-    OnClick("Close", [this] { Exit(); });
 }
 
 void ExitGameTips::CountDown() {
     if (count_down > 0) {
-        GameTools::SetLabelText(GetNode(), "Time", --count_down);
-        GameTools::SetLabelText(GetNode(), "Unit",
-                                StringTable::GetString(count_down == 1 ? "idle_second" : "idle_seconds"));
+        timeLabel->SetText(ToText(--count_down));
+        m_Unit->SetText(StringTable::GetString(count_down == 1 ? "idle_second" : "idle_seconds"));
     } else
         Exit();
 }

@@ -2,10 +2,14 @@
 #pragma once
 
 #include "core/windows/base_wnd.h"
+#include "core/windows/widget_table.h"
 #include "engine/resources/prefab.h"
+
+class Label;
 
 class GlobalContactService : public BaseWnd {
 public:
+    static std::span<const WidgetField<GlobalContactService>> DeclaredWidgets();
     void InitObj();
     // Opens the window anew, with its usual text.
     void Show();
@@ -15,4 +19,5 @@ public:
 
 private:
     std::shared_ptr<Prefab> mContactServiceRes;
+    Ref<Label> m_Text;
 };

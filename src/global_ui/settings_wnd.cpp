@@ -1,7 +1,6 @@
 #include "global_ui/settings_wnd.h"
 
 #include "core/audio/global_audio_mgr.h"
-#include "core/game_tools.h"
 #include "core/logic/logic_manager.h"
 #include "core/scene_main.h"
 #include "core/string_table.h"
@@ -13,6 +12,7 @@
 #include "scene_hud/fish_map.h"
 #include "ui/controls/slider.h"
 #include "ui/controls/toggle.h"
+#include "ui/widgets/label.h"
 
 REGISTER_WINDOW(SettingsWnd);
 
@@ -49,6 +49,11 @@ std::span<const WidgetField<SettingsWnd>> SettingsWnd::DeclaredWidgets() {
         WidgetAt<&SettingsWnd::m_EffectVolume>("Music1/Scroll Bar_bgVolue"),
         WidgetAt<&SettingsWnd::m_MusicVolume>("Music2/Scroll Bar_Music"),
         WidgetAt<&SettingsWnd::m_Shock>("IsShock"),
+        WidgetAt<&SettingsWnd::m_BackLabel>("Back/Label"),
+        ClickAt<&SettingsWnd::SaveAndClose>("Close"),
+        ClickAt<&SettingsWnd::LeaveAndClose>("Back"),
+        ClickAt<&SettingsWnd::OpenFeedback>("About"),
+        ClickAt<&SettingsWnd::WriteToUs>("FishShow"),
     };
     return widgets;
 }
@@ -59,7 +64,8 @@ void SettingsWnd::OnCreate() {
     Settings.BgValue = GlobalAudioMgr::Instance().BgValue();
     Settings.AudioEfValue = GlobalAudioMgr::Instance().Value();
     BindControls();
-    BindButtons();
+    if (LogicManager::Instance().IsPlaying())
+        m_BackLabel->SetText(StringTable::GetString("settings_leave_table"));
 }
 
 void SettingsWnd::BindControls() {
@@ -77,25 +83,24 @@ void SettingsWnd::BindControls() {
     m_Shock->Changed.Add(this, [](bool on) { Settings.Shock = on ? 1 : 0; });
 }
 
-void SettingsWnd::BindButtons() {
-    OnClick("Close", [] {
-        SaveSettings();
-        Close();
-    });
-    OnClick("Back", [] {
-        LeaveStage();
-        Close();
-    });
-    OnClick("About", [] {
-        WindowsManager::Instance().Open<HallFeedback>();
-        Close();
-    });
-    OnClick("FishShow", [] {
-        if (SceneMain::Platform() == RuntimePlatform::Android)
-            GameAppliction::GetInstance().goToSendEmail();
-    });
-    if (LogicManager::Instance().IsPlaying())
-        GameTools::SetLabelText(GetNode(), "Back/Label", StringTable::GetString("settings_leave_table"));
+void SettingsWnd::SaveAndClose() {
+    SaveSettings();
+    Close();
+}
+
+void SettingsWnd::LeaveAndClose() {
+    LeaveStage();
+    Close();
+}
+
+void SettingsWnd::OpenFeedback() {
+    WindowsManager::Instance().Open<HallFeedback>();
+    Close();
+}
+
+void SettingsWnd::WriteToUs() {
+    if (SceneMain::Platform() == RuntimePlatform::Android)
+        GameAppliction::GetInstance().goToSendEmail();
 }
 
 void SettingsWnd::ShowFishPx() {

@@ -4,6 +4,7 @@
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 
+class Label;
 class Slider;
 class Toggle;
 
@@ -32,8 +33,12 @@ public:
 private:
     void OnCreate() override;
     void BindControls();
-    void BindButtons();
+    void SaveAndClose();
+    void LeaveAndClose();
+    void OpenFeedback();
+    void WriteToUs();
     Ref<Slider> m_EffectVolume;
     Ref<Slider> m_MusicVolume;
     Ref<Toggle> m_Shock;
+    Ref<Label> m_BackLabel;
 };

@@ -2,7 +2,6 @@
 #include "global_ui/head/head_wind.h"
 
 #include "base/format.h"
-#include "core/game_tools.h"
 #include "core/scene_main.h"
 #include "core/windows/windows_manager.h"
 #include "platform/appliction_callback.h"
@@ -13,11 +12,13 @@
 #include "rewards/profile/hall_login_ui_user_info.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/records/ui_shop_record_wnd.h"
+#include "social/widget_setters.h"
 #include "ui/controls/slider.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
-using namespace GameTools;
+using SocialWidgets::SetText;
 
 namespace {
 
@@ -41,6 +42,30 @@ std::span<const WidgetField<HeadWind>> HeadWind::DeclaredWidgets() {
         WidgetAt<&HeadWind::m_MatchAtTable>("MatchAtTable"),
         WidgetAt<&HeadWind::m_MatchInHall>("MatchInHall"),
         WidgetAt<&HeadWind::m_ScorePosition>("Head_MatchModel/scoreposition"),
+        WidgetAt<&HeadWind::m_HeadFrame>("UserInfo/Tween/ButtonHead"),
+        WidgetAt<&HeadWind::m_HeadPicture>("UserInfo/Tween/ButtonHead/TextureHead"),
+        WidgetAt<&HeadWind::m_IdLabel>("UserInfo/Tween/ID"),
+        WidgetAt<&HeadWind::m_NameLabel>("UserInfo/Tween/nickname"),
+        WidgetAt<&HeadWind::m_ProfileMark>("UserInfo/Tween/HideSprite"),
+        WidgetAt<&HeadWind::m_TaskDot>("UserInfo/Tween/tipred"),
+        WidgetAt<&HeadWind::m_PlayerTween>("UserInfo/Tween"),
+        WidgetAt<&HeadWind::m_Signal>("Head_Table/Signal"),
+        WidgetAt<&HeadWind::m_TopButtons>("PlayerInfo"),
+        WidgetAt<&HeadWind::m_TopButtonsTween>("PlayerInfo/Tween"),
+        WidgetAt<&HeadWind::m_Diamonds>("PlayerInfo/Tween/ButtonGems/Label"),
+        WidgetAt<&HeadWind::m_Gold>("PlayerInfo/Tween/ButtonGold/Label"),
+        WidgetAt<&HeadWind::m_Coupons>("PlayerInfo/Tween/ButtonRedPacket/Label"),
+        WidgetAt<&HeadWind::m_MatchRank>("Head_MatchModel/rank"),
+        WidgetAt<&HeadWind::m_MatchName>("Head_MatchModel/name"),
+        WidgetAt<&HeadWind::m_MatchPlayers>("Head_MatchModel/playersum"),
+        WidgetAt<&HeadWind::m_MatchScore>("Head_MatchModel/score"),
+        WidgetAt<&HeadWind::m_MatchTime>("Head_MatchModel/time"),
+        WidgetAt<&HeadWind::m_ScoreTween>("Head_MatchModel/Label/Label1"),
+        ClickAt<&HeadWind::OpenProfile>("UserInfo/Tween/ButtonHead"),
+        ClickAt<&HeadWind::OpenDiamondShop>("PlayerInfo/Tween/ButtonGems"),
+        ClickAt<&HeadWind::OpenGoldShop>("PlayerInfo/Tween/ButtonGold"),
+        ClickAt<&HeadWind::OpenCouponShop>("PlayerInfo/Tween/ButtonRedPacket"),
+        ClickAt<&HeadWind::BackButton>("PlayerInfo/Tween/BackButton"),
     };
     return widgets;
 }
@@ -57,27 +82,30 @@ bool HeadWind::Build() {
     if (const std::string& name = ApplictionCallback::GetInstance().currentLoginAccountPersonalInfoModel.nickname;
         !name.empty())
         Me().SetNickName(name);
-    BindButtons();
     UpdateTopBtnsInfo();
     PlayHeadTween();
     HideSprite();
     return true;
 }
 
-void HeadWind::BindButtons() {
-    OnClick(this, WindObj, "UserInfo/Tween/ButtonHead",
-            [] { WindowsManager::Instance().Open<HallLoginUI_UserInfo>(); });
-    const auto leadsToShop = [this](std::string_view path, PayType page) {
-        OnClick(this, WindObj, path, [page] { GlobalHallUIMgr::ShowPayWnd(page); });
-    };
-    leadsToShop("PlayerInfo/Tween/ButtonGems", PayType::Diamond);
-    leadsToShop("PlayerInfo/Tween/ButtonGold", PayType::Gold);
-    leadsToShop("PlayerInfo/Tween/ButtonRedPacket", PayType::Reward);
-    OnClick(this, WindObj, "PlayerInfo/Tween/BackButton", [this] { BackButton(); });
+void HeadWind::OpenProfile() {
+    WindowsManager::Instance().Open<HallLoginUI_UserInfo>();
+}
+
+void HeadWind::OpenDiamondShop() {
+    GlobalHallUIMgr::ShowPayWnd(PayType::Diamond);
+}
+
+void HeadWind::OpenGoldShop() {
+    GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
+}
+
+void HeadWind::OpenCouponShop() {
+    GlobalHallUIMgr::ShowPayWnd(PayType::Reward);
 }
 
 void HeadWind::BackButton() {
-    SetActive(WindObj, "PlayerInfo", false);
+    m_TopButtons->SetActive(false);
     WindowsManager& windows = WindowsManager::Instance();
     windows.DestroyWindow(windows.IsOpenWindow(UIShopRecordWnd::WindowPath) ? UIShopRecordWnd::WindowPath
                                                                             : PayLogicUI::WindowPath);
@@ -102,7 +130,7 @@ void HeadWind::ShowHeadWind(HeadStatue mode) {
 void HeadWind::SetTopBtns(bool show) {
     if (!Build())
         return;
-    SetActive(WindObj, "PlayerInfo", show);
+    m_TopButtons->SetActive(show);
     PlayTweenTopBtns();
 }
 
@@ -122,29 +150,29 @@ bool HeadWind::Shows(Part panel) const {
     return WindObj && WindObj->Child(panel)->IsActiveInTree();
 }
 
-void HeadWind::Replay(std::string_view tweenPath) {
-    if (const Ref<Tween> tween = GetCommpent<Tween>(WindObj, tweenPath))
+// Before the bar is built there is nothing to replay.
+void HeadWind::Replay(const Ref<Tween>& tween) {
+    if (tween)
         tween->Restart();
 }
 
 void HeadWind::PlayHeadTween() {
-    Replay("UserInfo/Tween");
+    Replay(m_PlayerTween);
 }
 
 void HeadWind::PlayTweenTopBtns() {
-    Replay("PlayerInfo/Tween");
+    Replay(m_TopButtonsTween);
 }
 
 void HeadWind::UpdateTopBtnsInfo() {
-    SetLabelText(WindObj, "PlayerInfo/Tween/ButtonGems/Label", Format("{0:N0}", Me().GetCurrency()));
-    SetLabelText(WindObj, "PlayerInfo/Tween/ButtonGold/Label", Format("{0:N0}", Me().GetGlobel()));
-    SetLabelText(WindObj, "PlayerInfo/Tween/ButtonRedPacket/Label", Format("{0:N0}", Me().GetMedal()));
+    SetText(m_Diamonds, Format("{0:N0}", Me().GetCurrency()));
+    SetText(m_Gold, Format("{0:N0}", Me().GetGlobel()));
+    SetText(m_Coupons, Format("{0:N0}", Me().GetMedal()));
 }
 
 void HeadWind::UpdateWarningSate() {
     if (WindObj && WindObj->IsActive() && CurrentTable())
-        GameTools::SetActive(WindObj, "UserInfo/Tween/tipred",
-                             PlayerRole::Instance().RoleStatesMessage().GetTaskStates());
+        m_TaskDot->SetActive(PlayerRole::Instance().RoleStatesMessage().GetTaskStates());
 }
 
 void HeadWind::UpdateGameDelayedData() {
@@ -155,5 +183,5 @@ void HeadWind::UpdateGameDelayedData() {
         *std::ranges::find_if(LatencyGrades, [&](const LatencyGrade& one) { return latency < one.BelowMs; });
     m_LevelLabel->SetText(Format("{0}ms", latency));
     m_LevelLabel->SetColor(grade.Tint);
-    SetSpriteName(WindObj, "Head_Table/Signal", grade.Sprite);
+    m_Signal->SetSprite(grade.Sprite);
 }

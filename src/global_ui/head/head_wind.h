@@ -9,6 +9,8 @@
 
 class Label;
 class Slider;
+class Sprite;
+class Tween;
 
 class HeadWind : public GlobalBaseWind {
 public:
@@ -62,13 +64,33 @@ private:
 
     // False when the layout is missing.
     bool Build();
-    void BindButtons();
+    void OpenProfile();
+    void OpenDiamondShop();
+    void OpenGoldShop();
+    void OpenCouponShop();
     void BackButton();
     bool Shows(Part panel) const;
-    void Replay(std::string_view tweenPath);
+    static void Replay(const Ref<Tween>& tween);
+    void ShowHead(Picture picture);
 
+    // The player's panel.
+    Ref<Sprite> m_HeadFrame;  // Framed by the VIP level.
+    Ref<Sprite> m_HeadPicture;
+    Ref<Label> m_IdLabel;
+    Ref<Label> m_NameLabel;
+    Ref<Node> m_ProfileMark;  // Invites the player to complete their profile.
+    Ref<Node> m_TaskDot;
+    Ref<Tween> m_PlayerTween;
     Ref<Slider> m_ExpBar;
     Ref<Label> m_LevelLabel;  // The VIP level in the hall, the latency at a table.
+    Ref<Sprite> m_Signal;
+    // The currencies.
+    Ref<Node> m_TopButtons;
+    Ref<Tween> m_TopButtonsTween;
+    Ref<Label> m_Diamonds, m_Gold, m_Coupons;
+    // The match panel.
+    Ref<Label> m_MatchRank, m_MatchName, m_MatchPlayers, m_MatchScore, m_MatchTime;
+    Ref<Tween> m_ScoreTween;
     Ref<Node> m_MatchAtTable;
     Ref<Node> m_MatchInHall;
     Ref<Node> m_ScorePosition;

@@ -1,38 +1,36 @@
 // The bar's match panel.
 #include "base/containers.h"
+#include "base/format.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/system_time.h"
 #include "global_ui/head/head_wind.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/matches/role_month.h"
-
-using GameTools::SetLabelText;
+#include "ui/widgets/label.h"
 
 void HeadWind::UpdateMyMatchInfoDate() {
     if (!Shows(MatchPanel))
         return;
     const u8 matchId = Me().GetMonthID();
-    SetLabelText(WindObj, "Head_MatchModel/rank", u64{Me().GetMonthIndex()} + 1);
+    m_MatchRank->SetText(ToText(u64{Me().GetMonthIndex()} + 1));
     UpdateMyMatchScoreInfo();
     if (const tagMonthStr* names = Find(FishConfig::Instance().m_MatchInfo.m_MonthStr, matchId))
-        SetLabelText(WindObj, "Head_MatchModel/name", names->MonthName);
-    SetLabelText(WindObj, "Head_MatchModel/playersum",
-                 PlayerRole::Instance().MonthManager().GetMonthSigUpPlayerSum(matchId));
+        m_MatchName->SetText(names->MonthName);
+    m_MatchPlayers->SetText(ToText(PlayerRole::Instance().MonthManager().GetMonthSigUpPlayerSum(matchId)));
     UpdateMatchTime();
 }
 
 void HeadWind::UpdateMyMatchScoreInfo() {
     if (Shows(MatchPanel))
-        SetLabelText(WindObj, "Head_MatchModel/score", Me().GetMonthScore());
+        m_MatchScore->SetText(ToText(Me().GetMonthScore()));
 }
 
 void HeadWind::UpdateMatchTime() {
     if (!Shows(MatchPanel) || !Me().IsInMatch())
         return;
     const DateTime end = PlayerRole::Instance().MonthManager().GetMonthGameEndTime(Me().GetMonthID());
-    SetLabelText(WindObj, "Head_MatchModel/time", GetEndTime(end));
+    m_MatchTime->SetText(GetEndTime(end));
 }
 
 std::string HeadWind::GetEndTime(DateTime end) {
@@ -42,7 +40,7 @@ std::string HeadWind::GetEndTime(DateTime end) {
 }
 
 void HeadWind::PlayTweenScale() {
-    Replay("Head_MatchModel/Label/Label1");
+    Replay(m_ScoreTween);
 }
 
 Vec3 HeadWind::ScorePos() const {

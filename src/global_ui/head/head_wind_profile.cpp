@@ -1,7 +1,7 @@
 // The bar's picture, name and VIP progress.
 #include "base/containers.h"
+#include "base/format.h"
 #include "config/settings/battle_settings.h"
-#include "core/game_tools.h"
 #include "core/string_table.h"
 #include "global_ui/head/head_wind.h"
 #include "logon/account/binding_reward.h"
@@ -12,14 +12,16 @@
 #include "player/roles/role_me.h"
 #include "player_data/delivery/role_entity.h"
 #include "rewards/profile/hall_login_ui_user_info.h"
+#include "social/widget_setters.h"
 #include "ui/controls/slider.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-using namespace GameTools;
+using SocialWidgets::Activate;
+using SocialWidgets::SetText;
 
 namespace {
 
-constexpr std::string_view HeadPicture = "UserInfo/Tween/ButtonHead/TextureHead";
 constexpr size_t LongestName = 16;
 constexpr i32 HighestVipFrame = 10;
 
@@ -45,39 +47,39 @@ bool IsBindingActivityOn() {
     return PlayerRole::Instance().ActionManager().GetAction(RoleActionManager::BindingID) != nullptr;
 }
 
-void ShowPicture(Ref<Node> bar, Picture picture) {
-    if (const Ref<Sprite> sprite = GetCommpent<Sprite>(bar, HeadPicture))
-        sprite->SetPicture(std::move(picture));
-}
-
 }  // namespace
 
 void HeadWind::SetHeadInf() {
     if (!WindObj)
         return;
-    ShowPicture(WindObj, FaceOf(Profile().headid));
+    ShowHead(FaceOf(Profile().headid));
     UpdateVipLevelInfo();
-    SetLabelText(WindObj, "UserInfo/Tween/ID", Format("ID:{0}", Profile().id));
+    m_IdLabel->SetText(Format("ID:{0}", Profile().id));
+}
+
+// Before the bar is built only the picture is kept.
+void HeadWind::ShowHead(Picture picture) {
+    if (m_HeadPicture)
+        m_HeadPicture->SetPicture(std::move(picture));
 }
 
 void HeadWind::SetMyHeader(Picture head) {
-    ShowPicture(WindObj, head ? head : FaceOf(0));
+    ShowHead(head ? head : FaceOf(0));
     m_MyTexture = std::move(head);
 }
 
 Picture HeadWind::GetHeader() const {
-    const Ref<Sprite> sprite = GetCommpent<Sprite>(WindObj, HeadPicture);
-    return sprite && sprite->GetPicture() ? sprite->GetPicture() : FaceOf(0);
+    return m_HeadPicture && m_HeadPicture->GetPicture() ? m_HeadPicture->GetPicture() : FaceOf(0);
 }
 
 void HeadWind::UpdateNickName() {
-    SetLabelText(WindObj, "UserInfo/Tween/nickname", Profile().nickname, LongestName);
+    SetText(m_NameLabel, Profile().nickname, LongestName);
 }
 
 void HeadWind::UpdateModifiedUserInfo() {
     UpdateNickName();
     const bool builtIn = std::cmp_less(Profile().headid, GlobalHallUIMgr::BuiltInHeads);
-    ShowPicture(WindObj, FaceOf(builtIn ? Profile().headid : 0));
+    ShowHead(FaceOf(builtIn ? Profile().headid : 0));
 }
 
 void HeadWind::UpdateVipLevelInfo() {
@@ -85,8 +87,8 @@ void HeadWind::UpdateVipLevelInfo() {
         return;
     const auto& profile = Profile();
     const i32 frame = std::clamp(profile.viplevel, 0, HighestVipFrame);
-    SetSpriteName(WindObj, "UserInfo/Tween/ButtonHead", Format("vip_{0}", frame));
-    SetLabelText(WindObj, "UserInfo/Tween/Label", StringTable::Fill("ohtertext90", profile.viplevel));
+    m_HeadFrame->SetSprite(Format("vip_{0}", frame));
+    m_LevelLabel->SetText(StringTable::Fill("ohtertext90", profile.viplevel));
 
     const f32 whole = static_cast<f32>(profile.chargenum);
     const f32 progress = whole == 0 ? 0 : (whole - static_cast<f32>(profile.needcharge)) / whole;
@@ -100,7 +102,7 @@ void HeadWind::UpdateExperienceData() {
 
 void HeadWind::HideSprite() {
     if (!IsOwnChannel() || DeliveryRecord())
-        SetActive(WindObj, "UserInfo/Tween/HideSprite", false);
+        Activate(m_ProfileMark, false);
 }
 
 void HeadWind::OpenInfo() {

@@ -34,6 +34,7 @@ std::span<const WidgetField<ActivityRewardWnd>> ActivityRewardWnd::DeclaredWidge
         WidgetAt<&ActivityRewardWnd::m_RewardObj>("RewardObj"),
         WidgetAt<&ActivityRewardWnd::m_TitleTween>("caidai/gettitle"),
         WidgetAt<&ActivityRewardWnd::m_BackgroundTween>("mask/Sprite"),
+        ClickAt<&ActivityRewardWnd::OnClickCloseWnd>("OnOKBtn"),
     };
     return widgets;
 }
@@ -42,7 +43,6 @@ void ActivityRewardWnd::Init() {
     m_BaseWndObject = m_Layout->Instantiate(SceneObjMgr::Instance().UIPanelTransform());
     BindWidgets(*this, *m_BaseWndObject);
     m_FrameTweens = {m_TitleTween, m_BackgroundTween};
-    OnClick("OnOKBtn", [this] { OnClickCloseWnd(); });
 }
 
 void ActivityRewardWnd::ShowRewardWnd(const std::vector<tagItemOnce>& items) {
