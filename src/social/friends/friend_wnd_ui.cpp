@@ -18,16 +18,12 @@
 #include "player_data/friends/role_relation_request.h"
 #include "social/chat/send_msg_wnd_ui.h"
 #include "social/friends/view_wnd_ui.h"
-#include "social/widget_setters.h"
 #include "ui/controls/toggle.h"
 #include "ui/scrolling/grid.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 REGISTER_WINDOW(FriendWndUI);
-
-using SocialWidgets::ArrangeGrid;
-
 std::span<const WidgetField<FriendWndUI>> FriendWndUI::DeclaredWidgets() {
     static constexpr WidgetField<FriendWndUI> widgets[]{
         WidgetAt<&FriendWndUI::m_FriendPanel>("UIFriendWnd/FishFriendPanel"),

@@ -3,13 +3,10 @@
 #include "core/windows/dialog_frame.h"
 #include "core/windows/windows_manager.h"
 #include "player/managers/requests.h"
-#include "social/widget_setters.h"
 #include "ui/scrolling/scroll_view.h"
 #include "ui/widgets/label.h"
 
 REGISTER_WINDOW(UIEmailNewWnd);
-
-using SocialWidgets::Activate;
 
 std::span<const WidgetField<UIEmailNewWnd>> UIEmailNewWnd::DeclaredWidgets() {
     static constexpr WidgetField<UIEmailNewWnd> widgets[]{
