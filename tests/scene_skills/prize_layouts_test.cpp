@@ -1,9 +1,11 @@
-// The lottery's window, its cards, the chest window and the numbered parts of the boss games bind their widgets from
-// their layouts.
+// The lottery's window, its cards, the chest window, the big catch's banner, the reward cards and the numbered parts of
+// the boss games bind their widgets from their layouts.
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "scene_skills/gold/scene_wonderful.h"
 #include "scene_skills/prizes/card_choose.h"
+#include "scene_skills/prizes/drop_item_manager.h"
 #include "scene_skills/prizes/fall_down.h"
 #include "scene_skills/prizes/scene_chest_mgr.h"
 #include "scene_skills/prizes/scene_lottery_draw.h"
@@ -26,6 +28,8 @@ TEST(PrizeLayouts, EveryPanelFindsItsDeclaredWidgetsInItsLayout) {
                     IsEmpty());
     }
     EXPECT_THAT(MissingWidgets<CardChoose::Face>(lottery, "DrawPlane/clone/GetGoods"), IsEmpty());
+    EXPECT_THAT(MissingWidgets<SceneWonderful>(SceneWonderful::LayoutPath), IsEmpty());
+    EXPECT_THAT(MissingWidgets<DropItemManager::DropCardItem>("FishRes/Prefab/FishCard"), IsEmpty());
     constexpr std::string_view chest = "SceneRes/Prefab/UI/Chest/ChestWind";
     EXPECT_THAT(MissingWidgets<SceneChestMgr>(chest), IsEmpty());
     for (int box = 0; box < BoxShow::BoxCount; ++box) {

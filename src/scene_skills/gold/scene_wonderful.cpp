@@ -20,12 +20,18 @@ f32 StartDelay(const CatchedData& cd) {
 
 }  // namespace
 
+std::span<const WidgetField<SceneWonderful>> SceneWonderful::DeclaredWidgets() {
+    static constexpr WidgetField<SceneWonderful> widgets[]{
+        WidgetAt<&SceneWonderful::m_SocreLabel>("Label"),
+        WidgetAt<&SceneWonderful::m_TweenScale>(""),
+    };
+    return widgets;
+}
+
 void SceneWonderful::Init() {
-    m_BaseWndObject =
-        Instantiate("SceneRes/Prefab/UI/Wonderful/Wonderful_UI", SceneObjMgr::Instance().UIPanelTransform());
+    m_BaseWndObject = Instantiate(LayoutPath, SceneObjMgr::Instance().UIPanelTransform());
     Show(false);
-    m_SocreLabel = m_BaseWndObject->Find<Label>("Label");
-    m_TweenScale = m_BaseWndObject->Find<ScaleTween>("");
+    BindWidgets(*this, *m_BaseWndObject);
     m_EftObj = ResManager::Instance().LoadObject("UIEf_Chests2", "SceneRes/Prefab/Effect/Chest/");
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/windows/base_wnd.h"
+#include "core/windows/widget_table.h"
 
 class GlobalEffectData;
 class Label;
@@ -13,6 +14,8 @@ struct CatchedData;
 
 class SceneWonderful final : public BaseWnd {
 public:
+    static constexpr std::string_view LayoutPath = "SceneRes/Prefab/UI/Wonderful/Wonderful_UI";
+    static std::span<const WidgetField<SceneWonderful>> DeclaredWidgets();
     void Init();
     // Starts afresh if it is showing. It waits for a skill's own effect first.
     void ShowWonderfulUI(const CatchedData& cd);

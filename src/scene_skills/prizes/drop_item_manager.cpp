@@ -1,11 +1,12 @@
 #include "scene_skills/prizes/drop_item_manager.h"
 
+#include "base/format.h"
 #include "base/utility.h"
-#include "core/game_tools.h"
 #include "core/scene_obj_mgr.h"
 #include "engine/animation/animator.h"
 #include "engine/render/picture.h"
 #include "scene/fish/fish_res_manager.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -34,18 +35,28 @@ void DropItemManager::MoveDropCard(Vec3 start, Vec3 end, u32 itemId, bool bigran
     card->SetScale(CardScale);
     card->SetWorldPosition(start);
     card->SetActive(true);
-    GameTools::SetSpriteName(card, "card", itemId);
-    card->Find<Animator>("card")->SetBool("cardJump", true);
-    m_fishcards.push_back({card, CLineMove(start, end, 0, FlightSeconds)});
+    DropCardItem flying{.m_path = CLineMove(start, end, 0, FlightSeconds)};
+    BindWidgets(flying, *card);
+    flying.m_Picture->SetSprite(ToText(itemId));
+    flying.m_Animator->SetBool("cardJump", true);
+    m_fishcards.push_back(std::move(flying));
+}
+
+std::span<const WidgetField<DropItemManager::DropCardItem>> DropItemManager::DropCardItem::DeclaredWidgets() {
+    static constexpr WidgetField<DropCardItem> widgets[]{
+        WidgetAt<&DropCardItem::m_gocard>(""),
+        WidgetAt<&DropCardItem::m_Picture>("card"),
+        WidgetAt<&DropCardItem::m_Animator>("card"),
+    };
+    return widgets;
 }
 
 bool DropItemManager::DropCardItem::Update(f32 delta) {
     m_fShowDelay += delta;
     if (m_fShowDelay <= HoverSeconds)
         return false;
-    const Ref<Animator> animator = m_gocard->Find<Animator>("card");
-    animator->SetBool("cardJump", false);
-    animator->SetBool("cardFly", true);
+    m_Animator->SetBool("cardJump", false);
+    m_Animator->SetBool("cardFly", true);
     m_gocard->SetWorldPosition(m_path.Update(delta));
     return m_path.IsEnd();
 }

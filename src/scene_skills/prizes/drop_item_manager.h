@@ -3,8 +3,12 @@
 
 #include <vector>
 
+#include "core/windows/widget_table.h"
 #include "engine/scene/node.h"
 #include "scene/cannon/c_line_move.h"
+
+class Animator;
+class Sprite;
 
 class DropItemManager {
 public:
@@ -15,16 +19,20 @@ public:
     void Clear();
     void ShutDown();
 
-private:
+    // One card on its way, bound to its node when it sets out.
     struct DropCardItem {
+        static std::span<const WidgetField<DropCardItem>> DeclaredWidgets();
         // True once it has arrived.
         bool Update(f32 delta);
 
         Ref<Node> m_gocard;
+        Ref<Sprite> m_Picture;
+        Ref<Animator> m_Animator;
         CLineMove m_path;
         f32 m_fShowDelay = 0;
     };
 
+private:
     Ref<Node> TakeCard();
 
     std::vector<DropCardItem> m_fishcards;
