@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "scene/cannon/chat_bubble.h"
 #include "scene/cannon/launcher.h"
+#include "scene/cannon/seat_banners.h"
 #include "scene/cannon/seat_panel.h"
 #include "scene/fish/fish_spack.h"
 #include "tests/rig/game.h"
@@ -23,6 +24,13 @@ TEST(SeatLayouts, EveryLayoutHoldsWhatTheSeatDeclares) {
     // The torpedo tables' seat has no cannon.
     for (const std::string& layout : std::span(layouts).subspan(1))
         EXPECT_THAT(MissingWidgets<Launcher>(layout), IsEmpty()) << layout;
+}
+
+TEST(SeatLayouts, EveryBannerHoldsWhatItDeclares) {
+    const Game game;
+    for (const char* banner : {"LuckExplodes", "GoodLuck", "Good", "Rich", "StrikeLucky", "TipsBOSS"})
+        EXPECT_THAT(MissingWidgets<SceneFishUIEffect>(Format("SceneRes/Prefab/UI/Skill/Effect/{0}", banner)), IsEmpty())
+            << banner;
 }
 
 TEST(SeatLayouts, AFishBubbleHoldsWhatItDeclares) {

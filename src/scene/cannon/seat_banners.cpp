@@ -10,6 +10,7 @@
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/panel.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -29,6 +30,15 @@ void Place(Node& banner, PositionTween& move, bool fromMiddle, ClientSeatId seat
 }
 
 }  // namespace
+
+std::span<const WidgetField<SceneFishUIEffect>> SceneFishUIEffect::DeclaredWidgets() {
+    static constexpr WidgetField<SceneFishUIEffect> widgets[]{
+        WidgetAt<&SceneFishUIEffect::effect>(""),
+        WidgetAt<&SceneFishUIEffect::label>("Label"),
+        WidgetAt<&SceneFishUIEffect::m_Icon>("Icon"),
+    };
+    return widgets;
+}
 
 void SceneFishUIEffect::SetCloseTime(f32 time) {
     maxtime = time;
@@ -60,10 +70,12 @@ void SeatBanners::Show(EffectFishType type, i64 gold, ClientSeatId seat, Vec2 an
         return;
     banner->SetActive(true);
     banner->Get<Panel>()->Depth = ++mShowEffectCount;
+    SceneFishUIEffect shown{.type = type, .maxGlod = Saturate<u32>(gold)};
+    BindWidgets(shown, *banner);
     const FishData* fish = At(FishSetting::FishDataList, fishType);
     if (type == EffectFishType::TipsBOSS && fish) {
-        GameTools::SetLabelText(banner, "Label", fish->Name);
-        GameTools::SetFishIconSpriteName(banner, "Icon", fishType);
+        shown.label->SetText(fish->Name);
+        GameTools::SetFishIconSpriteName(&shown.m_Icon->GetNode(), {}, fishType);
     }
     if (type != EffectFishType::Good && seat == SceneRuntime::MyClientSeat())
         SceneMain::PhoneShockTime = ConstValue::SHOCKTIME;
@@ -72,7 +84,7 @@ void SeatBanners::Show(EffectFishType type, i64 gold, ClientSeatId seat, Vec2 an
     Place(*banner, *move, type == EffectFishType::StrikeLucky && !isExBOSS, seat, anchor);
     for (const Ref<ScaleTween>& pop : banner->GetAllInChildren<ScaleTween>())
         pop->Restart();
-    cloneEffect.push_back({banner, type, banner->Find<Label>("Label"), Saturate<u32>(gold)});
+    cloneEffect.push_back(shown);
     cloneEffect.back().SetCloseTime(move->Delay + move->Duration);
 }
 

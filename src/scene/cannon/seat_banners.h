@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "base/vector_math.h"
+#include "core/windows/widget_table.h"
 #include "scene/seats/seat_templates.h"
 
 class Label;
+class Sprite;
 
 struct SceneFishUIEffect {
+    static std::span<const WidgetField<SceneFishUIEffect>> DeclaredWidgets();
     void SetCloseTime(f32 time);
     // True, and hidden, once its time is over.
     bool Update(f32 delta);
@@ -17,6 +20,7 @@ struct SceneFishUIEffect {
     Ref<Node> effect;
     EffectFishType type{};
     Ref<Label> label;
+    Ref<Sprite> m_Icon;  // The boss's, on a boss's banner.
     u32 maxGlod = 0;
     f32 toGlod = 0;
     f32 totime = 0;
