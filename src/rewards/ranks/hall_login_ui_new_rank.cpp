@@ -77,11 +77,7 @@ void HallLoginUI_NewRank::ApplyReply(bool earnings, const Json& data) {
     if (earnings != isEarningType)
         return;
     if (data.Has("bank")) {
-        newRankList.clear();
-        for (const Json& element : data["bank"]["detail"].Items()) {
-            if (auto model = NewRankInfoModel::From(element))
-                newRankList.push_back(std::move(*model));
-        }
+        newRankList = NewRankInfoModel::ListFrom(data["bank"]["detail"]);
         NoDataSprite->SetActive(newRankList.empty());
         UpdateNewRankList();
     }

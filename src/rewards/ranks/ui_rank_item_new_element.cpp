@@ -27,6 +27,15 @@ std::optional<NewRankInfoModel> NewRankInfoModel::From(const Json& element) {
                             .gold = text("gold")};
 }
 
+std::vector<NewRankInfoModel> NewRankInfoModel::ListFrom(const Json& list) {
+    std::vector<NewRankInfoModel> models;
+    for (const Json& element : list.Items()) {
+        if (auto model = From(element))
+            models.push_back(std::move(*model));
+    }
+    return models;
+}
+
 std::optional<u32> BuiltInHeadOf(std::string_view headid) {
     const std::optional<u32> head = Parse<u32>(headid);
     if (!head || *head >= GlobalHallUIMgr::BuiltInHeads)

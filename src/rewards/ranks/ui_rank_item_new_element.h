@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/json.h"
 #include "core/windows/widget_table.h"
@@ -21,6 +22,8 @@ struct NewRankInfoModel {
 
     // None for an element that is not an object; a member that is missing or not a text reads as empty.
     static std::optional<NewRankInfoModel> From(const Json& element);
+    // The entries of a board's list that are objects, in order.
+    static std::vector<NewRankInfoModel> ListFrom(const Json& list);
 };
 
 // The built-in head that a web row names, or none for a text that is not one of them.
