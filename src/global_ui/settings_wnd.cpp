@@ -5,7 +5,6 @@
 #include "core/scene_main.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
-#include "engine/os/preferences.h"
 #include "global_ui/exit_windows.h"
 #include "hall/extras/hall_forms.h"
 #include "platform/game_appliction.h"
@@ -18,31 +17,11 @@ REGISTER_WINDOW(SettingsWnd);
 
 namespace {
 
-void ApplyVolumes() {
-    GlobalAudioMgr::Instance().SetBGMusicVolue(SettingsWnd::Settings.BgValue);
-    GlobalAudioMgr::Instance().SetMusicVolue(SettingsWnd::Settings.AudioEfValue);
-}
-
 void Close() {
     WindowsManager::Instance().Close<SettingsWnd>();
 }
 
 }  // namespace
-
-void SettingsWnd::LoadSettings() {
-    const SettingsValue defaults;
-    Settings.BgValue = Preferences::GetFloat("BgValue", defaults.BgValue);
-    Settings.AudioEfValue = Preferences::GetFloat("AudioEfValue", defaults.AudioEfValue);
-    Settings.Shock = Preferences::GetInt("Shock", defaults.Shock);
-    ApplyVolumes();
-}
-
-void SettingsWnd::SaveSettings() {
-    Preferences::SetFloat("BgValue", Settings.BgValue);
-    Preferences::SetFloat("AudioEfValue", Settings.AudioEfValue);
-    Preferences::SetInt("Shock", Settings.Shock);
-    Preferences::Save();
-}
 
 std::span<const WidgetField<SettingsWnd>> SettingsWnd::DeclaredWidgets() {
     static constexpr WidgetField<SettingsWnd> widgets[]{

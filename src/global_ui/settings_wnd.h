@@ -31,6 +31,9 @@ public:
     void ShowFishPx();
 
 private:
+    // Gives the sound the volumes of the settings.
+    static void ApplyVolumes();
+
     void OnCreate() override;
     void BindControls();
     void SaveAndClose();

@@ -55,7 +55,7 @@ void ActivityRewardWnd::ShowRewardWnd(const std::vector<tagItemOnce>& items) {
 
     m_LastDelay = 0;
     for (size_t index = 0; const tagItemOnce& item : items)
-        m_LastDelay = AddCell(item.ItemID, GameTools::GetUnitWNumber(item.ItemSum), index++);
+        m_LastDelay = AddCell(item.ItemID, item.ItemSum, CountStyle::TenThousands, index++);
     ArrangeCells();
     m_FrameTweens.front()->Rewind();
     PlayAll(true);
@@ -68,14 +68,19 @@ void ActivityRewardWnd::ShowItem(u16 rewardId) {
     if (!reward || !m_BaseWndObject)
         return;
     for (size_t index = 0; const tagItemOnce& item : reward->RewardItemVec) {
-        const u32 sum = item.ItemSum;
         if (FindItem(item.ItemID))
-            AddCell(item.ItemID, sum < 10000 ? ToText(sum) : Format("{0}k", sum / 1000), index++);
+            AddCell(item.ItemID, item.ItemSum, CountStyle::Thousands, index++);
     }
     ArrangeCells();
 }
 
-f32 ActivityRewardWnd::AddCell(u32 itemId, std::string_view count, size_t index) {
+std::string ActivityRewardWnd::CountText(u32 count, CountStyle style) {
+    if (style == CountStyle::TenThousands)
+        return GameTools::GetUnitWNumber(count);
+    return count < 10000 ? ToText(count) : Format("{0}k", count / 1000);
+}
+
+f32 ActivityRewardWnd::AddCell(u32 itemId, u32 count, CountStyle style, size_t index) {
     const Ref<Node> cell = TakeCell();
     cell->SetParent(m_RewardGrid->GetNode());
     cell->SetActive(true);
@@ -84,7 +89,7 @@ f32 ActivityRewardWnd::AddCell(u32 itemId, std::string_view count, size_t index)
     UIRewardObjElement& element = cell->GetOrAdd<UIRewardObjElement>();
     element.SetSprite(item ? item->ItemIcon : "");
     element.SetName(item ? item->ItemName : "");
-    element.SetNumText(count);
+    element.SetNumText(CountText(count, style));
     element.PlayEffect();
 
     const Ref<ScaleTween> tween = mToUseGameObject.emplace_back(cell->Get<ScaleTween>());

@@ -26,8 +26,11 @@ public:
 
 private:
     void Init();
+    // How a cell writes its count: in tens of thousands (GameTools::GetUnitWNumber), or as "12k" from ten thousand on.
+    enum class CountStyle : u8 { TenThousands, Thousands };
+    static std::string CountText(u32 count, CountStyle style);
     // Answers the delay with which the cell appears.
-    f32 AddCell(u32 itemId, std::string_view count, size_t index);
+    f32 AddCell(u32 itemId, u32 count, CountStyle style, size_t index);
     Ref<Node> TakeCell();
     void ArrangeCells();
     void PlayAll(bool forward);

@@ -25,12 +25,16 @@ std::span<const WidgetField<PickerTableRow>> PickerTableRow::DeclaredWidgets() {
     return widgets;
 }
 
+Ref<Sprite> PickerTableRow::SeatHead(const Node& row, std::string_view seat) {
+    return row.Find<Sprite>(std::string(seat) + "/farm/tex");
+}
+
 // The seats' nodes are named by their number.
 i32 PickerTableRow::ShowSeats(Node& row, const tagTableInfo& table) {
     i32 taken = 0;
     for (i32 seat = 0; seat < Seats; ++seat) {
         const tagRoomUserInfo& user = table.UserInfo[seat];
-        const Ref<Sprite> head = row.Find<Sprite>(Format("seat{0}/farm/tex", seat));
+        const Ref<Sprite> head = SeatHead(row, Format("seat{0}", seat));
         head->GetNode().SetActive(user.UserID != 0);
         head->SetPicture(BuiltInHead(user.FaceID));
         taken += user.UserID != 0;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
@@ -21,6 +22,8 @@ struct PickerTableRow {
     static std::span<const WidgetField<PickerTableRow>> DeclaredWidgets();
     // Shows the seated players' heads, and gives their number.
     static i32 ShowSeats(Node& row, const tagTableInfo& table);
+    // The head at a seat's node ("seat0" to "seat3"); empty, and a content error, for a seat that the row lacks.
+    static Ref<Sprite> SeatHead(const Node& row, std::string_view seat);
     // The row's place in the list, and how full the table is.
     void Show(const tagTableInfo& table, std::size_t position, i32 taken) const;
 

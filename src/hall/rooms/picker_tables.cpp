@@ -38,6 +38,6 @@ void HallSelectRoom::SetHeader(const TexturePtr& tex, std::string_view ext) {
     if (parts.size() != 3)
         return;
     const SmallRoomObject* row = Find(mToRoom, Parse<u16>(parts[1]).value_or(0));
-    if (const auto head = row ? row->clone->Find<Sprite>(std::string(parts[2]) + "/farm/tex") : Ref<Sprite>())
+    if (const auto head = row ? PickerTableRow::SeatHead(*row->clone, parts[2]) : Ref<Sprite>())
         head->SetPicture(tex ? Picture(tex) : BuiltInHead(0));
 }
