@@ -13,10 +13,8 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/guide/guid.h"
 #include "scene_hud/scene_logic_ui.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
-
-using enum GroupRoomType;
-using GameTools::SetActive;
 
 REGISTER_WINDOW(SkillBar);
 
@@ -38,6 +36,34 @@ std::span<const WidgetField<SkillBar>> SkillBar::DeclaredWidgets() {
         WidgetAt<&SkillBar::m_BannerNode>("gz"),
         WidgetAt<&SkillBar::m_TaskPanel>("TaskPanel"),
         WidgetAt<&SkillBar::m_GoldWait>("GoldWait"),
+        WidgetAt<&SkillBar::m_FishingPattern>("FishingPattern"),
+        WidgetAt<&SkillBar::m_MatchPattern>("MatchPattern"),
+        WidgetAt<&SkillBar::m_TableIdLabel>("FishingPattern/Panel/TableID/Label"),
+        WidgetAt<&SkillBar::m_SuperCallButton>("FishingPattern/ContainerLeft/ButtonSuperCall"),
+        WidgetAt<&SkillBar::m_BulletButton>("FishingPattern/ContainerLeft/ButtonBullet"),
+        WidgetAt<&SkillBar::m_CallButton>("FishingPattern/ContainerRight/ButtonCall"),
+        WidgetAt<&SkillBar::m_LuckDrawButton>("FishingPattern/ContainerLeft/ButtonLuckDraw"),
+        WidgetAt<&SkillBar::m_LuckDrawPanel>("FishingPattern/ContainerLeft/LuckDraw"),
+        WidgetAt<&SkillBar::m_AcceleratePrice>("Public/Button/ButtonAccelerate/price"),
+        WidgetAt<&SkillBar::m_WaitingForSeats>("WaitOherPlayer"),
+        WidgetAt<&SkillBar::m_OnlineRedDot>("FishingPattern/ContainerRight/OnlineReward/RedDot"),
+        WidgetAt<&SkillBar::m_AutoFireCoolDown>("Public/Button/ButtonAuto/cd"),
+        WidgetAt<&SkillBar::m_AutoFireOff>("Public/Button/ButtonAuto/OFF"),
+        ClickAt<&SkillBar::ToggleAutoFire>("Public/Button/ButtonAuto"),
+        ClickAt<&SkillBar::ToggleMenu>("FishingPattern/ContainerRight/ButtonArrow"),
+        ClickAt<&SkillBar::ToggleExSkills>("FishingPattern/ContainerRight/ButtonRight"),
+        ClickAt<&SkillBar::FoldExSkills>("FishingPattern/ContainerRight/Storms"),
+        ClickAt<&SkillBar::ToggleCannonSkills>("FishingPattern/ContainerRight/ButtonSkill"),
+        ClickAt<&SkillBar::ToggleBullets>("FishingPattern/ContainerLeft/ButtonBullet"),
+        ClickAt<&SkillBar::GoToMatches>("FishingPattern/ContainerLeft/ButtonMatch"),
+        ClickAt<&SkillBar::OpenGoldShop>("FishingPattern/ContainerRight/GetGold"),
+        ClickAt<&SkillBar::OpenOnlineReward>("FishingPattern/ContainerRight/OnlineReward"),
+        ClickAt<&SkillBar::OpenShop>("FishingPattern/ContainerRight/OhterButton/Sprite/ButtonShop"),
+        ClickAt<&SkillBar::OpenSettings>("FishingPattern/ContainerRight/OhterButton/Sprite/ButtonSettings"),
+        ClickAt<&SkillBar::OpenFishMap>("FishingPattern/ContainerRight/OhterButton/Sprite/ButtonLllUstrations"),
+        ClickAt<&SkillBar::Exit>("FishingPattern/ContainerRight/OhterButton/Sprite/ButtonExit"),
+        ClickAt<&SkillBar::LeaveMatch>("MatchPattern/BackHall"),
+        ClickAt<&SkillBar::OpenMatchRanking>("MatchPattern/Rank"),
     };
     return widgets;
 }
@@ -92,65 +118,6 @@ void SkillBar::OnDestroy() {
     View::OnDestroy();
 }
 
-void SkillBar::InitFishingPatternGame(ClientSeatId seat) {
-    if (!SceneRuntime::SceneLogic() || mIsMatch)
-        return;
-    SetActive(&GetNode(), "FishingPattern", true);
-    if (!std::exchange(m_IsInit, true))
-        ShowGZEffect(seat);
-    ShowRoom(seat);
-}
-
-void SkillBar::ShowRoom(ClientSeatId seat) {
-    const SceneLogic& scene = *SceneRuntime::SceneLogic();
-    const bool fishCoins = scene.GetGroupRoomType() == EG_FISHCOIN_TABLE_GROUP;
-    const bool bombs = scene.GetGroupRoomType() == EG_BOMB_TABLE_GROUP;
-
-    m_TableId->SetActive(scene.GetRoomType() == PublicRoomType::MM);
-    m_TableId->SetPosition({0, fishCoins ? 338 : 213, 0});
-    GameTools::SetLabelText(m_TableId, "Label", StringTable::Fill("ohtertext206", scene.GetTableID()));
-
-    m_Left->SetActive(!fishCoins);
-    if (const TableInfo* room = Find(FishConfig::Instance().m_TableInfo.m_TableConfig, scene.GetRoomTypeID()))
-        SetActive(m_Left, "ButtonSuperCall", room->IsSuperCall != 0);
-    SetActive(m_Left, "ButtonBullet", !fishCoins && !bombs && !SceneLogic::IsGoldFishScene);
-    SetActive(m_Right, "ButtonCall", !bombs);
-    SetActive(m_Left, "ButtonLuckDraw", bombs);
-    SetActive(m_Left, "LuckDraw", bombs);
-
-    const bool leftSide = SeatIndex(seat) == 0 || SeatIndex(seat) == 3;
-    m_Benefit.SetBoxPosition({leftSide ? 148 : 638, -118, 0});
-}
-
-void SkillBar::InitMatchPatternGame() {
-    mIsMatch = true;
-    Node* root = &GetNode();
-    SetActive(root, "FishingPattern", false);
-    SetActive(root, "MatchPattern", true);
-    SetActive(root, "TaskPanel", false);
-
-    m_Buttons.Add(SkillType::SKILL_ACCELERATE, m_MatchAccelerate);
-    m_Buttons.Add(SkillType::SKIIL_CALL, m_MatchCall);
-    SetActive(root, "Public/Button/ButtonAccelerate/price", false);
-    UpdateData();
-    SetActive(root, "WaitOherPlayer/2", false);
-    SetActive(root, "WaitOherPlayer/3", false);
-    if (std::exchange(m_IsInit, false))
-        ShowGZEffect(SceneRuntime::MyClientSeat());
-}
-
-void SkillBar::MatchChangeLauncher(u8 launcherType) {
-    if (!SceneRuntime::SceneLogic() || !ScenePlayerMgr::IsCannon(launcherType))
-        return;
-    if (ScenePlayer* me = SceneRuntime::PlayerMgr().MySelf())
-        me->Launcher.ChangeLauncher(launcherType, true);
-}
-
-void SkillBar::ChangeLauncher() {
-    if (const Ref<SceneLogicUI> ui = SceneLogicUI::Instance)
-        ui->ShowChangeLauncherWnd();
-}
-
 void SkillBar::SetGUIDState(bool finished) {
     NewFishGUIDFinished = finished;
     if (Instance && finished)
@@ -173,11 +140,11 @@ void SkillBar::PlayShowBossPanle(bool shown) {
 }
 
 void SkillBar::SetWaitForUIState(ClientSeatId seat, bool shown) {
-    SetActive(&GetNode(), Format("WaitOherPlayer/{0}", SeatIndex(seat)), shown);
+    GameTools::SetActive(m_WaitingForSeats, ToText(SeatIndex(seat)), shown);
 }
 
 void SkillBar::RefreshAllRedDot() {
     if (HallLoginUI_Btns::mIsOnLine)
         return;
-    SetActive(m_Right, "OnlineReward/RedDot", PlayerRole::Instance().RoleStatesMessage().GetOnlineStates());
+    m_OnlineRedDot->SetActive(PlayerRole::Instance().RoleStatesMessage().GetOnlineStates());
 }

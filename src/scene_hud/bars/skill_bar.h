@@ -14,6 +14,7 @@
 #include "scene_hud/bars/vip_banner.h"
 #include "scene_hud/user_prop_state.h"
 
+class Label;
 class Sprite;
 
 struct NetCmdSkillFailed;
@@ -90,9 +91,22 @@ private:
     // If the feature is switched off, says why and gives false.
     bool CheckSwitch(BarFeature feature);
 
+    // The menu's buttons: skill_bar_menu.cpp.
     void BuildMenu();
-    void BuildMatchMenu();
+    void ToggleMenu();
+    void ToggleExSkills();
+    void FoldExSkills();
+    void ToggleCannonSkills();
+    void ToggleBullets();
+    void GoToMatches();
+    void OpenGoldShop();
+    void OpenOnlineReward();
+    void OpenShop();
+    void OpenSettings();
+    void OpenFishMap();
     void Exit();
+    void LeaveMatch();
+    void OpenMatchRanking();
 
     Ref<Node> m_Left;
     Ref<Node> m_Right;
@@ -131,4 +145,18 @@ private:
     Ref<Node> m_BannerNode;
     Ref<Node> m_TaskPanel;
     Ref<Node> m_GoldWait;
+    Ref<Node> m_FishingPattern;
+    Ref<Node> m_MatchPattern;
+    Ref<Label> m_TableIdLabel;
+    Ref<Node> m_SuperCallButton;
+    Ref<Node> m_BulletButton;
+    Ref<Node> m_CallButton;
+    Ref<Node> m_LuckDrawButton;
+    Ref<Node> m_LuckDrawPanel;
+    Ref<Node> m_AcceleratePrice;
+    Ref<Node> m_WaitingForSeats;  // A child for each seat, by its number.
+    Ref<Node> m_OnlineRedDot;
+    Ref<Node> m_AutoFireCoolDown;
+    Ref<Node> m_AutoFireOff;
+    std::array<Ref<Node>, 5> m_SwitchOffMarks;  // By BarFeature.
 };

@@ -1,4 +1,4 @@
-#include "core/game_tools.h"
+// The bar's menu: its fold-out groups, the ways to the shop, the settings, the fish map and the matches, and leaving.
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
@@ -19,14 +19,6 @@ void AskToLeave(std::string_view questionKey, HintButton leave) {
     GlobalHallUIMgr::Instance().GetHintWnd().SetHint("", StringTable::GetString(questionKey), std::move(leave), {});
 }
 
-void GoToMatches() {
-    constexpr u16 LeastLevel = 3;
-    if (Me().GetLevel() < LeastLevel)
-        GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("MatchButtonText16"), 2);
-    else
-        AskToLeave("ohtertext24", LeaveButton([] { HallLogicUI::FishGameGoToMatch = true; }));
-}
-
 void SkipGuide() {
     GUID::SendFishTask();
     GUID::ChangeGUID(UIEventStringType::NewFishSceneGUID, GUID::FinishedGUID);
@@ -35,38 +27,58 @@ void SkipGuide() {
 }  // namespace
 
 void SkillBar::BuildMenu() {
-    const auto onRight = [this](std::string_view path, ClickHandler handler) {
-        OnClick(m_Right, path, std::move(handler));
-    };
     m_Menu.Init(m_MenuGroup);
     m_ExSkills.Init(m_StormGroup);
     m_CannonSkills.Init(m_CannonSkillGroup, FoldOutGroup::mDelayTime * 1.5f);
     m_Bullets.Init(m_BulletGroup);
-    onRight("ButtonArrow", [this] { m_Menu.Toggle(); });
-    onRight("ButtonRight", [this] { m_ExSkills.Toggle(); });
-    onRight("Storms", [this] { m_ExSkills.Fold(); });
-    onRight("ButtonSkill", [this] { m_CannonSkills.Toggle(); });
-    OnClick(m_Left, "ButtonBullet", [this] { m_Bullets.Toggle(); });
-
-    OnClick(m_Left, "ButtonMatch", [] { GoToMatches(); });
-    onRight("GetGold", [] { GlobalHallUIMgr::ShowPayWnd(PayType::Gold); });
-    onRight("OnlineReward", [] { WindowsManager::Instance().Open<OnlineRewardWnd>(); });
-    onRight("OhterButton/Sprite/ButtonShop", [] { GlobalHallUIMgr::ShowPayWnd(PayType::CashPoint); });
-    onRight("OhterButton/Sprite/ButtonSettings", [] { WindowsManager::Instance().Open<SettingsWnd>(); });
-    onRight("OhterButton/Sprite/ButtonLllUstrations", [] { WindowsManager::Instance().Open<FishMap>(); });
-    onRight("OhterButton/Sprite/ButtonExit", [this] { Exit(); });
-    BuildMatchMenu();
 }
 
-void SkillBar::BuildMatchMenu() {
-    OnClick("MatchPattern/BackHall", [] {
-        if (Me().IsInMatch())
-            AskToLeave("Match_Leave_Warning", LeaveButton());
-    });
-    OnClick("MatchPattern/Rank", [this] {
-        WindowsManager::Instance().Open<SceneMatchRank>(
-            this, [](SceneMatchRank&) { EventsManager::UINotificationEvents(UIEvent::OpenMatchRank); });
-    });
+void SkillBar::ToggleMenu() {
+    m_Menu.Toggle();
+}
+
+void SkillBar::ToggleExSkills() {
+    m_ExSkills.Toggle();
+}
+
+void SkillBar::FoldExSkills() {
+    m_ExSkills.Fold();
+}
+
+void SkillBar::ToggleCannonSkills() {
+    m_CannonSkills.Toggle();
+}
+
+void SkillBar::ToggleBullets() {
+    m_Bullets.Toggle();
+}
+
+void SkillBar::GoToMatches() {
+    constexpr u16 LeastLevel = 3;
+    if (Me().GetLevel() < LeastLevel)
+        GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("MatchButtonText16"), 2);
+    else
+        AskToLeave("ohtertext24", LeaveButton([] { HallLogicUI::FishGameGoToMatch = true; }));
+}
+
+void SkillBar::OpenGoldShop() {
+    GlobalHallUIMgr::ShowPayWnd(PayType::Gold);
+}
+
+void SkillBar::OpenOnlineReward() {
+    WindowsManager::Instance().Open<OnlineRewardWnd>();
+}
+
+void SkillBar::OpenShop() {
+    GlobalHallUIMgr::ShowPayWnd(PayType::CashPoint);
+}
+
+void SkillBar::OpenSettings() {
+    WindowsManager::Instance().Open<SettingsWnd>();
+}
+
+void SkillBar::OpenFishMap() {
+    WindowsManager::Instance().Open<FishMap>();
 }
 
 void SkillBar::Exit() {
@@ -74,4 +86,14 @@ void SkillBar::Exit() {
         return AskToLeave("ohtertext270", LeaveButton(SkipGuide));
     WindowsManager::Instance().Close<SettingsWnd>();
     LeaveStage();
+}
+
+void SkillBar::LeaveMatch() {
+    if (Me().IsInMatch())
+        AskToLeave("Match_Leave_Warning", LeaveButton());
+}
+
+void SkillBar::OpenMatchRanking() {
+    WindowsManager::Instance().Open<SceneMatchRank>(
+        this, [](SceneMatchRank&) { EventsManager::UINotificationEvents(UIEvent::OpenMatchRank); });
 }

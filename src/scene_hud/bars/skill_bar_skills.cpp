@@ -1,7 +1,6 @@
 #include "base/containers.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
-#include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "net/protocol/commands/game.h"
 #include "player/player_role.h"
@@ -16,7 +15,6 @@
 #include "ui/widgets/sprite.h"
 
 using enum SkillType;
-using GameTools::SetActive;
 
 namespace {
 
@@ -54,7 +52,7 @@ constexpr ButtonPlace PlainButtons[] = {
 };
 
 // By BarFeature.
-constexpr std::string_view SwitchOffMarks[] = {
+constexpr std::array<std::string_view, 5> SwitchOffMarks = {
     "Public/Button/ButtonLock/lock",
     "Public/Button/ButtonAccelerate/lock",
     "FishingPattern/ContainerRight/ButtonCall/lock",
@@ -115,7 +113,8 @@ void SkillBar::BuildSkills() {
     }
     for (const ButtonPlace& place : PlainButtons)
         OnClick(place.Path, [this, type = place.Type] { Press(type); });
-    OnClick("Public/Button/ButtonAuto", [this] { ToggleAutoFire(); });
+    for (std::size_t i = 0; i < std::size(SwitchOffMarks); ++i)
+        m_SwitchOffMarks[i] = root.Find(SwitchOffMarks[i]);
 
     mTipsCD[0].cdSprite = m_SkillCoolDown;
     mTipsCD[1].cdSprite = m_BulletCoolDown;
@@ -154,20 +153,20 @@ void SkillBar::ToggleAutoFire() {
 void SkillBar::FollowAutoFire(bool on) {
     if (std::exchange(isAutoFire, on) == on)
         return;
-    SetActive(&GetNode(), "Public/Button/ButtonAuto/cd", !on);
-    SetActive(&GetNode(), "Public/Button/ButtonAuto/OFF", !on);
+    m_AutoFireCoolDown->SetActive(!on);
+    m_AutoFireOff->SetActive(!on);
 }
 
 void SkillBar::ApplySwitches(const UserPropStateDomain& state) {
     userPropState = state;
     const std::vector<std::string> flags = UserPropStateDomain::Entries(state.items);
     for (size_t i = 0; i < std::min(flags.size(), std::size(SwitchOffMarks)); ++i)
-        SetActive(&GetNode(), SwitchOffMarks[i], flags[i] != "1");
+        m_SwitchOffMarks[i]->SetActive(flags[i] != "1");
 }
 
 bool SkillBar::CheckSwitch(BarFeature feature) {
     const auto index = static_cast<size_t>(feature);
-    if (!GetNode().Find(SwitchOffMarks[index])->IsActive())
+    if (!m_SwitchOffMarks[index]->IsActive())
         return true;
     const std::string tips = AtOr(UserPropStateDomain::Entries(userPropState.itemstitle), index);
     WindowsManager::Instance().Open<ChargeTipsWnd>(this, [tips](ChargeTipsWnd& tip) { tip.tips = tips; });
