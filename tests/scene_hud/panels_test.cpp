@@ -21,6 +21,9 @@ TEST(HudPanels, EveryPanelAndRowFindsItsDeclaredWidgetsInItsLayout) {
     const Game game;
     EXPECT_THAT(MissingWidgets<BossPanel>(SkillBar::WindowPath), IsEmpty());
     EXPECT_THAT(MissingWidgets<TaskPanel>(SkillBar::WindowPath, "TaskPanel"), IsEmpty());
+    EXPECT_THAT(MissingWidgets<GoldTimePanel>(SkillBar::WindowPath, "GoldWait"), IsEmpty());
+    EXPECT_THAT(MissingWidgets<UnlockPanel>(SkillBar::WindowPath, "FishingPattern/ContainerLeft"), IsEmpty());
+    EXPECT_THAT(MissingWidgets<LuckDrawPanel>(SkillBar::WindowPath, "FishingPattern/ContainerLeft"), IsEmpty());
     for (const std::string_view bar : {SkillBar::WindowPath, BulletFishUI::WindowPath})
         EXPECT_THAT(MissingWidgets<VipBanner>(bar, "gz"), IsEmpty()) << bar;
     EXPECT_THAT(MissingWidgets<SceneMatchRankItem>(SceneMatchRank::WindowPath, "Scroll View/Grid/MyRanking"),

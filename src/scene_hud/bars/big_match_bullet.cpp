@@ -7,12 +7,21 @@
 #include "player/roles/role_me.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/leave_table.h"
+#include "ui/widgets/label.h"
 
 REGISTER_WINDOW(BigMatchBullet);
 
 std::span<const WidgetField<BigMatchBullet>> BigMatchBullet::DeclaredWidgets() {
     static constexpr WidgetField<BigMatchBullet> widgets[]{
         WidgetAt<&BigMatchBullet::m_PublicButtons>("Public/Button"),
+        WidgetAt<&BigMatchBullet::m_AccelerateButton>("Public/Button/ButtonAccelerate"),
+        WidgetAt<&BigMatchBullet::m_LockButton>("Public/Button/ButtonLock"),
+        WidgetAt<&BigMatchBullet::m_BulletsLeft>("bullet/bg/value"),
+        WidgetAt<&BigMatchBullet::m_Score>("source/bg/value"),
+        WidgetAt<&BigMatchBullet::m_WaitingForSeats>("WaitOherPlayer"),
+        ClickAt<&BigMatchBullet::UseAccelerate>("Public/Button/ButtonAccelerate"),
+        ClickAt<&BigMatchBullet::UseLock>("Public/Button/ButtonLock"),
+        ClickAt<&BigMatchBullet::LeaveTable>("break"),
     };
     return widgets;
 }
@@ -24,16 +33,24 @@ void BigMatchBullet::OnCreate() {
     UIRegistrationEvent(UIEvent::UpdateBigMatchOhterBulletCount, UpdateOhterInfo);
     Instance = this;
 
-    for (const auto& [type, path] : {std::pair{SkillType::SKILL_ACCELERATE, "Public/Button/ButtonAccelerate"},
-                                     std::pair{SkillType::SKILL_LOCK, "Public/Button/ButtonLock"}}) {
-        m_Buttons.Add(type, GetNode().Find(path));
-        OnClick(path, [this, skill = type] { UseSkill(skill); });
-    }
-    OnClick("break", [] { LeaveRunningTable(); });
+    m_Buttons.Add(SkillType::SKILL_ACCELERATE, m_AccelerateButton);
+    m_Buttons.Add(SkillType::SKILL_LOCK, m_LockButton);
 
     UpdateData();
     UpdateBulletInfo(Me().GetBigMatchBulletCount());
     UpdateSourceInfo(Me().GetBigMatchToDayIntegral());
+}
+
+void BigMatchBullet::UseAccelerate() {
+    UseSkill(SkillType::SKILL_ACCELERATE);
+}
+
+void BigMatchBullet::UseLock() {
+    UseSkill(SkillType::SKILL_LOCK);
+}
+
+void BigMatchBullet::LeaveTable() {
+    LeaveRunningTable();
 }
 
 void BigMatchBullet::OnUpdate(f32 delta) {
@@ -53,12 +70,11 @@ void BigMatchBullet::UpdateData() {
 }
 
 void BigMatchBullet::UpdateBulletInfo(i32 used) {
-    GameTools::SetLabelText(&GetNode(), "bullet/bg/value",
-                            ToText(i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - used, "N0"));
+    m_BulletsLeft->SetText(ToText(i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - used, "N0"));
 }
 
 void BigMatchBullet::UpdateSourceInfo(i32 score) {
-    GameTools::SetLabelText(&GetNode(), "source/bg/value", ToText(score, "N0"));
+    m_Score->SetText(ToText(score, "N0"));
 }
 
 void BigMatchBullet::UpdateOhterInfo(u32 userId) {
@@ -67,7 +83,7 @@ void BigMatchBullet::UpdateOhterInfo(u32 userId) {
 }
 
 void BigMatchBullet::SetWaitForUIState(ClientSeatId seat, bool shown) {
-    GameTools::SetActive(&GetNode(), Format("WaitOherPlayer/{0}", SeatIndex(seat)), shown);
+    GameTools::SetActive(m_WaitingForSeats, ToText(SeatIndex(seat)), shown);
 }
 
 void BigMatchBullet::CloseSkillButton() {

@@ -7,6 +7,8 @@
 #include "scene_hud/bars/skill_use.h"
 #include "sea/seats.h"
 
+class Label;
+
 class BigMatchBullet final : public View {
 public:
     static constexpr std::string_view WindowPath = "SceneRes/Prefab/UI/Skill/BigMatchBullet";
@@ -32,8 +34,16 @@ private:
     void UpdateBulletInfo(i32 used);
     void UpdateSourceInfo(i32 score);
     static void UpdateOhterInfo(u32 userId);
+    void UseAccelerate();
+    void UseLock();
+    void LeaveTable();
 
     SkillButtons m_Buttons;
     SkillUse m_Use;
     Ref<Node> m_PublicButtons;
+    Ref<Node> m_AccelerateButton;
+    Ref<Node> m_LockButton;
+    Ref<Label> m_BulletsLeft;
+    Ref<Label> m_Score;
+    Ref<Node> m_WaitingForSeats;  // A child for each seat, by its number.
 };

@@ -12,6 +12,11 @@ REGISTER_WINDOW(BulletFishUI);
 std::span<const WidgetField<BulletFishUI>> BulletFishUI::DeclaredWidgets() {
     static constexpr WidgetField<BulletFishUI> widgets[]{
         WidgetAt<&BulletFishUI::m_BannerNode>("gz"),
+        WidgetAt<&BulletFishUI::m_GoldTorpedoButton>("Skill/GlodBullet"),
+        WidgetAt<&BulletFishUI::m_WhiteTorpedoButton>("Skill/ButtonWhiteBullet"),
+        ClickAt<&BulletFishUI::UseGoldTorpedo>("Skill/GlodBullet"),
+        ClickAt<&BulletFishUI::UseWhiteTorpedo>("Skill/ButtonWhiteBullet"),
+        ClickAt<&BulletFishUI::LeaveTable>("back"),
     };
     return widgets;
 }
@@ -19,15 +24,23 @@ std::span<const WidgetField<BulletFishUI>> BulletFishUI::DeclaredWidgets() {
 void BulletFishUI::OnCreate() {
     Instance = this;
     BindWidgets(*this);
-    for (const auto& [type, path] : {std::pair{SkillType::SKILL_GOLD_BULLET, "Skill/GlodBullet"},
-                                     std::pair{SkillType::SKILL_WHITE_BULLET, "Skill/ButtonWhiteBullet"}}) {
-        m_Buttons.Add(type, GetNode().Find(path));
-        OnClick(path, [this, skill = type] { UseSkill(skill); });
-    }
-    OnClick("back", [] { LeaveRunningTable(); });
+    m_Buttons.Add(SkillType::SKILL_GOLD_BULLET, m_GoldTorpedoButton);
+    m_Buttons.Add(SkillType::SKILL_WHITE_BULLET, m_WhiteTorpedoButton);
     m_Banner.Init(m_BannerNode);
     PlayerRole::Instance().ItemManager().GetAllItemMap();  // Asks for the bag, the first time.
     UpdateData();
+}
+
+void BulletFishUI::UseGoldTorpedo() {
+    UseSkill(SkillType::SKILL_GOLD_BULLET);
+}
+
+void BulletFishUI::UseWhiteTorpedo() {
+    UseSkill(SkillType::SKILL_WHITE_BULLET);
+}
+
+void BulletFishUI::LeaveTable() {
+    LeaveRunningTable();
 }
 
 void BulletFishUI::OnUpdate(f32 delta) {

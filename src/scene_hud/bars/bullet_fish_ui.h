@@ -26,9 +26,14 @@ private:
     void OnCreate() override;
     void OnUpdate(f32 delta) override;
     void UpdateBombTime();
+    void UseGoldTorpedo();
+    void UseWhiteTorpedo();
+    void LeaveTable();
 
     SkillButtons m_Buttons;
     VipBanner m_Banner;
     ClosingWatch m_Closing;
     Ref<Node> m_BannerNode;
+    Ref<Node> m_GoldTorpedoButton;
+    Ref<Node> m_WhiteTorpedoButton;
 };

@@ -1,10 +1,10 @@
 #include "scene_hud/bars/fold_outs.h"
 
 #include "base/countdown.h"
+#include "base/format.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
-#include "core/game_tools.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "player/roles/role_me.h"
@@ -15,6 +15,7 @@
 #include "ui/controls/slider.h"
 #include "ui/pointer/pointer.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
 
 void FoldOutGroup::Init(Ref<Node> group, f32 secondsOpen) {
     m_Fade = group->Get<AlphaTween>();
@@ -52,11 +53,6 @@ void FoldOutGroup::Update(f32 delta) {
         Fold();
 }
 
-void LeftBtnUnfoldInfo::Attach(Node& container, std::string_view button, std::string_view panel) {
-    m_Button = container.Find(button);
-    m_Panel = container.Find(panel);
-}
-
 void LeftBtnUnfoldInfo::Update(f32 delta) {
     if (RunsOut(m_TimeCount, delta))
         Fold();
@@ -73,21 +69,36 @@ void LeftBtnUnfoldInfo::Fold() {
     ShowHint(false);
 }
 
-void LeftBtnUnfoldInfo::ShowProgress(std::string_view bar, u32 value, u32 goal) {
-    const Ref<Slider> slider = m_Panel->Find<Slider>(bar);
-    slider->SetValue(value >= goal ? 1 : static_cast<f32>(value) / static_cast<f32>(goal));
-    GameTools::SetLabelText(&slider->GetNode(), "Label", Format("{0}/{1}", std::min(value, goal), goal));
+void LeftBtnUnfoldInfo::ShowProgress(u32 value, u32 goal) {
+    m_Bar->SetValue(value >= goal ? 1 : static_cast<f32>(value) / static_cast<f32>(goal));
+    m_BarLabel->SetText(Format("{0}/{1}", std::min(value, goal), goal));
 }
 
 void LeftBtnUnfoldInfo::ShowHint(bool shown) {
-    GameTools::SetActive(m_Panel, "tongyong_yuekalingqu", shown);
-    GameTools::SetActive(m_Panel, "ShouZhi", shown);
+    m_Highlight->SetActive(shown);
+    m_Finger->SetActive(shown);
+}
+
+std::span<const WidgetField<UnlockPanel>> UnlockPanel::DeclaredWidgets() {
+    static constexpr WidgetField<UnlockPanel> widgets[]{
+        InheritedWidgetAt<UnlockPanel, &UnlockPanel::m_Button>("ButtonUnLock"),
+        InheritedWidgetAt<UnlockPanel, &UnlockPanel::m_Panel>("UnlockCannon"),
+        InheritedWidgetAt<UnlockPanel, &UnlockPanel::m_Bar>("UnlockCannon/Progress/Progress"),
+        InheritedWidgetAt<UnlockPanel, &UnlockPanel::m_BarLabel>("UnlockCannon/Progress/Progress/Label"),
+        InheritedWidgetAt<UnlockPanel, &UnlockPanel::m_Highlight>("UnlockCannon/tongyong_yuekalingqu"),
+        InheritedWidgetAt<UnlockPanel, &UnlockPanel::m_Finger>("UnlockCannon/ShouZhi"),
+        WidgetAt<&UnlockPanel::m_Rate>("UnlockCannon/number"),
+        WidgetAt<&UnlockPanel::m_Progress>("UnlockCannon/Progress"),
+        WidgetAt<&UnlockPanel::m_Reward>("UnlockCannon/Reward"),
+        WidgetAt<&UnlockPanel::m_MatchButton>("ButtonMatch"),
+        ClickAt<&UnlockPanel::Open>("ButtonUnLock"),
+        ClickAt<&UnlockPanel::Unlock>("UnlockCannon"),
+    };
+    return widgets;
 }
 
 void UnlockPanel::Init(Node& container) {
-    Attach(container, "ButtonUnLock", "UnlockCannon");
-    OnClick(this, m_Button, "", [this] { Open(); });
-    OnClick(this, m_Panel, "", [this] { Unlock(); });
+    BindWidgets(*this, container);
 }
 
 void UnlockPanel::UpdateUnLockDataInfo() {
@@ -100,15 +111,15 @@ void UnlockPanel::UpdateUnLockDataInfo() {
     const u16* cost = At(BulletSetting::RateUnlock, index);
     if (index == 0 || index >= RateLimit || !rate || !cost) {
         ShowHint(false);
-        GameTools::SetGameObjectPosition(m_Panel->Parent(), "ButtonMatch", {-168, 143, 0});
+        m_MatchButton->SetPosition({-168, 143, 0});
         return;
     }
 
     m_bFish = Me().GetCurrency() >= *cost;
-    GameTools::SetLabelText(m_Panel, "number", *rate);
-    GameTools::SetActive(m_Panel, "Progress", !m_bFish);
-    GameTools::SetActive(m_Panel, "Reward", m_bFish);
-    ShowProgress("Progress/Progress", Me().GetCurrency(), *cost);
+    m_Rate->SetText(ToText(*rate));
+    m_Progress->SetActive(!m_bFish);
+    m_Reward->GetNode().SetActive(m_bFish);
+    ShowProgress(Me().GetCurrency(), *cost);
     ShowHint(m_bFish);
     if (m_bFish) {
         ShowUnlockReward(index);
@@ -125,7 +136,7 @@ void UnlockPanel::ShowUnlockReward(u8 rateIndex) {
     if (const tagRewardOnce* reward = Find(config.m_RewardConfig.RewardMap, rewardId))
         for (const tagItemOnce& item : reward->RewardItemVec)
             if (config.m_ItemInfo.m_ItemMap.contains(item.ItemID))
-                GameTools::SetLabelText(m_Panel, "Reward", item.ItemSum);
+                m_Reward->SetText(ToText(item.ItemSum));
 }
 
 void UnlockPanel::Open() {
@@ -149,15 +160,28 @@ void UnlockPanel::UpdateUnLockRateReward() {
         SceneRuntime::EffectMgr().ShowUnLockRateReward(m_Button->WorldPosition(), 10, 0.5f);
 }
 
+std::span<const WidgetField<LuckDrawPanel>> LuckDrawPanel::DeclaredWidgets() {
+    static constexpr WidgetField<LuckDrawPanel> widgets[]{
+        InheritedWidgetAt<LuckDrawPanel, &LuckDrawPanel::m_Button>("ButtonLuckDraw"),
+        InheritedWidgetAt<LuckDrawPanel, &LuckDrawPanel::m_Panel>("LuckDraw"),
+        InheritedWidgetAt<LuckDrawPanel, &LuckDrawPanel::m_Bar>("LuckDraw/Sprite/Progress"),
+        InheritedWidgetAt<LuckDrawPanel, &LuckDrawPanel::m_BarLabel>("LuckDraw/Sprite/Progress/Label"),
+        InheritedWidgetAt<LuckDrawPanel, &LuckDrawPanel::m_Highlight>("LuckDraw/tongyong_yuekalingqu"),
+        InheritedWidgetAt<LuckDrawPanel, &LuckDrawPanel::m_Finger>("LuckDraw/ShouZhi"),
+        WidgetAt<&LuckDrawPanel::m_Score>("LuckDraw/Sprite/number"),
+        ClickAt<&LuckDrawPanel::Toggle>("ButtonLuckDraw"),
+        ClickAt<&LuckDrawPanel::ShowLotteryDraw>("LuckDraw"),
+    };
+    return widgets;
+}
+
 void LuckDrawPanel::Init(Node& container) {
-    Attach(container, "ButtonLuckDraw", "LuckDraw");
-    OnClick(this, m_Button, "", [this] { Toggle(); });
-    OnClick(this, m_Panel, "", [] { SceneLogicUI::Instance->ShowLotteryDraw(); });
+    BindWidgets(*this, container);
 }
 
 void LuckDrawPanel::UpdateLotteryInfo() {
-    GameTools::SetLabelText(m_Panel, "Sprite/number", Me().GetLotteryScore());
-    ShowProgress("Sprite/Progress", Me().GetLotteryFishSum(), FishConfig::Instance().m_LotteryConfig.MaxLotteryFishSum);
+    m_Score->SetText(ToText(Me().GetLotteryScore()));
+    ShowProgress(Me().GetLotteryFishSum(), FishConfig::Instance().m_LotteryConfig.MaxLotteryFishSum);
 }
 
 void LuckDrawPanel::Toggle() {
@@ -165,4 +189,8 @@ void LuckDrawPanel::Toggle() {
     m_TimeCount = wasOpen ? 0 : FoldOutGroup::mDelayTime;
     wasOpen ? Fold() : Unfold();
     UpdateLotteryInfo();
+}
+
+void LuckDrawPanel::ShowLotteryDraw() {
+    SceneLogicUI::Instance->ShowLotteryDraw();
 }

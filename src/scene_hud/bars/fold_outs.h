@@ -3,9 +3,12 @@
 
 #include "base/ref.h"
 #include "base/types.h"
+#include "core/windows/widget_table.h"
 
 class AlphaTween;
+class Label;
 class Node;
+class Slider;
 
 // A group of buttons that fades in.
 class FoldOutGroup {
@@ -26,26 +29,31 @@ private:
     f32 m_TimeCount = 0;
 };
 
-// A panel that slides in from the left edge while its button swells.
+// A panel that slides in from the left edge while its button swells. Each kind binds the parts under the bar's left
+// column: the button, the panel, its progress bar and the highlight and finger that point at it.
 class LeftBtnUnfoldInfo : public Referable {
 public:
     void Update(f32 delta);
 
 protected:
-    void Attach(Node& container, std::string_view button, std::string_view panel);
     void Unfold();
     void Fold();
-    void ShowProgress(std::string_view bar, u32 value, u32 goal);
+    void ShowProgress(u32 value, u32 goal);
     void ShowHint(bool shown);
 
     Ref<Node> m_Button;
     Ref<Node> m_Panel;
+    Ref<Slider> m_Bar;
+    Ref<Label> m_BarLabel;
+    Ref<Node> m_Highlight;
+    Ref<Node> m_Finger;
     f32 m_TimeCount = 0;  // Until it folds; at 0 it stays as it is.
 };
 
 // The diamonds still needed for the next bet rate. No table shows it at present, but it is kept up to date.
 class UnlockPanel final : public LeftBtnUnfoldInfo {
 public:
+    static std::span<const WidgetField<UnlockPanel>> DeclaredWidgets();
     void Init(Node& container);
     void UpdateUnLockDataInfo();
     void UpdateUnLockRateReward();
@@ -55,16 +63,24 @@ private:
     void Open();
     void Unlock();
 
-    bool m_bFish = false;  // The player can afford it.
+    Ref<Label> m_Rate;
+    Ref<Node> m_Progress;
+    Ref<Label> m_Reward;
+    Ref<Node> m_MatchButton;  // Moves up into the panel's place when there is nothing to unlock.
+    bool m_bFish = false;     // The player can afford it.
     bool m_ChickLock = false;
 };
 
 // The way to the next lottery draw.
 class LuckDrawPanel final : public LeftBtnUnfoldInfo {
 public:
+    static std::span<const WidgetField<LuckDrawPanel>> DeclaredWidgets();
     void Init(Node& container);
     void UpdateLotteryInfo();
 
 private:
     void Toggle();
+    void ShowLotteryDraw();
+
+    Ref<Label> m_Score;
 };

@@ -2,13 +2,13 @@
 
 #include "base/countdown.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/string_table.h"
 #include "core/system_time.h"
 #include "player/roles/role_me.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 std::span<const WidgetField<BossPanel>> BossPanel::DeclaredWidgets() {
@@ -16,6 +16,14 @@ std::span<const WidgetField<BossPanel>> BossPanel::DeclaredWidgets() {
         WidgetAt<&BossPanel::m_Panel>("FishingPattern/Panel/bg"),
         WidgetAt<&BossPanel::m_TimeLeft>("FishingPattern/Panel/bg/value"),
         WidgetAt<&BossPanel::mBossEffect>("BossEffect"),
+        WidgetAt<&BossPanel::m_Name>("FishingPattern/Panel/bg/name"),
+    };
+    return widgets;
+}
+
+std::span<const WidgetField<GoldTimePanel>> GoldTimePanel::DeclaredWidgets() {
+    static constexpr WidgetField<GoldTimePanel> widgets[]{
+        WidgetAt<&GoldTimePanel::m_TimeLeft>("Label"),
     };
     return widgets;
 }
@@ -35,7 +43,7 @@ void BossPanel::ShowBossEffect() {
 }
 
 void BossPanel::SetBossName(std::string_view name) {
-    GameTools::SetLabelText(m_Panel, "name", name);
+    m_Name->SetText(name);
 }
 
 void BossPanel::SetBossTime(f32 fill) {
@@ -57,6 +65,7 @@ void GoldTimePanel::GoldWaitStart(Ref<Node> panel, bool belowTask) {
         return;
 
     mGoldPos = panel->Get<PositionTween>();
+    BindWidgets(*this, *panel);
     m_Allowance = i64{vip->GoldTableDayMin} * 60;
     toTime = Me().GetGoldFishTime();
     Move(Away, belowTask ? Low : High);
@@ -78,8 +87,7 @@ void GoldTimePanel::UpdateGoldWait(f32 delta) {
     // Whole minutes until the last one, which is counted in seconds.
     const i64 step = left > 60 ? 60 : 1;
     const std::string& unit = StringTable::GetString(left > 60 ? "kzv_Wait" : "kzv_Wait01");
-    GameTools::SetLabelText(&mGoldPos->GetNode(), "Label",
-                            StringTable::Fill("kzv_Wait02", Format("[FFC300FF]{0}[-]{1}", left / step, unit)));
+    m_TimeLeft->SetText(StringTable::Fill("kzv_Wait02", Format("[FFC300FF]{0}[-]{1}", left / step, unit)));
 
     GoldWaitTime += delta;
     if (GoldWaitTime >= static_cast<f32>(step)) {

@@ -5,6 +5,7 @@
 #include "base/types.h"
 #include "core/windows/widget_table.h"
 
+class Label;
 class Node;
 class PositionTween;
 class Sprite;
@@ -25,6 +26,7 @@ private:
     Ref<Node> m_Panel;
     Ref<Node> mBossEffect;
     Ref<Sprite> m_TimeLeft;
+    Ref<Label> m_Name;
     f32 mBossEffectTime = 0;
 };
 
@@ -34,6 +36,7 @@ public:
     static constexpr f32 Away = 450;
     static constexpr f32 High = 340;
     static constexpr f32 Low = 213;
+    static std::span<const WidgetField<GoldTimePanel>> DeclaredWidgets();
 
     // Runs only at a VIP table.
     void GoldWaitStart(Ref<Node> panel, bool belowTask);
@@ -45,6 +48,7 @@ public:
 
 private:
     Ref<PositionTween> mGoldPos;
+    Ref<Label> m_TimeLeft;
     bool GoldState = true;  // The timer is off.
     i64 m_Allowance = 0;    // Seconds a day.
     i64 toTime = 0;         // Seconds used today.

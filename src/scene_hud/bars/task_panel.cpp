@@ -13,6 +13,8 @@
 #include "scene_hud/scene_logic_ui.h"
 #include "ui/controls/slider.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
@@ -30,6 +32,9 @@ std::span<const WidgetField<TaskPanel>> TaskPanel::DeclaredWidgets() {
     static constexpr WidgetField<TaskPanel> widgets[]{
         WidgetAt<&TaskPanel::m_Progress>("Task/progress"),
         WidgetAt<&TaskPanel::m_Stamp>("Task/Finished"),
+        WidgetAt<&TaskPanel::m_ProgressLabel>("Task/progress/label"),
+        WidgetAt<&TaskPanel::m_Icon>("Task/icon"),
+        WidgetAt<&TaskPanel::m_Name>("Task/taskname"),
     };
     return widgets;
 }
@@ -93,15 +98,15 @@ void TaskPanel::ShowTask(const tagTaskConfig& task, i32 value) {
 
     if (const tagTaskStrInfo* texts = Find(FishConfig::Instance().m_TaskInfo.m_TaskStr, task.TaskID)) {
         // "icon_zh" is the documents' name for the picture of the call skill.
-        GameTools::SetSpriteName(m_Panel, "Task/icon", texts->TaskIcon == "icon_zh" ? "skill_6" : texts->TaskIcon);
-        GameTools::SetLabelText(m_Panel, "Task/taskname", texts->TaskName);
+        m_Icon->SetSprite(texts->TaskIcon == "icon_zh" ? "skill_6" : texts->TaskIcon);
+        m_Name->SetText(texts->TaskName);
     }
     ShowReward(task.RewardID);
 }
 
 void TaskPanel::ShowProgress(i32 value, i32 goal) {
     m_Progress->SetValue(goal != 0 ? static_cast<f32>(value) / static_cast<f32>(goal) : 0);
-    GameTools::SetLabelText(m_Panel, "Task/progress/label", Format("{0}/{1}", value, goal));
+    m_ProgressLabel->SetText(Format("{0}/{1}", value, goal));
 }
 
 void TaskPanel::ShowReward(u16 rewardId) {
@@ -135,7 +140,7 @@ void TaskPanel::NextTask(u8 taskId) {
     const tagTaskConfig* task = Find(FishConfig::Instance().m_TaskInfo.m_TaskMap, taskId);
     if (!task || task->TaskTypeSign != TaskType::NewGUIDTask)
         return;
-    GameTools::SetActive(m_Panel, "Task/Finished", false);
+    m_Stamp->GetNode().SetActive(false);
 
     if (taskId == FishConfig::Instance().m_GUIDConfig.GUIDFinishedTask) {
         GUID::ChangeGUID(UIEventStringType::NewFishSceneGUID, GUID::FinishedGUID);

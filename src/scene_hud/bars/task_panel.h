@@ -8,9 +8,11 @@
 #include "core/windows/widget_table.h"
 #include "engine/routine.h"
 
+class Label;
 class Node;
 class ScaleTween;
 class Slider;
+class Sprite;
 struct tagTaskConfig;
 
 class TaskPanel : public Referable {
@@ -46,6 +48,9 @@ private:
 
     Ref<Node> m_Panel;
     Ref<Slider> m_Progress;
+    Ref<Label> m_ProgressLabel;
+    Ref<Sprite> m_Icon;
+    Ref<Label> m_Name;
     Ref<ScaleTween> m_Stamp;  // Says that the task is done.
     std::optional<Shown> m_Shown;
     bool m_HaveTask = true;

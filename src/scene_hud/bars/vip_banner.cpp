@@ -1,7 +1,7 @@
 #include "scene_hud/bars/vip_banner.h"
 
+#include "base/format.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "player/player_role.h"
 #include "player/role_table.h"
@@ -9,6 +9,7 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -29,9 +30,9 @@ const RoleBase* RoleAt(ClientSeatId seat) {
 
 std::span<const WidgetField<VipBanner>> VipBanner::DeclaredWidgets() {
     static constexpr WidgetField<VipBanner> widgets[]{
-        WidgetAt<&VipBanner::m_Head>("join/head/im"),
-        WidgetAt<&VipBanner::m_Slide>("join"),
-        WidgetAt<&VipBanner::m_Fade>("join"),
+        WidgetAt<&VipBanner::m_Head>("join/head/im"),   WidgetAt<&VipBanner::m_Slide>("join"),
+        WidgetAt<&VipBanner::m_Fade>("join"),           WidgetAt<&VipBanner::m_VipLevel>("join/vip"),
+        WidgetAt<&VipBanner::m_Name>("join/head/name"),
     };
     return widgets;
 }
@@ -95,8 +96,8 @@ bool VipBanner::SetVipEffectInfo(ClientSeatId seat) {
     const RoleBase* role = RoleAt(seat);
     if (!role)
         return false;
-    GameTools::SetLabelText(mVipEffectObject, "join/vip", role->GetVipLevel());
-    GameTools::SetLabelText(mVipEffectObject, "join/head/name", role->GetNickName());
+    m_VipLevel->SetText(ToText(role->GetVipLevel()));
+    m_Name->SetText(role->GetNickName());
 
     Picture head = std::exchange(mPlayTexture[SeatIndex(seat)], {});
     if (!head || role->GetFaceID() < GlobalHallUIMgr::BuiltInHeads)

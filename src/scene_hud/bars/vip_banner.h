@@ -9,6 +9,7 @@
 #include "sea/seats.h"
 
 class AlphaTween;
+class Label;
 class PositionTween;
 class Sprite;
 
@@ -33,6 +34,8 @@ private:
     Ref<Sprite> m_Head;
     Ref<PositionTween> m_Slide;
     Ref<AlphaTween> m_Fade;
+    Ref<Label> m_VipLevel;
+    Ref<Label> m_Name;
     std::deque<ClientSeatId> mPlayVipSeatVip;
     std::array<Picture, SeatCount> mPlayTexture;
     std::optional<ClientSeatId> toPlaySeat;
