@@ -21,6 +21,8 @@ TEST(HudPanels, EveryPanelAndRowFindsItsDeclaredWidgetsInItsLayout) {
     const Game game;
     EXPECT_THAT(MissingWidgets<BossPanel>(SkillBar::WindowPath), IsEmpty());
     EXPECT_THAT(MissingWidgets<TaskPanel>(SkillBar::WindowPath, "TaskPanel"), IsEmpty());
+    for (const std::string_view cell : {"TaskPanel/Task/Reward/0", "TaskPanel/Task/Reward/1"})
+        EXPECT_THAT(MissingWidgets<TaskRewardCell>(SkillBar::WindowPath, cell), IsEmpty()) << cell;
     EXPECT_THAT(MissingWidgets<GoldTimePanel>(SkillBar::WindowPath, "GoldWait"), IsEmpty());
     EXPECT_THAT(MissingWidgets<UnlockPanel>(SkillBar::WindowPath, "FishingPattern/ContainerLeft"), IsEmpty());
     EXPECT_THAT(MissingWidgets<LuckDrawPanel>(SkillBar::WindowPath, "FishingPattern/ContainerLeft"), IsEmpty());

@@ -2,7 +2,6 @@
 
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
-#include "core/game_tools.h"
 #include "player/conditions/role_task.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
@@ -27,6 +26,14 @@ std::vector<tagItemOnce> RewardItems(u16 rewardId) {
 }
 
 }  // namespace
+
+std::span<const WidgetField<TaskRewardCell>> TaskRewardCell::DeclaredWidgets() {
+    static constexpr WidgetField<TaskRewardCell> widgets[]{
+        WidgetAt<&TaskRewardCell::m_Icon>("icon"),
+        WidgetAt<&TaskRewardCell::m_Count>("label"),
+    };
+    return widgets;
+}
 
 std::span<const WidgetField<TaskPanel>> TaskPanel::DeclaredWidgets() {
     static constexpr WidgetField<TaskPanel> widgets[]{
@@ -117,8 +124,10 @@ void TaskPanel::ShowReward(u16 rewardId) {
         const Ref<Node> cell = m_Panel->Find(Format("Task/Reward/{0}", i));
         cell->SetActive(i < items.size());
         if (i < items.size()) {
-            GameTools::SetSpriteName(cell, "icon", items[i].ItemID);
-            GameTools::SetLabelText(cell, "label", Format("X{0}", items[i].ItemSum));
+            TaskRewardCell parts;
+            BindWidgets(parts, *cell);
+            parts.m_Icon->SetSprite(ToText(items[i].ItemID));
+            parts.m_Count->SetText(Format("X{0}", items[i].ItemSum));
         }
     }
 }

@@ -15,6 +15,14 @@ class Slider;
 class Sprite;
 struct tagTaskConfig;
 
+// One of the task's two reward cells.
+struct TaskRewardCell {
+    static std::span<const WidgetField<TaskRewardCell>> DeclaredWidgets();
+
+    Ref<Sprite> m_Icon;
+    Ref<Label> m_Count;
+};
+
 class TaskPanel : public Referable {
 public:
     static std::span<const WidgetField<TaskPanel>> DeclaredWidgets();
