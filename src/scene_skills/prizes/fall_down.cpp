@@ -14,19 +14,6 @@
 #include "ui/tweens/tween.h"
 #include "ui/widgets/sprite.h"
 
-namespace {
-
-constexpr f32 PatienceForPrize = 10;
-
-Ref<Node> MakeBox(Vec3 place) {
-    const Ref<Node> box = Instantiate(FallDown::LuckBox, SceneObjMgr::Instance().UIPanelTransform());
-    if (box)
-        box->SetWorldPosition(Vec3(Vec2(place), 0));
-    return box;
-}
-
-}  // namespace
-
 REGISTER_WINDOW(FallDown);
 
 std::span<const WidgetField<FallDown>> FallDown::DeclaredWidgets() {
@@ -67,12 +54,6 @@ void FallDown::OnHide() {
         mLuckBox->Destroy();
 }
 
-void FallDown::ShowOhterPlayerBox(ClientSeatId seat, Vec3 place) {
-    ScenePlayer* player = SceneRuntime::PlayerMgr().GetPlayer(seat);
-    if (player && player->Launcher.Box().RandomBoxOpen())
-        player->Launcher.Box().ShowRandomRate(MakeBox(place), BossFallDownType::VIPCrystal);
-}
-
 void FallDown::ShowMyLuckBox(u8 fishType, Vec3 place) {
     m_Waiting.push_back({fishType, place});
     if (m_Waiting.size() == 1)
@@ -89,23 +70,8 @@ void FallDown::PlayNextOrClose() {
     StartRoutine(Play(m_Waiting.front()));
 }
 
-Routine FallDown::StartShowLackBox() {
-    co_await Seconds(3);
-    if (const ScenePlayer* me = SceneRuntime::PlayerMgr().MySelf(); me && mLuckBox) {
-        CLineMove flight(mLuckBox->WorldPosition(), Vec3(me->Launcher.LauncherPos(), 0), 0, 0.5f);
-        mLuckBox->Get<ScaleTween>()->Restart();
-        while (!flight.IsEnd()) {
-            co_await NextFrame();
-            mLuckBox->SetWorldPosition(flight.Update(SceneMain::Delta()));
-        }
-    }
-    co_await Seconds(1);
-    for (f32 waited = 0; Result_RewardID.empty() && waited < PatienceForPrize; waited += SceneMain::Delta())
-        co_await NextFrame();
-}
-
 Routine FallDown::Play(Catch boss) {
-    mLuckBox = MakeBox(boss.Place);
+    mLuckBox = MakeLuckBox(boss.Place);
     co_await StartShowLackBox();
     std::optional<u16> rewardId;
     if (!Result_RewardID.empty()) {

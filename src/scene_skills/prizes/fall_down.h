@@ -1,6 +1,7 @@
 // The lucky box of a VIP boss. For the player it flies to the cannon and two wheels spin to the prize, an item and an
 // amount; of another player's, only the box is seen.
-// The window and its course are in fall_down.cpp; the wheels' filling and turning in fall_down_wheels.cpp.
+// The window and its course are in fall_down.cpp; the box in fall_down_box.cpp; the wheels' filling and turning in
+// fall_down_wheels.cpp; the prize in fall_down_prize.cpp.
 #pragma once
 
 #include <array>
@@ -50,6 +51,8 @@ private:
     void GoBankrupt();
     void ShowResult(const tagFallDownIcon& won, u8 fishType);
     void PlayNextOrClose();
+    // Where the boss died, in the UI's world.
+    static Ref<Node> MakeLuckBox(Vec3 place);
 
     static inline std::deque<u16> Result_RewardID;
 

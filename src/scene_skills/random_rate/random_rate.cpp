@@ -74,15 +74,7 @@ void RandomRate::SetMyInfo(ClientSeatId clientSeat, u16 varRate, i64 goldNum, Ve
 
 Routine RandomRate::ShowEffect() {
     co_await Seconds(2);
-    const ScenePlayer* player = SceneRuntime::PlayerMgr().GetPlayer(mClientSeat);
-    if (player && mBox) {
-        CLineMove flight(mBox->WorldPosition(), {player->Launcher.LauncherPos(), 0}, 0, 0.5f);
-        mBox->Find<ScaleTween>("")->Restart();
-        while (mBox && !flight.IsEnd()) {
-            mBox->SetWorldPosition(flight.Update(SceneMain::Delta()));
-            co_await NextFrame();
-        }
-    }
+    co_await FlyBoxToCannon();
     co_await Seconds(1.6f);
     OfferBoxes();
     co_await Seconds(SecondsToChoose);
@@ -134,9 +126,4 @@ Routine RandomRate::WaitClose() {
     // A catch in these last seconds gets no game of its own, but is paid.
     PayDueRewards();
     WindowsManager::Instance().Close<RandomRate>();
-}
-
-void RandomRate::DestroyBox() {
-    if (mBox)
-        mBox->Destroy();
 }

@@ -1,7 +1,7 @@
 // The box game of a summoned boss: the player opens four of ten boxes, each of which holds a digit of the multiplier,
 // and then gets the reward that the server has reported. Of another player's game only a box at their cannon is seen.
-// The window is in random_rate.cpp; the stored reward and the reports in random_rate_reward.cpp; another seat's box
-// in random_rate_other_seats.cpp.
+// The window is in random_rate.cpp; the stored reward and the reports in random_rate_reward.cpp; the box, the player's
+// and another seat's, in random_rate_box.cpp.
 #pragma once
 
 #include <array>
@@ -50,6 +50,7 @@ private:
     void OnQuit() override;
 
     Routine ShowEffect();
+    Routine FlyBoxToCannon();
     Routine AutoOpen();
     Routine WaitClose();
     void OfferBoxes();

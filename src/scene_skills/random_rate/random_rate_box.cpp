@@ -1,11 +1,14 @@
 #include "base/numbers.h"
 #include "core/resources/resources_manager.h"
+#include "core/scene_main.h"
 #include "core/scene_obj_mgr.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_skills/random_rate/random_rate.h"
+#include "ui/tweens/tween.h"
 
-// Of another player's box game only a box at their cannon is seen, and then the multiplier that they opened.
+// The box of a box game: the player's flies to their cannon before the boxes are offered; of another player's game only
+// a box at their cannon is seen, and then the multiplier that they opened.
 
 Ref<Node> RandomRate::MakeBox(const Prefab& prefab, Vec2 pos) {
     const Ref<Node> box = prefab.Instantiate(SceneObjMgr::Instance().UIPanelTransform());
@@ -31,4 +34,21 @@ void RandomRate::ShowOhterPlayerResult(const CL_OpenRandomRateFinish& result) {
         return;
     if (ScenePlayer* player = SceneRuntime::PlayerMgr().GetPlayer(*seat))
         player->Launcher.Box().ShowOpenResult(result.Rate, Saturate<i32>(result.SurplusGold), result.Items);
+}
+
+Routine RandomRate::FlyBoxToCannon() {
+    const ScenePlayer* player = SceneRuntime::PlayerMgr().GetPlayer(mClientSeat);
+    if (player && mBox) {
+        CLineMove flight(mBox->WorldPosition(), {player->Launcher.LauncherPos(), 0}, 0, 0.5f);
+        mBox->Find<ScaleTween>("")->Restart();
+        while (mBox && !flight.IsEnd()) {
+            mBox->SetWorldPosition(flight.Update(SceneMain::Delta()));
+            co_await NextFrame();
+        }
+    }
+}
+
+void RandomRate::DestroyBox() {
+    if (mBox)
+        mBox->Destroy();
 }
