@@ -1,12 +1,9 @@
-// The bar's life, its currencies and its table read-outs.
+// The bar's life and its currencies.
 #include "global_ui/head/head_wind.h"
 
 #include "base/format.h"
-#include "core/scene_main.h"
 #include "core/windows/windows_manager.h"
 #include "platform/appliction_callback.h"
-#include "player/player_role.h"
-#include "player/role_states_message.h"
 #include "player/roles/role_me.h"
 #include "player/running_table.h"
 #include "rewards/profile/hall_login_ui_user_info.h"
@@ -19,21 +16,6 @@
 #include "ui/widgets/sprite.h"
 
 using SocialWidgets::SetText;
-
-namespace {
-
-struct LatencyGrade {
-    u32 BelowMs;
-    Color Tint;
-    const char* Sprite;
-};
-
-constexpr u32 LongestLatencyMs = 999;
-constexpr LatencyGrade LatencyGrades[]{{70, {0, 1, 0}, "Game_Delayed0"},
-                                       {130, {1, 0.8f, 0}, "Game_Delayed1"},
-                                       {LongestLatencyMs + 1, {1, 0, 0}, "Game_Delayed2"}};
-
-}  // namespace
 
 std::span<const WidgetField<HeadWind>> HeadWind::DeclaredWidgets() {
     static constexpr WidgetField<HeadWind> widgets[]{
@@ -168,20 +150,4 @@ void HeadWind::UpdateTopBtnsInfo() {
     SetText(m_Diamonds, Format("{0:N0}", Me().GetCurrency()));
     SetText(m_Gold, Format("{0:N0}", Me().GetGlobel()));
     SetText(m_Coupons, Format("{0:N0}", Me().GetMedal()));
-}
-
-void HeadWind::UpdateWarningSate() {
-    if (WindObj && WindObj->IsActive() && CurrentTable())
-        m_TaskDot->SetActive(PlayerRole::Instance().RoleStatesMessage().GetTaskStates());
-}
-
-void HeadWind::UpdateGameDelayedData() {
-    if (!Shows(TablePanel))
-        return;
-    const u32 latency = std::min(SceneMain::bulletTime.CurTime, LongestLatencyMs);
-    const LatencyGrade& grade =
-        *std::ranges::find_if(LatencyGrades, [&](const LatencyGrade& one) { return latency < one.BelowMs; });
-    m_LevelLabel->SetText(Format("{0}ms", latency));
-    m_LevelLabel->SetColor(grade.Tint);
-    m_Signal->SetSprite(grade.Sprite);
 }
