@@ -11,6 +11,7 @@ class Label;
 class Sprite;
 struct tagMonthConfig;
 struct tagMonthRank;
+struct tagRewardOnce;
 
 // One match: its start, fee, first prize, and the button to sign up or enter.
 class MatchViewItem final : public BaseWnd {
@@ -47,6 +48,8 @@ private:
 // A prize's item in a match's row or in a place's prizes.
 struct MatchPrizeCell {
     static std::span<const WidgetField<MatchPrizeCell>> DeclaredWidgets();
+    // A cell for each known item of the reward, copied from the template into the grid.
+    static void ShowAll(const tagRewardOnce& reward, const Node& cellTemplate, Ref<Node> grid);
 
     Ref<Sprite> m_Icon;
     Ref<Label> m_Amount;
