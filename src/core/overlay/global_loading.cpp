@@ -1,11 +1,12 @@
 #include "core/overlay/global_loading.h"
 
 #include "base/countdown.h"
+#include "base/log.h"
 #include "base/random.h"
-#include "core/game_tools.h"
 #include "core/resources/resources_manager.h"
 #include "core/scene_main.h"
 #include "ui/controls/slider.h"
+#include "ui/widgets/label.h"
 
 namespace {
 
@@ -19,7 +20,10 @@ constexpr f32 FullSeconds = 0.25f;
 REGISTER_SCRIPT(GlobalLoading);
 
 std::span<const WidgetField<GlobalLoading>> GlobalLoading::DeclaredWidgets() {
-    static constexpr WidgetField<GlobalLoading> widgets[]{WidgetAt<&GlobalLoading::m_Progress>("Progress")};
+    static constexpr WidgetField<GlobalLoading> widgets[]{
+        WidgetAt<&GlobalLoading::m_Progress>("Progress"),
+        WidgetAt<&GlobalLoading::m_Tip>("tipsValue"),
+    };
     return widgets;
 }
 
@@ -47,7 +51,7 @@ void GlobalLoading::Begin(std::string_view text, f32 progress, f32 timeout) {
     ShowBar(progress);
     GetNode().SetActive(true);
     if (!text.empty())
-        GameTools::SetLabelText(GetNode(), "tipsValue", text);
+        m_Tip->SetText(text);
     else if (!SetTipsString())
         m_NextTipIn = 0.5f;
     // Behind this view nobody minds the pause.
@@ -58,7 +62,7 @@ bool GlobalLoading::SetTipsString() {
     const std::vector<std::string> tips = LoadingTips();
     const std::string* tip = Random::Shared().Pick(tips);
     if (tip)
-        GameTools::SetLabelText(GetNode(), "tipsValue", *tip);
+        m_Tip->SetText(*tip);
     return tip != nullptr;
 }
 
@@ -95,7 +99,7 @@ void GlobalLoading::AdvanceStage() {
         case Stage::Full:
             if (std::exchange(m_CloseAsked, false)) {
                 Hide();
-                GameTools::SetLabelText(GetNode(), "tipsValue", "");
+                m_Tip->SetText("");
             }
             break;
     }

@@ -6,6 +6,7 @@
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 
+class Label;
 class Slider;
 
 class GlobalLoading final : public View {
@@ -46,4 +47,5 @@ private:
     bool m_Driven = false;
     bool m_CloseAsked = false;
     Ref<Slider> m_Progress;
+    Ref<Label> m_Tip;
 };

@@ -1,7 +1,6 @@
 #include "core/overlay/global_system_tips_ui.h"
 
 #include "base/countdown.h"
-#include "core/game_tools.h"
 #include "core/overlay/tip_place.h"
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr std::string_view TipPath = "SystemTips_Dlg";
 constexpr f32 TipPadding = 40;
 // Where a tip stands unless that would cover something in play: high on the screen, under the top bar, since a
 // claim's tip comes with its reward pop-up, whose prizes sit in the middle.
@@ -26,10 +24,12 @@ constexpr f32 WaitBoxDelay = 0.2f;
 
 std::span<const WidgetField<GlobalSystemTipsUI>> GlobalSystemTipsUI::DeclaredWidgets() {
     static constexpr WidgetField<GlobalSystemTipsUI> widgets[]{
-        WidgetAt<&GlobalSystemTipsUI::m_Tip>(TipPath),
+        WidgetAt<&GlobalSystemTipsUI::m_Tip>("SystemTips_Dlg"),
         WidgetAt<&GlobalSystemTipsUI::m_TipLabel>("SystemTips_Dlg/Label"),
         WidgetAt<&GlobalSystemTipsUI::m_TipBackground>("SystemTips_Dlg/Bg"),
         WidgetAt<&GlobalSystemTipsUI::m_WaitBox>("Load"),
+        WidgetAt<&GlobalSystemTipsUI::m_WaitLabel>("Load/Wait/Label"),
+        WidgetAt<&GlobalSystemTipsUI::m_BrokenLine>("BrokenLine"),
         WidgetAt<&GlobalSystemTipsUI::m_UpgradePanel>("ToUpgrade"),
     };
     return widgets;
@@ -65,7 +65,8 @@ void GlobalSystemTipsUI::ShowSystemTips(std::string_view text, f32 lifetime) {
 void GlobalSystemTipsUI::CloseSystemTips() {
     if (m_TipsType == TipsType::SystTemTips)
         m_TipsType = TipsType::None;
-    GameTools::SetActive(m_BaseWndObject, TipPath, false);
+    if (m_Tip)
+        m_Tip->SetActive(false);
 }
 
 std::string GlobalSystemTipsUI::ShownTip() const {
@@ -82,7 +83,8 @@ void GlobalSystemTipsUI::ShowToUpgrade(u8 level, f32 lifetime, u32 rewardId) {
 }
 
 void GlobalSystemTipsUI::ShowWaitLoad(std::string_view label, f32 timeout, std::string_view failLabel, bool isNowShow) {
-    GameTools::SetLabelText(m_BaseWndObject, "Load/Wait/Label", label);
+    if (m_WaitLabel)
+        m_WaitLabel->SetText(label);
     mWaitLoadTimeOut = timeout;
     mWaitShowLoadDelayTime = isNowShow ? 0.001f : WaitBoxDelay;
     mLoadFailLabel = failLabel;
@@ -90,7 +92,8 @@ void GlobalSystemTipsUI::ShowWaitLoad(std::string_view label, f32 timeout, std::
 
 void GlobalSystemTipsUI::CloseWaitLoad() {
     mWaitLoadTimeOut = mWaitShowLoadDelayTime = 0;
-    GameTools::SetActive(m_BaseWndObject, "Load", false);
+    if (m_WaitBox)
+        m_WaitBox->SetActive(false);
 }
 
 bool GlobalSystemTipsUI::IsWaiting() const {
@@ -98,7 +101,8 @@ bool GlobalSystemTipsUI::IsWaiting() const {
 }
 
 void GlobalSystemTipsUI::ShowSystemBrokenLine(bool state) {
-    GameTools::SetActive(m_BaseWndObject, "BrokenLine", state);
+    if (m_BrokenLine)
+        m_BrokenLine->SetActive(state);
 }
 
 void GlobalSystemTipsUI::Update(f32 delta) {
@@ -139,8 +143,8 @@ void GlobalSystemTipsUI::PlaceTip() {
 }
 
 void GlobalSystemTipsUI::UpdateWaitBox(f32 delta) {
-    if (RunsOut(mWaitShowLoadDelayTime, delta))
-        GameTools::SetActive(m_BaseWndObject, "Load", true);
+    if (RunsOut(mWaitShowLoadDelayTime, delta) && m_WaitBox)
+        m_WaitBox->SetActive(true);
     if (RunsOut(mWaitLoadTimeOut, delta)) {
         ShowSystemTips(mLoadFailLabel.empty() ? StringTable::GetString("LoadTimeout") : mLoadFailLabel, 2);
         CloseWaitLoad();

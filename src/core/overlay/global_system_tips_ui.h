@@ -41,6 +41,8 @@ private:
     Ref<Label> m_TipLabel;
     Ref<Widget> m_TipBackground;
     Ref<Node> m_WaitBox;
+    Ref<Label> m_WaitLabel;
+    Ref<Node> m_BrokenLine;
     Ref<Node> m_UpgradePanel;
     LevelUpPanel m_ToUpgrade;
     TipsType m_TipsType = TipsType::None;

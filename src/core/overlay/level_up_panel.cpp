@@ -2,10 +2,11 @@
 
 #include "base/format.h"
 #include "core/audio/global_audio_mgr.h"
-#include "core/game_tools.h"
 #include "core/string_table.h"
 #include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 std::span<const WidgetField<LevelUpPanel>> LevelUpPanel::DeclaredWidgets() {
     static constexpr WidgetField<LevelUpPanel> widgets[]{
@@ -16,6 +17,20 @@ std::span<const WidgetField<LevelUpPanel>> LevelUpPanel::DeclaredWidgets() {
         WidgetAt<&LevelUpPanel::m_CloseTween>("Break"),
         WidgetAt<&LevelUpPanel::m_RewardGrid>("Upgrade_Launcher/Grid"),
         WidgetAt<&LevelUpPanel::m_RewardTemplate>("Upgrade_Launcher/Clone"),
+        WidgetAt<&LevelUpPanel::m_Level>("level"),
+        WidgetAt<&LevelUpPanel::m_Launcher>("Upgrade_Launcher"),
+        WidgetAt<&LevelUpPanel::m_ShareLabel>("Share/point/Label"),
+        WidgetAt<&LevelUpPanel::m_TimeLeft>("tip"),
+        ClickAt<&LevelUpPanel::Hide>("Break/point"),
+        ClickAt<&LevelUpPanel::Share>("Share/point"),
+    };
+    return widgets;
+}
+
+std::span<const WidgetField<LevelUpRewardCell>> LevelUpRewardCell::DeclaredWidgets() {
+    static constexpr WidgetField<LevelUpRewardCell> widgets[]{
+        WidgetAt<&LevelUpRewardCell::m_Icon>("icon"),
+        WidgetAt<&LevelUpRewardCell::m_Count>("num"),
     };
     return widgets;
 }
@@ -23,22 +38,28 @@ std::span<const WidgetField<LevelUpPanel>> LevelUpPanel::DeclaredWidgets() {
 void LevelUpPanel::Init(Ref<Node> panel) {
     m_BaseWndObject = panel;
     BindWidgets(*this, *panel);
-    OnClick("Break/point", [this] { Show(false); });
-    OnClick("Share/point", [] { ShareScreen(); });
-    GameTools::SetLabelText(panel, "Share/point/Label", StringTable::GetString("publictext15"));
+    m_ShareLabel->SetText(StringTable::GetString("publictext15"));
+}
+
+void LevelUpPanel::Hide() {
+    Show(false);
+}
+
+void LevelUpPanel::Share() {
+    ShareScreen();
 }
 
 void LevelUpPanel::Open(u8 level, u32 rewardId) {
     if (!m_BaseWndObject)
         return;
     PlaySound(Audio::OrdianryMusic::LevelUp);
-    GameTools::SetLabelText(m_BaseWndObject, "level", level);
+    m_Level->SetText(std::to_string(level));
     for (const Ref<ScaleTween>& tween :
          {m_LevelTween, m_TitleTween, m_LauncherTween, m_LauncherGlowTween, m_CloseTween})
         tween->Restart();
     Show(false);  // Being shown again restarts the sparkles.
     Show(true);
-    GameTools::SetActive(m_BaseWndObject, "Upgrade_Launcher", rewardId != 0);
+    m_Launcher->SetActive(rewardId != 0);
     FillRewards(rewardId);
 }
 
@@ -53,8 +74,10 @@ void LevelUpPanel::FillRewards(u32 rewardId) {
         if (!item)
             continue;
         const Ref<Node> cell = m_RewardTemplate->Clone(grid->GetNode());
-        GameTools::SetSpriteName(cell, "icon", item->Icon);
-        GameTools::SetLabelText(cell, "num", ToText(item->Count, "N0"));
+        LevelUpRewardCell parts;
+        BindWidgets(parts, *cell);
+        parts.m_Icon->SetSprite(item->Icon);
+        parts.m_Count->SetText(ToText(item->Count, "N0"));
         cell->SetActive(true);
         const Ref<ScaleTween> pop = cell->Get<ScaleTween>();
         pop->Delay = static_cast<f32>(i) * pop->Duration + 1;
@@ -64,5 +87,6 @@ void LevelUpPanel::FillRewards(u32 rewardId) {
 }
 
 void LevelUpPanel::ShowTimeLeft(f32 seconds) {
-    GameTools::SetLabelText(m_BaseWndObject, "tip", StringTable::Fill("TipsText7", ToText(seconds, "0.0")));
+    if (m_TimeLeft)
+        m_TimeLeft->SetText(StringTable::Fill("TipsText7", ToText(seconds, "0.0")));
 }

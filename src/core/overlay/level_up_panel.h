@@ -8,11 +8,21 @@
 #include "core/windows/widget_table.h"
 
 class Grid;
+class Label;
 class ScaleTween;
+class Sprite;
 
 struct RewardPicture {
     std::string Icon;
     u32 Count = 0;
+};
+
+// A cell of the rewards, cloned from the panel's template.
+struct LevelUpRewardCell {
+    static std::span<const WidgetField<LevelUpRewardCell>> DeclaredWidgets();
+
+    Ref<Sprite> m_Icon;
+    Ref<Label> m_Count;
 };
 
 class LevelUpPanel final : public BaseWnd {
@@ -28,6 +38,8 @@ public:
 
 private:
     void FillRewards(u32 rewardId);
+    void Hide();
+    void Share();
 
     // What plays again at every opening.
     Ref<ScaleTween> m_LevelTween;
@@ -37,4 +49,8 @@ private:
     Ref<ScaleTween> m_CloseTween;
     Ref<Grid> m_RewardGrid;
     Ref<Node> m_RewardTemplate;
+    Ref<Label> m_Level;
+    Ref<Node> m_Launcher;
+    Ref<Label> m_ShareLabel;
+    Ref<Label> m_TimeLeft;
 };

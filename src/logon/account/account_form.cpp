@@ -9,14 +9,26 @@
 #include "player/player_role.h"
 #include "player_data/delivery/role_entity.h"
 #include "ui/controls/text_input.h"
+#include "ui/pointer/hit_area.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 #include "ui/widgets/widget.h"
 
-namespace {
-
-constexpr std::string_view CodeButton = "Buttons/CodeBtn";
-constexpr std::string_view ConfirmButton = "Buttons/CommBtn";
-
-}  // namespace
+std::span<const WidgetField<PhoneFormButtons>> PhoneFormButtons::DeclaredWidgets() {
+    using Part = PhoneFormButtons;
+    static constexpr WidgetField<Part> widgets[]{
+        WidgetAt<&Part::m_Code>("Buttons/CodeBtn"),
+        WidgetAt<&Part::m_CodeArea>("Buttons/CodeBtn"),
+        WidgetAt<&Part::m_CodeLabel>("Buttons/CodeBtn/Label"),
+        OptionalWidgetAt<&Part::m_CodeCaption>("Buttons/CodeBtn/Sprite"),
+        WidgetAt<&Part::m_Confirm>("Buttons/CommBtn"),
+        WidgetAt<&Part::m_ConfirmArea>("Buttons/CommBtn"),
+        WidgetAt<&Part::m_Background>("Buttons/CommBtn/Background"),
+        WidgetAt<&Part::m_Caption>("Buttons/CommBtn/Background (1)"),
+        WidgetAt<&Part::m_SendingLabel>("Buttons/CommBtn/Label"),
+    };
+    return widgets;
+}
 
 void AccountForm::TakeInputs(int count) {
     for (int field = 0; field < count; ++field)
@@ -45,8 +57,7 @@ void AccountForm::SetKeyText(std::string_view path, std::string_view key) {
 }
 
 void AccountForm::ShowServiceTelephone() {
-    GameTools::SetLabelText(&GetNode(), "Bg/Comm",
-                            KeyText("kzv_Up05", FishConfig::Instance().m_SystemConfig.Telephone));
+    m_Note->SetText(KeyText("kzv_Up05", FishConfig::Instance().m_SystemConfig.Telephone));
 }
 
 bool AccountForm::Reject(std::string_view key) {
@@ -73,8 +84,9 @@ const tagRoleAddressInfo* PhoneForm::Identity() {
 }
 
 void PhoneForm::BindButtons(std::function<void()> requestCode, std::function<void()> confirm) {
-    OnClick(CodeButton, std::move(requestCode));
-    OnClick(ConfirmButton, std::move(confirm));
+    BindWidgets(m_Buttons, GetNode());
+    OnClick(m_Buttons.m_Code, std::move(requestCode));
+    OnClick(m_Buttons.m_Confirm, std::move(confirm));
 }
 
 void PhoneForm::RequestCode(int phoneField) {
@@ -91,33 +103,33 @@ void PhoneForm::RequestCode(int phoneField) {
 }
 
 Routine PhoneForm::CountDown() {
-    GameTools::SetCommpentActive<HitArea>(&GetNode(), CodeButton, false);
+    m_Buttons.m_CodeArea->SetEnabled(false);
     OnCountdown(true);
     for (int left = CodeCountdownSeconds; left > 0; --left) {
-        GameTools::SetLabelText(&GetNode(), "Buttons/CodeBtn/Label", Format("{0}S", left));
+        m_Buttons.m_CodeLabel->SetText(Format("{0}S", left));
         co_await Seconds(1);
     }
-    GameTools::SetCommpentActive<HitArea>(&GetNode(), CodeButton, true);
+    m_Buttons.m_CodeArea->SetEnabled(true);
     OnCountdown(false);
 }
 
 void PhoneForm::SwapCodeCaption(bool counting) {
-    GameTools::SetActive(&GetNode(), "Buttons/CodeBtn/Label", counting);
-    GameTools::SetActive(&GetNode(), "Buttons/CodeBtn/Sprite", !counting);
+    m_Buttons.m_CodeLabel->GetNode().SetActive(counting);
+    m_Buttons.m_CodeCaption->SetActive(!counting);
 }
 
 void PhoneForm::Box(bool enabled) {
-    TintConfirm("Background", enabled);
-    GameTools::SetCommpentActive<HitArea>(&GetNode(), ConfirmButton, enabled);
+    TintConfirm(m_Buttons.m_Background, enabled);
+    m_Buttons.m_ConfirmArea->SetEnabled(enabled);
 }
 
 void PhoneForm::SwapConfirmCaption(bool enabled) {
-    GameTools::SetActive(&GetNode(), "Buttons/CommBtn/Background (1)", enabled);
-    GameTools::SetActive(&GetNode(), "Buttons/CommBtn/Label", !enabled);
+    m_Buttons.m_Caption->GetNode().SetActive(enabled);
+    m_Buttons.m_SendingLabel->SetActive(!enabled);
 }
 
-void PhoneForm::TintConfirm(std::string_view part, bool enabled) {
-    GameTools::SetSpriteColor(GetNode().Find(ConfirmButton), part, enabled ? Color::White : Widget::GreyedOut);
+void PhoneForm::TintConfirm(const Ref<Sprite>& part, bool enabled) {
+    part->SetColor(enabled ? Color::White : Widget::GreyedOut);
 }
 
 void PhoneForm::ShowTick(int tick, bool shown) {

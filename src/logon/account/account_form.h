@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "core/windows/windows_manager.h"
 
+class HitArea;
+class Label;
+class Sprite;
 class TextInput;
 struct tagRoleAddressInfo;
 
@@ -33,14 +37,33 @@ protected:
     std::string Text(int field) const;
 
     void SetKeyText(std::string_view path, std::string_view key);
+    // The note above the boxes shows the customer service's telephone.
     void ShowServiceTelephone();
     // Shows the tip for a second, and gives false.
     static bool Reject(std::string_view key);
     // Rejects a new password that is too short, or a repetition that differs from it.
     bool CheckNewPassword(int passwordField, int againField) const;
 
+    // The note above the boxes; each window declares where its layout has it.
+    Ref<Label> m_Note;
+
 private:
     std::vector<Ref<TextInput>> m_Inputs;
+};
+
+// The two buttons of a form that has a code sent to a phone, under its "Buttons".
+struct PhoneFormButtons {
+    static std::span<const WidgetField<PhoneFormButtons>> DeclaredWidgets();
+
+    Ref<Node> m_Code;
+    Ref<HitArea> m_CodeArea;
+    Ref<Label> m_CodeLabel;  // The countdown.
+    Ref<Node> m_CodeCaption;  // Where the caption is a node of its own, shown while nothing counts down.
+    Ref<Node> m_Confirm;
+    Ref<HitArea> m_ConfirmArea;
+    Ref<Sprite> m_Background;
+    Ref<Sprite> m_Caption;     // "Background (1)", the caption of the enabled button.
+    Ref<Node> m_SendingLabel;  // The caption while it is greyed.
 };
 
 class PhoneForm : public AccountForm {
@@ -56,6 +79,7 @@ protected:
     // Null until the details have arrived; asking starts their loading.
     static const tagRoleAddressInfo* Identity();
 
+    // Finds the buttons and answers them.
     void BindButtons(std::function<void()> requestCode, std::function<void()> confirm);
     void RequestCode(int phoneField);
     virtual void OnCountdown(bool /*running*/) {}
@@ -63,9 +87,11 @@ protected:
     void SwapCodeCaption(bool counting);
     // For a confirm button that has another caption while it is greyed.
     void SwapConfirmCaption(bool enabled);
-    void TintConfirm(std::string_view part, bool enabled);
+    static void TintConfirm(const Ref<Sprite>& part, bool enabled);
     // The mark beside a box that holds what it should.
     void ShowTick(int tick, bool shown);
+
+    PhoneFormButtons m_Buttons;
 
 private:
     Routine CountDown();

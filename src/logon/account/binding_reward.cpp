@@ -3,7 +3,6 @@
 #include "base/containers.h"
 #include "config/channel/channel.h"
 #include "config/fish_config.h"
-#include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "engine/scene/bindings.h"
 #include "global_ui/global_windows.h"
@@ -51,6 +50,11 @@ std::span<const WidgetField<Logic_QiHang>> Logic_QiHang::DeclaredWidgets() {
     static constexpr WidgetField<Logic_QiHang> widgets[]{
         WidgetAt<&Logic_QiHang::m_RewardGrid>("Bind/Scroll View/Item"),
         WidgetAt<&Logic_QiHang::m_RewardTemplate>("Bind/Scroll View/Clone"),
+        WidgetAt<&Logic_QiHang::m_Offer>("Bind"),
+        WidgetAt<&Logic_QiHang::m_Celebration>("Ohter"),
+        WidgetAt<&Logic_QiHang::m_Burst>("Ohter/boomef"),
+        ClickAt<&Logic_QiHang::Receive>("Bind/Receive"),
+        ClickAt<&CloseWindowOf<Logic_QiHang>>("Bind/By"),
     };
     return widgets;
 }
@@ -58,14 +62,12 @@ std::span<const WidgetField<Logic_QiHang>> Logic_QiHang::DeclaredWidgets() {
 void Logic_QiHang::OnCreate() {
     Instance = this;
     BindWidgets(*this);
-    OnClick("Bind/Receive", Receive);
-    OnClick("Bind/By", CloseWindow<Logic_QiHang>);
 }
 
 void Logic_QiHang::OnFirstFrame() {
-    GameTools::SetActive(&GetNode(), "Bind", mHidebl);
-    GameTools::SetActive(&GetNode(), "Ohter", !mHidebl);
-    GameTools::SetActive(&GetNode(), "Ohter/boomef", !mHidebl);
+    m_Offer->SetActive(mHidebl);
+    m_Celebration->SetActive(!mHidebl);
+    m_Burst->SetActive(!mHidebl);
     if (mHidebl)
         ShowOffer();
     else

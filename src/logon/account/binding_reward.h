@@ -20,10 +20,13 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void ShowOffer();
-    static void Receive();
+    void Receive();
     static void HandOutReward();
 
     bool mHidebl = true;  // Whether the face is the offer.
     Ref<Grid> m_RewardGrid;
     Ref<Node> m_RewardTemplate;
+    Ref<Node> m_Offer;
+    Ref<Node> m_Celebration;
+    Ref<Node> m_Burst;
 };

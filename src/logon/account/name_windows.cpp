@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "config/fish_config.h"
 #include "core/game_tools.h"
+#include "core/windows/windows_manager.h"
 #include "engine/os/preferences.h"
 #include "engine/scene/bindings.h"
 #include "logon/account/phone_windows.h"
@@ -13,6 +14,7 @@
 #include "player/role_info.h"
 #include "rewards/profile/hall_login_ui_user_info.h"
 #include "ui/controls/text_input.h"
+#include "ui/widgets/label.h"
 
 REGISTER_WINDOW(Logic_Name);
 REGISTER_WINDOW(Logic_XGSing);
@@ -26,16 +28,20 @@ constexpr i32 LongestSignature = 32;
 }  // namespace
 
 std::span<const WidgetField<Logic_Name>> Logic_Name::DeclaredWidgets() {
-    static constexpr WidgetField<Logic_Name> widgets[]{WidgetAt<&Logic_Name::m_Input>("NameInput")};
+    static constexpr WidgetField<Logic_Name> widgets[]{
+        WidgetAt<&Logic_Name::m_Input>("NameInput"),
+        WidgetAt<&Logic_Name::m_Hint>("NameInput/Label"),
+        WidgetAt<&Logic_Name::m_Note>("Bg/Comm"),
+        ClickAt<&CloseWindowOf<Logic_Name>>("CloseBtn"),
+        ClickAt<&Logic_Name::Confirm>("CommBtn"),
+    };
     return widgets;
 }
 
 void Logic_Name::OnCreate() {
     BindWidgets(*this);
-    OnClick("CloseBtn", CloseWindow<Logic_Name>);
-    OnClick("CommBtn", [this] { Confirm(); });
-    GameTools::SetLabelText(&GetNode(), "NameInput/Label", KeyText("GeRenInfo02"));
-    GameTools::SetLabelText(&GetNode(), "Bg/Comm", KeyText("GeRenInfo01"));
+    m_Hint->SetText(KeyText("GeRenInfo02"));
+    m_Note->SetText(KeyText("GeRenInfo01"));
 }
 
 void Logic_Name::Confirm() {
@@ -45,7 +51,12 @@ void Logic_Name::Confirm() {
 }
 
 std::span<const WidgetField<Logic_XGSing>> Logic_XGSing::DeclaredWidgets() {
-    static constexpr WidgetField<Logic_XGSing> widgets[]{WidgetAt<&Logic_XGSing::mInput>("NameInput")};
+    static constexpr WidgetField<Logic_XGSing> widgets[]{
+        WidgetAt<&Logic_XGSing::mInput>("NameInput"),
+        WidgetAt<&Logic_XGSing::m_Hint>("NameInput/Label"),
+        ClickAt<&CloseWindowOf<Logic_XGSing>>("CloseBtn"),
+        ClickAt<&Logic_XGSing::Confirm>("CommBtn"),
+    };
     return widgets;
 }
 
@@ -55,9 +66,7 @@ void Logic_XGSing::OnCreate() {
         if (m_Sent)
             Me().SetSignature(*m_Sent);
     });
-    OnClick("CloseBtn", CloseWindow<Logic_XGSing>);
-    OnClick("CommBtn", [this] { Confirm(); });
-    GameTools::SetLabelText(&GetNode(), "NameInput/Label", KeyText("kzv_qm"));
+    m_Hint->SetText(KeyText("kzv_qm"));
 }
 
 void Logic_XGSing::Confirm() {
@@ -80,20 +89,32 @@ Routine Logic_XGSing::PostSignature(std::string text) {
         profile->getPersonInfo();
 }
 
+std::span<const WidgetField<Logic_SetAccount>> Logic_SetAccount::DeclaredWidgets() {
+    static constexpr WidgetField<Logic_SetAccount> widgets[]{
+        InheritedWidgetAt<Logic_SetAccount, &Logic_SetAccount::m_Note>("Bg/Comm"),
+        ClickAt<&CloseWindowOf<Logic_SetAccount>>("Buttons/CloseBtn"),
+        ClickAt<&Logic_SetAccount::Confirm>("Buttons/CommBtn"),
+    };
+    return widgets;
+}
+
 void Logic_SetAccount::OnCreate() {
-    OnClick("Buttons/CloseBtn", CloseWindow<Logic_SetAccount>);
-    OnClick("Buttons/CommBtn", [this] { Confirm(); });
+    BindWidgets(*this);
     TakeInputs(FieldCount);
     ShowServiceTelephone();
 }
 
-bool Logic_SetAccount::Confirm() {
+bool Logic_SetAccount::IsFilledIn() const {
     if (Text(Name).empty())
         return Reject("EC_Verification_NameError");
-    if (!CheckNewPassword(Password, PasswordAgain))
-        return false;
+    return CheckNewPassword(Password, PasswordAgain);
+}
+
+void Logic_SetAccount::Confirm() {
+    if (!IsFilledIn())
+        return;
     mNamekey = Text(Name);
-    return PlayerRole::Instance().RoleInfo().ResetAccountInfo(mNamekey, Text(Password));
+    PlayerRole::Instance().RoleInfo().ResetAccountInfo(mNamekey, Text(Password));
 }
 
 void Logic_SetAccount::successful() const {
@@ -105,9 +126,16 @@ void Logic_SetAccount::successful() const {
     Preferences::Remove(Key);
 }
 
+std::span<const WidgetField<Logic_UpPrompt>> Logic_UpPrompt::DeclaredWidgets() {
+    static constexpr WidgetField<Logic_UpPrompt> widgets[]{
+        ClickAt<&Logic_UpPrompt::Accept>("Btns/OK"),
+        ClickAt<&CloseWindowOf<Logic_UpPrompt>>("Btns/Close"),
+    };
+    return widgets;
+}
+
 void Logic_UpPrompt::OnCreate() {
-    OnClick("Btns/OK", Accept);
-    OnClick("Btns/Close", CloseWindow<Logic_UpPrompt>);
+    BindWidgets(*this);
 }
 
 void Logic_UpPrompt::Accept() {

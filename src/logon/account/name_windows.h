@@ -16,6 +16,8 @@ private:
     void Confirm();
 
     Ref<TextInput> m_Input;
+    Ref<Label> m_Hint;
+    Ref<Label> m_Note;
 };
 
 // Changes the signature, on the game server and on the web service.
@@ -31,6 +33,7 @@ private:
     Routine PostSignature(std::string text);
 
     Ref<TextInput> mInput;
+    Ref<Label> m_Hint;
     std::optional<std::string> m_Sent;
 };
 
@@ -39,6 +42,7 @@ class Logic_SetAccount final : public AccountForm {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_SetAccount";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
+    static std::span<const WidgetField<Logic_SetAccount>> DeclaredWidgets();
 
     // Moves the stored account that the preference "Account" names to the name that was sent last.
     void successful() const;
@@ -47,7 +51,9 @@ private:
     enum Field { Name, Password, PasswordAgain, FieldCount };
 
     void OnCreate() override;
-    bool Confirm();
+    // Tells the player what is missing or wrong, if anything.
+    bool IsFilledIn() const;
+    void Confirm();
 
     std::string mNamekey;
 };
@@ -57,8 +63,9 @@ class Logic_UpPrompt final : public View {
 public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_UpPrompt";
     static constexpr WindowLifetime WindowLife{LivesWith::Hall};
+    static std::span<const WidgetField<Logic_UpPrompt>> DeclaredWidgets();
 
 private:
     void OnCreate() override;
-    static void Accept();
+    void Accept();
 };

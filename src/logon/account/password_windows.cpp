@@ -3,13 +3,13 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/game_tools.h"
 #include "engine/scene/bindings.h"
 #include "logon/logon_support.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player_data/account/role_operate.h"
 #include "ui/controls/text_input.h"
+#include "ui/widgets/label.h"
 
 REGISTER_WINDOW(Logic_PassXG);
 REGISTER_WINDOW(Logic_ZSPass);
@@ -49,12 +49,20 @@ bool PasswordForm::RequestPassword(BindPhoneType kind, const std::string& passwo
                                                             [this](bool enabled) { Box(enabled); });
 }
 
+std::span<const WidgetField<Logic_PassXG>> Logic_PassXG::DeclaredWidgets() {
+    static constexpr WidgetField<Logic_PassXG> widgets[]{
+        InheritedWidgetAt<Logic_PassXG, &Logic_PassXG::m_Note>("Bg/Comm"),
+        ClickAt<&CloseWindowOf<Logic_PassXG>>("CloseBtn"),
+    };
+    return widgets;
+}
+
 void Logic_PassXG::OnCreate() {
     Instance = this;
-    OnClick("CloseBtn", CloseWindow<Logic_PassXG>);
+    BindWidgets(*this);
     BindButtons([this] { RequestCode(Phone); }, [this] { Confirm(); });
-    SetKeyText("Bg/Comm", "GeRenInfo22");
-    GameTools::SetLabelText(&GetNode(), "Buttons/CodeBtn/Label", Format("{0}s", CodeCountdownSeconds));
+    m_Note->SetText(KeyText("GeRenInfo22"));
+    m_Buttons.m_CodeLabel->SetText(Format("{0}s", CodeCountdownSeconds));
     SwapCodeCaption(false);
     ReadIdentity();
     TakeInputs({{"GeRenInfo19", "kzv_Info09"},
@@ -82,15 +90,23 @@ void Logic_PassXG::Box(bool enabled) {
     SwapConfirmCaption(enabled);
 }
 
+std::span<const WidgetField<Logic_ZSPass>> Logic_ZSPass::DeclaredWidgets() {
+    static constexpr WidgetField<Logic_ZSPass> widgets[]{
+        InheritedWidgetAt<Logic_ZSPass, &Logic_ZSPass::m_Note>("Bg/Sprite/Sprite"),
+        ClickAt<&CloseWindowOf<Logic_ZSPass>>("CloseBtn"),
+    };
+    return widgets;
+}
+
 void Logic_ZSPass::OnCreate() {
     Instance = this;
-    OnClick("CloseBtn", CloseWindow<Logic_ZSPass>);
+    BindWidgets(*this);
     const auto requestCode = [this] {
         if (CheckPhone(2))
             RequestCode(Phone);
     };
     BindButtons(requestCode, [this] { Confirm(); });
-    SetKeyText("Bg/Sprite/Sprite", "GeRenInfo46");
+    m_Note->SetText(KeyText("GeRenInfo46"));
     SwapCodeCaption(false);
     ReadIdentity();
     TakeInputs({{"GeRenInfo10", "kzv_Info09"},
@@ -121,5 +137,5 @@ bool Logic_ZSPass::Confirm() {
 
 void Logic_ZSPass::OnBox(bool enabled) {
     PhoneForm::Box(enabled);
-    TintConfirm("Background (1)", enabled);
+    TintConfirm(m_Buttons.m_Caption, enabled);
 }

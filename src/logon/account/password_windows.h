@@ -27,6 +27,7 @@ public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_Password_XG";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<Logic_PassXG> Instance;
+    static std::span<const WidgetField<Logic_PassXG>> DeclaredWidgets();
 
     void Box(bool enabled) override;
 
@@ -43,6 +44,7 @@ public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_Cipher";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<Logic_ZSPass> Instance;
+    static std::span<const WidgetField<Logic_ZSPass>> DeclaredWidgets();
 
     void OnBox(bool enabled);
     void Box(bool enabled) override { OnBox(enabled); }

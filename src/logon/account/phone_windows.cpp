@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
-#include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/settings.h"
 #include "engine/scene/bindings.h"
@@ -14,6 +13,7 @@
 #include "player_data/delivery/role_entity.h"
 #include "ui/controls/text_input.h"
 #include "ui/controls/toggle.h"
+#include "ui/widgets/label.h"
 
 REGISTER_WINDOW(Logic_BDXY);
 REGISTER_WINDOW(Logic_BDSJs);
@@ -35,16 +35,23 @@ std::string RandomSecondPassword() {
 }  // namespace
 
 std::span<const WidgetField<Logic_BDXY>> Logic_BDXY::DeclaredWidgets() {
-    static constexpr WidgetField<Logic_BDXY> widgets[]{WidgetAt<&Logic_BDXY::m_ConsentToggle>("ConsentTog")};
+    static constexpr WidgetField<Logic_BDXY> widgets[]{
+        WidgetAt<&Logic_BDXY::m_ConsentToggle>("ConsentTog"),
+        WidgetAt<&Logic_BDXY::m_Notice>("Scroll View/Comm"),
+        ClickAt<&CloseWindowOf<Logic_BDXY>>("CloseBtn"),
+        ClickAt<&Logic_BDXY::ConfirmConsent>("CommBtn"),
+    };
     return widgets;
 }
 
 void Logic_BDXY::OnCreate() {
     Instance = this;
     BindWidgets(*this);
-    OnClick("CloseBtn", CloseWindow<Logic_BDXY>);
-    OnClick("CommBtn", [this] { Confirm(m_ConsentToggle->IsOn()); });
-    GameTools::SetLabelText(&GetNode(), "Scroll View/Comm", KeyText("GeRenInfo25"));
+    m_Notice->SetText(KeyText("GeRenInfo25"));
+}
+
+void Logic_BDXY::ConfirmConsent() {
+    Confirm(m_ConsentToggle->IsOn());
 }
 
 void Logic_BDXY::Confirm(bool consents) {
@@ -78,13 +85,21 @@ bool BindingForm::RequestBinding(const std::string& secondPassword, const std::f
                                                             PhoneZone, BindPhoneType::BindPhone, greying);
 }
 
+std::span<const WidgetField<Logic_BDSJs>> Logic_BDSJs::DeclaredWidgets() {
+    static constexpr WidgetField<Logic_BDSJs> widgets[]{
+        InheritedWidgetAt<Logic_BDSJs, &Logic_BDSJs::m_Note>("Bg/Sprite/Label"),
+        ClickAt<&CloseWindowOf<Logic_BDSJs>>("CloseBtn"),
+    };
+    return widgets;
+}
+
 void Logic_BDSJs::OnCreate() {
     Instance = this;
-    OnClick("CloseBtn", CloseWindow<Logic_BDSJs>);
+    BindWidgets(*this);
     BindButtons([this] { RequestCode(Phone); },
                 [this] { RequestBinding(RandomSecondPassword(), [this](bool enabled) { Box(enabled); }); });
-    SetKeyText("Bg/Sprite/Label", "GeRenInfo36");
-    GameTools::SetLabelText(&GetNode(), "Buttons/CodeBtn/Label", Format("{0}S", CodeCountdownSeconds));
+    m_Note->SetText(KeyText("GeRenInfo36"));
+    m_Buttons.m_CodeLabel->SetText(Format("{0}S", CodeCountdownSeconds));
     SwapCodeCaption(false);
     TakeInputs({{"GeRenInfo16", "GeRenInfo05"},
                 {"GeRenInfo17", "GeRenInfo05"},
@@ -95,7 +110,7 @@ void Logic_BDSJs::OnCreate() {
 void Logic_BDSJs::OnCountdown(bool running) {
     SwapCodeCaption(running);
     if (!running)
-        SetKeyText("Buttons/CodeBtn/Label", "GeRenInfo35");
+        m_Buttons.m_CodeLabel->SetText(KeyText("GeRenInfo35"));
 }
 
 void Logic_BDSJs::Box(bool enabled) {
@@ -103,20 +118,36 @@ void Logic_BDSJs::Box(bool enabled) {
     SwapConfirmCaption(enabled);
 }
 
+std::span<const WidgetField<Logic_zszhbd>> Logic_zszhbd::DeclaredWidgets() {
+    static constexpr WidgetField<Logic_zszhbd> widgets[]{
+        InheritedWidgetAt<Logic_zszhbd, &Logic_zszhbd::m_Note>("Bg/Comm"),
+        ClickAt<&CloseWindowOf<Logic_zszhbd>>("Buttons/CloseBtn"),
+    };
+    return widgets;
+}
+
 void Logic_zszhbd::OnCreate() {
     Instance = this;
-    OnClick("Buttons/CloseBtn", CloseWindow<Logic_zszhbd>);
+    BindWidgets(*this);
     BindButtons([this] { RequestCode(Phone); }, [this] { RequestBinding(FormalSecondPassword.Get(), {}); });
     ShowServiceTelephone();
-    SetKeyText("Buttons/CodeBtn/Label", "GeRenInfo35");
+    m_Buttons.m_CodeLabel->SetText(KeyText("GeRenInfo35"));
     TakeInputs(FieldCount);
+}
+
+std::span<const WidgetField<Logic_JCBD>> Logic_JCBD::DeclaredWidgets() {
+    static constexpr WidgetField<Logic_JCBD> widgets[]{
+        InheritedWidgetAt<Logic_JCBD, &Logic_JCBD::m_Note>("Bg/Comm"),
+        ClickAt<&CloseWindowOf<Logic_JCBD>>("CloseBtn"),
+    };
+    return widgets;
 }
 
 void Logic_JCBD::OnCreate() {
     Instance = this;
-    OnClick("CloseBtn", CloseWindow<Logic_JCBD>);
+    BindWidgets(*this);
     BindButtons([this] { RequestCodeIfChecked(); }, [this] { Confirm(); });
-    SetKeyText("Bg/Comm", "GeRenInfo33");
+    m_Note->SetText(KeyText("GeRenInfo33"));
     TakeInputs({{"GeRenInfo13", "kzv_Info08"},
                 {"GeRenInfo14", "kzv_Info09"},
                 {"GeRenInfo11", "kzv_Info10"},

@@ -16,9 +16,11 @@ public:
 
 private:
     void OnCreate() override;
+    void ConfirmConsent();
     static void Confirm(bool consents);
 
     Ref<Toggle> m_ConsentToggle;
+    Ref<Label> m_Notice;
 };
 
 // The form that the two binding windows share.
@@ -35,6 +37,7 @@ public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_GH_BD";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<Logic_BDSJs> Instance;
+    static std::span<const WidgetField<Logic_BDSJs>> DeclaredWidgets();
 
     void Box(bool enabled) override;
 
@@ -49,6 +52,7 @@ public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_zszhbd";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<Logic_zszhbd> Instance;
+    static std::span<const WidgetField<Logic_zszhbd>> DeclaredWidgets();
 
 private:
     void OnCreate() override;
@@ -60,6 +64,7 @@ public:
     static constexpr std::string_view WindowPath = "HallRes/Prefab/UI/UI_Unbundling";
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage};
     static inline Ref<Logic_JCBD> Instance;
+    static std::span<const WidgetField<Logic_JCBD>> DeclaredWidgets();
 
 private:
     enum Field { IdentityCard, Phone, Code, LegalName };

@@ -33,17 +33,26 @@ constexpr FieldInfo Fields[] = {
 
 }  // namespace
 
+std::span<const WidgetField<ForgetPassWord>> ForgetPassWord::DeclaredWidgets() {
+    static constexpr WidgetField<ForgetPassWord> widgets[]{
+        WidgetAt<&ForgetPassWord::m_Grid>("Sprite/Sprite/Grid"),
+        ClickAt<&ForgetPassWord::BackToFirstWindow>("Sprite/ButtonClose"),
+        ClickAt<&ForgetPassWord::Recover>("ButtonConfirm"),
+        ClickAt<&ForgetPassWord::RequestCode>("Sprite/Sprite/Sprite"),
+    };
+    return widgets;
+}
+
 void ForgetPassWord::OnCreate() {
     Instance = this;
-    OnClick("Sprite/ButtonClose", [] {
-        WindowsManager::Instance().Close<ForgetPassWord>();
-        GoToLogonWnd(LogonWnd_Status::LogonWnd_Init);
-    });
-    OnClick("ButtonConfirm", [this] { Recover(); });
-    OnClick("Sprite/Sprite/Sprite", [this] { RequestCode(); });
-    const Ref<Node> grid = GetNode().Find("Sprite/Sprite/Grid");
+    BindWidgets(*this);
     for (int field = 0; field < FieldCount; ++field)
-        m_inputInfo[field] = grid->Find<TextInput>(Fields[field].Node);
+        m_inputInfo[field] = m_Grid->Find<TextInput>(Fields[field].Node);
+}
+
+void ForgetPassWord::BackToFirstWindow() {
+    WindowsManager::Instance().Close<ForgetPassWord>();
+    GoToLogonWnd(LogonWnd_Status::LogonWnd_Init);
 }
 
 void ForgetPassWord::SetLogonType(AccountLogonType type) {

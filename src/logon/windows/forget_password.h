@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/windows/view.h"
+#include "core/windows/widget_table.h"
 #include "logon/logon_logic_ui.h"
 
 class Slider;
@@ -14,6 +15,7 @@ public:
     static constexpr std::string_view WindowPath = "LogonRes/Prefab/UI/LogonWidget2";
     static constexpr WindowLifetime WindowLife{LivesWith::Logon};
     static inline Ref<ForgetPassWord> Instance;
+    static std::span<const WidgetField<ForgetPassWord>> DeclaredWidgets();
 
     void SetLogonType(AccountLogonType type);
     void ClearInfo();
@@ -29,9 +31,11 @@ private:
 
     void OnCreate() override;
     void OnUpdate(f32 delta) override;
+    void BackToFirstWindow();
     void RequestCode();
     void Recover();
 
+    Ref<Node> m_Grid;  // Of the inputs.
     std::array<Ref<TextInput>, FieldCount> m_inputInfo;
     AccountLogonType logontype = AccountLogonType::NewAccount;
     f32 cd_Time = 0;

@@ -3,12 +3,14 @@
 #include "core/game_tools.h"
 #include "logon/logon_logic_ui.h"
 #include "logon/logon_support.h"
+#include "logon/windows/logon_account_row.h"
 #include "logon/windows/logon_init_wnd.h"
 #include "ui/scrolling/grid.h"
+#include "ui/widgets/label.h"
+#include "ui/widgets/sprite.h"
 
 namespace {
 
-constexpr std::string_view CurrentAccountLabel = "Button/switch/Label";
 constexpr Color Unselected{0.5f, 0.5f, 0.5f};
 
 // The characters of a name that are shown before it is cut.
@@ -16,7 +18,28 @@ constexpr std::size_t ListedLength = 10;
 constexpr std::size_t CurrentLength = 8;
 constexpr std::size_t ChosenLength = 11;
 
+// A longer name is cut and gets "...".
+void ShowCut(const Ref<Label>& label, std::string_view name, std::size_t length) {
+    GameTools::SetLabelText(&label->GetNode(), "", name, length);
+}
+
+void Tint(const Ref<Node>& item, Color color) {
+    LogonAccountRow row;
+    BindWidgets(row, *item);
+    row.m_Sprite->SetColor(color);
+}
+
 }  // namespace
+
+std::span<const WidgetField<LogonAccountRow>> LogonAccountRow::DeclaredWidgets() {
+    static constexpr WidgetField<LogonAccountRow> widgets[]{
+        WidgetAt<&LogonAccountRow::m_Sprite>("Sprite"),
+        WidgetAt<&LogonAccountRow::m_AccountName>("AccountName"),
+        WidgetAt<&LogonAccountRow::m_Type>("type"),
+        WidgetAt<&LogonAccountRow::m_Remove>("Remove"),
+    };
+    return widgets;
+}
 
 void LogonInitWnd::UpdateAccount() {
     m_Grid->GetNode().DestroyChildren();
@@ -25,10 +48,10 @@ void LogonInitWnd::UpdateAccount() {
 
 void LogonInitWnd::InitAccount() {
     const AccountData::List& stored = Accounts().GetNoralAccount();
-    GameTools::SetActive(&GetNode(), "SwitchAccount/NoneItem", stored.empty());
+    m_NoAccounts->SetActive(stored.empty());
     if (stored.empty()) {
         Accounts().SetAccountInfo(std::make_shared<NormalAccountInfo>());
-        return GameTools::SetLabelText(&GetNode(), CurrentAccountLabel, "");
+        return m_CurrentAccount->SetText("");
     }
     for (const auto& [name, account] : stored)
         AddItem(*account);
@@ -39,22 +62,25 @@ void LogonInitWnd::InitAccount() {
 void LogonInitWnd::AddItem(const NormalAccountInfo& account) {
     const Ref<Node> item = m_Clone->Clone(&m_Grid->GetNode());
     item->SetName(account.UID);
-    GameTools::SetLabelText(item, "AccountName", account.UID, ListedLength);
-    GameTools::SetLabelText(item, "type", account.mName);
-    GameTools::SetSpriteColor(item, "Sprite", Unselected);
+    LogonAccountRow row;
+    BindWidgets(row, *item);
+    ShowCut(row.m_AccountName, account.UID, ListedLength);
+    row.m_Type->SetText(account.mName);
+    row.m_Sprite->SetColor(Unselected);
     OnClick(item, [this](Node& touched) { OnSelectLogon(touched); });
-    OnClick(item, "Remove", [this, name = account.UID] { OnRemoveAccount(name); });
+    OnClick(row.m_Remove, [this, name = account.UID] { OnRemoveAccount(name); });
     item->SetActive(true);
 
     if (account.UID == Accounts().AccountInfo()->UID) {
         Select(*item);
-        GameTools::SetLabelText(&GetNode(), CurrentAccountLabel, account.UID, CurrentLength);
+        ShowCut(m_CurrentAccount, account.UID, CurrentLength);
     }
 }
 
 void LogonInitWnd::Select(Node& item) {
-    GameTools::SetSpriteColor(m_ToSelectAccount, "Sprite", Unselected);
-    GameTools::SetSpriteColor(&item, "Sprite", Color::White);
+    if (m_ToSelectAccount)
+        Tint(m_ToSelectAccount, Unselected);
+    Tint(&item, Color::White);
     m_ToSelectAccount = &item;
 }
 
@@ -71,8 +97,8 @@ void LogonInitWnd::OnSelectLogon(Node& item) {
     // so a kept account passes there first; it then logs on with what the device kept, as "Play as Guest" does.
     if (KeepsPassword(*account))
         return LogOnThroughTheWeb();
-    GameTools::SetLabelText(&GetNode(), CurrentAccountLabel, account->UID, ChosenLength);
-    GameTools::SetActive(&GetNode(), "SwitchAccount", false);
+    ShowCut(m_CurrentAccount, account->UID, ChosenLength);
+    m_SwitchAccount->SetActive(false);
     GoToLogonWnd(LogonWnd_Status::LogonWnd_Account);
 }
 

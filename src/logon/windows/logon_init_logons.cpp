@@ -1,6 +1,7 @@
 // How the first logon window logs on: again by itself after a start, through the host's own logons, or through the
 // web service, which names the game account.
 #include "config/channel/platfrom_channel.h"
+#include "core/scene_main.h"
 #include "core/windows/windows_manager.h"
 #include "logon/logon_logic.h"
 #include "logon/logon_logic_ui.h"
@@ -106,6 +107,19 @@ void LogonInitWnd::QQLogonButton() {
     else
         Facade().Login(LogonType::QQ);
 }
+
+void LogonInitWnd::FacebookLogonButton() {
+    if (SceneMain::Platform() == RuntimePlatform::Android)
+        Facade().faceBookLogin();
+}
+
+void LogonInitWnd::GoogleLogonButton() {
+    if (SceneMain::Platform() == RuntimePlatform::Android)
+        Facade().googleLogin();
+}
+
+// No host offers it yet.
+void LogonInitWnd::AppleLogonButton() {}
 
 void LogonInitWnd::FastLogonButton() {
     if (m_WebLogon.IsRunning())

@@ -10,6 +10,7 @@
 #include "platform/accounts/account_data.h"
 
 class Grid;
+class Label;
 class Toggle;
 
 class LogonInitWnd final : public View {
@@ -29,18 +30,37 @@ private:
     using LogonType = GamePlatformAppliction::LogonType;
 
     void OnCreate() override;
-    void BindControls();
-    void FitToChannel();
-    void HideBtns();
     void ShowBuild();
     void ShowProgress(std::string_view textKey);
-    // Makes a button that works only while the service agreement is accepted.
-    void OnAgreedClick(std::string_view path, std::function<void()> action);
+    // Runs the handler of a control only while the service agreement is accepted.
+    template <void (LogonInitWnd::*Handler)()>
+    void Agreed() {
+        if (IsAgreed())
+            (this->*Handler)();
+    }
+    // Tells the player to accept it when it is not.
+    bool IsAgreed() const;
+
+    // By the build's channel: logon_init_channel.cpp.
+    void FitToChannel();
+    void HideBtns();
+    void ChannelLogonButton();
 
     void CheckAuto();
     void ResumeChannelLogon(LogonType last);
     void ResumeOwnLogon(LogonType last);
 
+    // The handlers of the controls.
+    void OpenLogon();
+    void ThisLogonButton();
+    void AccountResgiter();
+    void SwitchAccount();
+    void CloseSwitchAccount();
+    void BackNoticeEvent();
+    void ContentServiceEvent();
+    void exitAppEvent();
+
+    // The ways to log on: logon_init_logons.cpp.
     void FastLogonButton();
     // Logs the store's current account on to the web service and then to the game, as "Play as Guest" does.
     void LogOnThroughTheWeb();
@@ -49,6 +69,9 @@ private:
     void Wayfinder();
     void WeChatLogonButton();
     void QQLogonButton();
+    void FacebookLogonButton();
+    void GoogleLogonButton();
+    void AppleLogonButton();
     void BeginHostLogon(LogonType type, std::string_view textKey);
 
     // The list: logon_account_list.cpp.
@@ -62,6 +85,15 @@ private:
     Ref<Grid> m_Grid;
     Ref<Node> m_ToSelectAccount;
     Ref<Toggle> m_Shock;  // The service agreement.
+    Ref<Node> m_LowerRow;
+    Ref<Node> m_ChannelButton, m_QQButton, m_WeChatButton, m_SwitchButton;
+    Ref<Node> m_AccountLogon, m_NicknameLogon, m_Registration;
+    Ref<Label> m_CurrentAccount;  // On the switch button.
+    Ref<Label> m_Progress;        // What the window is doing.
+    Ref<Label> m_ChannelLabel, m_Version;
+    Ref<Node> m_SwitchAccount, m_NoAccounts;
+    Ref<Label> m_AccountsTip;
+    Ref<Node> m_NoticeTrans;
     RoutineHandle m_WebLogon;
     bool m_HasLowerRow = true;
 };

@@ -28,21 +28,19 @@ std::span<const WidgetField<LogonNormalWnd>> LogonNormalWnd::DeclaredWidgets() {
         WidgetAt<&LogonNormalWnd::m_nickinput>("NickNameLogon/Logon/Sprite/InputAccount"),
         WidgetAt<&LogonNormalWnd::m_nickinputpassword>("NickNameLogon/Logon/Sprite/InputPassword"),
         WidgetAt<&LogonNormalWnd::m_UserTab>("Button/User"),
+        ClickAt<&LogonNormalWnd::EventClose>("close"),
+        ClickAt<&LogonNormalWnd::EventRegister>("UserLogon/Logon/ButtonRegister"),
+        ClickAt<&LogonNormalWnd::EveneAccount>("UserLogon/Logon/ButtonPassword"),
+        ClickAt<&LogonNormalWnd::EventLogon>("UserLogon/Logon/ButtonLogon"),
+        ClickAt<&LogonNormalWnd::SavaInfo>("UserLogon/Logon/Sprite/CheckboxPassword"),
+        ClickAt<&LogonNormalWnd::SavaInfo>("NickNameLogon/CheckboxPassword"),
     };
     return widgets;
 }
 
 void LogonNormalWnd::OnCreate() {
-    using enum LogonWnd_Status;
     Instance = this;
     BindWidgets(*this);
-
-    OnClick("close", [] { LeaveFor(LogonWnd_Init); });
-    OnClick("UserLogon/Logon/ButtonRegister", [] { LeaveFor(LogonWnd_Resgiter); });
-    OnClick("UserLogon/Logon/ButtonPassword", [] { LeaveFor(LogonWnd_FindPS); });
-    OnClick("UserLogon/Logon/ButtonLogon", [this] { EventLogon(); });
-    OnClick("UserLogon/Logon/Sprite/CheckboxPassword", [this] { SavaInfo(); });
-    OnClick("NickNameLogon/CheckboxPassword", [this] { SavaInfo(); });
     m_inputps->Submitted.Add(this, [this] { EventLogon(); });
     ShowCurrentAccount();
 }
@@ -74,6 +72,19 @@ void LogonNormalWnd::SavaInfo() {
 void LogonNormalWnd::LeaveFor(LogonWnd_Status next) {
     WindowsManager::Instance().Close<LogonNormalWnd>();
     GoToLogonWnd(next);
+}
+
+void LogonNormalWnd::EventClose() {
+    LeaveFor(LogonWnd_Status::LogonWnd_Init);
+}
+
+void LogonNormalWnd::EventRegister() {
+    LeaveFor(LogonWnd_Status::LogonWnd_Resgiter);
+}
+
+// The forgotten password.
+void LogonNormalWnd::EveneAccount() {
+    LeaveFor(LogonWnd_Status::LogonWnd_FindPS);
 }
 
 void LogonNormalWnd::EventLogon() {

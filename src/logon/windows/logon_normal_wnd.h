@@ -23,6 +23,9 @@ private:
     void ShowCurrentAccount();
     void SavaInfo();
     void EventLogon();
+    void EventClose();
+    void EventRegister();
+    void EveneAccount();
     bool ShowsKeptPassword() const;
     Routine LoginHttpRequest();
     static void LeaveFor(LogonWnd_Status next);

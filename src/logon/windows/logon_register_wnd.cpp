@@ -27,14 +27,14 @@ std::span<const WidgetField<LogonRegisterWnd>> LogonRegisterWnd::DeclaredWidgets
         WidgetAt<&LogonRegisterWnd::m_uiinputaccount>("Sprite/InputAccount"),
         WidgetAt<&LogonRegisterWnd::m_uiinputps1>("Sprite/InputNewPassword"),
         WidgetAt<&LogonRegisterWnd::m_uiinputps2>("Sprite/InputNewPasswordAgain"),
+        ClickAt<&LogonRegisterWnd::EventClose>("Sprite/ButtonClose"),
+        ClickAt<&LogonRegisterWnd::EventReg>("Sprite/ButtonRegister"),
     };
     return widgets;
 }
 
 void LogonRegisterWnd::OnCreate() {
     Instance = this;
-    OnClick("Sprite/ButtonClose", EventClose);
-    OnClick("Sprite/ButtonRegister", [this] { EventReg(); });
     BindWidgets(*this);
     m_uiinputaccount->SetValidation(Validation::UserName);
 }

@@ -16,7 +16,7 @@ public:
 private:
     void OnCreate() override;
     void EventReg();
-    static void EventClose();
+    void EventClose();
 
     Ref<TextInput> m_uiinputaccount;
     Ref<TextInput> m_uiinputps1;
