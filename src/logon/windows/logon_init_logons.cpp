@@ -1,8 +1,7 @@
-// How the first logon window logs on: again by itself after a start, through the host's own logons, or through the
-// web service, which names the game account.
+// How the first logon window logs on: through the host's own logons, or through the web service, which names the game
+// account.
 #include "config/channel/platfrom_channel.h"
 #include "core/scene_main.h"
-#include "core/windows/windows_manager.h"
 #include "logon/logon_logic.h"
 #include "logon/logon_logic_ui.h"
 #include "logon/logon_runtime.h"
@@ -11,7 +10,6 @@
 #include "platform/appliction_callback.h"
 #include "platform/game_appliction.h"
 #include "platform/web/web_parameters.h"
-#include "shop/notices/ui_notice_wnd.h"
 
 namespace {
 
@@ -41,41 +39,6 @@ LoginInputParameter WebLogonFor(const NormalAccountInfo& account) {
 }
 
 }  // namespace
-
-void LogonInitWnd::CheckAuto() {
-    const AutoLogonData& settings = Accounts().AutoInfo;
-    if (!settings.IsAuto || settings.IsCancellation)
-        return;
-    ShowLogonButton(false);
-    const LogonType last{settings.LoginType};
-    if (BuildChannel::Is(Family::YiJie_Channels))
-        ResumeChannelLogon(last);
-    else
-        ResumeOwnLogon(last);
-    WindowsManager::Instance().Close<UINoticeWnd>();
-}
-
-void LogonInitWnd::ResumeChannelLogon(LogonType last) {
-    if (last == LogonType::QQ) {
-        ShowProgress("EC_Logon_AutoQQ");
-        LogonLogic::OnBeginQQLogon();
-    } else if (last == LogonType::WX) {
-        ShowProgress("EC_Logon_AutoWX");
-        LogonLogic::OnBeginWeiXinLogon();
-    } else if (last == LogonType::YiJie) {
-        LoginThree();
-    }
-}
-
-void LogonInitWnd::ResumeOwnLogon(LogonType last) {
-    if (last != LogonType::QQ && last != LogonType::WX && last != LogonType::Wayfinder) {
-        ShowProgress("EC_Fast_k");
-        return FastLogonButton();
-    }
-    ShowProgress(last == LogonType::QQ ? "EC_Logon_AutoQQ" : last == LogonType::WX ? "EC_Logon_AutoWX" : "EC_Logon_k");
-    const ThirdPartyQLoginInfo& saved = ApplictionCallback::GetInstance().GetThirdPartyInformation();
-    Facade().AutoLogin(last, saved.access_token, saved.openid, saved.refresh_token, saved.expires_in);
-}
 
 void LogonInitWnd::BeginHostLogon(LogonType type, std::string_view textKey) {
     ShowProgress(textKey);

@@ -19,13 +19,17 @@ public:
     void ClearPassword();
 
 private:
+    // Stands in the box for a stored password, of which the device has only the digests.
+    static constexpr std::string_view falsePassword = "0000000000";
+
     void OnCreate() override;
     void ShowCurrentAccount();
     void SavaInfo();
-    void EventLogon();
     void EventClose();
     void EventRegister();
     void EveneAccount();
+    // The logon: logon_normal_request.cpp.
+    void EventLogon();
     bool ShowsKeptPassword() const;
     Routine LoginHttpRequest();
     static void LeaveFor(LogonWnd_Status next);
