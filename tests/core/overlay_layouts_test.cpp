@@ -14,8 +14,9 @@ TEST(OverlayLayouts, EveryPartFindsItsDeclaredWidgetsInItsLayout) {
     const Game game;
     EXPECT_THAT(MissingWidgets<GlobalSystemTipsUI>("ExtraRes/UI/Predab/SystemTips_Dlg"), IsEmpty());
     EXPECT_THAT(MissingWidgets<LevelUpPanel>("ExtraRes/UI/Predab/SystemTips_Dlg", "ToUpgrade"), IsEmpty());
-    EXPECT_THAT(MissingWidgets<LevelUpRewardCell>("ExtraRes/UI/Predab/SystemTips_Dlg", "ToUpgrade/Upgrade_Launcher/Clone"),
-                IsEmpty());
+    EXPECT_THAT(
+        MissingWidgets<LevelUpRewardCell>("ExtraRes/UI/Predab/SystemTips_Dlg", "ToUpgrade/Upgrade_Launcher/Clone"),
+        IsEmpty());
     EXPECT_THAT(MissingWidgets<UICommonHintWnd>("ExtraRes/UI/UICommonHintWnd"), IsEmpty());
     EXPECT_THAT(MissingWidgets<GlobalLoading>("StartScene/SceneUIRoot", "Loading"), IsEmpty());
 }

@@ -57,7 +57,7 @@ struct PhoneFormButtons {
 
     Ref<Node> m_Code;
     Ref<HitArea> m_CodeArea;
-    Ref<Label> m_CodeLabel;  // The countdown.
+    Ref<Label> m_CodeLabel;   // The countdown.
     Ref<Node> m_CodeCaption;  // Where the caption is a node of its own, shown while nothing counts down.
     Ref<Node> m_Confirm;
     Ref<HitArea> m_ConfirmArea;

@@ -17,10 +17,8 @@ REGISTER_WINDOW(Logic_UpPrompt);
 
 std::span<const WidgetField<Logic_Name>> Logic_Name::DeclaredWidgets() {
     static constexpr WidgetField<Logic_Name> widgets[]{
-        WidgetAt<&Logic_Name::m_Input>("NameInput"),
-        WidgetAt<&Logic_Name::m_Hint>("NameInput/Label"),
-        WidgetAt<&Logic_Name::m_Note>("Bg/Comm"),
-        ClickAt<&CloseWindowOf<Logic_Name>>("CloseBtn"),
+        WidgetAt<&Logic_Name::m_Input>("NameInput"), WidgetAt<&Logic_Name::m_Hint>("NameInput/Label"),
+        WidgetAt<&Logic_Name::m_Note>("Bg/Comm"),    ClickAt<&CloseWindowOf<Logic_Name>>("CloseBtn"),
         ClickAt<&Logic_Name::Confirm>("CommBtn"),
     };
     return widgets;

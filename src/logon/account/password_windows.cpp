@@ -2,9 +2,9 @@
 
 #include "base/format.h"
 #include "engine/scene/bindings.h"
+#include "logon/logon_support.h"
 #include "player/managers/requests.h"
 #include "player_data/account/role_operate.h"
-#include "logon/logon_support.h"
 #include "ui/controls/text_input.h"
 #include "ui/widgets/label.h"
 

@@ -1,10 +1,10 @@
 // Setting the second password, which guards sensitive operations.
 #include "base/text.h"
 #include "engine/scene/bindings.h"
-#include "player/managers/requests.h"
-#include "player_data/account/role_operate.h"
 #include "logon/account/password_windows.h"
 #include "logon/logon_support.h"
+#include "player/managers/requests.h"
+#include "player_data/account/role_operate.h"
 #include "ui/controls/text_input.h"
 #include "ui/widgets/label.h"
 

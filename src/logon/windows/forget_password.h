@@ -32,6 +32,7 @@ private:
     void OnCreate() override;
     void OnUpdate(f32 delta) override;
     void BackToFirstWindow();
+    // The requests: forget_password_requests.cpp.
     void RequestCode();
     void Recover();
 

@@ -46,5 +46,6 @@ void LogonInitWnd::ResumeOwnLogon(LogonType last) {
     }
     ShowProgress(last == LogonType::QQ ? "EC_Logon_AutoQQ" : last == LogonType::WX ? "EC_Logon_AutoWX" : "EC_Logon_k");
     const ThirdPartyQLoginInfo& saved = ApplictionCallback::GetInstance().GetThirdPartyInformation();
-    GameAppliction::GetInstance().AutoLogin(last, saved.access_token, saved.openid, saved.refresh_token, saved.expires_in);
+    GameAppliction::GetInstance().AutoLogin(last, saved.access_token, saved.openid, saved.refresh_token,
+                                            saved.expires_in);
 }

@@ -89,8 +89,8 @@ void LogonInitWnd::ShowBuild() {
     GameAppliction& facade = GameAppliction::GetInstance();
     const PackageID& package = PackageID::Instance();
     m_Version->SetText(Format("bulid:{0}-small:{1}-code:{2}-PackageID:{3}-{4}", facade.GetVersionName(),
-                              Preferences::GetText("GameVersion"), facade.GetVersionCode(),
-                              package.ThisMainPackageID(), package.ThisSubPackageID()));
+                              Preferences::GetText("GameVersion"), facade.GetVersionCode(), package.ThisMainPackageID(),
+                              package.ThisSubPackageID()));
 }
 
 void LogonInitWnd::ShowLogonButton(bool state) {
