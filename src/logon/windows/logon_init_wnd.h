@@ -46,6 +46,7 @@ private:
     void HideBtns();
     void ChannelLogonButton();
 
+    // The logon by itself: logon_init_auto.cpp.
     void CheckAuto();
     void ResumeChannelLogon(LogonType last);
     void ResumeOwnLogon(LogonType last);
@@ -60,11 +61,12 @@ private:
     void ContentServiceEvent();
     void exitAppEvent();
 
-    // The ways to log on: logon_init_logons.cpp.
+    // Through the web service: logon_init_web.cpp.
     void FastLogonButton();
     // Logs the store's current account on to the web service and then to the game, as "Play as Guest" does.
     void LogOnThroughTheWeb();
     Routine LoginHttpRequest();
+    // Through the host: logon_init_logons.cpp.
     void LoginThree();
     void Wayfinder();
     void WeChatLogonButton();
