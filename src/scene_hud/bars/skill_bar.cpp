@@ -1,18 +1,11 @@
 #include "scene_hud/bars/skill_bar.h"
 
-#include "config/fish_config.h"
-#include "core/game_tools.h"
-#include "core/string_table.h"
 #include "engine/scene/bindings.h"
-#include "hall/bar/hall_login_ui_btns.h"
 #include "hall/hall_logic_ui.h"
-#include "player/player_role.h"
-#include "player/role_states_message.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/guide/guid.h"
-#include "scene_hud/scene_logic_ui.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
@@ -122,29 +115,4 @@ void SkillBar::SetGUIDState(bool finished) {
     NewFishGUIDFinished = finished;
     if (Instance && finished)
         Instance->ShowGUIDTaskStart();
-}
-
-void SkillBar::UpdateTaskDate() {
-    if (TaskUI.UpdateTaskDate())
-        m_GoldTime.FollowTask(TaskUI.IsHaveTask());
-}
-
-void SkillBar::PlayShowBossPanle(bool shown) {
-    m_Boss.Play(shown);
-    if (TaskUI.IsHaveTask())
-        return;
-    if (shown)
-        m_GoldTime.Move(GoldTimePanel::Away, GoldTimePanel::Low);
-    else
-        m_GoldTime.Move(GoldTimePanel::Low, GoldTimePanel::High);
-}
-
-void SkillBar::SetWaitForUIState(ClientSeatId seat, bool shown) {
-    GameTools::SetActive(m_WaitingForSeats, ToText(SeatIndex(seat)), shown);
-}
-
-void SkillBar::RefreshAllRedDot() {
-    if (HallLoginUI_Btns::mIsOnLine)
-        return;
-    m_OnlineRedDot->SetActive(PlayerRole::Instance().RoleStatesMessage().GetOnlineStates());
 }
