@@ -87,6 +87,8 @@ private:
     void ToggleAutoFire();
     void FollowAutoFire(bool on);
     void SetTipsCD(SkillType type, f32 cdTime);
+    // The marks of the features that the operator switches off: skill_bar_refusals.cpp.
+    void BindSwitchOffMarks();
     void ApplySwitches(const UserPropStateDomain& state);
     // If the feature is switched off, says why and gives false.
     bool CheckSwitch(BarFeature feature);

@@ -1,13 +1,10 @@
 #include "base/containers.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
-#include "core/windows/windows_manager.h"
-#include "net/protocol/commands/game.h"
 #include "player/player_role.h"
 #include "player/role_table.h"
 #include "player/roles/role_me.h"
 #include "player_data/items/role_item.h"
-#include "rewards/pop_ups/charge_tips_wnd.h"
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
@@ -51,15 +48,6 @@ constexpr ButtonPlace PlainButtons[] = {
     {SKIIL_CALL, "MatchPattern/Skill/ButtonCall"},
 };
 
-// By BarFeature.
-constexpr std::array<std::string_view, 5> SwitchOffMarks = {
-    "Public/Button/ButtonLock/lock",
-    "Public/Button/ButtonAccelerate/lock",
-    "FishingPattern/ContainerRight/ButtonCall/lock",
-    "FishingPattern/ContainerRight/ButtonFrozen/lock",
-    "Public/Button/ButtonAuto/lock",
-};
-
 std::optional<BarFeature> FeatureOf(SkillType type) {
     switch (type) {
         case SKILL_LOCK:
@@ -75,33 +63,6 @@ std::optional<BarFeature> FeatureOf(SkillType type) {
     }
 }
 
-enum class SkillFailedType : u8 {
-    SFT_CD = 1,
-    SFT_INVALID,
-    SFT_COUNT,
-    SFT_UNLOCK,
-    SFT_BIND,
-    SFT_CLARION,
-    SFT_IsInFirstClear
-};
-
-std::string_view FailureKey(SkillFailedType failure) {
-    switch (failure) {
-        case SkillFailedType::SFT_CD:
-            return "Skill_Tip_cd";
-        case SkillFailedType::SFT_INVALID:
-            return "Skill_Tip_invalid";
-        case SkillFailedType::SFT_COUNT:
-            return "Skill_Tip_count";
-        case SkillFailedType::SFT_CLARION:
-            return "Skill_TipSuperCall";
-        case SkillFailedType::SFT_IsInFirstClear:
-            return "Skill_TipSuperCall1";
-        default:
-            return "UOM_PhoneLogon_Check_Failed_4";
-    }
-}
-
 }  // namespace
 
 void SkillBar::BuildSkills() {
@@ -113,8 +74,7 @@ void SkillBar::BuildSkills() {
     }
     for (const ButtonPlace& place : PlainButtons)
         OnClick(place.Path, [this, type = place.Type] { Press(type); });
-    for (std::size_t i = 0; i < std::size(SwitchOffMarks); ++i)
-        m_SwitchOffMarks[i] = root.Find(SwitchOffMarks[i]);
+    BindSwitchOffMarks();
 
     mTipsCD[0].cdSprite = m_SkillCoolDown;
     mTipsCD[1].cdSprite = m_BulletCoolDown;
@@ -157,22 +117,6 @@ void SkillBar::FollowAutoFire(bool on) {
     m_AutoFireOff->SetActive(!on);
 }
 
-void SkillBar::ApplySwitches(const UserPropStateDomain& state) {
-    userPropState = state;
-    const std::vector<std::string> flags = UserPropStateDomain::Entries(state.items);
-    for (size_t i = 0; i < std::min(flags.size(), std::size(SwitchOffMarks)); ++i)
-        m_SwitchOffMarks[i]->SetActive(flags[i] != "1");
-}
-
-bool SkillBar::CheckSwitch(BarFeature feature) {
-    const auto index = static_cast<size_t>(feature);
-    if (!m_SwitchOffMarks[index]->IsActive())
-        return true;
-    const std::string tips = AtOr(UserPropStateDomain::Entries(userPropState.itemstitle), index);
-    WindowsManager::Instance().Open<ChargeTipsWnd>(this, [tips](ChargeTipsWnd& tip) { tip.tips = tips; });
-    return false;
-}
-
 void SkillBar::UpdateData() {
     if (!PlayerRole::Instance().ItemManager().GetAllItemMap())
         return;
@@ -211,10 +155,6 @@ void SkillBar::SetTipsCD(SkillType type, f32 cdTime) {
         mTipsCD[0].Start(cdTime);
     else if (SkillUse::IsExSkill(type) || SkillUse::IsBullet(type))
         mTipsCD[1].Start(cdTime);
-}
-
-void SkillBar::SkillFail(const NetCmdSkillFailed& failure) {
-    SkillUse::Refuse(FailureKey(SkillFailedType{failure.FailedType}));
 }
 
 void SkillBar::CloseSkillButton() {
