@@ -2,7 +2,7 @@
 #include "minigames/slot/main_shz.h"
 #include "minigames/slot/shz_record.h"
 #include "tests/rig/game.h"
-#include "tests/support/row_widgets.h"
+#include "tests/support/declared_widgets.h"
 
 TEST(SlotRows, EveryPartFindsItsWidgetsInItsLayout) {
     const Game game;

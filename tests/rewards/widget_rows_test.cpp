@@ -12,7 +12,7 @@
 #include "rewards/vip/vip_detail_wnd.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "tests/rig/game.h"
-#include "tests/support/row_widgets.h"
+#include "tests/support/declared_widgets.h"
 
 TEST(RewardRows, EveryRowFindsItsWidgetsInItsLayout) {
     const Game game;

@@ -2,9 +2,6 @@
 // does; each table must hold against the node of its window's layout that it is bound under.
 #include <gtest/gtest.h>
 
-#include "core/windows/widget_table.h"
-#include "engine/resources/prefab.h"
-#include "engine/resources/resources.h"
 #include "shop/bag/ui_address_wnd.h"
 #include "shop/bag/ui_bag_item_element.h"
 #include "shop/bag/ui_bag_wnd.h"
@@ -13,19 +10,13 @@
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/trade/trade_record_list_wnd.h"
 #include "tests/rig/game.h"
+#include "tests/support/declared_widgets.h"
 
 namespace {
 
-struct BoundPart {
-    std::string_view Name;
-    std::string_view Layout;
-    std::string_view Under;  // The node of the layout that the part is bound under.
-    std::vector<DeclaredWidget> Widgets;
-};
-
 TEST(ShopDeclaredRows, EveryRowsTableHoldsAgainstItsLayout) {
     const Game game;
-    const BoundPart parts[]{
+    ExpectRowsInTheirLayouts({
         {"UIBagItemElement", UIBagWnd::WindowPath, "Scroll View/Item", DeclaredWidgetsOf<UIBagItemElement>()},
         {"PayPage", PayLogicUI::WindowPath, "DiamondView", DeclaredWidgetsOf<PayPage>()},
         {"PayPage", PayLogicUI::WindowPath, "CashPointView", DeclaredWidgetsOf<PayPage>()},
@@ -47,18 +38,7 @@ TEST(ShopDeclaredRows, EveryRowsTableHoldsAgainstItsLayout) {
         {"GiftCell", UIFirstPunchWnd::WindowPath, "Scroll View/item", DeclaredWidgetsOf<UIFirstPunchWnd::GiftCell>()},
         {"UITradeRecordItemElement", TradeRecordListWnd::WindowPath, "RecordScrollView/RecordItem",
          DeclaredWidgetsOf<UITradeRecordItemElement>()},
-    };
-    for (const BoundPart& part : parts) {
-        const std::shared_ptr<Prefab> layout = Resources::Load<Prefab>(part.Layout);
-        ASSERT_TRUE(layout) << part.Layout;
-        const Ref<Node> under = layout->Root().TryFind(part.Under);
-        ASSERT_TRUE(under) << part.Layout << " lacks " << part.Under;
-        EXPECT_FALSE(part.Widgets.empty()) << part.Name;
-        for (const DeclaredWidget& widget : part.Widgets) {
-            EXPECT_TRUE(widget.Holds(*under, widget.Path))
-                << part.Name << " declares " << widget.Path << ", which " << part.Under << " lacks";
-        }
-    }
+    });
 }
 
 }  // namespace
