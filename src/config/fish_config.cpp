@@ -18,6 +18,10 @@ std::optional<tagRewardOnce> FishConfig::GetRewardOnceByID(u16 rewardId) const {
     return std::nullopt;
 }
 
+const tagItemConfig* FishConfig::FindItem(u32 itemId) const {
+    return Find(m_ItemInfo.m_ItemMap, itemId);
+}
+
 u32 FishConfig::GetWriteSec() const {
     return m_FishUpdate.UpdateHour * 3600u + m_FishUpdate.UpdateMin * 60u;
 }

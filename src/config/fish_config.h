@@ -79,6 +79,8 @@ public:
 
     // A copy that the caller may change.
     std::optional<tagRewardOnce> GetRewardOnceByID(u16 rewardId) const;
+    // The item's settings, or null for an id that the tables do not know.
+    const tagItemConfig* FindItem(u32 itemId) const;
     // The second of the day at which the game's day changes.
     u32 GetWriteSec() const;
     // `time` cut to the whole minute.

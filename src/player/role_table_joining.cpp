@@ -67,7 +67,7 @@ TableError RoleTable::IsCanJoinTable(u8 TableType, bool IsShowErrorID) const {
             return refuse(rule.Error, rule.Code);
     }
     if (const auto* missing = FirstMissingItem(*table)) {
-        const tagItemConfig* item = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, missing->first);
+        const tagItemConfig* item = FishConfig::Instance().FindItem(missing->first);
         ShowTip(KeyText("UOM_Table_JoinTable_Failed_6", missing->second, item ? item->ItemName : ""), 4);
         return TE_ItemError;
     }

@@ -39,7 +39,7 @@ void DropCards(const Fish& fish, const ScenePlayer& catcher) {
     if (!reward)
         return;
     for (const tagItemOnce& item : reward->RewardItemVec) {
-        const tagItemConfig* settings = Find(config.m_ItemInfo.m_ItemMap, item.ItemID);
+        const tagItemConfig* settings = config.FindItem(item.ItemID);
         if (!settings)
             continue;
         PlaySound(ItemDrop);

@@ -23,7 +23,7 @@ std::vector<tagItemOnce> ItemsOf(u32 rewardId) {
 std::vector<std::optional<RewardPicture>> DescribeReward(u32 rewardId) {
     std::vector<std::optional<RewardPicture>> pictures;
     for (const tagItemOnce& item : ItemsOf(rewardId)) {
-        const tagItemConfig* config = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, item.ItemID);
+        const tagItemConfig* config = FishConfig::Instance().FindItem(item.ItemID);
         pictures.push_back(config ? std::optional(RewardPicture{config->ItemIcon, item.ItemSum}) : std::nullopt);
     }
     return pictures;

@@ -38,7 +38,7 @@ std::string DescribeWinnings(const LC_OpenRandomRateFinish_Broad& box) {
     std::ranges::stable_sort(items, std::greater(), &tagGetItem::ItemID);
     std::string text;
     for (const tagGetItem& item : items) {
-        if (const tagItemConfig* config = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, item.ItemID))
+        if (const tagItemConfig* config = FishConfig::Instance().FindItem(item.ItemID))
             text += StringTable::Fill("kzv-Notiy01", item.ItemSum, EscapeMarkup(config->ItemName));
     }
     if (box.SurplusGold == 0)

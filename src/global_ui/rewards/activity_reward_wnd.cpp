@@ -18,10 +18,6 @@ constexpr size_t MostCellsAtFullSize = 7;
 // Two rows fit on the band between its title and its button, the names under the lower row whole, at this size.
 constexpr f32 TwoRowsScale = 0.6f;
 
-const tagItemConfig* FindItem(u32 itemId) {
-    return Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
-}
-
 }  // namespace
 
 void ActivityRewardWnd::InitObj() {
@@ -68,7 +64,7 @@ void ActivityRewardWnd::ShowItem(u16 rewardId) {
     if (!reward || !m_BaseWndObject)
         return;
     for (size_t index = 0; const tagItemOnce& item : reward->RewardItemVec) {
-        if (FindItem(item.ItemID))
+        if (FishConfig::Instance().FindItem(item.ItemID))
             AddCell(item.ItemID, item.ItemSum, CountStyle::Thousands, index++);
     }
     ArrangeCells();
@@ -85,7 +81,7 @@ f32 ActivityRewardWnd::AddCell(u32 itemId, u32 count, CountStyle style, size_t i
     cell->SetParent(m_RewardGrid->GetNode());
     cell->SetActive(true);
 
-    const tagItemConfig* item = FindItem(itemId);
+    const tagItemConfig* item = FishConfig::Instance().FindItem(itemId);
     UIRewardObjElement& element = cell->GetOrAdd<UIRewardObjElement>();
     element.SetSprite(item ? item->ItemIcon : "");
     element.SetName(item ? item->ItemName : "");

@@ -20,10 +20,6 @@ RoleMonth& Matches() {
     return PlayerRole::Instance().MonthManager();
 }
 
-const tagItemConfig* FindItem(u32 itemId) {
-    return Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
-}
-
 const tagRewardOnce* FindReward(u16 rewardId) {
     return Find(FishConfig::Instance().m_RewardConfig.RewardMap, rewardId);
 }
@@ -53,7 +49,7 @@ std::span<const WidgetField<MatchPrizeCell>> MatchPrizeCell::DeclaredWidgets() {
 
 void MatchPrizeCell::ShowAll(const tagRewardOnce& reward, const Node& cellTemplate, Ref<Node> grid) {
     for (const tagItemOnce& item : reward.RewardItemVec) {
-        if (const tagItemConfig* kind = FindItem(item.ItemID)) {
+        if (const tagItemConfig* kind = FishConfig::Instance().FindItem(item.ItemID)) {
             const Ref<Node> cell = cellTemplate.Clone(grid);
             cell->SetActive(true);
             MatchPrizeCell parts;

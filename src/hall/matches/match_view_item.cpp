@@ -90,7 +90,7 @@ void MatchViewItem::ShowFee(const tagMonthConfig& match) {
         ShowFee("200", match.SignMadel);
     else if (match.SignItem.ItemSum == 0)
         m_FeeAmount->SetText(KeyText("MatchButtonText11"));
-    else if (const tagItemConfig* item = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, match.SignItem.ItemID))
+    else if (const tagItemConfig* item = FishConfig::Instance().FindItem(match.SignItem.ItemID))
         ShowFee(item->ItemIcon, match.SignItem.ItemSum);
 }
 

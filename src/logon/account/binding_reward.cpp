@@ -78,7 +78,7 @@ void Logic_QiHang::ShowOffer() {
     const FishConfig& config = FishConfig::Instance();
     const tagRewardOnce reward = config.GetRewardOnceByID(OfferedReward()).value_or(tagRewardOnce());
     for (int index = 0; const tagItemOnce& amount : reward.RewardItemVec) {
-        const tagItemConfig* item = Find(config.m_ItemInfo.m_ItemMap, amount.ItemID);
+        const tagItemConfig* item = config.FindItem(amount.ItemID);
         if (!item)
             continue;
         const Ref<Node> row = m_RewardTemplate->Clone(&m_RewardGrid->GetNode());

@@ -25,7 +25,7 @@ constexpr WaitBox Working{"ohtertext80", "ohtertext81"};
 constexpr WaitBox Giving{Working.Text, Working.TimeOutText, 20};
 
 std::optional<EItemType> TypeOf(u32 itemId) {
-    const tagItemConfig* item = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
+    const tagItemConfig* item = FishConfig::Instance().FindItem(itemId);
     return item ? std::optional(item->ItemTypeID) : std::nullopt;
 }
 

@@ -91,7 +91,7 @@ void ActivityPayWnd::AddRewardIcons(const StepParts& parts, u32 rewardId) {
     if (!reward)
         return;
     for (const tagItemOnce& item : reward->RewardItemVec) {
-        const tagItemConfig* known = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, item.ItemID);
+        const tagItemConfig* known = FishConfig::Instance().FindItem(item.ItemID);
         if (!known)
             continue;  // An item that the configuration does not have gets no icon.
         const Ref<Node> icon = parts.IconTemplate->Clone(parts.Icons);

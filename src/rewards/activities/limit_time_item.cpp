@@ -38,7 +38,7 @@ void LimitTimeItem::SetItemInfo(u8 ActivityID, const tagActionEventConfig& tagIn
         return;
     for (std::size_t position = 0; position < reward->RewardItemVec.size() && position < RewardCells; ++position) {
         const tagItemOnce& item = reward->RewardItemVec[position];
-        const tagItemConfig* known = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, item.ItemID);
+        const tagItemConfig* known = FishConfig::Instance().FindItem(item.ItemID);
         if (!known)
             continue;
         NodeReward& cell = m_NodeReward[position];

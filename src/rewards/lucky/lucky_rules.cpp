@@ -34,7 +34,7 @@ std::string LuckyRules::RecordAmount(u32 amount) {
 }
 
 const tagItemConfig* LuckyRules::ItemOf(u32 itemId) {
-    return Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
+    return FishConfig::Instance().FindItem(itemId);
 }
 
 std::optional<tagItemOnce> LuckyRules::FirstItemOf(u16 rewardId) {

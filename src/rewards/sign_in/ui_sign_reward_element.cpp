@@ -26,7 +26,7 @@ void UISignRewardElement::OnCreate() {
 
 void UISignRewardElement::SetReward(const std::vector<tagItemOnce>& items) {
     const tagItemOnce* first = At(items, 0);
-    const tagItemConfig* item = first ? Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, first->ItemID) : nullptr;
+    const tagItemConfig* item = first ? FishConfig::Instance().FindItem(first->ItemID) : nullptr;
     rewardIcon->GetNode().SetActive(item != nullptr);
     rewardNumText->GetNode().SetActive(item != nullptr);
     if (!item)

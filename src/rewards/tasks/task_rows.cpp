@@ -17,10 +17,6 @@ using namespace GameTools;
 
 namespace {
 
-const tagItemConfig* ItemOf(u32 itemId) {
-    return Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
-}
-
 // Both rows show their progress alike: the value, never past the goal, and the claim button once finished.
 void ShowProgress(Node& claimButton, Node& stateLabel, Slider& bar, Label& label, i32 value, i32 goal, bool finished) {
     const i32 shown = value >= goal ? goal : value;
@@ -67,7 +63,7 @@ void TaskItem::SetTaskDate(const std::optional<tagRewardOnce>& pReward, u8 taskI
     if (pReward) {
         // Only the first item has a slot. Positions count the items that are not in the table too.
         const tagItemOnce* first = At(pReward->RewardItemVec, 0);
-        if (const tagItemConfig* item = first ? ItemOf(first->ItemID) : nullptr) {
+        if (const tagItemConfig* item = first ? FishConfig::Instance().FindItem(first->ItemID) : nullptr) {
             m_UIGoldSprite->SetSprite(item->ItemIcon);
             m_UIGold->SetText(Format("×{0}", first->ItemSum));
             if (const Ref<UIRewardObjElement> cell = m_UIGoldSprite->GetNode().Get<UIRewardObjElement>())
@@ -130,7 +126,7 @@ void AchieveItem::ShowAchievementInfo(std::string_view achieveDesc, std::string_
         SetActive(m_Star[star], Format("{0}", star), true);
 
     for (const tagItemOnce& reward : pReward.RewardItemVec) {
-        const tagItemConfig* item = ItemOf(reward.ItemID);
+        const tagItemConfig* item = FishConfig::Instance().FindItem(reward.ItemID);
         if (!item)
             continue;
         if (item->ItemTypeID == EItemType::IT_AchievementPoint) {

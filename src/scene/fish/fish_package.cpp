@@ -61,7 +61,7 @@ void FishPackage::ShowCard(const tagItemOnce& item, f32 height) {
         return;
     once = item;
     m_CardHeight = height;
-    const tagItemConfig* config = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, item.ItemID);
+    const tagItemConfig* config = FishConfig::Instance().FindItem(item.ItemID);
     GameTools::SetActive(m_FishCard, "card/fragment", config && config->ItemTypeID == EItemType::IT_Fragment);
     GameTools::SetSpriteName(m_FishCard, "card", item.ItemID == RedPacketItem ? RedPacketSprite : item.ItemID);
 }

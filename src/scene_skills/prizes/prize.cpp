@@ -7,6 +7,6 @@ std::optional<Prize> Prize::Of(u16 rewardId) {
     if (!reward || reward->RewardItemVec.empty())
         return std::nullopt;
     const tagItemOnce& first = reward->RewardItemVec.front();
-    const tagItemConfig* item = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, first.ItemID);
+    const tagItemConfig* item = FishConfig::Instance().FindItem(first.ItemID);
     return item ? std::optional(Prize{*item, first.ItemSum}) : std::nullopt;
 }

@@ -10,7 +10,7 @@
 REGISTER_SCRIPT(UIBagItemElement);
 
 bool IsFragment(u32 itemId) {
-    const tagItemConfig* item = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
+    const tagItemConfig* item = FishConfig::Instance().FindItem(itemId);
     return item && item->ItemTypeID == EItemType::IT_Fragment;
 }
 

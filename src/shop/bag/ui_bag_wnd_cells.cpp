@@ -13,7 +13,7 @@
 namespace {
 
 const tagItemConfig* ItemDefinition(u32 itemId) {
-    return Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
+    return FishConfig::Instance().FindItem(itemId);
 }
 
 void SetGlowAlpha(const UIBagItemElement& cell, f32 alpha) {

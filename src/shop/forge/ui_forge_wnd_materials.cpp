@@ -47,8 +47,7 @@ void UIForgeWnd::FindMaterialStacks() {
 
 void UIForgeWnd::ShowGemIcons() {
     for (std::size_t gemSlot = 0; gemSlot < MaterialCount; ++gemSlot) {
-        const tagItemConfig* gem =
-            Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, AtOr(BulletSetting::Material_ids, gemSlot));
+        const tagItemConfig* gem = FishConfig::Instance().FindItem(AtOr(BulletSetting::Material_ids, gemSlot));
         if (const Ref<Sprite>& icon = GemIcon(gemSlot); icon && gem)
             icon->SetSprite(gem->ItemIcon);
     }

@@ -24,7 +24,7 @@ std::string ShownName(std::string name) {
 }  // namespace
 
 std::string UIItemInformationWnd::TipText(u32 itemId) {
-    const tagItemConfig* item = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
+    const tagItemConfig* item = FishConfig::Instance().FindItem(itemId);
     if (!item)
         return "";
     // The configuration is the operator's, so its texts never read as markup.

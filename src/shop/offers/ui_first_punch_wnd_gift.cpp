@@ -19,7 +19,7 @@ void UIFirstPunchWnd::ShowGift() {
     const FishConfig& config = FishConfig::Instance();
     const auto reward = config.GetRewardOnceByID(GiftRewardID);
     for (const tagItemOnce& gift : reward ? reward->RewardItemVec : std::vector<tagItemOnce>{}) {
-        const tagItemConfig* known = Find(config.m_ItemInfo.m_ItemMap, gift.ItemID);
+        const tagItemConfig* known = config.FindItem(gift.ItemID);
         if (!known)
             break;  // The list is cut short where an item is unknown.
         if (known->ItemTypeID == EItemType::IT_Package)

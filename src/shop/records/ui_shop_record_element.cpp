@@ -28,7 +28,7 @@ void UIShopRecordElement::SetInfo(const tagRoleExchangeInfo& record, bool itemTa
                                          time.Minute(), time.Second()));
     NumLabel->SetText(std::to_string(record.ItemSum));
     std::string name;
-    if (const tagItemConfig* item = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, record.ItemID)) {
+    if (const tagItemConfig* item = FishConfig::Instance().FindItem(record.ItemID)) {
         name = item->ItemName;
         const bool real = item->ItemTypeID == EItemType::IT_Entity;
         IconSpriteSW->GetNode().SetActive(real);

@@ -10,7 +10,7 @@ std::string MonthCardCountText(u32 count) {
 }
 
 void MonthCardLogicUI::AddRewardCell(const tagItemOnce& item) {
-    const tagItemConfig* itemConfig = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, item.ItemID);
+    const tagItemConfig* itemConfig = FishConfig::Instance().FindItem(item.ItemID);
     const Ref<Node> cell = m_RewardIcon->Clone(m_RewardGrid);
     cell->SetActive(true);
     cell->SetScale(1);

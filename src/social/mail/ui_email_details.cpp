@@ -23,10 +23,6 @@ constexpr u32 GiftItemCount = 1000;
 // Match mail names its match.
 constexpr u16 MatchRewardId = 800;
 
-const tagItemConfig* ItemOf(u32 itemId) {
-    return Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, itemId);
-}
-
 }  // namespace
 
 void UIEmailWnd::HideAttachments() {
@@ -35,7 +31,7 @@ void UIEmailWnd::HideAttachments() {
 }
 
 bool UIEmailWnd::ShowAttachment(std::size_t index, u32 itemId, u32 count) {
-    const tagItemConfig* item = ItemOf(itemId);
+    const tagItemConfig* item = FishConfig::Instance().FindItem(itemId);
     if (!item) {
         LogError("The mailbox has no item {} to show", itemId);
         return false;
@@ -114,7 +110,7 @@ void UIEmailWnd::ShowNormalDetails(const tagNormalMail& mail) {
     Btnstate(true);
     SetText(m_Title, mail.SrcNickName);
     HideAttachments();
-    const tagItemConfig* item = ItemOf(mail.RewardID);
+    const tagItemConfig* item = FishConfig::Instance().FindItem(mail.RewardID);
     if (!ShowAttachment(0, mail.RewardID, mail.RewardSum))
         return;
     ArrangeGrid(m_RewardGrid);

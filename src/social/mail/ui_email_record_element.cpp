@@ -40,7 +40,7 @@ void UIEmailRecordElement::SetInfo(const tagRoleSendItem& record) {
                                                  (time.Minute() < 10 ? "0" : "") + ToText(time.Minute())));
         }
     }
-    const tagItemConfig* item = Find(FishConfig::Instance().m_ItemInfo.m_ItemMap, u32{record.RewardID});
+    const tagItemConfig* item = FishConfig::Instance().FindItem(u32{record.RewardID});
     const std::string name = item ? item->ItemName : std::string();
     const u32 me = Me().GetUserID();
     if (!ContextLabel)
