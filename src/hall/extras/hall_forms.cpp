@@ -37,11 +37,15 @@ void HallFeedback::Send() {
     // The logon window opens this too, before there is a connection.
     if (!NetServices::Instance().IsConnected())
         return ShowKeyTip("connect_server_err", 3);
+    SendFrom(*m_Input);
+}
+
+void HallFeedback::SendFrom(TextInput& input) {
     CL_Cmd_SendFeedBack feedback;
-    feedback.MessageInfo = Utf16Left(m_Input->Text(), LongestFeedback);
+    feedback.MessageInfo = Utf16Left(input.Text(), LongestFeedback);
     SendRequest(feedback);
     ShowKeyTip("ohtertext124", 3);
-    m_Input->SetText("");
+    input.SetText("");
 }
 
 std::span<const WidgetField<HallLoginUI_CDKey>> HallLoginUI_CDKey::DeclaredWidgets() {

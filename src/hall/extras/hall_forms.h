@@ -13,6 +13,10 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Player};
     static std::span<const WidgetField<HallFeedback>> DeclaredWidgets();
 
+    // Sends the input's text, which must not be empty, as the player's feedback; tells the player and empties it. The
+    // promotion window's feedback page sends through it too.
+    static void SendFrom(TextInput& input);
+
 private:
     void OnCreate() override;
     void Send();

@@ -1,19 +1,12 @@
 // What the promotion window asks: the agent service for the player's registration link and earnings, over plain
 // GETs, and the game server for the feedback that the player writes.
 #include "base/log.h"
-#include "base/text.h"
 #include "core/game_tools.h"
-#include "net/protocol/commands/chat.h"
+#include "hall/extras/hall_forms.h"
 #include "platform/web/promotion_web.h"
 #include "player/managers/requests.h"
 #include "rewards/promotion/extension_wnd.h"
 #include "ui/controls/text_input.h"
-
-namespace {
-
-constexpr std::size_t LongestFeedback = 256;
-
-}  // namespace
 
 Routine ExtensionWnd::GetParamrter(std::string path, u8 type) {
     const PromotionWeb web(mFishInfo.url, mFishInfo.ShoruUrl, mUsid);
@@ -47,9 +40,5 @@ Routine ExtensionWnd::GetParamrter(std::string path, u8 type) {
 void ExtensionWnd::SendFeedback() {
     if (mbg2Input->Text().empty())
         return ShowKeyTip("ohtertext123", 3);
-    CL_Cmd_SendFeedBack feedback;
-    feedback.MessageInfo = Utf16Left(mbg2Input->Text(), LongestFeedback);
-    SendRequest(feedback);
-    ShowKeyTip("ohtertext124", 3);
-    mbg2Input->SetText("");
+    HallFeedback::SendFrom(*mbg2Input);
 }
