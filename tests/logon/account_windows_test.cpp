@@ -10,6 +10,7 @@
 #include "sandbox/features/economy/delivery.h"
 #include "sandbox/features/text_messages.h"
 #include "tests/logon/logon_test.h"
+#include "tests/rig/cover.h"
 
 namespace {
 
@@ -90,6 +91,18 @@ TEST_F(AccountWindows, AGuestNamesTheAccountBindsAPhoneAndIsRewarded) {
     game.RunUntilShown("Ohter/boomef");
     game.RunUntilClosed(Logic_QiHang::WindowPath);
     EXPECT_EQ(sandbox::AccountSecurity::BoundPhone(Player()), PhoneNumber);
+}
+
+TEST_F(AccountWindows, TheBindingsCelebrationHidesTheHallAndShowsWhatItPays) {
+    // The hall's left edge, away from the rays and the coins.
+    const f32 before = ColumnContrast(game.Screenshot(), 1.0f / 16);
+    Logic_QiHang::Celebrate();
+    game.RunUntilShown("Ohter");
+    game.RunFor(0.25f);
+    EXPECT_LT(ColumnContrast(game.Screenshot(), 1.0f / 16), before * 0.01f);
+    // On the celebration itself, before the reward pop-up that follows it.
+    EXPECT_EQ(game.Text("Ohter/Received/0/Count"), "X20000");
+    EXPECT_EQ(game.Text("Ohter/Received/1/Count"), "X30");
 }
 
 TEST_F(AccountWindows, ThePhoneIsUnboundAndAnotherBound) {

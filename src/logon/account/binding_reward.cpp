@@ -53,6 +53,7 @@ std::span<const WidgetField<Logic_QiHang>> Logic_QiHang::DeclaredWidgets() {
         WidgetAt<&Logic_QiHang::m_Offer>("Bind"),
         WidgetAt<&Logic_QiHang::m_Celebration>("Ohter"),
         WidgetAt<&Logic_QiHang::m_Burst>("Ohter/boomef"),
+        WidgetAt<&Logic_QiHang::m_ReceivedGrid>("Ohter/Received"),
         ClickAt<&Logic_QiHang::Receive>("Bind/Receive"),
         ClickAt<&CloseWindowOf<Logic_QiHang>>("Bind/By"),
     };
@@ -68,20 +69,23 @@ void Logic_QiHang::OnFirstFrame() {
     m_Offer->SetActive(mHidebl);
     m_Celebration->SetActive(!mHidebl);
     m_Burst->SetActive(!mHidebl);
-    if (mHidebl)
-        ShowOffer();
-    else
+    if (mHidebl) {
+        ShowReward(*m_RewardGrid, OfferedReward());
+    } else {
+        // The celebration shows what the binding pays; the reward pop-up then hands it out.
+        ShowReward(*m_ReceivedGrid, BindingReward);
         After(CelebrationSeconds, HandOutReward);
+    }
 }
 
-void Logic_QiHang::ShowOffer() {
+void Logic_QiHang::ShowReward(Grid& grid, u16 rewardID) {
     const FishConfig& config = FishConfig::Instance();
-    const tagRewardOnce reward = config.GetRewardOnceByID(OfferedReward()).value_or(tagRewardOnce());
+    const tagRewardOnce reward = config.GetRewardOnceByID(rewardID).value_or(tagRewardOnce());
     for (int index = 0; const tagItemOnce& amount : reward.RewardItemVec) {
         const tagItemConfig* item = config.FindItem(amount.ItemID);
         if (!item)
             continue;
-        const Ref<Node> row = m_RewardTemplate->Clone(&m_RewardGrid->GetNode());
+        const Ref<Node> row = m_RewardTemplate->Clone(&grid.GetNode());
         row->SetName(std::to_string(index++));
         UIRewardObjElement& cell = *row->Get<UIRewardObjElement>();
         cell.SetSprite(item->ItemIcon);
@@ -90,7 +94,7 @@ void Logic_QiHang::ShowOffer() {
         cell.SetName(item->ItemName);
         row->SetActive(true);
     }
-    m_RewardGrid->ArrangeLater();
+    grid.ArrangeLater();
 }
 
 void Logic_QiHang::Receive() {

@@ -19,7 +19,8 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void ShowOffer();
+    // Fills the grid with the cells of the reward's items.
+    void ShowReward(Grid& grid, u16 rewardID);
     void Receive();
     static void HandOutReward();
 
@@ -29,4 +30,5 @@ private:
     Ref<Node> m_Offer;
     Ref<Node> m_Celebration;
     Ref<Node> m_Burst;
+    Ref<Grid> m_ReceivedGrid;
 };
