@@ -5,22 +5,27 @@
 //       game.Tap("Buttons/Mail");
 //   });
 //
-// Every entry is a test, and scripts/gallery writes its PNG. One that names a window must leave that window open; the
-// test then also destroys the window and plays on.
+// Every entry is a test, and scripts/gallery writes its PNG and the list of the windows that it shows. One that names a
+// window must leave that window open; the test then also destroys the window and plays on.
 #pragma once
 
 #include "tests/rig/game.h"
 
 struct GalleryEntry {
     using Script = std::function<void(Game&)>;
+    // A script that taps points of the screen may find a control on one of them at another shape of the screen than
+    // the gallery's own. Such an entry is also a test at the other shapes that docs/testing.md names, as
+    // "GalleryShapes.NAME_1440x720", which draws nothing.
+    enum class Taps : u8 { Controls, Points };
 
     // The name is that of the PNG and of the test: letters, digits and "_".
-    GalleryEntry(std::string name, std::string_view windowPath, Script script, GameOptions options = {})
+    GalleryEntry(std::string name, std::string_view windowPath, Script script, GameOptions options = {},
+                 Taps taps = Taps::Controls)
         : Name(std::move(name)), WindowPath(windowPath), Play(std::move(script)), Options(std::move(options)) {
-        AddTest();
+        AddTest(taps);
     }
-    GalleryEntry(std::string name, Script script, GameOptions options = {})
-        : GalleryEntry(std::move(name), "", std::move(script), std::move(options)) {}
+    GalleryEntry(std::string name, Script script, GameOptions options = {}, Taps taps = Taps::Controls)
+        : GalleryEntry(std::move(name), "", std::move(script), std::move(options), taps) {}
     GalleryEntry(const GalleryEntry&) = delete;
 
     std::string Name;
@@ -29,5 +34,5 @@ struct GalleryEntry {
     GameOptions Options;
 
 private:
-    void AddTest() const;
+    void AddTest(Taps taps) const;
 };

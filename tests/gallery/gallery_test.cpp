@@ -3,6 +3,8 @@
 #include "tests/gallery/gallery.h"
 
 #include "base/files.h"
+#include "base/format.h"
+#include "core/windows/windows_manager.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/text_value.h"
 #include "tests/rig/lists.h"
@@ -14,27 +16,49 @@ namespace {
 const char* const PictureFolder = std::getenv("MORVANE_GALLERY_DIR");
 const char* const PictureSize = std::getenv("MORVANE_GALLERY_SIZE");
 
+struct Size {
+    int Width = 0;
+    int Height = 0;
+};
+
+// Beside the gallery's own, 1280 × 720: one wider and one taller.
+constexpr Size OtherShapes[]{{1440, 720}, {1024, 768}};
+
 // Pictures show the screen of a phone of that size.
-GameOptions OptionsFor(const GalleryEntry& entry) {
+GameOptions OptionsFor(const GalleryEntry& entry, std::optional<Size> shape) {
     GameOptions options = entry.Options;
-    options.Draw |= PictureFolder != nullptr;
     options.Shape = ScreenShape::Phone;
-    if (std::vector<int> size; PictureSize && ParseValue(PictureSize, size) && size.size() == 2) {
-        options.Width = size[0];
-        options.Height = size[1];
+    if (std::vector<int> size; !shape && PictureSize && ParseValue(PictureSize, size) && size.size() == 2)
+        shape = Size{size[0], size[1]};
+    if (shape) {
+        options.Width = shape->Width;
+        options.Height = shape->Height;
     }
     return options;
 }
 
+// The windows that are open and shown, one to a line, in order: what the picture must show at every size.
+std::string ShownWindows() {
+    std::string lines;
+    for (const std::string& path : WindowsManager::Instance().KnownWindows())
+        if (WindowsManager::Instance().IsOpenState(path))
+            lines += path + "\n";
+    return lines;
+}
+
 class EntryTest : public testing::Test {
 public:
-    explicit EntryTest(const GalleryEntry& entry) : m_Entry(entry) {}
+    // With a shape of its own, the test draws nothing.
+    EntryTest(const GalleryEntry& entry, std::optional<Size> shape) : m_Entry(entry), m_Shape(shape) {}
 
 private:
     void TestBody() override {
         constexpr f32 OpeningSeconds = 0.5f;
         constexpr f32 AftermathSeconds = 3;
-        Game game(OptionsFor(m_Entry));
+        const char* const folder = m_Shape ? nullptr : PictureFolder;
+        GameOptions options = OptionsFor(m_Entry, m_Shape);
+        options.Draw |= folder != nullptr;
+        Game game(std::move(options));
         m_Entry.Play(game);
         Ref<Node> window;
         if (!m_Entry.WindowPath.empty()) {
@@ -44,9 +68,10 @@ private:
         }
 
         EXPECT_GT(Renderer::MeasureFrame().items, 0) << "The screen is empty.";
-        if (PictureFolder)
-            WriteFileAtomic(std::filesystem::path(PictureFolder) / (m_Entry.Name + ".png"),
-                            game.WindowShot().EncodePng());
+        if (folder) {
+            WriteFileAtomic(std::filesystem::path(folder) / (m_Entry.Name + ".png"), game.WindowShot().EncodePng());
+            WriteFileAtomic(std::filesystem::path(folder) / (m_Entry.Name + ".windows"), ShownWindows());
+        }
 
         // Every list that the entry shows moves as a player would move it. This comes after the picture, which is of
         // the lists as they opened.
@@ -61,11 +86,18 @@ private:
     }
 
     const GalleryEntry& m_Entry;
+    std::optional<Size> m_Shape;
 };
 
 }  // namespace
 
-void GalleryEntry::AddTest() const {
+void GalleryEntry::AddTest(Taps taps) const {
     testing::RegisterTest("Gallery", Name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                          [this] { return new EntryTest(*this); });
+                          [this] { return new EntryTest(*this, std::nullopt); });
+    if (taps == Taps::Points) {
+        for (const Size shape : OtherShapes)
+            testing::RegisterTest("GalleryShapes", Format("{0}_{1}x{2}", Name, shape.Width, shape.Height).c_str(),
+                                  nullptr, nullptr, __FILE__, __LINE__,
+                                  [this, shape] { return new EntryTest(*this, shape); });
+    }
 }

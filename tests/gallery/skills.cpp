@@ -1,6 +1,5 @@
 #include "sandbox/features/skills/skills.h"
 
-#include "engine/os/display.h"
 #include "sandbox/features/skills/tides.h"
 #include "sandbox/testing/peer.h"
 #include "scene/fish/fish.h"
@@ -19,9 +18,9 @@ sandbox::Table& SitAtALivelyTable(Game& game) {
 }
 
 // A skill that catches is cast by a neighbour, so that the player's own big win does not cover it. One that changes
-// the player's shots is shown by a few taps on the sea, from `firstTap` on by `tapStep`, in the pixels of a screen of
-// 1280 × 720, so that the shots go the same way at any size of the picture.
-GalleryEntry::Script AtPeak(Skill skill, f32 seconds, bool catches = false, int taps = 0, Vec2 firstTap = {460, 470},
+// the player's shots is shown by a few taps on the sea, from `firstTap` on by `tapStep`, in the UI's units from the
+// screen's centre, where they keep their places among the bars' buttons at any size of the picture.
+GalleryEntry::Script AtPeak(Skill skill, f32 seconds, bool catches = false, int taps = 0, Vec2 firstTap = {-180, 110},
                             Vec2 tapStep = {180, 0}) {
     return [=](Game& game) {
         sandbox::Table& table = SitAtALivelyTable(game);
@@ -36,12 +35,16 @@ GalleryEntry::Script AtPeak(Skill skill, f32 seconds, bool catches = false, int 
         game.Server().Get<sandbox::Skills>().Cast(table, *table.SeatOf(*caster), skill);
         for (int tap = 0; tap < taps; ++tap) {
             game.RunFor(0.3f);
-            const PixelArea screen = Display::Screen();
-            const Vec2 tapped = firstTap + tapStep * static_cast<f32>(tap);
-            game.TapAt(Vec2(screen.X, screen.Y) + tapped * (static_cast<f32>(screen.Width) / 1280));
+            TapTheSea(game, firstTap + tapStep * static_cast<f32>(tap));
         }
         game.RunFor(seconds);
     };
+}
+
+// A skill of the player's shots, whose taps are tried at every shape of the screen.
+GalleryEntry Shots(std::string name, Skill skill, f32 seconds, int taps, Vec2 firstTap = {-180, 110},
+                   Vec2 tapStep = {180, 0}) {
+    return {std::move(name), AtPeak(skill, seconds, false, taps, firstTap, tapStep), {}, GalleryEntry::Taps::Points};
 }
 
 // Shots of the player's cannon at whatever swims in view, each of which catches.
@@ -86,18 +89,18 @@ const GalleryEntry skills[] = {
     {"skill_blizzard", AtPeak(Skill::Blizzard, 1.4f, true)},
     {"skill_tornado", AtPeak(Skill::Tornado, 3.6f, true)},
     {"skill_meteor", AtPeak(Skill::Meteor, 1.5f, true)},
-    {"skill_lock_on", AtPeak(Skill::LockOn, 0.6f, false, 2)},
-    {"skill_frenzy", AtPeak(Skill::Frenzy, 0.3f, false, 3)},
+    Shots("skill_lock_on", Skill::LockOn, 0.6f, 2),
+    Shots("skill_frenzy", Skill::Frenzy, 0.3f, 3),
     {"skill_magic_lamp", AtPeak(Skill::MagicLamp, 0.8f)},
     {"skill_deep_freeze", AtPeak(Skill::DeepFreeze, 2)},
     {"skill_bronze_torpedo", AtPeak(Skill::BronzeTorpedo, 0.45f, true)},
     {"skill_silver_torpedo", AtPeak(Skill::SilverTorpedo, 0.8f, true)},
     {"skill_gold_torpedo", AtPeak(Skill::GoldTorpedo, 1, true)},
     {"skill_platinum_torpedo", AtPeak(Skill::PlatinumTorpedo, 1.1f, true)},
-    {"skill_triple_shot", AtPeak(Skill::TripleShot, 0.3f, false, 3)},
-    {"skill_chain_shot", AtPeak(Skill::ChainShot, 0.3f, false, 3)},
+    Shots("skill_triple_shot", Skill::TripleShot, 0.3f, 3),
+    Shots("skill_chain_shot", Skill::ChainShot, 0.3f, 3),
     // Low at the left edge, so that the shots are seen to bounce.
-    {"skill_ricochet", AtPeak(Skill::Ricochet, 0.3f, false, 3, {110, 170}, {0, 60})},
+    Shots("skill_ricochet", Skill::Ricochet, 0.3f, 3, {-530, -190}, {0, 60}),
     {"skill_boss_horn", AtPeak(Skill::BossHorn, 1.2f)},
     {"skill_laser", Laser(0, 0.5f)},
     {"skill_freezing_laser", Laser(3, 0.6f)},

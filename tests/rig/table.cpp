@@ -1,5 +1,6 @@
 #include "tests/rig/table.h"
 
+#include "base/format.h"
 #include "core/logic/logic_manager.h"
 #include "core/overlay/global_loading.h"
 #include "hall/table_types.h"
@@ -7,6 +8,8 @@
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
 #include "tests/rig/logon.h"
+#include "ui/pointer/pointer.h"
+#include "ui/ui_root.h"
 
 namespace {
 
@@ -46,6 +49,14 @@ void LeaveTable(Game& game) {
 void Push(Game& game, const NetCmdBase& command) {
     game.Server().Send(game.Server().Player(), command);
     game.RunFor(DeliveryTime);
+}
+
+void TapTheSea(Game& game, Vec2 units) {
+    const Vec2 point = UiRoot::Instance->LocalToScreen(UiRoot::Instance->GetNode(), units);
+    if (const Ref<Node> control = Pointer::HitTest(point))
+        throw std::runtime_error(
+            Format("a tap on the sea at ({0}, {1}) would press {2}", units.x, units.y, control->Path()));
+    game.TapAt(point);
 }
 
 u16 PlaceFish(Game& game, u8 fishType) {

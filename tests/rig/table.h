@@ -25,5 +25,10 @@ void LeaveTable(Game& game);
 // Sends the client a command and waits until it has been handled.
 void Push(Game& game, const NetCmdBase& command);
 
+// Taps the sea where a player aims, at a point in the UI's units from the screen's centre: the bars' buttons keep their
+// places in those at every shape of the screen, and so does the point among them. Throws where a control stands there,
+// which would take the tap instead.
+void TapTheSea(Game& game, Vec2 units);
+
 // Puts a fish that keeps still for 25 seconds on both sides, and returns its id once the client shows it.
 u16 PlaceFish(Game& game, u8 fishType);
