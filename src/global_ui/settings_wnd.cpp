@@ -29,7 +29,7 @@ std::span<const WidgetField<SettingsWnd>> SettingsWnd::DeclaredWidgets() {
         WidgetAt<&SettingsWnd::m_MusicVolume>("Music2/Scroll Bar_Music"),
         WidgetAt<&SettingsWnd::m_Shock>("IsShock"),
         WidgetAt<&SettingsWnd::m_BackLabel>("Back/Label"),
-        ClickAt<&SettingsWnd::SaveAndClose>("Close"),
+        ClickAt<&CloseWindowOf<SettingsWnd>>("Close"),
         ClickAt<&SettingsWnd::LeaveAndClose>("Back"),
         ClickAt<&SettingsWnd::OpenFeedback>("About"),
         ClickAt<&SettingsWnd::WriteToUs>("FishShow"),
@@ -62,9 +62,11 @@ void SettingsWnd::BindControls() {
     m_Shock->Changed.Add(this, [](bool on) { Settings.Shock = on ? 1 : 0; });
 }
 
-void SettingsWnd::SaveAndClose() {
+// The sliders and the toggle act at once, so what they changed is kept however the window goes: by its close button,
+// by leaving the stage, by giving way to another window, or with the app.
+void SettingsWnd::OnDestroy() {
     SaveSettings();
-    Close();
+    View::OnDestroy();
 }
 
 void SettingsWnd::LeaveAndClose() {

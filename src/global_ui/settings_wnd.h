@@ -1,4 +1,5 @@
-// The player's own settings, and the window that changes them. Changes act at once; only "Close" stores them.
+// The player's own settings, and the window that changes them. Changes act at once, and are stored when the window
+// closes, whichever way it closes.
 #pragma once
 
 #include "core/windows/view.h"
@@ -35,8 +36,8 @@ private:
     static void ApplyVolumes();
 
     void OnCreate() override;
+    void OnDestroy() override;
     void BindControls();
-    void SaveAndClose();
     void LeaveAndClose();
     void OpenFeedback();
     void WriteToUs();

@@ -4,43 +4,78 @@
 #include "engine/os/browser.h"
 #include "global_ui/exit_windows.h"
 #include "global_ui/settings_wnd.h"
+#include "hall/rooms/hall_logic_ui_main.h"
 #include "player/roles/role_me.h"
 #include "sandbox/sandbox.h"
 #include "tests/global_ui/global_ui_test.h"
 #include "tests/rig/start_up.h"
+#include "tests/rig/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-void ChangeSettings(Game& game, std::string_view slider, f32 pixels, std::string_view button) {
-    RunUntilStage(game, LogicType::LOGIC_LOGON);
-    WindowsManager::Instance().Open<SettingsWnd>();
+// Lowers the music to nothing and turns vibration off, in the window that the opener opened as a player opens it.
+void LowerTheMusicAndStopVibration(Game& game, std::string_view opener) {
+    game.Tap(opener);
+    game.RunUntilOpen(SettingsWnd::WindowPath);
     game.RunFor(0.5f);
-    game.Drag(slider, {pixels, 0});
+    game.Drag("Scroll Bar_bgVolue", {-300, 0});
     game.Tap("IsShock");
-    game.Tap(button);
-    game.RunUntilClosed(SettingsWnd::WindowPath);
+    ASSERT_EQ(GlobalAudioMgr::Instance().Value(), 0);
+    ASSERT_EQ(SettingsWnd::Settings.Shock, 0);
 }
 
-TEST(Settings, ActAtOnceAndSurviveARestartOnlyAfterClose) {
+void OpenFromTheHall(Game& game) {
+    LogOnAsGuest(game);
+    game.RunUntilOpen(HallLogicUI_Main::WindowPath);
+    game.RunFor(1);
+    LowerTheMusicAndStopVibration(game, "ContainerTop/Tween/ButtonSettings");
+}
+
+void OpenAtATable(Game& game) {
+    SitAtTable(game);
+    game.Tap("ButtonArrow");
+    game.RunFor(0.5f);
+    LowerTheMusicAndStopVibration(game, "OhterButton/Sprite/ButtonSettings");
+}
+
+struct WayOut {
+    std::string Name;
+    void (*Open)(Game&);
+    std::string Button;  // None: the app ends with the window open.
+
+    friend void PrintTo(const WayOut& way, std::ostream* out) { *out << way.Name; }
+};
+
+class SettingsWayOut : public testing::TestWithParam<WayOut> {};
+
+// The sliders and the toggle act at once, and what they changed is kept for the next run however the window closes:
+// by its close button, by logging off or leaving the table, by giving way to the feedback window, or with the app.
+TEST_P(SettingsWayOut, KeepsWhatWasChangedForTheNextRun) {
     const TempDir folder;
     InChildProcess([&] {
         Game game({.Folder = folder.Path()});
-        ChangeSettings(game, "Scroll Bar_bgVolue", -300, "SettingWind/Close");
-        EXPECT_EQ(GlobalAudioMgr::Instance().Value(), 0);
-    });
-    InChildProcess([&] {
-        Game game({.Folder = folder.Path()});
-        ChangeSettings(game, "Scroll Bar_Music", 300, "SettingWind/Back");
-        EXPECT_EQ(GlobalAudioMgr::Instance().BgValue(), 1);
-        EXPECT_EQ(SettingsWnd::Settings.Shock, 1);
+        GetParam().Open(game);
+        if (GetParam().Button.empty())
+            return;
+        game.Tap(GetParam().Button);
+        game.RunUntilClosed(SettingsWnd::WindowPath);
+        game.RunFor(0.5f);
     });
     Game game({.Folder = folder.Path()});
-    RunUntilStage(game, LogicType::LOGIC_LOGON);
+    game.RunFor(0.5f);
     EXPECT_EQ(GlobalAudioMgr::Instance().Value(), 0);
     EXPECT_EQ(GlobalAudioMgr::Instance().BgValue(), 0.5f);
     EXPECT_EQ(SettingsWnd::Settings.Shock, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, SettingsWayOut,
+                         testing::Values(WayOut{"Close", OpenFromTheHall, "SettingWind/Close"},
+                                         WayOut{"LogOff", OpenFromTheHall, "SettingWind/Back"},
+                                         WayOut{"Feedback", OpenFromTheHall, "SettingWind/About"},
+                                         WayOut{"BackToTheHall", OpenAtATable, "SettingWind/Back"},
+                                         WayOut{"TheAppsEnd", OpenFromTheHall, ""}),
+                         [](const testing::TestParamInfo<WayOut>& info) { return info.param.Name; });
 
 TEST_F(GlobalUiTest, BackInTheHallLogsOffAndTakesTheHeadBarDown) {
     GlobalHallUIMgr::ShowHead(HeadStatue::Head_Normal);
