@@ -3,6 +3,8 @@
 #include "base/digest.h"
 #include "core/windows/windows_manager.h"
 #include "platform/host/desktop_host.h"
+#include "platform/web/web_service.h"
+#include "sandbox/sandbox.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/pay/three_pay.h"
 #include "tests/shop/bag_test.h"
@@ -110,6 +112,13 @@ TEST(ShopWindow, OneOpeningAsksForTheListOnceInWholeNumbers) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]["pageSize"].Dump(), "10");
     EXPECT_EQ(requests[0]["pageNum"].Dump(), "1");
+    // The parameters as they went, to the letter.
+    for (const sandbox::HttpRequest& request : game.Server().Tap().httpRequests) {
+        if (request.Field("interno") == "V1_E_005") {
+            EXPECT_EQ(request.Field("bizparams"),
+                      R"({"userid":")" + WebService::AccountId() + R"(","pageSize":10,"pageNum":1})");
+        }
+    }
     EXPECT_EQ(DesktopHost::Instance().CountOf("connectPayService") - connections, 6u) << "one for each package";
 
     // Leaving the gold page and coming back asks again.

@@ -1,7 +1,7 @@
 // The shop's gold page: the packages that the operator's web service offers, each a product of the phone's store.
 #include "core/scene_main.h"
 #include "platform/game_appliction.h"
-#include "platform/web/web_service.h"
+#include "platform/web/web_parameters.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/pay/pay_rows.h"
 #include "shop/pay/three_pay.h"
@@ -9,14 +9,6 @@
 #include "ui/scrolling/grid.h"
 
 namespace {
-
-// V1_E_005 and V1_E_005B1.
-struct ChargeProductHttpParams {
-    std::string userid = WebService::AccountId();
-    i32 pageSize = 10;
-    i32 pageNum = 1;
-    operator Json() const { return Json::Object({{"userid", userid}, {"pageSize", pageSize}, {"pageNum", pageNum}}); }
-};
 
 bool OnAndroid() {
     return SceneMain::Platform() == RuntimePlatform::Android;
