@@ -4,6 +4,7 @@
 #include "core/logic/logic_manager.h"
 #include "core/windows/events_manager.h"
 #include "core/windows/windows_manager.h"
+#include "engine/os/input.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "hall/rooms/hall_logic_ui_main.h"
@@ -22,6 +23,7 @@
 #include "tests/support/temp_dir.h"
 #include "ui/controls/slider.h"
 #include "ui/pointer/hit_area.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 using sandbox::HttpReply;
@@ -69,6 +71,10 @@ TEST(Profile, ShowsTheWebProfileAndTheBoundAccount) {
     OpenProfile(game);
     EXPECT_EQ(game.Text("PlayerInfo/NickName/value"), "Coral");
     EXPECT_EQ(game.Text("PlayerInfo/ID/value"), "4242");
+    // The label may show the id otherwise, grouped or in other words: the id itself is copied.
+    game.Find("PlayerInfo/ID/value")->Get<Label>()->SetText("ID 4,242");
+    game.Tap("PlayerInfo/ID/Paste");
+    EXPECT_EQ(Input::Clipboard(), "4242");
     EXPECT_TRUE(game.IsShown("PlayerInfo/Sex/woman"));
     EXPECT_FALSE(game.IsShown("PlayerInfo/Sex/man"));
     EXPECT_EQ(game.Text("PlayerInfo/Level/value"), "750 / 1000 to the next level");

@@ -547,6 +547,29 @@ TEST_F(Address, IsSavedWholeAndShownAgain) {
     EXPECT_EQ(game.Text("PhoneInput"), "5551234");
 }
 
+// The two labels show the chosen state and city, and may show them otherwise, cut to their frames or in other words:
+// what is saved, and what the city list follows, is the choice itself.
+TEST_F(Address, SavesTheChosenPlaceWhateverItsLabelsShow) {
+    const auto& [state, cities] = *std::next(FishConfig::Instance().LocationDic.begin());
+    ASSERT_GE(cities.size(), 3u);
+    const auto choose = [&](const std::string& list, int index) {
+        game.Tap(list);
+        game.RunUntilShown(list + "/GameObject");
+        game.Tap(game.Find(list + "/GameObject/Scroll View/Grid")->Child(index));
+        game.RunFor(0.3f);
+    };
+    choose("StateListBtn", 1);
+    game.Find("StateListBtn/Label")->Get<Label>()->SetText(state.substr(0, 3) + "…");
+    choose("CityListBtn", 2);
+    game.Find("CityListBtn/Label")->Get<Label>()->SetText("…");
+    Fill("5551234");
+    game.Tap("BtnConfirm");
+    RunUntilKeyShown(game, "ohtertext167");
+    const tagRoleAddressInfo sent = Received(game).Last<CL_Cmd_ChangeEntityInfo>().UserEntityInfo;
+    EXPECT_EQ(sent.EntityItemStates, Utf16Left(state, 10));
+    EXPECT_EQ(sent.EntityItemCity, Utf16Left(cities[2], 10));
+}
+
 TEST_F(Address, ARefusedFormChangesNothing) {
     game.Tap("BtnConfirm");
     RunUntilKeyShown(game, "ohtertext162");

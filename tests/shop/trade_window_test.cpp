@@ -207,7 +207,10 @@ TEST(NoticeWindow, ListsTheCurrentNoticesOfEachKind) {
     EXPECT_EQ(game.Text("Context/Title"), "Welcome to Morvane");
     EXPECT_FALSE(game.IsShown("Context/InscribedLabel"));
     EXPECT_FALSE(game.IsShown("Context/NoDataSprite"));
-    game.Tap(game.Find("Context/Scroll View/Grid")->Child(1));
+    // A row's title may show otherwise, cut to its frame or in other words: the notice's own title is shown.
+    const Ref<Node> second = game.Find("Context/Scroll View/Grid")->Child(1);
+    second->Find<Label>("Title")->SetText("Server…");
+    game.Tap(second);
     game.RunFrames(2);
     EXPECT_EQ(game.Text("Context/Title"), "Server maintenance");
 

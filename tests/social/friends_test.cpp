@@ -258,6 +258,8 @@ TEST(Friends, ARequestWithTheGreetingLeftAsSuggestedSendsTheSuggestion) {
         ApplyCodeWnd::OpenFor(stranger->Me().Id());
         game.RunUntilOpen(ApplyCodeWnd::WindowPath);
         EXPECT_TRUE(game.ShowsText(suggestion));
+        // The hint may show the suggestion otherwise, cut to its frame or in other words: the suggestion still goes.
+        game.Find("FriendSysWidget3/Input/Label")->Get<Label>()->SetText("Hi! Let's hu…");
         if (*typed)
             game.Type("Input", typed);
         game.Tap("OK");

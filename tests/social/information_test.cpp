@@ -15,6 +15,7 @@
 #include "social/info/ui_information_wnd.h"
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -81,6 +82,8 @@ TEST(Information, ARequestWithTheGreetingUntouchedSendsTheSuggestion) {
     sandbox::Peer stranger(game.Server());
     Query(game, stranger.Me().Id());
     game.Tap("Info/HeadInfo/OhterInfo/Button/AddFriend");
+    // The hint may show the suggestion otherwise, cut to its frame or in other words: the suggestion still goes.
+    game.Find("UIApplyFriendPanel/Input/Label")->Get<Label>()->SetText("Hello! Shall…");
     game.Tap("UIApplyFriendPanel/OK");
     game.RunUntil([&] { return !stranger.Inbox().All<LC_Cmd_BeAddRelationRequest>().empty(); },
                   "the request to arrive");

@@ -106,7 +106,7 @@ void HallLoginUI_UserInfo::CloseProfile() {
 }
 
 void HallLoginUI_UserInfo::CopyGameId() {
-    GameAppliction::GetInstance().PasteText(m_labelgameid->Text());
+    GameAppliction::GetInstance().PasteText(m_GameId);
 }
 
 void HallLoginUI_UserInfo::ToggleShownLocation() {

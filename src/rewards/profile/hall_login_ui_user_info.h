@@ -70,6 +70,7 @@ private:
     Ref<Sprite> m_HeadTex;
     Ref<Sprite> m_HeadBorad;
     Ref<Label> m_labelgameid;
+    std::string m_GameId;  // The id that the label shows and the copy button copies.
     Ref<Label> mLevelLabel;
     Ref<Label> mExperienceLabel;
     Ref<Slider> mProgress;

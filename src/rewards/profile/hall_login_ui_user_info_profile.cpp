@@ -42,7 +42,8 @@ void HallLoginUI_UserInfo::getPersonInfo() {
 
 void HallLoginUI_UserInfo::UpdateUserInfo(const PersonInfo& info) {
     m_NickName->SetText(info.nickname);
-    m_labelgameid->SetText(std::to_string(info.id));
+    m_GameId = std::to_string(info.id);
+    m_labelgameid->SetText(m_GameId);
     // An uploaded picture comes by the events; a number that names nothing keeps what is shown.
     if (const auto head = info.BuiltInHead())
         m_HeadTex->SetPicture(GlobalHallUIMgr::Instance().GetFaceTexture(*head, 0));

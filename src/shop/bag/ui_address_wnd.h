@@ -41,11 +41,15 @@ private:
     void OnShow() override;
     void ChooseState(const std::string& state);
     void ChooseCity(const std::string& city);
+    // The state and the city chosen, each shown by its label, which may cut it to its frame.
+    void ShowState(std::string state);
+    void ShowCity(std::string city);
     void FillList(const Ref<Node>& grid, const Ref<Node>& item, const std::vector<std::string>& names,
                   void (UIAddressWnd::*chosen)(const std::string&));
 
     OrderedMap<std::string, std::vector<std::string>> LocationDic;
     std::vector<std::string> StateList;
+    std::string m_ChosenState, m_ChosenCity;
 
     Ref<TextInput> NameInput, AddressInput, PhoneInput;
     Ref<Toggle> MaleToggle, FeMaleToggle, State, City;

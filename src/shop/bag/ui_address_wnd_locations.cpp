@@ -33,9 +33,9 @@ void UIAddressWnd::OnClickStates(const std::string& stateStr, bool changeCity) {
     if (!cities)
         return;
     if (cities->empty())
-        CityLabel->SetText("");
+        ShowCity("");
     else if (changeCity)
-        CityLabel->SetText(cities->front());
+        ShowCity(cities->front());
     FillList(CityGrid, CityItem, *cities, &UIAddressWnd::ChooseCity);
 }
 
@@ -48,14 +48,14 @@ void UIAddressWnd::OnchangTogState(bool on) {
 void UIAddressWnd::OnchangTogCity(bool on) {
     if (!on)
         return CityScrollView->SetActive(false);
-    CityScrollView->SetActive(!StateLabel->Text().empty());
+    CityScrollView->SetActive(!m_ChosenState.empty());
     m_CityList->ResetPosition();
 }
 
 void UIAddressWnd::ChooseState(const std::string& state) {
     State->SetOn(false);
     City->SetOn(false);
-    StateLabel->SetText(state);
+    ShowState(state);
     StateScrollView->SetActive(false);
     CityScrollView->SetActive(false);
     OnClickStates(state, true);
@@ -63,6 +63,16 @@ void UIAddressWnd::ChooseState(const std::string& state) {
 
 void UIAddressWnd::ChooseCity(const std::string& city) {
     City->SetOn(false);
-    CityLabel->SetText(city);
+    ShowCity(city);
     CityScrollView->SetActive(false);
+}
+
+void UIAddressWnd::ShowState(std::string state) {
+    m_ChosenState = std::move(state);
+    StateLabel->SetText(m_ChosenState);
+}
+
+void UIAddressWnd::ShowCity(std::string city) {
+    m_ChosenCity = std::move(city);
+    CityLabel->SetText(m_ChosenCity);
 }

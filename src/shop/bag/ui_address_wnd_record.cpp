@@ -34,9 +34,9 @@ void UIAddressWnd::UpdateInformation() {
     AddressInput->SetText(record->EntityItemUseAddres);
     (record->isMale ? MaleToggle : FeMaleToggle)->SetOn(true);
     const std::string state = record->EntityItemStates;
-    StateLabel->SetText(!state.empty() ? state : StateList.empty() ? "" : StateList.front());
-    CityLabel->SetText(record->EntityItemCity);
-    OnClickStates(StateLabel->Text(), CityLabel->Text().empty());
+    ShowState(!state.empty() ? state : StateList.empty() ? "" : StateList.front());
+    ShowCity(record->EntityItemCity);
+    OnClickStates(m_ChosenState, m_ChosenCity.empty());
 }
 
 // Everything is checked before the shared record is touched, so that a refused form leaves nothing in it.
@@ -48,7 +48,7 @@ void UIAddressWnd::SetInformation() {
         return ShowKeyTip("ohtertext163", TipSeconds);
     if (phone.empty())
         return ShowKeyTip("ohtertext164", TipSeconds);
-    if (StateLabel->Text().empty() || CityLabel->Text().empty())
+    if (m_ChosenState.empty() || m_ChosenCity.empty())
         return ShowKeyTip("ohtertext165", TipSeconds);
     tagRoleAddressInfo* record = PlayerRole::Instance().EntityManager().GetRoleEntityInfo();
     const auto number = Parse<u64>(phone);
@@ -58,8 +58,8 @@ void UIAddressWnd::SetInformation() {
     record->EntityItemUsePhone = *number;
     record->EntityItemUseAddres = Fitted(address, record->EntityItemUseAddres);
     record->isMale = MaleToggle->IsOn();
-    record->EntityItemStates = Fitted(StateLabel->Text(), record->EntityItemStates);
-    record->EntityItemCity = Fitted(CityLabel->Text(), record->EntityItemCity);
+    record->EntityItemStates = Fitted(m_ChosenState, record->EntityItemStates);
+    record->EntityItemCity = Fitted(m_ChosenCity, record->EntityItemCity);
     SendRequest(MakeCommand<CL_Cmd_ChangeEntityInfo>(*record));
     ShowKeyTip("ohtertext167", TipSeconds);
     WindowsManager::Instance().Close<UIAddressWnd>();

@@ -10,13 +10,10 @@ void UINoticeElement::Bind(Bindings& bindings) {
     BIND_FIELD(m_TitleLabel_2);
 }
 
-std::string UINoticeElement::Title() const {
-    return m_TitleLabel ? m_TitleLabel->Text() : "";
-}
-
 void UINoticeElement::SetTitle(std::string_view title) {
+    m_Title = title;
     for (const Ref<Label>& label : {m_TitleLabel, m_TitleLabel_2}) {
         if (label)
-            label->SetText(title);
+            label->SetText(m_Title);
     }
 }

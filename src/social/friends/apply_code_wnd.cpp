@@ -1,4 +1,5 @@
 // The friend request's window: a greeting to send with the request.
+#include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "player/player_role.h"
 #include "player_data/friends/role_relation_request.h"
@@ -25,10 +26,12 @@ std::span<const WidgetField<ApplyCodeWnd>> ApplyCodeWnd::DeclaredWidgets() {
 void ApplyCodeWnd::OnCreate() {
     UIRegistrationEvent(UIEvent::ShowApplyCodeWnd, [this](u32 userId) { m_UserID = userId; });
     BindWidgets(*this);
+    m_SuggestedGreeting = StringTable::GetString("apply_hint");
+    ShowSuggestedGreeting(*m_UIInput, m_SuggestedGreeting);
 }
 
 void ApplyCodeWnd::OnOK() {
-    const std::string message = m_UIInput ? FriendGreeting(*m_UIInput) : std::string();
+    const std::string message = FriendGreeting(*m_UIInput, m_SuggestedGreeting);
     PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(m_UserID, FriendRelation, message);
     CloseMsg();
 }

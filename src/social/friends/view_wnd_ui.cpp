@@ -19,12 +19,14 @@
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
-std::string FriendGreeting(const TextInput& input) {
+void ShowSuggestedGreeting(const TextInput& input, std::string_view suggestion) {
+    if (const Ref<Label> hint = input.Hint ? input.Hint->Get<Label>() : Ref<Label>())
+        hint->SetText(suggestion);
+}
+
+std::string FriendGreeting(const TextInput& input, std::string_view suggestion) {
     std::string typed = input.Text();
-    if (!Trim(typed).empty())
-        return typed;
-    const Ref<Label> suggestion = input.Hint ? input.Hint->Get<Label>() : Ref<Label>();
-    return suggestion ? suggestion->Text() : typed;
+    return Trim(typed).empty() ? std::string(suggestion) : typed;
 }
 
 ViewWndUI::ViewWndUI(ItemType type, std::optional<QueryRole> query, std::optional<RelationRole> blacklisted)

@@ -22,9 +22,11 @@ class Sprite;
 class TextInput;
 struct FriendHeader;
 
+// A friend request's box suggests a greeting, which the window holds and its hint shows.
+void ShowSuggestedGreeting(const TextInput& input, std::string_view suggestion);
 // The line that goes with a friend request: what the player typed, or, when the box holds nothing but blanks, the
-// suggestion that it shows, so that a player who accepts the suggestion sends it.
-std::string FriendGreeting(const TextInput& input);
+// suggestion itself, whatever the hint shows of it, so that a player who accepts the suggestion sends it.
+std::string FriendGreeting(const TextInput& input, std::string_view suggestion);
 
 enum class ItemType : u8 { Search_Item = 0, Blacklist_Item = 1 };
 
@@ -109,5 +111,6 @@ private:
     void OnCreate() override;
 
     u32 m_UserID = 0;
+    std::string m_SuggestedGreeting;
     Ref<TextInput> m_UIInput;
 };

@@ -69,6 +69,8 @@ std::string UIInformationWnd::GetUserSEX(const tagQueryDetailRoleInfo& Role) {
 // The buttons answer for the player that SetInfo keeps.
 void UIInformationWnd::Init(const tagQueryDetailRoleInfo& shown) {
     BindWidgets(*this);
+    m_SuggestedGreeting = StringTable::GetString("info_apply_hint");
+    ShowSuggestedGreeting(*m_ApplyInput, m_SuggestedGreeting);
     const RoleRelation::Roles* friends = PlayerRole::Instance().RelationManager().GetFriendMap();
     const bool isFriend = friends && friends->contains(shown.dwUserID);
     m_AddFriendBtn->SetActive(!isFriend && !ProfileText::IsMe(shown));
@@ -85,8 +87,8 @@ void UIInformationWnd::HideApplyPanel() {
 }
 
 void UIInformationWnd::SendFriendRequest() {
-    PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(role.dwUserID, FriendRelation,
-                                                                     FriendGreeting(*m_ApplyInput));
+    PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(
+        role.dwUserID, FriendRelation, FriendGreeting(*m_ApplyInput, m_SuggestedGreeting));
     UIApplyFriendPanel->SetActive(false);
 }
 

@@ -50,6 +50,7 @@ private:
     Ref<Node> m_AddFriendBtn;
     Ref<Node> UIApplyFriendPanel;
     Ref<TextInput> m_ApplyInput;
+    std::string m_SuggestedGreeting;
     Ref<Label> m_GunRateLabel;
     Ref<Sprite> m_VipSprite;
     Ref<Label> m_NickNameLabel;
