@@ -75,9 +75,9 @@ void ConvertFishCoin::OnFirstFrame() {
 }
 
 void ConvertFishCoin::UpdateInfo() {
-    m_FishCoins->SetText(ToText(Me().GetFishCoin(), "N0"));
-    m_GoldBullets->SetText(ToText(ItemSum(GoldBullet), "N0"));
-    m_WhiteBullets->SetText(ToText(ItemSum(WhiteBullet), "N0"));
+    m_FishCoins->SetText(ToText(Me().GetFishCoin()));
+    m_GoldBullets->SetText(ToText(ItemSum(GoldBullet)));
+    m_WhiteBullets->SetText(ToText(ItemSum(WhiteBullet)));
 }
 
 // The picker belongs to the hall, so its callback must not die with this window.

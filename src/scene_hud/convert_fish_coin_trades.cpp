@@ -25,8 +25,8 @@ u32 ConvertFishCoin::ItemSum(u32 item) {
 
 std::string ConvertFishCoin::RateText(u32 fishCoins, bool half) {
     if (!half)
-        return Format("X{0:N0}", fishCoins);
-    return fishCoins % 2 == 0 ? Format("X{0:N0}", fishCoins / 2) : Format("X{0:N0}.5", fishCoins / 2);
+        return Format("X{0}", fishCoins);
+    return fishCoins % 2 == 0 ? Format("X{0}", fishCoins / 2) : Format("X{0}.5", fishCoins / 2);
 }
 
 bool ConvertFishCoin::Judeg(u32 item) {

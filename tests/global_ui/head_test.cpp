@@ -63,7 +63,7 @@ TEST_F(HeadBar, CurrenciesLeadToTheirPages) {
     GlobalHallUIMgr::ShowPayWnd = [&](PayType page) { pages.push_back(page); };
     GlobalHallUIMgr::ShowHeadTopBtns(true);
     game.RunFor(1);
-    EXPECT_EQ(game.Text("PlayerInfo/Tween/ButtonGold"), "10,000") << "thousands are separated";
+    EXPECT_EQ(game.Text("PlayerInfo/Tween/ButtonGold"), "10000") << "the gold as it stands";
     for (const std::string button : {"ButtonGold", "ButtonGems", "ButtonRedPacket", "BackButton"})
         game.Tap("PlayerInfo/Tween/" + button);
     EXPECT_THAT(pages, testing::ElementsAre(PayType::Gold, PayType::Diamond, PayType::Reward));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/logic/logic_manager.h"
 #include "core/runtime_info.h"
@@ -75,7 +76,7 @@ TEST(SlotGame, SpinsAgainstTheSandboxAndLeavesWithItsGold) {
     EXPECT_EQ(LogicManager::Instance().ActiveLogicType(), LogicType::LOGIC_HALL);
     EXPECT_FALSE(game.IsOpen(Main_SHZ::WindowPath));
     EXPECT_EQ(Me().GetGlobel(), ServerGold(game));
-    EXPECT_TRUE(game.ShowsText(Format("{0:N0}", ServerGold(game))));
+    EXPECT_TRUE(game.ShowsText(ToText(ServerGold(game))));
 }
 
 TEST(SlotGame, StakeAndLinesKeepToTheirBounds) {
@@ -91,9 +92,9 @@ TEST(SlotGame, StakeAndLinesKeepToTheirBounds) {
     // The stakes of the sandbox run from 100 to 10000.
     for (int tap = 0; tap < 10; ++tap)
         game.Tap("PlayerInfo/yfplus");
-    EXPECT_EQ(game.Text("brench/Label"), "10,000");
+    EXPECT_EQ(game.Text("brench/Label"), "10000");
     game.Tap("PlayerInfo/yxplus");
-    EXPECT_EQ(game.Text("totalbrench/Label"), "20,000");
+    EXPECT_EQ(game.Text("totalbrench/Label"), "20000");
     for (int tap = 0; tap < 10; ++tap)
         game.Tap("PlayerInfo/yfreduce");
     EXPECT_EQ(Window().StakePerLine(), 100);
@@ -263,9 +264,13 @@ TEST(SlotGame, BonusTurnsArePlayedOnTheWheelToTheirEnd) {
     const i64 gold = ServerGold(game);
     OpenTheWheel(game, 3, 400);
     EXPECT_FALSE(game.IsShown("GetBrench")) << "the wheel settles the win";
+    const std::string branch = game.Text("Info/Labels/branch");
+    ASSERT_GE(Parse<i64>(branch).value_or(0), 1000) << branch << ": the gold and the win, as they stand";
     game.RunUntil([] { return Logic_XML::Instance->TurnsLeft() == 0 && !Logic_XML::Instance->IsPlaying(); },
                   "the last turn", 200);
     EXPECT_EQ(Logic_XML::Instance->LampIcon(Logic_XML::Instance->StoppedLamp()), GameIcon::GI_VUVODURIVAV);
+    EXPECT_EQ(game.Text("Info/Labels/win"), std::to_string(Logic_XML::Instance->TotalWin()));
+    EXPECT_EQ(game.Text("kaichang/WinExit/ExitWin"), std::to_string(Logic_XML::Instance->TotalWin()));
     game.RunUntil([&] { return !game.IsShown("kaichang/WinExit"); }, "the wheel to close", 20);
     // The sandbox never heard of the spin, so it pays the turns alone.
     EXPECT_EQ(Me().GetGlobel(), gold - 900 + 400 + (ServerGold(game) - gold));
@@ -437,7 +442,7 @@ TEST(SlotGame, TheWinLogOutlivesARestart) {
     game.RunUntilOpen(SHZ_Record::WindowPath);
     game.RunFor(0.5f);
     EXPECT_TRUE(game.ShowsText(StringTable::GetString("SHZTextRecord5")));
-    EXPECT_TRUE(game.ShowsText("45,000")) << "the log separates the thousands as the gold counter does";
+    EXPECT_TRUE(game.ShowsText("45000")) << "the win as it stands, as the gold counter writes it";
     EXPECT_TRUE(game.ShowsText(StringTable::GetString("slot_log_bonus")));
     EXPECT_FALSE(game.IsShown("bg/default"));
     EXPECT_EQ(SHZ_Record::Record.size(), 2u);

@@ -90,8 +90,8 @@ TEST(WebRanks, TheRichestComeFirstWithCrownsAndTheWinnersBoardCountsDown) {
     EXPECT_FALSE(game.IsShown("Scroll View/Grid/3/Crown"));
     EXPECT_EQ(game.Text("Scroll View/Grid/3/RankLabel"), "4");
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(game.Text("Scroll View/Grid/0/CoinNum/CoinLabel"), ToText(std::stoll(rows[0].gold), "N0"))
-        << "the gold comes as text, shown with its thousands apart";
+    ASSERT_GE(std::stoll(rows[0].gold), 1000) << "a figure that could take a separator";
+    EXPECT_EQ(game.Text("Scroll View/Grid/0/CoinNum/CoinLabel"), rows[0].gold) << "the gold as it came";
 
     // The same tab again asks for nothing.
     game.Tap("FuHaoToggle");
@@ -198,7 +198,8 @@ TEST(ServerRanks, TheTorpedoAndGoldBoardsShowTheirPlacesAndAHeadShowsThePlayer) 
     EXPECT_EQ(game.Text("Grid/3/RankLabel"), "4");
     EXPECT_FALSE(game.IsShown("Grid/3/Crown"));
     EXPECT_EQ(game.Text("Grid/3/NameLabel"), fourth.NickName);
-    EXPECT_EQ(game.Text("Grid/3/Score/jbb/Label"), Format("{0:N0}", fourth.Param));
+    ASSERT_GE(fourth.Param, 1000) << "a figure that could take a separator";
+    EXPECT_EQ(game.Text("Grid/3/Score/jbb/Label"), std::to_string(fourth.Param));
 
     game.Tap("Grid/3/chazhao");
     game.RunUntilOpen(UIInformationWnd::WindowPath);

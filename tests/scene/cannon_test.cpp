@@ -79,7 +79,7 @@ TEST_F(Cannon, KeepsFiringWhileHeldPaysForEachShotAndNeverFiresFromAButton) {
     Hold({640, 500}, 2);
     EXPECT_GE(before - MyGold(), 4 * bet);
     EXPECT_EQ(MyGold(), game.Server().Player().role.dwGlobeNum);
-    EXPECT_EQ(game.Text("BulletLauncher0/user_info_bg/User_Score"), ToText(MyGold(), "N0"));
+    EXPECT_EQ(game.Text("BulletLauncher0/user_info_bg/User_Score"), ToText(MyGold()));
 }
 
 TEST_F(Cannon, AutoFireGoesOnUntilTheGoldRunsOut) {
@@ -227,7 +227,7 @@ TEST_F(Cannon, ThePlateOfATorpedoTableHasNoBankruptcyAndThatOfTheBigMatchShowsTh
 
     SitAtTable(game, {.Room = BigMatchRoom});
     game.RunFor(0.5f);
-    EXPECT_EQ(game.Text("BulletLauncher0/user_info_bg/diamod"), ToText(Me().GetCurrency(), "N0"));
+    EXPECT_EQ(game.Text("BulletLauncher0/user_info_bg/diamod"), ToText(Me().GetCurrency()));
 }
 
 TEST(EnergyPool, FillsWaitsASecondAndDrains) {

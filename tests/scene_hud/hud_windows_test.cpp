@@ -74,8 +74,8 @@ protected:
 TEST(FishCoinRates, AGoldTorpedoIsWorthHalf) {
     EXPECT_EQ(ConvertFishCoin::RateText(5, false), "X5");
     EXPECT_EQ(ConvertFishCoin::RateText(5, true), "X2.5");
-    EXPECT_EQ(ConvertFishCoin::RateText(10000, true), "X5,000");
-    EXPECT_EQ(ConvertFishCoin::RateText(20001, true), "X10,000.5");
+    EXPECT_EQ(ConvertFishCoin::RateText(10000, true), "X5000");
+    EXPECT_EQ(ConvertFishCoin::RateText(20001, true), "X10000.5");
     EXPECT_EQ(ConvertFishCoin::RateText(1, true), "X0.5");
 }
 
@@ -176,18 +176,18 @@ TEST_F(HudWindows, FishCoinsAreTradedForTorpedoesAndBack) {
     game.RunFor(0.3f);
     EXPECT_FALSE(game.IsShown("btn/fastJoin")) << "at a table there is no way to the tables";
     EXPECT_FALSE(game.IsShown("BulletLauncher0/Button")) << "the cannon's panel folds away under the window";
-    EXPECT_EQ(game.Text("con/1/count"), "X10,000");
-    EXPECT_EQ(game.Text("con/4/count"), "X5,000 =");
+    EXPECT_EQ(game.Text("con/1/count"), "X10000");
+    EXPECT_EQ(game.Text("con/4/count"), "X5000 =");
 
     game.Tap("con/2/btn");
     EXPECT_TRUE(Tells(StringTable::GetString("ohtertext132")));
     EXPECT_EQ(Received(CMD_CL_ToGoldBullet), 0u);
 
     game.Tap("con/1/btn");
-    game.RunUntil([this] { return game.Text("bg/mynum/Label") == "10,000"; }, "the fish coins");
+    game.RunUntil([this] { return game.Text("bg/mynum/Label") == "10000"; }, "the fish coins");
     EXPECT_TRUE(Tells(StringTable::GetString("ohtertext131")));
     game.Tap("con/4/btn");
-    game.RunUntil([this] { return game.Text("bg/mynum/Label") == "5,000"; }, "the gold torpedo");
+    game.RunUntil([this] { return game.Text("bg/mynum/Label") == "5000"; }, "the gold torpedo");
     EXPECT_EQ(Received(CMD_CL_ToFishCoin), 1u);
     EXPECT_EQ(Received(CMD_CL_ToGoldBullet), 1u);
 

@@ -61,7 +61,7 @@ TEST(BigMatchWindows, AnEntryIsPlayedToItsResultAndTheCountdownLeavesTheTable) {
 
     ShootAt(game, PlaceFish(game, Turtle));
     game.RunUntil([] { return Me().GetBigMatchToDayIntegral() > 0; }, "the day's points");
-    EXPECT_EQ(game.Text("source/bg/value"), ToText(Me().GetBigMatchToDayIntegral(), "N0"));
+    EXPECT_EQ(game.Text("source/bg/value"), ToText(Me().GetBigMatchToDayIntegral()));
     game.PointerDown({640, 500});
     game.RunUntilOpen(BigMatchResult::WindowPath);
     game.PointerUp();
@@ -69,7 +69,7 @@ TEST(BigMatchWindows, AnEntryIsPlayedToItsResultAndTheCountdownLeavesTheTable) {
 
     const tagRoleInfo& role = game.Server().Player().role;
     EXPECT_EQ(role.BigMatchBulletCount, 6);
-    EXPECT_EQ(game.Text("bg/fishinginter/Label"), ToText(role.BigMatchWeekIntegral, "N0"));
+    EXPECT_EQ(game.Text("bg/fishinginter/Label"), ToText(role.BigMatchWeekIntegral));
     EXPECT_EQ(game.Text("bg/challengeplus/Label"), "0%") << "a free entry earns no challenge bonus";
     EXPECT_EQ(game.Text("bg/farm/name"), Me().GetNickName());
     EXPECT_EQ(game.Text("bullet/bg/value"), "0");

@@ -174,7 +174,7 @@ TEST_F(Gold, ABigWinWaitsForItsSkillAndThenCountsUp) {
     banner.ShowWonderfulUI({.CatchType = CatchKind::Skill, .SubType = 0, .GoldNum = 100'000});
     EXPECT_EQ(run(99), "0");
     EXPECT_NEAR(std::stoi(ReplaceAll(run(22), ",", "")), 28'000, 2801);
-    EXPECT_EQ(run(60), "100,000");
+    EXPECT_EQ(run(60), "100000");
     banner.ShowWonderfulUI({.CatchType = CatchKind::Laser, .GoldNum = 10});
     EXPECT_EQ(run(1), "0");
     EXPECT_EQ(run(180), "10");

@@ -107,14 +107,14 @@ TEST(BagWindow, SellsBackWithinTheCountHeld) {
     Grant(game, BronzeTorpedo, 3);
     OpenBag(game);
     Choose(game, BronzeTorpedo);
-    EXPECT_EQ(game.Text("Sell/SellPriceLabel"), "X10,000");
+    EXPECT_EQ(game.Text("Sell/SellPriceLabel"), "X10000");
     game.Tap("SellBtn");
     game.RunFor(0.5f);
     for (const auto& [typed, shown] : {std::pair{"-5", "0"}, {"99", "5"}, {"2", "2"}}) {
         game.Type("ChoosePanel/NumInput", typed);
         EXPECT_EQ(game.Text("ChoosePanel/NumInput"), shown) << typed;
     }
-    EXPECT_EQ(game.Text("ChoosePanel/Sprite/PriceLabel"), "X20,000");
+    EXPECT_EQ(game.Text("ChoosePanel/Sprite/PriceLabel"), "X20000");
     game.Tap("BtnAdd");
     game.Tap("BtnAdd");
     game.Tap("BtnAdd");
@@ -167,20 +167,20 @@ TEST(BagWindow, TheShopTabBuysWholePacks) {
     EXPECT_EQ(game.Text("PropBuy/Button/NumInput"), "99");
 }
 
-TEST(BagWindow, TheShopTabCountsPricesOfThousandsAndMore) {
+TEST(BagWindow, TheShopTabWritesPricesOfThousandsAsTheyStand) {
     Game game;
     ReachBag(game);
     game.Tap("BuyToggle");
     game.RunFor(0.5f);
     Choose(game, 802);
-    EXPECT_EQ(game.Text("PriceSprite/PriceLabel"), "X5,000");
+    EXPECT_EQ(game.Text("PriceSprite/PriceLabel"), "X5000");
     game.Tap("AddBtn");
-    EXPECT_EQ(game.Text("PriceTotalLabel"), "X10,000");
+    EXPECT_EQ(game.Text("PriceTotalLabel"), "X10000");
     game.Tap("ReduceBtn");
-    EXPECT_EQ(game.Text("PriceTotalLabel"), "X5,000");
+    EXPECT_EQ(game.Text("PriceTotalLabel"), "X5000");
     game.Type("PropBuy/Button/NumInput", "4");
     game.Press(Key::Enter);
-    EXPECT_EQ(game.Text("PriceTotalLabel"), "X20,000");
+    EXPECT_EQ(game.Text("PriceTotalLabel"), "X20000");
 }
 
 TEST(BagWindow, TheBossHornKeepsToItsOwnRules) {

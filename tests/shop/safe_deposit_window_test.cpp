@@ -23,7 +23,7 @@ TEST(SafeDepositWindow, SwitchesPagesAndFillsTheAmountWithoutMovingGold) {
     Me().SetGlobel(12'345'678'901);
     OpenSafe(game);
     EXPECT_TRUE(game.Find("OptionTab/DepositTab")->Get<Toggle>()->IsOn());
-    EXPECT_EQ(game.Text("AccountCoin/Value"), "12,345,678,901");
+    EXPECT_EQ(game.Text("AccountCoin/Value"), "12345678901");
     EXPECT_FALSE(game.IsShown("DrawPassWord"));
 
     game.Tap("OptionTab/DrawTab");

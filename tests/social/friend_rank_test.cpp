@@ -54,7 +54,7 @@ TEST(FriendRank, RanksByTheWeeksGoldWithMedalsForTheFirstThree) {
     EXPECT_FALSE(rows[1]->m_Role);  // The player's own row, second.
     EXPECT_EQ(game.Text("MyRank/Label"), "2");
     EXPECT_EQ(game.Text("MyScore/Label"), "400");
-    EXPECT_EQ(rows[0]->m_CoinLabel->Text(), "128,450") << "thousands are separated";
+    EXPECT_EQ(rows[0]->m_CoinLabel->Text(), "128450") << "the week gold as it stands";
     for (std::size_t k = 0; k < rows.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(rows[k]->m_RankBg->GetNode().IsActive(), k < 3);

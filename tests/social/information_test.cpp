@@ -27,7 +27,7 @@ void Query(Game& game, u32 userId) {
     game.RunFor(0.5f);
 }
 
-TEST(Information, TheCardSeparatesTheThousandsOfEveryBalance) {
+TEST(Information, TheCardWritesEveryBalanceAsItStands) {
     Game game;
     LogOnAsGuest(game);
     sandbox::Peer stranger(game.Server());
@@ -36,7 +36,7 @@ TEST(Information, TheCardSeparatesTheThousandsOfEveryBalance) {
     stranger.Me().role.dwMedalNum = 1234567;
     Query(game, stranger.Me().Id());
     for (const auto& [label, shown] :
-         {std::pair{"Info/Gold/Label", "128,450"}, {"Info/Diamond/Label", "999"}, {"Info/FishGold/Label", "1,234,567"}})
+         {std::pair{"Info/Gold/Label", "128450"}, {"Info/Diamond/Label", "999"}, {"Info/FishGold/Label", "1234567"}})
         EXPECT_EQ(game.Text(label), shown) << label;
 }
 

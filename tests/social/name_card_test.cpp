@@ -74,7 +74,7 @@ TEST(NameCard, AQueryCardWithoutSignatureOrAKnownRateSaysSo) {
     NameCard::Instance->ShowNameCardsUI(info);
     game.RunFor(0.3f);
     EXPECT_EQ(game.Text("NameCardsUI/Info/Label"), "10000");
-    EXPECT_EQ(game.Text("NameCardsUI/Info/Glod/Label"), "1,284,500");
+    EXPECT_EQ(game.Text("NameCardsUI/Info/Glod/Label"), "1284500");
     EXPECT_EQ(game.Text("NameCardsUI/Sing"), "This player has not written a signature yet.");
     EXPECT_TRUE(game.Find("NameCardsUI/Launcher")->Children().empty());
 }

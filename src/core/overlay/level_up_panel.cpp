@@ -77,7 +77,7 @@ void LevelUpPanel::FillRewards(u32 rewardId) {
         LevelUpRewardCell parts;
         BindWidgets(parts, *cell);
         parts.m_Icon->SetSprite(item->Icon);
-        parts.m_Count->SetText(ToText(item->Count, "N0"));
+        parts.m_Count->SetText(ToText(item->Count));
         cell->SetActive(true);
         const Ref<ScaleTween> pop = cell->Get<ScaleTween>();
         pop->Delay = static_cast<f32>(i) * pop->Duration + 1;

@@ -147,7 +147,7 @@ void HeadWind::PlayTweenTopBtns() {
 }
 
 void HeadWind::UpdateTopBtnsInfo() {
-    SetText(m_Diamonds, Format("{0:N0}", Me().GetCurrency()));
-    SetText(m_Gold, Format("{0:N0}", Me().GetGlobel()));
-    SetText(m_Coupons, Format("{0:N0}", Me().GetMedal()));
+    SetText(m_Diamonds, ToText(Me().GetCurrency()));
+    SetText(m_Gold, ToText(Me().GetGlobel()));
+    SetText(m_Coupons, ToText(Me().GetMedal()));
 }

@@ -54,9 +54,9 @@ void HallLoginUI_Btns::UpdateWarningState(RoleMessageType type) {
 }
 
 void HallLoginUI_Btns::UpdateUserGold() {
-    m_Gold->SetText(Format("{0:N0}", Me().GetGlobel()));
-    m_Diamonds->SetText(Format("{0:N0}", Me().GetCurrency()));
-    m_Coupons->SetText(Format("{0:N0}", Me().GetMedal()));
+    m_Gold->SetText(ToText(Me().GetGlobel()));
+    m_Diamonds->SetText(ToText(Me().GetCurrency()));
+    m_Coupons->SetText(ToText(Me().GetMedal()));
 }
 
 void HallLoginUI_Btns::UpdateFirstRechargeState() {

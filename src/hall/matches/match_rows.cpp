@@ -55,7 +55,7 @@ void MatchPrizeCell::ShowAll(const tagRewardOnce& reward, const Node& cellTempla
             MatchPrizeCell parts;
             BindWidgets(parts, *cell);
             parts.m_Icon->SetSprite(kind->ItemIcon);
-            parts.m_Amount->SetText(ToText(item.ItemSum, "N0"));
+            parts.m_Amount->SetText(ToText(item.ItemSum));
         }
     }
     grid->Get<Grid>()->Arrange();

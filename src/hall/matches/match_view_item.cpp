@@ -96,7 +96,7 @@ void MatchViewItem::ShowFee(const tagMonthConfig& match) {
 
 void MatchViewItem::ShowFee(std::string_view icon, u32 amount) {
     m_Fee->SetSprite(icon);
-    m_FeeAmount->SetText(ToText(amount, "N0"));
+    m_FeeAmount->SetText(ToText(amount));
 }
 
 void MatchViewItem::UpdateMatchStatus() {

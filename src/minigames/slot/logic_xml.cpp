@@ -103,10 +103,10 @@ void Logic_XML::GetOneInfo(i64 gold, i64 stake, i64 winSoFar, i32 turns) {
 }
 
 void Logic_XML::RefreshLabels() {
-    win->SetText(ToText(WingeNumber, "N0"));
-    Branch->SetText(ToText(branchNumber, "N0"));
-    Bet->SetText(ToText(BetNumber, "N0"));
-    Count->SetText(ToText(countNumber, "N0"));
+    win->SetText(ToText(WingeNumber));
+    Branch->SetText(ToText(branchNumber));
+    Bet->SetText(ToText(BetNumber));
+    Count->SetText(ToText(countNumber));
 }
 
 Routine Logic_XML::Enter() {

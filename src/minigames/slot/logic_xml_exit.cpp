@@ -15,7 +15,7 @@ void Logic_XML::CheckExit() {
     Me().SetGlobel(branchNumber);
     m_Playing = false;
     mExit->SetActive(true);
-    ExitWin->SetText(ToText(WingeNumber, "N0"));
+    ExitWin->SetText(ToText(WingeNumber));
     Play(Sound::Exit);
     IsExit = true;
     IsStart = false;

@@ -59,7 +59,7 @@ Routine Logic_XML::BlinkMarker(f32 x) {
 Routine Logic_XML::ShowTurnWin() {
     const i64 turnWin = tagInfo.win_score;
     if (turnWin == 0) {
-        Count->SetText(ToText(countNumber, "N0"));
+        Count->SetText(ToText(countNumber));
         co_await Seconds(1);
         SendBonusStart();
         co_return;
@@ -91,7 +91,7 @@ Routine Logic_XML::ShowTurnWin() {
     for (int frame = 0; shown < turnWin - turnWin / 10; ++frame) {
         co_await Seconds(0.1f);
         Play(Sound::defen);
-        win->SetText(ToText(SlotRules::AddGold(WingeNumber, shown), "N0"));
+        win->SetText(ToText(SlotRules::AddGold(WingeNumber, shown)));
         shown += step;
         for (const Ref<xiaomaliInfo>& reel : marked) {
             if (!icon)
@@ -104,7 +104,7 @@ Routine Logic_XML::ShowTurnWin() {
     }
     WingeNumber = SlotRules::AddGold(WingeNumber, turnWin);
     RefreshLabels();
-    Count->SetText(ToText(countNumber, "N0"));
+    Count->SetText(ToText(countNumber));
     co_await Seconds(1);
     SendBonusStart();
 }

@@ -64,10 +64,10 @@ void Main_SHZ::MoreLines() {
 }
 
 void Main_SHZ::UpdatePlayerInfo() {
-    mPlayerInfo.MyGold->SetText(ToText(Me().GetGlobel(), "N0"));
-    mPlayerInfo.MyBrench->SetText(ToText(Brench, "N0"));
-    mPlayerInfo.MyYX->SetText(ToText(YaXian, "N0"));
-    mPlayerInfo.TotalBrench->SetText(ToText(TotalBrench, "N0"));
+    mPlayerInfo.MyGold->SetText(ToText(Me().GetGlobel()));
+    mPlayerInfo.MyBrench->SetText(ToText(Brench));
+    mPlayerInfo.MyYX->SetText(ToText(YaXian));
+    mPlayerInfo.TotalBrench->SetText(ToText(TotalBrench));
     // The markers of the lines that are played are lit.
     for (u8 line = 1; line <= SlotRules::YAXIAN_MAX; ++line) {
         GameTools::SetSpriteColor(mTransform, "Bg/marks/" + std::to_string(line),

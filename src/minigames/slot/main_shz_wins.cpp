@@ -129,7 +129,7 @@ Routine Main_SHZ::SettleWin(bool anyLine) {
         }
         if (ResultSource >= 1) {
             mPlayerInfo.BreanchNode->SetActive(true);
-            mPlayerInfo.GetBreach->SetText(ToText(ResultSource, "N0"));
+            mPlayerInfo.GetBreach->SetText(ToText(ResultSource));
             co_await Seconds(1.5f);
             co_await CountUp(gold);
         } else {
@@ -153,8 +153,8 @@ Routine Main_SHZ::CountUp(i64 gold) {
         co_await Seconds(0.01f);
         gold = std::min(SlotRules::AddGold(gold, step), target);
         shown = std::max<i64>(0, shown - step);
-        mPlayerInfo.MyGold->SetText(ToText(gold, "N0"));
-        mPlayerInfo.GetBreach->SetText(ToText(shown, "N0"));
+        mPlayerInfo.MyGold->SetText(ToText(gold));
+        mPlayerInfo.GetBreach->SetText(ToText(shown));
         Play(Sound::GetScore);
     }
     Play(Sound::GetScoreEnd);

@@ -74,7 +74,7 @@ void SHZ_Record::OnFirstFrame() {
         parts.m_Time->SetText(record.NowTime);
         // The file keeps the bonus round's own word; the player reads it in English.
         parts.m_Prize->SetText(record.Type == BonusType ? StringTable::GetString("slot_log_bonus") : record.Type);
-        parts.m_Win->SetText(ToText(record.win, "N0"));
+        parts.m_Win->SetText(ToText(record.win));
         row->SetActive(true);
     }
     if (const Ref<Grid> grid = m_Rows->Get<Grid>())

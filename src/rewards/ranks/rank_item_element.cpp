@@ -119,7 +119,7 @@ void UIRankItemElement::ShowRankInfo() {
         m_Coins->SetActive(true);
         m_Platinum->SetActive(false);
         m_Gold->SetActive(false);
-        m_CoinsLabel->SetText(ToText(std::max<i64>(m_RankInfo.Param, 0), "N0"));
+        m_CoinsLabel->SetText(ToText(m_RankInfo.Param));
     } else if (m_RankType == RankType::Warhead_Rank) {
         m_Coins->SetActive(false);
         const i64 values[]{m_RankInfo.Param, m_RankInfo.SecParam};

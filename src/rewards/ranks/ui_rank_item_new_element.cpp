@@ -76,7 +76,5 @@ void UIRankItemNewElement::ShowNewRankInfo() {
     m_VipSprite->SetSprite(GlobalHallUIMgr::VipFrame(model.viplevel));
     m_NameLabel->SetText(model.nickname);
     m_InfoLabel->SetText(model.signtext);
-    // The gold comes as text; a number gets its thousands apart as everywhere else, anything else shows as it came.
-    const std::optional<i64> gold = Parse<i64>(model.gold);
-    m_CoinLabel->SetText(gold ? ToText(*gold, "N0") : model.gold);
+    m_CoinLabel->SetText(model.gold);
 }

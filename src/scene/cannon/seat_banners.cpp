@@ -53,7 +53,7 @@ bool SceneFishUIEffect::Update(f32 delta) {
         return true;
     }
     if (type != EffectFishType::TipsBOSS && label) {
-        label->SetText(ToText(std::min(Truncate<u32>(toGlod), maxGlod), "N0"));
+        label->SetText(ToText(std::min(Truncate<u32>(toGlod), maxGlod)));
         toGlod += static_cast<f32>(maxGlod) * delta;
     }
     return false;

@@ -161,15 +161,15 @@ void SeatPanel::ShowCurrencyIcons(bool isMatch) {
 void SeatPanel::UpdateUserGold() {
     if (mToIsBulletScene) {
         if (m_RedPackets)
-            m_RedPackets->SetText(Format("X{0:N0}", Balance()));
+            m_RedPackets->SetText(Format("X{0}", Balance()));
     } else {
-        m_Balance->SetText(ToText(Balance(), "N0"));
+        m_Balance->SetText(ToText(Balance()));
         // In the big match the others count their bullets here; the player's own are on the match's bar.
         if (!IsTableOf(EG_BIGMATCH_TABLE_GROUP) || m_bMyself)
-            m_Second->SetText(ToText(PlayerRole::Instance().GetPlayerDiamondlBySeat(m_Seat), "N0"));
+            m_Second->SetText(ToText(PlayerRole::Instance().GetPlayerDiamondlBySeat(m_Seat)));
         else if (const TableRole* role = RoleAt(m_Seat))
-            m_Second->SetText(ToText(
-                i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - role->GetBigMatchBulletCount(), "N0"));
+            m_Second->SetText(
+                ToText(i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - role->GetBigMatchBulletCount()));
     }
     CheckIsBankruptcy();
 }

@@ -70,11 +70,11 @@ void BigMatchBullet::UpdateData() {
 }
 
 void BigMatchBullet::UpdateBulletInfo(i32 used) {
-    m_BulletsLeft->SetText(ToText(i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - used, "N0"));
+    m_BulletsLeft->SetText(ToText(i64{FishConfig::Instance().m_BigMonthConfig.BulletCount} - used));
 }
 
 void BigMatchBullet::UpdateSourceInfo(i32 score) {
-    m_Score->SetText(ToText(score, "N0"));
+    m_Score->SetText(ToText(score));
 }
 
 void BigMatchBullet::UpdateOhterInfo(u32 userId) {

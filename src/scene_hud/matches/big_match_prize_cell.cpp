@@ -35,7 +35,7 @@ void BigMatchPrizeCell::Fill(const Node& cell, const BigMonthRewards& prize, boo
     const tagItemOnce& item = reward->RewardItemVec.front();
     parts.m_Icon->SetSprite(ToText(item.ItemID));
     parts.m_Icon->UseNaturalSize();
-    parts.m_Count->SetText(Format("X{0:N0}", item.ItemSum));
+    parts.m_Count->SetText(Format("X{0}", item.ItemSum));
     if (!champion)
         parts.m_Places->SetText(PlacesText(prize));
 }

@@ -50,7 +50,7 @@ void BigMatchResult::OnCreate() {
 void BigMatchResult::UpdateInfo(const LC_Cmd_BigMatchResult& ncb) {
     m_VipBonus->SetText(Format("{0}%", ncb.AristocraticAdditon));
     m_EntryBonus->SetText(Format("{0}%", ncb.ChallengePlus));
-    m_Score->SetText(ToText(ncb.Score, "N0"));
+    m_Score->SetText(ToText(ncb.Score));
     // Until the head bar has been given a picture, the player's own built-in one.
     const Picture face = HeadWind::m_MyTexture
                              ? HeadWind::m_MyTexture

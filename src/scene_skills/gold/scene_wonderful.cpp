@@ -69,7 +69,7 @@ bool SceneWonderful::UpDataUIScroe(f32 deltaTime) {
 void SceneWonderful::CountUp(f32 deltaTime) {
     const i64 step = Truncate<i64>(std::max(static_cast<f32>(m_Scroe) * deltaTime * 1.4f, 1.0f));
     m_Counted += std::min(step, m_Scroe - m_Counted);
-    m_SocreLabel->SetText(ToText(m_Counted, "N0"));
+    m_SocreLabel->SetText(ToText(m_Counted));
 }
 
 void SceneWonderful::DestorySelf() {

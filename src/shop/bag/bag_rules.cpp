@@ -65,7 +65,7 @@ u64 SellPrice(u32 unitPrice, u32 count) {
 }
 
 std::string PriceText(u64 price) {
-    return "X" + ToText(price, "N0");
+    return "X" + ToText(price);
 }
 
 std::optional<std::string> HornLine(std::string_view typed) {

@@ -41,7 +41,7 @@ void UIBagItemElement::SetItemConfig(const tagItemConfig& config, u32 itemNum) {
     m_ItemConfig->itemInfo = config;
     m_ItemConfig->itemNum = itemNum;
     SetSpriteName(config.ItemIcon);
-    SetNumLabel(ToText(itemNum, "N0"));
+    SetNumLabel(ToText(itemNum));
 }
 
 void UIBagItemElement::SetFragmentIcon() {

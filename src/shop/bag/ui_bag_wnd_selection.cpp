@@ -66,7 +66,7 @@ void UIBagWnd::OnClickBagItem(const std::optional<BagItemConfig>& item) {
     SelectedItem = item;
     const tagItemConfig& info = item->itemInfo;
     ShowDetail(info.ItemIcon, info.ItemName, info.ItemDec, info.ItemTypeID == EItemType::IT_Fragment);
-    SelectedNumLabel->SetText(ToText(item->itemNum, "N0"));
+    SelectedNumLabel->SetText(ToText(item->itemNum));
     SetUpActions();
 }
 

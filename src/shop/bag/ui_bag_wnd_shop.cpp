@@ -106,7 +106,7 @@ void UIBagWnd::UpdateShopData() {
         node.SetActive(true);
         cell->SetSpriteName(texts->ItemIcon);
         cell->ShopItemConfig.emplace(article, *texts);
-        cell->SetNumLabel(ToText(article.ItemInfo.ItemSum, "N0"));
+        cell->SetNumLabel(ToText(article.ItemInfo.ItemSum));
         cell->SetFragmentIcon();
         node.SetName(std::to_string(article.ItemInfo.ItemID));
         cell->Glow()->SetAlpha(0);

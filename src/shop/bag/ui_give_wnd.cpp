@@ -70,7 +70,7 @@ void UIGiveWnd::ChooseReceiver(const UIGiveFriendElement& row, bool hideSearchRe
     ChoosePanel->SetActive(true);
     if (hideSearchResult)
         yyPanel->SetActive(false);
-    PriceLabel->SetText(ToText(SelectedItem.itemNum, "N0"));
+    PriceLabel->SetText(ToText(SelectedItem.itemNum));
     const tagFishItemGives* rule =
         Find(FishConfig::Instance().m_FishItemGives.GivesConfig, SelectedItem.itemInfo.ItemID);
     give = rule ? std::optional(*rule) : std::nullopt;

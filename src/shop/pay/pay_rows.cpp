@@ -140,7 +140,7 @@ std::span<const WidgetField<UIShoppingPayElement>> UIShoppingPayElement::Declare
 void UIShoppingPayElement::Init(u32 id, const std::string& name, u32 price, const std::string& iconID) {
     m_id = id;
     m_NameLabel->SetText(name);
-    m_PriceLabel->SetText(ToText(price, "N0"));
+    m_PriceLabel->SetText(ToText(price));
     m_IconSprite->SetSprite(iconID);
     BindWidgets(*this, GetNode());
 }

@@ -48,7 +48,7 @@ void UISafeDepositWnd::init() {
     BindWidgets(*this);
     // Before the pages listen, so the deposit page shows as the layout has it.
     mDepositToggle->SetOn(true);
-    m_AccountGold->SetText(ToText(Me().GetGlobel(), "N0"));
+    m_AccountGold->SetText(ToText(Me().GetGlobel()));
     mDrawToggle->Changed.Add(this, [this](bool on) {
         if (on)
             showDrawView();

@@ -104,7 +104,7 @@ void FriendWndUI::ShowFriendPage(u8 page) {
             continue;
         }
         row->CheckGift(role->GetUserID());
-        row->SetCoin(ToText(role->GetGlobel(), "N0"));
+        row->SetCoin(ToText(role->GetGlobel()));
         row->SetName(role->GetNickName());
         row->SetHead(role->GetUserID(), role->GetFaceID());
         row->SetAddBtn(false);

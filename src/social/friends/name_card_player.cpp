@@ -53,11 +53,11 @@ void NameCard::ShowHead(u32 faceId) {
         mHeadTexture->SetPicture(Picture(held));
 }
 
-// Gold, diamonds and medals, with their thousands apart.
+// Gold, diamonds and medals, each as it stands.
 void NameCard::ShowPurses(i64 gold, i64 diamonds, i64 medals) {
-    SetText(m_GoldLabel, ToText(gold, "N0"));
-    SetText(m_DiamondLabel, ToText(diamonds, "N0"));
-    SetText(m_MedalLabel, ToText(medals, "N0"));
+    SetText(m_GoldLabel, ToText(gold));
+    SetText(m_DiamondLabel, ToText(diamonds));
+    SetText(m_MedalLabel, ToText(medals));
 }
 
 void NameCard::ShowVip(u8 level) {

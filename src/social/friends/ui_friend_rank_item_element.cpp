@@ -61,7 +61,7 @@ void UIFriendRankItemElement::Init(Ref<Node> row) {
 
 void UIFriendRankItemElement::ShowRole(const RoleBase& role, bool own) {
     m_Gold = role.GetWeekGlod();
-    m_CoinLabel->SetText(ToText(role.GetWeekGlod(), "N0"));
+    m_CoinLabel->SetText(ToText(role.GetWeekGlod()));
     m_NameLabel->SetText(role.GetNickName());
     Paint(*m_CoinLabel, own ? OwnColor : FriendColor);
     Paint(*m_NameLabel, own ? OwnColor : FriendColor);

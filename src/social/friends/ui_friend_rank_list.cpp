@@ -74,7 +74,7 @@ void UIFriendRankWnd::UpdateRankData() {
         row.m_RankLabel->SetText(Format("{0}", i + 1));
     }
     if (m_ScoreLabel)
-        m_ScoreLabel->SetText(ToText(Me().GetWeekGlod(), "N0"));
+        m_ScoreLabel->SetText(ToText(Me().GetWeekGlod()));
     if (const Ref<Grid> grid = m_Grid->Get<Grid>())
         grid->Arrange();
 }

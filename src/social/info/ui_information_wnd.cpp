@@ -121,9 +121,9 @@ void UIInformationWnd::SetInfo(const tagQueryDetailRoleInfo& shown) {
     SetText(m_SignatureLabel, ProfileText::Signature(role));
     SetText(m_MonthCardLabel, ProfileText::MonthCard(role));
     m_AddressLabel->SetText(ProfileText::Address(role));
-    SetText(m_GoldLabel, ToText(role.dwGlobeNum, "N0"));
-    SetText(m_DiamondLabel, ToText(role.dwCurrencyNum, "N0"));
-    SetText(m_MedalLabel, ToText(role.MedalNum, "N0"));
+    SetText(m_GoldLabel, ToText(role.dwGlobeNum));
+    SetText(m_DiamondLabel, ToText(role.dwCurrencyNum));
+    SetText(m_MedalLabel, ToText(role.MedalNum));
     SetText(m_NickNameLabel, std::string(role.NickName));
     m_PhoneLabel->SetText(HiddenPhone);
 }
