@@ -76,12 +76,18 @@ TEST(BagRules, AmountsOfTheShopTabAreWholePacksWithinTheLimit) {
     EXPECT_EQ(PackTyped("50", {.Pack = 1, .Limit = 60000}, 4'000'000'000u).Total, 200'000'000'000u);
 }
 
-TEST(BagRules, AnArticleWithoutARuleOrPackFallsBackToOne) {
-    for (const PackRule& rule : {PackRule{.Pack = 10}, PackRule{.Pack = 0, .Limit = 50}}) {
-        EXPECT_EQ(PackUp("20", rule, 7).Amount, "1");
-        EXPECT_EQ(PackDown("20", rule, 7).Amount, "1");
-        EXPECT_EQ(PackTyped("20", rule, 7).Amount, std::nullopt);
-    }
+TEST(BagRules, AnArticleWithoutARuleHasNoLimitAndOneWithoutAPackFallsBackToOne) {
+    const PackRule unlimited{.Pack = 10};
+    EXPECT_EQ(PackUp("20", unlimited, 7).Amount, "30");
+    EXPECT_EQ(PackUp("20", unlimited, 7).Total, 21u);
+    EXPECT_EQ(PackDown("20", unlimited, 7).Amount, "10");
+    EXPECT_EQ(PackTyped("125", unlimited, 7).Amount, "120");
+    EXPECT_EQ(PackTyped("125", unlimited, 7).Total, 84u);
+    EXPECT_FALSE(PackTyped("4000000000", unlimited, 7).LimitReached);
+    const PackRule noPack{.Pack = 0, .Limit = 50};
+    EXPECT_EQ(PackUp("20", noPack, 7).Amount, "1");
+    EXPECT_EQ(PackDown("20", noPack, 7).Amount, "1");
+    EXPECT_EQ(PackTyped("20", noPack, 7).Amount, std::nullopt);
     EXPECT_EQ(PacksToBuy("30", 10), 3u);
     EXPECT_EQ(PacksToBuy("30", 0), 0u);
     EXPECT_EQ(PacksToBuy("-3", 10), 0u);

@@ -1,9 +1,11 @@
 // The bag, its shop tab, the give window, the delivery address and the forge, as a player uses them.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "base/containers.h"
 #include "base/text.h"
 #include "config/fish_config.h"
 #include "core/string_table.h"
@@ -165,6 +167,73 @@ TEST(BagWindow, TheShopTabBuysWholePacks) {
     game.Press(Key::Enter);
     game.RunUntil([&] { return game.ShowsText(KeyText("VD_Buy", 99)); }, "the limit");
     EXPECT_EQ(game.Text("PropBuy/Button/NumInput"), "99");
+}
+
+// Every article of the shop tab, as a player sets the count: the total follows it, and Buy takes what the total
+// shows, as the sandbox books it.
+TEST(BagWindow, TheShopTabChargesWhatItsTotalShows) {
+    Game game;
+    ReachMainPage(game);
+    sandbox::Account& account = game.Server().Player();
+    sandbox::Inventory& inventory = game.Server().Get<sandbox::Inventory>();
+    inventory.Add(account, sandbox::Money::Diamonds, 100'000);
+    inventory.Add(account, sandbox::Money::Gold, 10'000'000);
+    OpenBag(game);
+    game.Tap("BuyToggle");
+    game.RunFor(0.5f);
+    const tagShopConfig& shop = FishConfig::Instance().m_ShopInfo.ShopMap.at(UIBagWnd::BagShop);
+    // In the grid's order, by item id, so that each is found further down.
+    std::vector<std::pair<u8, const tagShopItemConfig*>> articles;
+    for (const auto& [index, article] : shop.ShopItemMap)
+        articles.emplace_back(index, &article);
+    std::ranges::sort(articles, {}, [](const auto& entry) { return entry.second->ItemInfo.ItemID; });
+    for (const auto& [index, entry] : articles) {
+        const tagShopItemConfig& article = *entry;
+        const u32 id = article.ItemInfo.ItemID;
+        SCOPED_TRACE(shop.ShopItemStrMap.at(index).ItemName);
+        ASSERT_EQ(article.ItemInfo.ItemSum, 1u) << "the cases count in packs of one";
+        const auto [money, unit] = article.PriceCurrey   ? std::pair{sandbox::Money::Diamonds, article.PriceCurrey}
+                                   : article.PriceGlobel ? std::pair{sandbox::Money::Gold, article.PriceGlobel}
+                                                         : std::pair{sandbox::Money::Medals, article.PriceMabel};
+        const tagFishItemGives* rule = Find(FishConfig::Instance().m_FishItemGives.GivesConfig, id);
+        const auto total = [&](u64 pieces) { return "X" + std::to_string(unit * pieces); };
+        const auto shows = [&](std::string_view count, u64 pieces) {
+            EXPECT_EQ(game.Text("PropBuy/Button/NumInput"), count);
+            EXPECT_EQ(game.Text("PriceTotalLabel"), total(pieces));
+        };
+        Choose(game, id);
+        shows("1", 1);
+        game.Tap("AddBtn");
+        shows("2", 2);
+        game.Tap("ReduceBtn");
+        shows("1", 1);
+        for (const char* typed : {"3", "0", ""}) {
+            game.Type("PropBuy/Button/NumInput", typed);
+            game.Press(Key::Enter);
+            const u32 kept = std::max(std::atoi(typed), 1);
+            shows(std::to_string(kept), kept);
+        }
+        if (rule) {
+            const u32 limit = rule->MaxBuyNum;
+            game.Type("PropBuy/Button/NumInput", std::to_string(limit + 1));
+            EXPECT_EQ(game.Text("PriceTotalLabel"), total(limit)) << "what Buy would take";
+            game.Tap("Sure");
+            game.RunUntil([&] { return game.ShowsText(KeyText("VD_Buy", limit)); }, "the limit");
+            shows(std::to_string(limit), limit);
+            game.Tap("CenterBtn");
+            game.RunFor(0.5f);
+        }
+        const u32 count = rule ? std::min<u32>(12, rule->MaxBuyNum) : 12;
+        game.Type("PropBuy/Button/NumInput", std::to_string(count));
+        EXPECT_EQ(game.Text("PriceTotalLabel"), total(count)) << "typed, before Buy";
+        const i64 balance = sandbox::Inventory::Balance(account, money);
+        const i64 held = inventory.Count(account, id);
+        game.Tap("Sure");
+        game.RunUntil([&] { return inventory.Count(account, id) != held; }, "the articles");
+        game.RunFor(0.5f);
+        EXPECT_EQ(inventory.Count(account, id), held + count);
+        EXPECT_EQ(sandbox::Inventory::Balance(account, money), balance - i64{unit} * count);
+    }
 }
 
 TEST(BagWindow, TheShopTabWritesPricesOfThousandsAsTheyStand) {

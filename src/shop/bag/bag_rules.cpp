@@ -78,9 +78,9 @@ AmountChange PackUp(std::string_view typed, const PackRule& rule, u32 unitPrice)
     const auto amount = Parse<i32>(typed);
     if (!amount)
         return {};
-    if (!rule.Limit || rule.Pack == 0 || !std::in_range<i32>(rule.Pack))
+    if (rule.Pack == 0 || !std::in_range<i32>(rule.Pack))
         return {.Amount = "1"};
-    if (*amount >= *rule.Limit)
+    if (rule.Limit && *amount >= *rule.Limit)
         return {.LimitReached = rule.Limit};
     const i64 more = i64{*amount} + rule.Pack;
     return {.Amount = Decimal(more), .Total = more < 0 ? 0 : TotalOf(static_cast<u64>(more), rule.Pack, unitPrice)};
@@ -90,7 +90,7 @@ AmountChange PackDown(std::string_view typed, const PackRule& rule, u32 unitPric
     const auto amount = Parse<i32>(typed);
     if (!amount)
         return {};
-    if (!rule.Limit || rule.Pack == 0 || !std::in_range<i32>(rule.Pack))
+    if (rule.Pack == 0 || !std::in_range<i32>(rule.Pack))
         return {.Amount = "1"};
     const i64 fewer = std::max<i64>(i64{*amount} - rule.Pack, rule.Pack);
     return {.Amount = Decimal(fewer), .Total = TotalOf(static_cast<u64>(fewer), rule.Pack, unitPrice)};
@@ -103,10 +103,8 @@ AmountChange PackTyped(std::string_view typed, const PackRule& rule, u32 unitPri
     AmountChange change;
     u32 amount = rule.Pack;
     if (number) {
-        if (!rule.Limit)
-            return {};
         amount = std::max(*number, rule.Pack);
-        if (amount > *rule.Limit) {
+        if (rule.Limit && amount > *rule.Limit) {
             amount = *rule.Limit;
             change.LimitReached = rule.Limit;
         }

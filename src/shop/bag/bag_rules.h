@@ -33,7 +33,7 @@ constexpr std::size_t LongestHornLine = 25;
 std::optional<std::string> HornLine(std::string_view typed);
 
 // The amount of the bag's shop tab, in pieces; an article is sold in packs of `pack` pieces up to `limit` pieces, where
-// the give rules set one.
+// the give rules set one, and without a limit where they do not.
 struct PackRule {
     u32 Pack = 0;
     std::optional<u16> Limit;
@@ -46,6 +46,7 @@ struct AmountChange {
 };
 AmountChange PackUp(std::string_view typed, const PackRule& rule, u32 unitPrice);
 AmountChange PackDown(std::string_view typed, const PackRule& rule, u32 unitPrice);
+// What a typed amount comes to, and so what the total shows while it is typed and what Buy takes.
 AmountChange PackTyped(std::string_view typed, const PackRule& rule, u32 unitPrice);
 u32 PacksToBuy(std::string_view typed, u32 pack);
 

@@ -127,5 +127,6 @@ std::span<const WidgetField<UIBagWnd>> UIBagWnd::DeclaredWidgets() {
 void UIBagWnd::WireButtons() {
     SellNumInput->Changed.Add(this, [this] { OnSellCountChanged(); });
     NumInput->Submitted.Add(this, [this] { OnAmountSubmitted(); });
+    NumInput->Changed.Add(this, [this] { OnAmountTyped(); });
     SelectedIconSprite->GetNode().GetOrAdd<HitArea>();
 }

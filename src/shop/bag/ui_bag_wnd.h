@@ -89,6 +89,7 @@ private:
     void OnAddPack();
     void OnReducePack();
     void OnAmountSubmitted();
+    void OnAmountTyped();
     void OnBuy();
     const tagShopConfig* BagShopConfig() const;
     void ShowAmount(const BagRules::AmountChange& change);

@@ -182,19 +182,34 @@ void UIBagWnd::OnAmountSubmitted() {
         ShowAmount(BagRules::PackTyped(NumInput->Text(), PackRuleOf(SelectedShopItem->shopItemConfig), m_UnitPrice));
 }
 
-void UIBagWnd::OnBuy() {
+// While it is typed, the total shows what Buy would take for it.
+void UIBagWnd::OnAmountTyped() {
     if (!SelectedShopItem)
         return;
-    const auto amount = Parse<u32>(NumInput->Text());
-    if (!amount)
+    const BagRules::AmountChange change =
+        BagRules::PackTyped(NumInput->Text(), PackRuleOf(SelectedShopItem->shopItemConfig), m_UnitPrice);
+    if (change.Total)
+        PriceTotalLabel->SetText(BagRules::PriceText(*change.Total));
+}
+
+void UIBagWnd::OnBuy() {
+    if (!SelectedShopItem)
         return;
     const tagShopConfig* shop = BagShopConfig();
     const u8 index = SelectedShopItem->shopItemStr.ItemIndex;
     const tagShopItemConfig* article = shop ? Find(shop->ShopItemMap, index) : nullptr;
     if (!article)
         return;
-    if (article->ItemInfo.ItemID == SuperCallItem && RefuseSuperCall(SelectedShopItem->shopItemStr, *amount))
+    // A typed amount that is not yet whole packs within the limit is first set as a submitted one would be, and
+    // nothing is bought: the player sees the amount and the total that a second press buys.
+    const BagRules::AmountChange change = BagRules::PackTyped(NumInput->Text(), PackRuleOf(*article), m_UnitPrice);
+    if (!change.Amount)
+        return;
+    if (*change.Amount != NumInput->Text() || change.LimitReached)
+        return ShowAmount(change);
+    const u32 amount = Parse<u32>(*change.Amount).value_or(0);
+    if (article->ItemInfo.ItemID == SuperCallItem && RefuseSuperCall(SelectedShopItem->shopItemStr, amount))
         return;
     PlayerRole::Instance().ShopManager().ShopItem(BagShop, index,
-                                                  BagRules::PacksToBuy(NumInput->Text(), article->ItemInfo.ItemSum));
+                                                  BagRules::PacksToBuy(*change.Amount, article->ItemInfo.ItemSum));
 }
