@@ -83,6 +83,27 @@ TEST(TaskPanel, ADailyTaskAndItsChestAreClaimed) {
     EXPECT_EQ(game.Text("SelectGoods/Label"), "x2.5万");
 }
 
+// A chest's tip stands 155 above the chest's place on its bar, on each page, wherever the chest is.
+TEST(TaskPanel, AChestsTipStandsAboveItsPlaceOnTheBar) {
+    Game game;
+    ReachMainPage(game);
+    OpenPanel(game);
+    for (const auto& [tab, box] : {std::pair{"TabDaily", "ContentDaily/Progress/22"},
+                                   {"TabDaily", "ContentDaily/Progress/24"},
+                                   {"TabWeekly", "ContentWeekly/Progress/111"}}) {
+        game.Tap(tab);
+        game.RunFor(0.5f);
+        game.Tap(Format("{0}/close", box));
+        game.RunFor(0.3f);
+        const Ref<Node> tip = game.Find("Contents/SelectGoods");
+        const Vec3 expected = game.Find(box)->Position() + Vec3(0, 155, 0);
+        EXPECT_NEAR(tip->Position().x, expected.x, 0.01f) << box;
+        EXPECT_NEAR(tip->Position().y, expected.y, 0.01f) << box;
+        EXPECT_NEAR(tip->Position().z, expected.z, 0.01f) << box;
+        game.RunFor(3);
+    }
+}
+
 TEST(TaskPanel, TheWeeklyPageKeepsItsOwnRowsAndChests) {
     Game game;
     ReachMainPage(game);

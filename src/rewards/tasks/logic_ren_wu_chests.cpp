@@ -1,5 +1,5 @@
 // A task page's bar of activeness: the chests along it, which open as the day's or the week's activeness reaches
-// them, and the reward that a tap on a chest shows beneath it.
+// them, and the reward that a tap on a chest shows above it.
 #include "base/containers.h"
 #include "base/numbers.h"
 #include "config/fish_config.h"
@@ -17,7 +17,7 @@
 namespace {
 
 constexpr f32 SmallLabel = 0.7f;
-constexpr Vec3 TipUnderBox{0, -56, 0};
+constexpr Vec3 TipAboveBox{0, 155, 0};
 
 // A box's name is its chest's task id.
 std::optional<u8> IdOfBox(const Node* box) {
@@ -120,7 +120,8 @@ void Logic_RenWu::SelectGoods(Node& pressed) {
         return;
     m_TipIcon->SetSprite(ToText(first->ItemID));
     m_TipLabel->SetText(GameTools::GetUnitNumber(first->ItemSum));
-    m_Tip->SetPosition(m_Tip->Parent()->ToLocal(box->WorldPosition()) + TipUnderBox);
+    // The box stands on its bar, the tip beside the pages; the layout puts the bar where that lands above the box.
+    m_Tip->SetPosition(box->Position() + TipAboveBox);
     m_Tip->SetActive(true);
     if (Input::IsPointerHeld()) {
         m_TipTween->Restart();
