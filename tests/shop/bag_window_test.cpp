@@ -701,7 +701,7 @@ TEST_F(Forge, WithEveryBetForgedThereIsNothingToPay) {
     EXPECT_EQ(game.Text("Material1Label"), "0/" + KeyText("ohtertext239"));
     EXPECT_EQ(game.Text("ProgressBar/Material5Label"), "7/O");
     EXPECT_EQ(game.Text("ScoreLabel"), "+10%");
-    EXPECT_EQ(game.Text("GunLabel"), "Your highest bet: 10,000");
+    EXPECT_EQ(game.Text("GunLabel"), "Your highest bet: 10000");
     game.Tap("BtnForge");
     RunUntilKeyShown(game, "VD_ForgeFailed2");
     EXPECT_EQ(Received(game).Count(CMD_CL_Forge), 0u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/fish_config.h"
 #include "core/native_interface.h"
 #include "core/windows/windows_manager.h"
 #include "net/protocol/commands/entity.h"
@@ -75,8 +76,10 @@ TEST(ExchangeWindow, MedalsBuyAnArticleAndTheRecordsShowIt) {
 TEST(ExchangeWindow, APrizeShowsItsStockAndAnIndexPastAByteBuysNothing) {
     Game game;
     OpenExchangePage(game, 5);
+    FishConfig::Instance().m_ShopInfo.ShopMap.at(3).ShopItemMap.at(PlushClownfish).PriceMabel = 1500;
     AskForStock(game, PlushClownfish);
     EXPECT_EQ(game.Text("Info/AllCount"), "In stock: 20");
+    EXPECT_EQ(game.Text("Info/HongCount"), "Price: 1500 medals") << "the price as it stands";
     const auto exchange = WindowsManager::Instance().GetWindowConponent<UIExchange>(UIExchange::WindowPath);
     ASSERT_TRUE(exchange);
     EXPECT_EQ(exchange->GetNode().Find<Sprite>("Info/Icon")->Size(), Vec2(55, 70));
