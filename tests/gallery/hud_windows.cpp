@@ -8,6 +8,7 @@
 #include "tests/gallery/gallery.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
+#include "ui/ui_root.h"
 
 namespace {
 
@@ -61,7 +62,9 @@ const GalleryEntry cannonsToGet("table_cannons_to_get", SceneChangeLauncher::Win
     OpenCannonPanel(game, "ChangeCannon");
     game.RunUntilShown("Launcher0");
     game.RunFor(0.5f);
-    game.Drag("DaPaoWnd", {-2080, 0});
+    // By the UI's units, so that the panel moves as far at every shape of the screen.
+    const UiRoot& ui = *UiRoot::Instance;
+    game.Drag("DaPaoWnd", ui.LocalToScreen(ui.GetNode(), {-2080, 0}) - ui.LocalToScreen(ui.GetNode()));
     game.RunFor(2);
 });
 
