@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "core/logic/init_logic.h"
 #include "core/resources/res_manager.h"
+#include "core/spend_guard.h"
 #include "core/windows/windows_manager.h"
 
 bool GlobalHallUIMgr::Init() {
@@ -32,6 +33,7 @@ Routine GlobalHallUIMgr::LoadInStages() {
 void GlobalHallUIMgr::Update(f32 delta) {
     UpdateWindows(delta);
     m_SysTipsUI.Update(delta);
+    SpendGuard::Update();
 }
 
 void GlobalHallUIMgr::ShutDown() {

@@ -7,6 +7,7 @@
 #include "base/utility.h"
 #include "core/logic/logic_manager.h"
 #include "core/native_interface.h"
+#include "core/spend_guard.h"
 #include "core/string_table.h"
 #include "net/protocol/net_cmd_helper.h"
 #include "net/transport/tcp_client.h"
@@ -164,6 +165,7 @@ bool NetServices::Update(f32) {
 }
 
 void NetServices::Dispatch(const NetCmdPack& pack) {
+    SpendGuard::Received(static_cast<u16>(pack.cmd->GetCmdType()));
     if (!CmdHandler()->Handle(pack) && !OfferToAvatarService(pack) && FinalHandler()) {
         FinalHandler()->Handle(pack);
     }
@@ -173,6 +175,7 @@ void NetServices::StateChanged(NetState state) {
     if (state != NetState::NET_DISCONNECT) {
         return;
     }
+    SpendGuard::LineLost();
     if (CmdHandler()) {
         CmdHandler()->StateChanged(state);
     } else if (TcpClient()) {

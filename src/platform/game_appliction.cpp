@@ -8,7 +8,6 @@
 #include "core/scene_main.h"
 #include "core/string_table.h"
 #include "engine/engine.h"
-#include "engine/frame_time.h"
 #include "engine/os/browser.h"
 #include "engine/os/device.h"
 #include "engine/os/preferences.h"
@@ -95,14 +94,10 @@ void GameAppliction::Pay(const std::string&) {
                                              StringTable::GetString("ohtertext182"), true);
 }
 
-bool GameAppliction::IsPurchasePending() const {
-    return m_PurchaseStartedAt && FrameTime::RealNow() - *m_PurchaseStartedAt < StoreAnswerSeconds;
-}
-
 bool GameAppliction::BuyInStore(const std::string& productId) {
     if (IsPurchasePending())
         return false;
-    m_PurchaseStartedAt = FrameTime::RealNow();
+    m_StorePurchase.ArmUntilCleared();
     Pay(productId);
     return true;
 }

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "config/channel/channel.h"
+#include "core/spend_guard.h"
 #include "platform/host/host_reports.h"
 
 class VoiceEngine;
@@ -54,8 +54,8 @@ public:
     // StoreAnswerSeconds if it never does, a second one is not started, and this returns false.
     bool BuyInStore(const std::string& productId);
     // The host's answer to the purchase under way, whatever it says.
-    void StoreAnswered() { m_PurchaseStartedAt.reset(); }
-    bool IsPurchasePending() const;
+    void StoreAnswered() { m_StorePurchase.Clear(); }
+    bool IsPurchasePending() const { return m_StorePurchase.IsArmed(); }
     static constexpr f64 StoreAnswerSeconds = 40;
 
     // The device and the app.
@@ -122,5 +122,5 @@ public:
     VoiceEngine* ConstVoiceChat = nullptr;
 
 private:
-    std::optional<f64> m_PurchaseStartedAt;  // By the real frame clock.
+    SpendGuard m_StorePurchase{"A store purchase", StoreAnswerSeconds, "ohtertext182"};
 };

@@ -3,6 +3,7 @@
 // offers the way to the fish-coin tables.
 #pragma once
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 
@@ -26,7 +27,8 @@ public:
     // Before a torpedo is given away; a refusal is shown.
     static bool Judeg(u32 item);
     static void SendCoin(u32 item);
-    static void SendBullet(u32 item, u32 price);
+    // False, with the refusal shown, when the fish coins are too few.
+    static bool SendBullet(u32 item, u32 price);
 
     // "X5" for five fish coins a torpedo; a gold torpedo's half may end in ".5".
     static std::string RateText(u32 fishCoins, bool half);
@@ -37,7 +39,8 @@ private:
     void OnFirstFrame() override;
     static u32 FishCoinsForWhite();
     static u32 ItemSum(u32 item);
-    static void GiveBullet(u32 item);
+    void GiveBullet(u32 item);
+    void BuyBullet(u32 item, u32 price);
     // The four trades: a torpedo given for fish coins, or bought with them.
     void OnClickplattoCoin();
     void OnClickCointoPlat();
@@ -51,4 +54,6 @@ private:
     Ref<Label> m_WhiteGivenRate, m_WhiteBoughtRate, m_GoldGivenRate, m_GoldBoughtRate;
     Ref<Node> m_QuickJoinRow;
     Ref<Label> m_FishCoins, m_GoldBullets, m_WhiteBullets;
+    // One trade at a time, whichever of the four.
+    SpendGuard m_Spend{"A trade of torpedoes and fish coins"};
 };

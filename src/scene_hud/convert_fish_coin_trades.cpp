@@ -39,15 +39,22 @@ void ConvertFishCoin::SendCoin(u32 item) {
     SendRequest(MakeCommand<CL_Cmd_ToFishCoin>(item), {"ohtertext80", "ohtertext81", 8});
 }
 
-void ConvertFishCoin::SendBullet(u32 item, u32 price) {
+bool ConvertFishCoin::SendBullet(u32 item, u32 price) {
     if (Me().GetFishCoin() < i64{price})
-        return ShowKeyTip("ohtertext132", TipSeconds);
-    SendRequest(MakeCommand<CL_Cmd_ToGoldBullet>(item));
+        return RefuseWithTip("ohtertext132", TipSeconds);
+    return SendRequest(MakeCommand<CL_Cmd_ToGoldBullet>(item));
 }
 
 void ConvertFishCoin::GiveBullet(u32 item) {
-    if (Judeg(item))
-        SendCoin(item);
+    if (m_Spend.IsArmed() || !Judeg(item))
+        return;
+    SendCoin(item);
+    m_Spend.ArmUntil<LC_Cmd_ToFishCoin>();
+}
+
+void ConvertFishCoin::BuyBullet(u32 item, u32 price) {
+    if (!m_Spend.IsArmed() && SendBullet(item, price))
+        m_Spend.ArmUntil<LC_Cmd_ToGoldBullet>();
 }
 
 void ConvertFishCoin::OnClickplattoCoin() {
@@ -55,7 +62,7 @@ void ConvertFishCoin::OnClickplattoCoin() {
 }
 
 void ConvertFishCoin::OnClickCointoPlat() {
-    SendBullet(WhiteBullet, FishCoinsForWhite());
+    BuyBullet(WhiteBullet, FishCoinsForWhite());
 }
 
 void ConvertFishCoin::OnClickGoldtoCoin() {
@@ -64,5 +71,5 @@ void ConvertFishCoin::OnClickGoldtoCoin() {
 
 // Half of an odd rate is rounded down: the gold torpedo is never dearer than its label.
 void ConvertFishCoin::OnClickCoinToGold() {
-    SendBullet(GoldBullet, FishCoinsForWhite() / 2);
+    BuyBullet(GoldBullet, FishCoinsForWhite() / 2);
 }

@@ -55,6 +55,7 @@ struct GameOptions {
 class Game {
 public:
     static constexpr int FrameMs = 20;
+    static constexpr int DoubleTapGapMs = 80;
     // In simulated seconds.
     static constexpr f32 DefaultPatience = 30;
 
@@ -78,6 +79,11 @@ public:
     void Tap(std::string_view path);
     void Tap(const Ref<Node>& node);
     void TapAt(Vec2 point);
+    // A double click as a mouse gives it: press, a frame, release, and a second press DoubleTapGapMs after the
+    // release, at the same point, through the hit-testing of that moment.
+    void DoubleTap(std::string_view path);
+    void DoubleTap(const Ref<Node>& node);
+    void DoubleTapAt(Vec2 point);
     void Drag(std::string_view path, Vec2 pixels);
     void Scroll(std::string_view path, f32 notches);
     void PointerDown(Vec2 point);
@@ -122,6 +128,7 @@ private:
 
     Ref<Node> OpenWindow(std::string_view windowPath) const;
     Vec2 Reach(std::string_view path);
+    Vec2 Reach(const Ref<Node>& node);
     Vec2 ReachAny(const std::function<std::vector<Node*>()>& candidates, std::string_view what);
     bool TryRunUntil(const std::function<bool()>& condition, f32 patience);
     void OpenDisplay();

@@ -84,6 +84,13 @@ Vec2 Game::Reach(std::string_view path) {
     return ReachAny([path] { return ShownAt(path); }, path);
 }
 
+Vec2 Game::Reach(const Ref<Node>& node) {
+    const auto ifShown = [&] {
+        return node && node->IsActiveInTree() ? std::vector{node.Get()} : std::vector<Node*>();
+    };
+    return ReachAny(ifShown, node->Path());
+}
+
 Vec2 Game::ReachAny(const std::function<std::vector<Node*>()>& candidates, std::string_view what) {
     std::optional<Vec2> point;
     if (!TryRunUntil([&] { return (point = PressPointOfAny(candidates())).has_value(); }, DefaultPatience) || !point)
@@ -97,15 +104,27 @@ void Game::Tap(std::string_view path) {
 }
 
 void Game::Tap(const Ref<Node>& node) {
-    const auto ifShown = [&] {
-        return node && node->IsActiveInTree() ? std::vector{node.Get()} : std::vector<Node*>();
-    };
-    TapAt(ReachAny(ifShown, node->Path()));
+    TapAt(Reach(node));
 }
 
 void Game::TapAt(Vec2 point) {
     PointerDown(point);
     PointerUp();
+}
+
+void Game::DoubleTap(std::string_view path) {
+    DoubleTapAt(Reach(path));
+}
+
+void Game::DoubleTap(const Ref<Node>& node) {
+    DoubleTapAt(Reach(node));
+}
+
+// The release's own frame is the first of the gap.
+void Game::DoubleTapAt(Vec2 point) {
+    TapAt(point);
+    RunFrames(DoubleTapGapMs / FrameMs - 1);
+    TapAt(point);
 }
 
 void Game::Drag(std::string_view path, Vec2 pixels) {

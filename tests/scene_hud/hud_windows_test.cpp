@@ -2,6 +2,7 @@
 
 #include "config/settings/battle_settings.h"
 #include "core/scene_obj_mgr.h"
+#include "core/spend_guard.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "engine/os/preferences.h"
@@ -186,6 +187,9 @@ TEST_F(HudWindows, FishCoinsAreTradedForTorpedoesAndBack) {
     game.Tap("con/1/btn");
     game.RunUntil([this] { return game.Text("bg/mynum/Label") == "10000"; }, "the fish coins");
     EXPECT_TRUE(Tells(StringTable::GetString("ohtertext131")));
+    // The trade's buttons rest for a moment after a press, however quick the answer, or a double click would trade
+    // twice; a player reads the coins first.
+    game.RunFor(static_cast<f32>(SpendGuard::SettleSeconds));
     game.Tap("con/4/btn");
     game.RunUntil([this] { return game.Text("bg/mynum/Label") == "5000"; }, "the gold torpedo");
     EXPECT_EQ(Received(CMD_CL_ToFishCoin), 1u);

@@ -1,4 +1,4 @@
-// The ways into the bag and its windows that their tests and the gallery share.
+// The ways into the bag, the exchange and their windows that their tests and the gallery share.
 #pragma once
 
 #include "net/protocol/int256.h"
@@ -6,6 +6,9 @@
 #include "sandbox/features/inventory.h"
 #include "sandbox/sandbox.h"
 #include "shop/bag/ui_bag_wnd.h"
+#include "shop/bag/ui_give_wnd.h"
+#include "shop/exchange/ui_exchange.h"
+#include "shop/pay/pay_logic_ui.h"
 #include "tests/hall/rooms_test.h"
 
 namespace bag_test {
@@ -52,6 +55,36 @@ inline void Choose(Game& game, u32 itemId) {
     }
     game.Tap(cell);
     game.RunFor(0.3f);
+}
+
+// The give window of six sapphires, from the bag, for a player whose VIP level may give.
+inline void ReachGiveWindow(Game& game) {
+    ReachMainPage(game);
+    Grant(game, Sapphire, 6);
+    SetVip(game, 1);
+    OpenBag(game);
+    Choose(game, Sapphire);
+    game.Tap("Give");
+    game.RunUntilOpen(UIGiveWnd::WindowPath);
+    game.RunFor(1);
+}
+
+// The shop's medal page, with that many medals more.
+inline void OpenExchangePage(Game& game, i64 medals) {
+    ReachMainPage(game);
+    game.Server().Get<sandbox::Inventory>().Add(game.Server().Player(), sandbox::Money::Medals, medals);
+    game.RunFor(0.5f);
+    game.Tap("ContainerBottom/ButtonShop");
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    game.Tap("Tabs/Reward");
+    game.RunFor(0.5f);
+}
+
+// The exchange window of an article of that page.
+inline void AskForStock(Game& game, u32 article) {
+    game.Tap("RewardView/Scroll View/Grid/" + std::to_string(article));
+    game.RunUntilOpen(UIExchange::WindowPath);
+    game.RunFor(0.5f);
 }
 
 }  // namespace bag_test

@@ -410,16 +410,7 @@ TEST(BagWindow, AnItemTheSellBackShopCannotNameIsNotSold) {
 struct Giving : testing::Test {
     Game game;
 
-    void SetUp() override {
-        ReachMainPage(game);
-        Grant(game, Sapphire, 6);
-        SetVip(game, 1);
-        OpenBag(game);
-        Choose(game, Sapphire);
-        game.Tap("Give");
-        game.RunUntilOpen(UIGiveWnd::WindowPath);
-        game.RunFor(1);
-    }
+    void SetUp() override { ReachGiveWindow(game); }
 };
 
 TEST_F(Giving, GivesToAFriendAndTheRecordShowsIt) {

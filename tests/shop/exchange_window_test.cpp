@@ -20,22 +20,6 @@ using namespace bag_test;
 
 constexpr u32 TenThousandGold = 1, PlushClownfish = 6;
 
-void OpenExchangePage(Game& game, i64 medals) {
-    ReachMainPage(game);
-    game.Server().Get<sandbox::Inventory>().Add(game.Server().Player(), sandbox::Money::Medals, medals);
-    game.RunFor(0.5f);
-    game.Tap("ContainerBottom/ButtonShop");
-    game.RunUntilOpen(PayLogicUI::WindowPath);
-    game.Tap("Tabs/Reward");
-    game.RunFor(0.5f);
-}
-
-void AskForStock(Game& game, u32 article) {
-    game.Tap("RewardView/Scroll View/Grid/" + std::to_string(article));
-    game.RunUntilOpen(UIExchange::WindowPath);
-    game.RunFor(0.5f);
-}
-
 TEST(ExchangeRules, IconsAreSquareForGoodsAndShapedForPrizes) {
     EXPECT_EQ(ExchangeIconSize(ShopItemType::SIT_Normal, 18), Vec2(70, 70));
     EXPECT_EQ(ExchangeIconSize(ShopItemType::SIT_Entity, 18), Vec2(40, 78));

@@ -8,6 +8,7 @@
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/pay/three_pay.h"
 #include "tests/shop/bag_test.h"
+#include "tests/support/expected_errors.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
@@ -140,7 +141,8 @@ TEST(ShopWindow, OnePurchaseAtATimeUntilTheStoreAnswersOrGivesUp) {
     EXPECT_EQ(Me().GetGlobel(), before + 120000);
     EXPECT_EQ(DesktopHost::Instance().CountOf("googlePay"), 1u);
 
-    // A store that never answers holds the buttons until the purchase's time-out, and no longer.
+    // A store that never answers holds the buttons until the purchase's time-out, which it reports, and no longer.
+    const ExpectedErrors errors{"A store purchase had no answer in 40 s"};
     DesktopHost::Instance().PaymentOutcome = DesktopHost::Outcome::NoAnswer;
     game.Tap(Row(2)->Find("BuyBtn"));
     game.RunFor(20);

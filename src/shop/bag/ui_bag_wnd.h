@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "net/protocol/commands/item.h"
@@ -103,6 +104,7 @@ private:
     std::map<u32, std::size_t> AllIndex;  // The first cell of each item id.
     bool ISType = false;
     bool m_WritingSellCount = false;
+    SpendGuard m_Spend{"A purchase in the bag's shop"};
 
     Ref<Node> BagPanel, PropBuyPanel, HornPanel, BagNoItem, Bagbg, TfInfo, SellPanel, Fragment, SelectedFragment;
     Ref<ScaleTween> ChoosePanel;

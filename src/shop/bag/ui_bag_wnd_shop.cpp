@@ -8,6 +8,7 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/ui_common_hint_wnd.h"
 #include "core/system_time.h"
+#include "net/protocol/commands/shop.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
@@ -193,7 +194,7 @@ void UIBagWnd::OnAmountTyped() {
 }
 
 void UIBagWnd::OnBuy() {
-    if (!SelectedShopItem)
+    if (!SelectedShopItem || m_Spend.IsArmed())
         return;
     const tagShopConfig* shop = BagShopConfig();
     const u8 index = SelectedShopItem->shopItemStr.ItemIndex;
@@ -210,6 +211,7 @@ void UIBagWnd::OnBuy() {
     const u32 amount = Parse<u32>(*change.Amount).value_or(0);
     if (article->ItemInfo.ItemID == SuperCallItem && RefuseSuperCall(SelectedShopItem->shopItemStr, amount))
         return;
-    PlayerRole::Instance().ShopManager().ShopItem(BagShop, index,
-                                                  BagRules::PacksToBuy(*change.Amount, article->ItemInfo.ItemSum));
+    if (PlayerRole::Instance().ShopManager().ShopItem(BagShop, index,
+                                                      BagRules::PacksToBuy(*change.Amount, article->ItemInfo.ItemSum)))
+        m_Spend.ArmUntil<LC_Cmd_ShopItemResult>();
 }

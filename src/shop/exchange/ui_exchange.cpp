@@ -71,8 +71,11 @@ void UIExchange::ShowInfo() {
 }
 
 void UIExchange::OK() {
-    if (const std::optional<u8> article = ExchangeArticle(static_cast<u16>(std::min<u32>(id, 0xFFFF))))
-        PlayerRole::Instance().ShopManager().ShopItem(ExchangeShop, *article, 1);
+    if (m_Spend.IsArmed())
+        return;
+    const std::optional<u8> article = ExchangeArticle(static_cast<u16>(std::min<u32>(id, 0xFFFF)));
+    if (article && PlayerRole::Instance().ShopManager().ShopItem(ExchangeShop, *article, 1))
+        m_Spend.ArmUntil<LC_Cmd_ShopItemResult>();
 }
 
 void UIExchange::Close() {

@@ -6,6 +6,7 @@
 
 #include "base/vector_math.h"
 #include "config/tables/shops.h"
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "engine/routine.h"
@@ -48,4 +49,5 @@ private:
     u32 id = 0;
     i32 AllCount = 0;
     bool IsUnLimit = false;
+    SpendGuard m_Spend{"An exchange for medals"};
 };

@@ -4,6 +4,7 @@
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
 #include "core/windows/windows_manager.h"
+#include "net/protocol/commands/forge.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
@@ -96,6 +97,8 @@ void UIForgeWnd::UpdateForgeData() {
 }
 
 void UIForgeWnd::OnForgeClick() {
+    if (m_Spend.IsArmed())
+        return;
     std::array<std::optional<u32>, MaterialCount> held;
     for (std::size_t gemSlot = 0; gemSlot < MaterialCount; ++gemSlot)
         held[gemSlot] = Held(gemSlot);
@@ -115,7 +118,8 @@ void UIForgeWnd::OnForgeClick() {
         ShowKeyTip("VD_ForgeFailed3", TipSeconds);
         return Play(Audio::OrdianryMusic::ForgeFailedMaterial);
     }
-    PlayerRole::Instance().ItemManager().OnForgeItem(m_rateIndex, UsesStones() ? m_stoneNum : 0);
+    if (PlayerRole::Instance().ItemManager().OnForgeItem(m_rateIndex, UsesStones() ? m_stoneNum : 0))
+        m_Spend.ArmUntil<LC_Cmd_ForgeChangeRateValue>();
 }
 
 void UIForgeWnd::HandleForgeResult(bool result, u8 /*rateIndex*/, u8 returnStoneNum) {

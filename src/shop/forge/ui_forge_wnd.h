@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "shop/bag/bag_rules.h"
@@ -57,4 +58,5 @@ private:
     Ref<Sprite> CheckMark, GunPos;
     Ref<Slider> m_ProgressBar;
     Ref<UIForgeEffect> failed, successed;
+    SpendGuard m_Spend{"A forging"};
 };

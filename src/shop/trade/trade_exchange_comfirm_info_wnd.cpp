@@ -70,8 +70,8 @@ void TradeExchangeComfirmInfoWnd::TransactionAndExchangeComfirmRequest() {
 
 void TradeExchangeComfirmInfoWnd::TransactionAndExchangeCommitRequest() {
     // One press moves the coins once: the next waits for this one's answer.
-    if (m_Committing)
+    if (m_Commit.IsArmed())
         return;
-    m_Committing = true;
+    m_Commit.ArmUntilCleared();
     StartRoutine(Commit());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/json.h"
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 
@@ -27,7 +28,7 @@ public:
     void TransactionAndExchangeComfirmRequest();
     void TransactionAndExchangeCommitRequest();
 
-    bool IsCommitting() const { return m_Committing; }
+    bool IsCommitting() const { return m_Commit.IsArmed(); }
 
     // Whether a picture address may be fetched: the web only.
     static bool IsPictureAddress(std::string_view address);
@@ -45,7 +46,9 @@ private:
     // The trade as set up; what is typed elsewhere afterwards changes nothing here.
     std::string m_Id, m_Amount;
     i64 m_Diamonds = 0;
-    bool m_Committing = false;
+    // Held until the web service answers, which a request's own time-outs make sure of within CommitSeconds.
+    static constexpr f64 CommitSeconds = 45;
+    SpendGuard m_Commit{"A fish-coin trade", CommitSeconds};
 
     Ref<Label> TitleLabel, AccountTypeNameLabel, NicknameLabel, IDLabel, MoneyViewContentLabel, RotioViewContentLabel,
         DiamondViewContentLabel, TransactionMoneyViewContentLabel, ExchangeTipLabel, TransactionTipLabel;

@@ -104,7 +104,7 @@ Routine TradeExchangeComfirmInfoWnd::Commit() {
             : WebService::Post("V1_E_002C", TransactionCommitInputParameter{.userid2 = m_Id, .amount = m_Amount});
     request.AcceptAnyCode();
     co_await request;
-    m_Committing = false;
+    m_Commit.Clear();
     if (request.Code().empty())
         co_return Tip("Request Fail!");
     if (request.Code() == NotBoundCode)

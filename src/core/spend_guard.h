@@ -1,0 +1,65 @@
+// The guard over a window's buttons that spend. The press that sends a purchase arms it, and until the answer comes,
+// or for its time-out if none does, the window's spending presses do nothing. A window keeps one as a field and asks
+// it before anything else:
+//
+//     void UIExchange::OK() {
+//         if (m_Spend.IsArmed())
+//             return;
+//         if (PlayerRole::Instance().ShopManager().ShopItem(ExchangeShop, id, 1))
+//             m_Spend.ArmUntil<LC_Cmd_ShopItemResult>();
+//     }
+//
+// The server's command awaited clears it as it arrives, success and refusal alike; an answer that comes another way,
+// a web reply or the host's, calls Clear(). It holds for SettleSeconds however fast the answer is, as the second press
+// of a double click comes that soon after the first. At the time-out the player reads that no answer came, the error
+// log says what waited, and presses go through again. A lost line clears every guard: what was on its way is the
+// line's failure, which the game shows already. Main thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/types.h"
+
+class SpendGuard {
+public:
+    // As long as a request's wait box waits for its answer.
+    static constexpr f64 ReplySeconds = 8;
+    // Longer than a double click takes.
+    static constexpr f64 SettleSeconds = 0.5;
+
+    // `what` names the purchase in the error log. The time-out's text is a string-table key.
+    explicit SpendGuard(std::string what, f64 timeOutSeconds = ReplySeconds, std::string timeOutText = "LoadTimeout");
+    ~SpendGuard();
+    SpendGuard(const SpendGuard&) = delete;
+    SpendGuard& operator=(const SpendGuard&) = delete;
+
+    bool IsArmed() const { return m_ArmedAt.has_value(); }
+    // Until the server's Reply, a command record, is received.
+    template <class Reply>
+    void ArmUntil() {
+        Start(static_cast<u16>(Reply::UsualType));
+    }
+    // Until Clear().
+    void ArmUntilCleared() { Start(std::nullopt); }
+    // The answer has come.
+    void Clear();
+
+    // Every command that the game receives, by its type.
+    static void Received(u16 commandType);
+    static void LineLost();
+    // Often: ends the guards whose time is up.
+    static void Update();
+
+private:
+    void Start(std::optional<u16> replyType);
+    // After the settling time, whatever the answer was.
+    void Release();
+
+    std::string m_What;
+    f64 m_TimeOutSeconds;
+    std::string m_TimeOutText;
+    std::optional<f64> m_ArmedAt;  // By the real frame clock.
+    std::optional<u16> m_Reply;
+    bool m_Answered = false;
+};
