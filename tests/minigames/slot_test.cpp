@@ -332,6 +332,32 @@ TEST(SlotGame, BonusTurnsLeftBehindArePlayedOnTheNextVisit) {
     EXPECT_EQ(game.Server().Player().State<sandbox::SlotState>().turns, 0);
 }
 
+// A turn that the server does not answer does not leave the player in front of a wheel that has stopped for good: it
+// says so, and hands back to the main window with what the play has won; the turns that are left wait on the server.
+TEST(SlotGame, AnUnansweredTurnGivesThePlayerBackTheGame) {
+    Game game;
+    EnterSlots(game);
+    const i64 gold = ServerGold(game);
+    OpenTheWheel(game, 3, 0);
+    game.RunUntil([&] { return game.Server().Tap().sent.Count(CMD_LC_Cmd_SHZ) == 1; }, "the first turn");
+    game.Server().Tap().muted.insert(CMD_CL_Cmd_SHZ);
+    const ExpectedErrors errors{"The bonus wheel's turn was not answered"};
+    game.RunUntil([&] { return !game.IsShown("Minmali/Back"); }, "the wheel to give way", 60);
+    RunUntilKeyShown(game, "slot_wheel_timeout");
+    EXPECT_FALSE(Logic_XML::Instance->IsPlaying());
+    EXPECT_TRUE(game.CanTap("PlayerInfo/start"));
+    // The sandbox never heard of the spin, so it booked the turn alone.
+    EXPECT_EQ(Me().GetGlobel(), gold - 900 + (ServerGold(game) - gold));
+    EXPECT_EQ(game.Server().Player().State<sandbox::SlotState>().turns, 2);
+
+    // An answer that comes after all starts nothing behind the main window.
+    const std::size_t asked = game.Server().Tap().received.Count(CMD_CL_Cmd_SHZ);
+    Push(game, LC_Cmd_BonusStart{});
+    game.RunFor(5);
+    EXPECT_FALSE(game.IsShown("Minmali/Back"));
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_Cmd_SHZ), asked);
+}
+
 TEST(SlotGame, TheOfferOfOldTurnsCanBeTurnedDown) {
     Game game;
     ReachMainPage(game);

@@ -90,6 +90,7 @@ private:
     Routine Leave();
     void Collect();
     void EndPlay();
+    void GiveUpTheTurn();
     Routine yanchiTime();
 
     std::vector<Ref<xiaomaliInfo>> Allitem;
@@ -127,6 +128,7 @@ private:
     u16 mAniCount = BonusRules::AnimationFrames;
     bool IsExit = false;
     RoutineHandle m_Leaving;
+    RoutineHandle m_TurnTimeOut;  // Runs from a turn's request until its answer.
 
     // From the opening of a play to its end: what the gold is to be if the player leaves in the middle.
     bool m_Playing = false;
