@@ -25,8 +25,8 @@ void Close() {
 
 std::span<const WidgetField<SettingsWnd>> SettingsWnd::DeclaredWidgets() {
     static constexpr WidgetField<SettingsWnd> widgets[]{
-        WidgetAt<&SettingsWnd::m_EffectVolume>("Music1/Scroll Bar_bgVolue"),
-        WidgetAt<&SettingsWnd::m_MusicVolume>("Music2/Scroll Bar_Music"),
+        WidgetAt<&SettingsWnd::m_Music>("Music1/Scroll Bar_bgVolue"),
+        WidgetAt<&SettingsWnd::m_BgVBar>("Music2/Scroll Bar_Music"),
         WidgetAt<&SettingsWnd::m_Shock>("IsShock"),
         WidgetAt<&SettingsWnd::m_BackLabel>("Back/Label"),
         ClickAt<&CloseWindowOf<SettingsWnd>>("Close"),
@@ -55,8 +55,8 @@ void SettingsWnd::BindControls() {
             ApplyVolumes();
         });
     };
-    bindVolume(m_EffectVolume, &SettingsValue::AudioEfValue);
-    bindVolume(m_MusicVolume, &SettingsValue::BgValue);
+    bindVolume(m_Music, &SettingsValue::AudioEfValue);
+    bindVolume(m_BgVBar, &SettingsValue::BgValue);
 
     m_Shock->SetOn(Settings.Shock == 1);
     m_Shock->Changed.Add(this, [](bool on) { Settings.Shock = on ? 1 : 0; });

@@ -41,8 +41,8 @@ private:
     void LeaveAndClose();
     void OpenFeedback();
     void WriteToUs();
-    Ref<Slider> m_EffectVolume;
-    Ref<Slider> m_MusicVolume;
+    Ref<Slider> m_BgVBar;  // The effects, under "Music2".
+    Ref<Slider> m_Music;   // The music, under "Music1".
     Ref<Toggle> m_Shock;
     Ref<Label> m_BackLabel;
 };
