@@ -8,6 +8,7 @@
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "engine/resources/prefab.h"
+#include "global_ui/exit_windows.h"
 #include "hall/hall_logic_ui.h"
 #include "net/net_services.h"
 #include "net/protocol/commands/role.h"
@@ -120,6 +121,20 @@ TEST(Guide, SkippingAtTheTableStillPaysAndEndsTheGuideOnceItsTaskIsRewarded) {
     EXPECT_FALSE(GUID::IsBreakGUID);
     EXPECT_TRUE(SkillBar::NewFishGUIDFinished);
     EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_GetTaskReward>().TaskID, LastGuideTask);
+}
+
+// The back key at the guide's table says that leaving skips the guide, and leaving claims its reward and ends it.
+TEST(Guide, LeavingItsTableByTheBackKeyEndsTheGuideWithItsReward) {
+    Game game(Guided());
+    FollowToTheTable(game);
+    game.Press(Key::Escape);
+    game.RunUntilOpen(UIExitWnd::WindowPath);
+    EXPECT_EQ(game.Text("UIExitWnd/Context"), StringTable::GetString("ohtertext270"));
+    game.Tap("UIExitWnd/RightBtn");
+    RunUntilStage(game, LogicType::LOGIC_HALL);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetGuideTaskReward), 1);
+    game.RunUntil([&] { return StoredStep(game) == GUID::FinishedGUID; }, "the guide's end");
+    EXPECT_FALSE(game.IsOpen(UIExitWnd::WindowPath));
 }
 
 TEST(Guide, TheSkipButtonCoversNeitherTheHallsCornerNorASeatsWords) {
