@@ -21,6 +21,7 @@
 #include "social/info/ui_information_wnd.h"
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
+#include "tests/support/expected_errors.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
@@ -34,6 +35,17 @@ FriendWndUI& OpenFriends(Game& game) {
     game.RunUntilOpen(FriendWndUI::WindowPath);
     game.RunFor(0.5f);
     return *FriendWndUI::Instance;
+}
+
+// Logs on, opens the friends, and gives the first friend's row once its gift button knows whether the day's gift was
+// given.
+std::shared_ptr<UIFriendItemElement> FirstRowToGive(Game& game) {
+    LogOnAsGuest(game);
+    const std::shared_ptr<UIFriendItemElement> row = OpenFriends(game).FriendRows()[0];
+    if (!row || !row->Friend())
+        return {};
+    game.RunUntil([&] { return row->m_SendNoGoldBtn->IsActive(); }, "the gift button");
+    return row;
 }
 
 std::vector<std::string> ShownNames(const FriendWndUI& window) {
@@ -91,17 +103,14 @@ TEST(Friends, PagesSixFriendsAtATimeAndAPageLeftEmptyByADeleteGivesWayToTheLastO
 
 TEST(Friends, AFriendsRowGivesTheDaysGiftOpensTheChatAndTheProfile) {
     Game game;
-    LogOnAsGuest(game);
-    FriendWndUI& window = OpenFriends(game);
-    const auto& row = window.FriendRows()[0];
-    ASSERT_TRUE(row && row->Friend());
-    game.RunUntil([&] { return row->m_SendNoGoldBtn->IsActive(); }, "the gift button");
+    const std::shared_ptr<UIFriendItemElement> row = FirstRowToGive(game);
+    ASSERT_TRUE(row);
     EXPECT_FALSE(row->m_SendGoldBtn->IsActive());
     game.Tap(row->m_BaseWndObject->Find("SendGoldBtn"));
     game.RunUntil([&] { return row->m_SendGoldBtn->IsActive(); }, "the gift to be sent");
     EXPECT_FALSE(row->m_SendNoGoldBtn->IsActive());
     // Another friend's row is left as it was.
-    EXPECT_TRUE(window.FriendRows()[1]->m_SendNoGoldBtn->IsActive());
+    EXPECT_TRUE(FriendWndUI::Instance->FriendRows()[1]->m_SendNoGoldBtn->IsActive());
 
     game.Tap(row->m_BaseWndObject->Find("Head"));
     game.RunUntilOpen(UIInformationWnd::WindowPath);
@@ -112,6 +121,27 @@ TEST(Friends, AFriendsRowGivesTheDaysGiftOpensTheChatAndTheProfile) {
     game.Tap(row->m_MessageBtn);
     game.RunUntilOpen(SendMsgWndUI::WindowPath);
     game.RunUntil([&] { return SendMsgWndUI::Instance->FriendID() == *row->Friend(); }, "the chat with that friend");
+}
+
+// A double click on the gift sends one gift: while the first is on its way to a server that is slow to answer, the
+// second press does nothing, rather than asking for a second gift that the server would refuse. An answer that never
+// comes ends the wait with a message, and the gift may be tried again.
+TEST(Friends, ADoubleClickOnTheGiftSendsOneGift) {
+    Game game;
+    const std::shared_ptr<UIFriendItemElement> row = FirstRowToGive(game);
+    ASSERT_TRUE(row);
+    const Ref<Node> gift = row->m_BaseWndObject->Find("SendGoldBtn");
+    game.Server().Tap().muted.insert(CMD_LC_AddRoleGiffResult);
+    game.DoubleTap(gift);
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_AddRoleGiff), 1);
+    EXPECT_EQ(game.Server().Player().role.SendGiffSum, 1);
+
+    const ExpectedErrors errors{"A friend's gift had no answer"};
+    game.RunUntil([&] { return game.ShowsText(StringTable::GetString("LoadTimeout")); }, "the wait to end", 15);
+    game.Tap(gift);
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_AddRoleGiff), 2);
 }
 
 TEST(Friends, WithNoFriendsTheListSaysSoAndTheDeleteButtonOnlyTellsIt) {

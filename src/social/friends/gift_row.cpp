@@ -1,5 +1,6 @@
 #include "social/friends/gift_row.h"
 
+#include "net/protocol/commands/giff.h"
 #include "player/player_role.h"
 #include "player_data/gifts/role_giff.h"
 
@@ -17,10 +18,15 @@ void GiftRow::CheckGift(std::optional<u32> role) {
     const bool given = m_Role && sent->contains(*m_Role);
     m_SendNoGoldBtn->SetActive(!given);
     m_SendGoldBtn->SetActive(given);
-    OnClick(m_SendButton, [this] {
-        if (m_Role)
-            PlayerRole::Instance().GiffManager().SendGiffToTargetUser(*m_Role);
-    });
+    OnClick(m_SendButton, [this] { SendGift(); });
+}
+
+// While the gift is on its way, a second press, as of a double click, asks for no other.
+void GiftRow::SendGift() {
+    if (!m_Role || m_Sending.IsArmed())
+        return;
+    if (PlayerRole::Instance().GiffManager().SendGiffToTargetUser(*m_Role))
+        m_Sending.ArmUntil<LC_Cmd_AddRoleGiffResult>();
 }
 
 void GiftRow::ShowGiven() {

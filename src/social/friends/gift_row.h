@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/spend_guard.h"
 #include "core/windows/base_wnd.h"
 
 class GiftRow : public BaseWnd {
@@ -16,4 +17,9 @@ public:
     Ref<Node> m_SendGoldBtn;    // Given today.
     Ref<Node> m_SendNoGoldBtn;  // Not yet.
     std::optional<u32> m_Role;  // The friend; none on the player's own row.
+
+private:
+    void SendGift();
+
+    SpendGuard m_Sending{"A friend's gift"};
 };
