@@ -1,5 +1,6 @@
 #include "core/spend_guard.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/log.h"
@@ -28,9 +29,9 @@ SpendGuard::~SpendGuard() {
     std::erase(Guards(), this);
 }
 
-void SpendGuard::Start(std::optional<u16> replyType) {
+void SpendGuard::Start(std::vector<u16> replyTypes) {
     m_ArmedAt = FrameTime::RealNow();
-    m_Reply = replyType;
+    m_Replies = std::move(replyTypes);
     m_Answered = false;
 }
 
@@ -44,13 +45,13 @@ void SpendGuard::Clear() {
 
 void SpendGuard::Release() {
     m_ArmedAt.reset();
-    m_Reply.reset();
+    m_Replies.clear();
     m_Answered = false;
 }
 
 void SpendGuard::Received(u16 commandType) {
     for (SpendGuard* guard : Guards())
-        if (guard->m_Reply == commandType)
+        if (std::ranges::find(guard->m_Replies, commandType) != guard->m_Replies.end())
             guard->Clear();
 }
 

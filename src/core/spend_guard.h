@@ -9,15 +9,17 @@
 //             m_Spend.ArmUntil<LC_Cmd_ShopItemResult>();
 //     }
 //
-// The server's command awaited clears it as it arrives, success and refusal alike; an answer that comes another way,
-// a web reply or the host's, calls Clear(). It holds for SettleSeconds however fast the answer is, as the second press
-// of a double click comes that soon after the first. At the time-out the player reads that no answer came, the error
-// log says what waited, and presses go through again. A lost line clears every guard: what was on its way is the
+// The server's command awaited clears it as it arrives, success and refusal alike, or either of two where they come as
+// commands of their own (ArmUntil<LC_Cmd_SignUpMonthSucess, LC_Cmd_SignUpMonthFiled>()); an answer that comes another
+// way, a web reply or the host's, calls Clear(). It holds for SettleSeconds however fast the answer is, as the second
+// press of a double click comes that soon after the first. At the time-out the player reads that no answer came, the
+// error log says what waited, and presses go through again. A lost line clears every guard: what was on its way is the
 // line's failure, which the game shows already. Main thread only.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/types.h"
 
@@ -35,13 +37,14 @@ public:
     SpendGuard& operator=(const SpendGuard&) = delete;
 
     bool IsArmed() const { return m_ArmedAt.has_value(); }
-    // Until the server's Reply, a command record, is received.
-    template <class Reply>
+    // Until the server's Reply, a command record, or one of the Replies, is received.
+    template <class... Replies>
     void ArmUntil() {
-        Start(static_cast<u16>(Reply::UsualType));
+        static_assert(sizeof...(Replies) > 0);
+        Start({static_cast<u16>(Replies::UsualType)...});
     }
     // Until Clear().
-    void ArmUntilCleared() { Start(std::nullopt); }
+    void ArmUntilCleared() { Start({}); }
     // The answer has come.
     void Clear();
 
@@ -52,7 +55,7 @@ public:
     static void Update();
 
 private:
-    void Start(std::optional<u16> replyType);
+    void Start(std::vector<u16> replyTypes);
     // After the settling time, whatever the answer was.
     void Release();
 
@@ -60,6 +63,6 @@ private:
     f64 m_TimeOutSeconds;
     std::string m_TimeOutText;
     std::optional<f64> m_ArmedAt;  // By the real frame clock.
-    std::optional<u16> m_Reply;
+    std::vector<u16> m_Replies;
     bool m_Answered = false;
 };

@@ -15,6 +15,7 @@
 #include "scene_hud/matches/scene_match_guide.h"
 #include "scene_hud/matches/scene_match_rank.h"
 #include "tests/scene_hud/match_play.h"
+#include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
 namespace {
@@ -140,6 +141,34 @@ GameOptions LateInTheRound() {
 
 std::string ScoreText(u32 score) {
     return StringTable::Fill("ohtertext6", score);
+}
+
+// The sign-up button of the contest window's row for that match.
+Ref<Node> SignUpOf(Game& game, std::string_view match) {
+    game.RunUntil([&] { return game.IsShown("matchView/Grid/matchitem"); }, "the matches");
+    game.RunFor(0.5f);
+    for (Node* row : game.Find("matchView/Grid")->Children()) {
+        if (row->Find("matchName")->Get<Label>()->Text() == match)
+            return row->Find("false");
+    }
+    ADD_FAILURE() << "no row for " << match;
+    return nullptr;
+}
+
+// Early in a round of the Captain's Cup, which costs 2,000 gold and may be entered as soon as one has signed up.
+TEST(MatchWindows, ADoubleClickOnSignUpSignsUpOncePaysOnceAndEntersNothing) {
+    Game game({.Prepare = [](Game& game) { game.Time().SetUtcNow(*DateTime::Make(2025, 6, 18, 12, 2, 0)); }});
+    ReachMainPage(game);
+    Me().SetLevel(HallLoginUI_Contest::FirstLevel);
+    game.Tap("ButtonFreeMatch");
+    game.RunUntilOpen(HallLoginUI_Contest::WindowPath);
+    const u32 gold = game.Server().Player().role.dwGlobeNum;
+    game.DoubleTap(SignUpOf(game, "Captain's Cup"));
+    game.RunFor(2);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_SignUpMonth), 1u);
+    EXPECT_EQ(game.Server().Player().role.dwGlobeNum, gold - 2000) << "the fee, once";
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_JoinMonth), 0u) << "the second press is not an entry";
+    EXPECT_TRUE(game.IsOpen(HallLoginUI_Contest::WindowPath));
 }
 
 TEST(MatchWindows, AMatchIsPlayedToItsResultWhileTheStandingsMove) {

@@ -1,6 +1,8 @@
 #include "base/format.h"
 #include "core/string_table.h"
+#include "net/protocol/net_cmd_type.h"
 #include "player/roles/role_me.h"
+#include "sandbox/sandbox.h"
 #include "tests/rig/catches.h"
 #include "tests/scene/scene_test.h"
 
@@ -50,6 +52,28 @@ TEST_F(Prizes, ASecondChestIsCountedAndOfferedWhenTheFirstHasGone) {
     EXPECT_FALSE(game.IsShown("ChestBgStatic/BoxIcon"));
     OpenBox(3);
     EXPECT_EQ(MyGold(), table.Funds().Balance(game.Server().Player()));
+}
+
+// The busy table holds the server's answer, so the second press comes while the first one's is on its way.
+TEST_F(Prizes, ADoublePressOnAPricedBoxAsksForItOnce) {
+    CatchAChest(game, 1);
+    OpenBox(2);
+    const u32 diamonds = Booked().dwCurrencyNum;
+    game.Server().Tap().received.Clear();
+    Scene().AddStartCount();
+    game.DoubleTap("MainUISphere/0/0/btn");
+    game.RunFor(0.3f);
+    Scene().SubStartCount();
+    const std::string refusal = StringTable::GetString("UOM_Chest_OpenChest_Failed_6");
+    bool refused = false;
+    for (int frame = 0; frame < 50; ++frame) {
+        game.RunFrames();
+        refused = refused || game.ShowsText(refusal);
+    }
+    EXPECT_FALSE(refused) << "the box opened, and nothing says otherwise";
+    EXPECT_TRUE(game.IsShown("MainUISphere/0/0/Item"));
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetChestReward), 1u);
+    EXPECT_EQ(Booked().dwCurrencyNum, diamonds - 2) << "the second open's price, once";
 }
 
 TEST_F(Prizes, ALotteryDrawSpendsThePointsAndClosesByItself) {

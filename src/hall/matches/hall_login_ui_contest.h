@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "hall/matches/match_rows.h"
@@ -27,6 +28,8 @@ public:
     void UpdateMatchRankDate();
     void ShowMatchDetail(bool bShow, u8 MatchID);
     void SetHeader(u32 UserID, const TexturePtr& tex);
+    // Held from a sign-up until its answer; the rows' buttons, rebuilt by that answer, ask it first.
+    SpendGuard& SignUpGuard() { return m_SignUp; }
 
 private:
     // One of the three lists.
@@ -67,5 +70,6 @@ private:
     std::list<MatchViewItem> m_MatchViewList;
     std::map<u32, MatchRankView> m_MatchRankList;
     u8 m_CurMatchDetailID = 0;
+    SpendGuard m_SignUp{"A match's sign-up"};
     bool IsFirstTween = true;
 };

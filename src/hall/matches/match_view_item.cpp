@@ -6,6 +6,7 @@
 #include "core/system_time.h"
 #include "hall/matches/hall_login_ui_contest.h"
 #include "hall/matches/match_rows.h"
+#include "net/protocol/commands/month.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player_data/matches/role_month.h"
@@ -112,9 +113,15 @@ void MatchViewItem::UpdateMatchStatus() {
     m_SignUp->SetAvailable(running);
 }
 
+// The second press of a double click on a sign-up would ask again, or enter the match that the answer has opened.
 void MatchViewItem::OnEntryMatch(Node& button) {
-    if (button.Name() == NotSignedUp)
-        Matches().SignUpMonth(m_MatchID);
-    else if (Matches().JoinMonth(m_MatchID))
-        GlobalLoading::ShowLoading();
+    SpendGuard& signUp = HallLoginUI_Contest::Instance->SignUpGuard();
+    if (signUp.IsArmed())
+        return;
+    if (button.Name() != NotSignedUp) {
+        if (Matches().JoinMonth(m_MatchID))
+            GlobalLoading::ShowLoading();
+    } else if (Matches().SignUpMonth(m_MatchID)) {
+        signUp.ArmUntil<LC_Cmd_SignUpMonthSucess, LC_Cmd_SignUpMonthFiled>();
+    }
 }

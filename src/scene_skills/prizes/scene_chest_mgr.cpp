@@ -10,6 +10,7 @@
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
 #include "engine/animation/animator.h"
+#include "net/protocol/commands/chest.h"
 #include "player/events/table_events.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
@@ -263,12 +264,12 @@ bool SceneChestMgr::IsShowingActiveChest() const {
 }
 
 void SceneChestMgr::OnClickBtn(u8 index) {
-    if (!IsShowingActiveChest() || m_IsChecked[index])
+    if (m_Opening.IsArmed() || !IsShowingActiveChest() || m_IsChecked[index])
         return;
     if (Me().GetCurrency() < m_Price)
         GlobalHallUIMgr::ShowPayWnd(PayType::Diamond);
-    else
-        Chests().GetChestRewardByIndex(index);
+    else if (Chests().GetChestRewardByIndex(index))
+        m_Opening.ArmUntil<LC_Cmd_GetChestReward>();
 }
 
 void SceneChestMgr::HideChestWindow(bool force) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/types.h"
+#include "core/spend_guard.h"
 #include "core/windows/widget_table.h"
 #include "scene/cannon/c_line_move.h"
 #include "scene_skills/prizes/box_show.h"
@@ -87,7 +88,8 @@ private:
     u8 m_byChestOnlyID = 0;
     u8 m_byChestTypeID = 0;
     f32 m_fDealTime = -1;
-    u32 m_Price = 0;  // Of the next box, in diamonds.
+    u32 m_Price = 0;                        // Of the next box, in diamonds.
+    SpendGuard m_Opening{"A chest's box"};  // Until the server says what the box held.
     std::array<bool, BoxShow::BoxCount> m_IsChecked{};
     std::vector<u8> m_nChestRewardidList;  // Not yet given to a box.
 };
