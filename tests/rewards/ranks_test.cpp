@@ -253,11 +253,12 @@ TEST(ServerRanks, ClosingTheBoardsTakesTheHallBackToItsMainPage) {
     EXPECT_FALSE(game.IsShown("PanelRanking/Panel"));
 }
 
-TEST(ServerRanks, ListsThatHaveNotComeShowAnEmptyBoardRatherThanBlankRows) {
-    Game game({.Prepare = [](Game& game) {
-        game.Server().Tap().httpOverrides["/getfish/api/getfish/getxmlname"] = HttpReply::NoAnswer();
-    }});
+namespace {
+
+// The boards opened while one of the two downloads of the lists goes unanswered.
+void OpenWithoutAnswer(Game& game) {
     ReachMainPage(game);
+    game.RunUntil([&] { return game.ShowsText("Request Fail!"); }, "the failure's tip", 30);
     game.Tap("ButtonAnchor");
     game.Tap("ButtonServerRanks");
     game.RunUntilOpen(HallLoginUI_Rank::WindowPath);
@@ -265,4 +266,23 @@ TEST(ServerRanks, ListsThatHaveNotComeShowAnEmptyBoardRatherThanBlankRows) {
     EXPECT_FALSE(HallLoginUI_Rank::Instance->ShownList());
     EXPECT_FALSE(game.IsShown("PanelRanking/Panel/Scroll View"));
     EXPECT_TRUE(game.IsShown("PanelRanking/Panel/NoneRank"));
+}
+
+}  // namespace
+
+// Either failure says so, on the screen and in the log.
+TEST(ServerRanks, ListsThatHaveNotComeShowAnEmptyBoardRatherThanBlankRows) {
+    const ExpectedErrors errors{"the names of the rank lists"};
+    Game game({.Prepare = [](Game& game) {
+        game.Server().Tap().httpOverrides["/getfish/api/getfish/getxmlname"] = HttpReply::NoAnswer();
+    }});
+    OpenWithoutAnswer(game);
+}
+
+TEST(ServerRanks, AListThatDoesNotComeIsReportedToo) {
+    const ExpectedErrors errors{"The rank lists did not come"};
+    Game game({.Prepare = [](Game& game) {
+        game.Server().Tap().httpOverrides["/published/ranks.xml"] = HttpReply::NoAnswer();
+    }});
+    OpenWithoutAnswer(game);
 }

@@ -20,11 +20,17 @@ const ManagerRegistration<RoleRank> Registration;
 
 constexpr f32 FailureTip = 3;
 
+// A download that failed stays marked as running until the day changes, so it is said once, and on the screen too.
+void ReportFailure(std::string_view what, std::string_view why) {
+    LogError("{}: {}", what, why);
+    ShowTip("Request Fail!", FailureTip);
+}
+
 // The documents that the name service lists; none when it refuses or its answer is malformed.
 std::vector<std::string> ReadDocumentNames(std::string_view answer) {
     const Json content = Json::Parse(answer).value_or(Json())["content"];
     if (!content["msgcode"].IsText()) {
-        LogError("The answer of the rank name service cannot be read");
+        ReportFailure("The answer of the rank name service cannot be read", "no message code");
         return {};
     }
     if (content["msgcode"].Text() != "0000") {
@@ -87,7 +93,7 @@ Routine RoleRank::GetRankUrl() {
     auto request = Http::Get(RankNameServiceAddress());
     const HttpResponse response = co_await request;
     if (!response.Ok()) {
-        ShowTip("Request Fail!", FailureTip);
+        ReportFailure("The rank name service did not give the names of the rank lists", response.Error);
         co_return;
     }
     for (const std::string& name : ReadDocumentNames(response.Body))
@@ -96,12 +102,16 @@ Routine RoleRank::GetRankUrl() {
 
 Routine RoleRank::DownloadRankFile(std::string url, i32 hour) {
     const auto address = RankDocumentAddress(ServerSetting::httpConfig.ToNoticeString(), url);
-    if (!address)
+    if (!address) {
+        ReportFailure("The rank lists are not fetched from outside their folder", url);
         co_return;
+    }
     auto request = Http::Get(*address);
     const HttpResponse response = co_await request;
-    if (!response.Ok())
+    if (!response.Ok()) {
+        ReportFailure("The rank lists did not come", response.Error);
         co_return;
+    }
     if (!response.Body.empty())
         co_await NextFrame();
     XmlParse(response.Body);
