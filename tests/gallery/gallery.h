@@ -13,9 +13,9 @@
 
 struct GalleryEntry {
     using Script = std::function<void(Game&)>;
-    // A script that taps points of the screen may find a control on one of them at another shape of the screen than
-    // the gallery's own. Such an entry is also a test at the other shapes that docs/testing.md names, as
-    // "GalleryShapes.NAME_1440x720", which draws nothing.
+    // A script that taps points of the screen, or drags by a distance on it, may find a control on a point or go
+    // another way at another shape of the screen than the gallery's own. Such an entry is also a test at the other
+    // shapes that docs/testing.md names, as "GalleryShapes.NAME_1440x720", which draws nothing.
     enum class Taps : u8 { Controls, Points };
 
     // The name is that of the PNG and of the test: letters, digits and "_".

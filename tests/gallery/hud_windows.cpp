@@ -9,6 +9,7 @@
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
 #include "ui/ui_root.h"
+#include "ui/widgets/label.h"
 
 namespace {
 
@@ -54,19 +55,35 @@ const GalleryEntry fishMapPages("table_fish_map_pages", FishMap::WindowPath, [](
     game.RunFor(0.5f);
 });
 
-const GalleryEntry cannonsToGet("table_cannons_to_get", SceneChangeLauncher::WindowPath, [](Game& game) {
-    SitAtTable(game);
-    game.Server().Tap().httpOverrides["V1_E_007C"] = {
-        200,
-        R"({"data":{"cannons":"[1,1,1,1,1,1,1,0,0,0,0]","cannonstitle":"[]","cannonvips":"[0,0,0,0,0,0,0,2,3,4,5]"}})"};
-    OpenCannonPanel(game, "ChangeCannon");
-    game.RunUntilShown("Launcher0");
-    game.RunFor(0.5f);
-    // By the UI's units, so that the panel moves as far at every shape of the screen.
-    const UiRoot& ui = *UiRoot::Instance;
-    game.Drag("DaPaoWnd", ui.LocalToScreen(ui.GetNode(), {-2080, 0}) - ui.LocalToScreen(ui.GetNode()));
-    game.RunFor(2);
-});
+// The name on the card whose button a finger reaches at the middle of the screen, where the panel stands.
+std::string CannonInTheMiddle(Game& game) {
+    const f32 middle = UiRoot::Instance->LocalToScreen(UiRoot::Instance->GetNode()).x;
+    for (const auto& [control, point] : game.TouchPoints()) {
+        if (control->Name() == "btn" && std::abs(point.x - middle) < 10)
+            return control->Parent()->Parent()->GetInChildren<Label>()->Text();
+    }
+    return "no card";
+}
+
+const GalleryEntry cannonsToGet(
+    "table_cannons_to_get", SceneChangeLauncher::WindowPath,
+    [](Game& game) {
+        SitAtTable(game);
+        game.Server().Tap().httpOverrides["V1_E_007C"] = {
+            200,
+            R"({"data":{"cannons":"[1,1,1,1,1,1,1,0,0,0,0]","cannonstitle":"[]","cannonvips":"[0,0,0,0,0,0,0,2,3,4,5]"}})"};
+        OpenCannonPanel(game, "ChangeCannon");
+        game.RunUntilShown("Launcher0");
+        game.RunFor(0.5f);
+        // By the UI's units, so that the panel moves as far at every shape of the screen.
+        const UiRoot& ui = *UiRoot::Instance;
+        game.Drag("DaPaoWnd", ui.LocalToScreen(ui.GetNode(), {-2080, 0}) - ui.LocalToScreen(ui.GetNode()));
+        game.RunFor(2);
+        // The first cannon that a VIP level unlocks stands in the middle.
+        if (const std::string cannon = CannonInTheMiddle(game); cannon != "Shark Jaw")
+            throw std::runtime_error("the panel stopped at " + cannon);
+    },
+    {}, GalleryEntry::Taps::Points);
 
 // The offer comes when the bet that the next sea starts at is unlocked.
 const GalleryEntry fishPush("table_fish_push", FishPush::WindowPath, [](Game& game) {
