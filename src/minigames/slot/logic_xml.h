@@ -91,6 +91,7 @@ private:
     void Collect();
     void EndPlay();
     void GiveUpTheTurn();
+    void PutAway();
     Routine yanchiTime();
 
     std::vector<Ref<xiaomaliInfo>> Allitem;

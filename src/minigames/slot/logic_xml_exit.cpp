@@ -38,6 +38,13 @@ void Logic_XML::Collect() {
 }
 
 void Logic_XML::EndPlay() {
+    PutAway();
+    if (const Ref<Main_SHZ> main = Main_SHZ::GetInstance())
+        main->CheckAutoSendStart(WingeNumber);
+}
+
+// The wheel goes, ready to open for the next play.
+void Logic_XML::PutAway() {
     mExit->SetActive(false);
     ResetTurn();
     GetNode().SetActive(false);
@@ -45,6 +52,4 @@ void Logic_XML::EndPlay() {
         reel->GetNode().SetPosition(Vec3(0));
         reel->GetNode().SetActive(true);
     }
-    if (const Ref<Main_SHZ> main = Main_SHZ::GetInstance())
-        main->CheckAutoSendStart(WingeNumber);
 }

@@ -39,13 +39,7 @@ void Logic_XML::GiveUpTheTurn() {
     Me().SetGlobel(branchNumber);
     m_Playing = false;
     Highlight->SetActive(false);
-    mExit->SetActive(false);
-    ResetTurn();
-    GetNode().SetActive(false);
-    for (const Ref<xiaomaliInfo>& reel : mIcon) {
-        reel->GetNode().SetPosition(Vec3(0));
-        reel->GetNode().SetActive(true);
-    }
+    PutAway();
     if (const Ref<Main_SHZ> main = Main_SHZ::GetInstance())
         main->UpdatePlayerInfo();
 }
