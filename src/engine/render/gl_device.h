@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -69,6 +70,8 @@ private:
     // Binds to the first unit the sheet of the texture's smaller levels, and tells the program where they lie on it.
     void BindSheet(Texture& texture, u32 program);
     void MakeSheet(GlTexture& texture);
+    void MakeMipmaps(GlTexture& texture);
+    std::span<u8> ScratchRows(int pixels);
     // Whether it was drawn without blending.
     bool DrawBatch(const Batch& batch);
     void MakeRoom(size_t bytes);
@@ -85,6 +88,7 @@ private:
     Target m_Target;
     u64 m_PixelsSent = 0;
     u64 m_Clears = 0;
+    std::vector<u8> m_ScratchRows;
     std::shared_ptr<Residents> m_Residents = std::make_shared<Residents>();
 };
 

@@ -40,6 +40,30 @@ void SetWrapping(GLenum axis, bool& current, bool wanted) {
         glTexParameteri(GL_TEXTURE_2D, axis, wanted ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+// Where a pixel of a level `to` wide stands on the level above it, `from` wide: the first of the two pixels that it is
+// read between, and how far towards the second. Each pixel's centre is taken to the same place on the larger level,
+// so that a level of an odd size is read a little apart from two by two, as a device's filter reads it.
+std::pair<int, f32> Between(int at, int from, int to) {
+    const f32 place = std::max((f32(at) + 0.5f) * f32(from) / f32(to) - 0.5f, 0.0f);
+    const int first = std::min(int(place), from - 1);
+    return {first, place - f32(first)};
+}
+
+// A row of the next smaller level from the two rows of this one that it is read between.
+void ShrinkRows(const u8* lower, const u8* upper, f32 towardsUpper, int width, u8* out, int outWidth) {
+    for (int x = 0; x < outWidth; ++x) {
+        const auto [first, towardsSecond] = Between(x, width, outWidth);
+        const size_t left = size_t(first) * 4, right = size_t(std::min(first + 1, width - 1)) * 4;
+        for (size_t channel = 0; channel < 4; ++channel) {
+            const f32 below =
+                f32(lower[left + channel]) * (1 - towardsSecond) + f32(lower[right + channel]) * towardsSecond;
+            const f32 above =
+                f32(upper[left + channel]) * (1 - towardsSecond) + f32(upper[right + channel]) * towardsSecond;
+            out[size_t(x) * 4 + channel] = u8(below * (1 - towardsUpper) + above * towardsUpper + 0.5f);
+        }
+    }
+}
+
 GLint Storage(GLenum format) {
     return format == GL_RGBA ? GL_RGBA8 : GLint(format);
 }
@@ -102,7 +126,7 @@ void GlDevice::SetMipmapped(GlTexture& texture, bool mipmapped) {
     if (mipmapped && !std::exchange(texture.mipmapsMade, true)) {
         MakeRoom(texture.bytes / 3);
         glBindTexture(GL_TEXTURE_2D, texture.name);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        MakeMipmaps(texture);
         texture.bytes = texture.bytes * 4 / 3;
     }
     if (std::exchange(texture.mipmapped, mipmapped) != mipmapped)
@@ -144,13 +168,17 @@ void GlDevice::MakeSheet(GlTexture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // It arrives clear rather than being cleared on the device, and the levels are copied into it, not drawn (see
+    // MakeMipmaps).
     glTexImage2D(GL_TEXTURE_2D, 0, Storage(m_PixelFormat), sheet.x, sheet.y, 0, m_PixelFormat, GL_UNSIGNED_BYTE,
                  nullptr);
+    const std::span<u8> clear = ScratchRows(sheet.x);
+    std::ranges::fill(clear, u8(0));
+    for (int y = 0; y < sheet.y; ++y)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, sheet.x, 1, m_PixelFormat, GL_UNSIGNED_BYTE, clear.data());
     SetScissor({});  // A blit is scissored too.
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_DrawFramebuffer);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.sheet.name, 0);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ReadFramebuffer);
     for (int level = 1; level < texture.levels; ++level) {
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, level);
@@ -170,6 +198,51 @@ void GlDevice::MakeSheet(GlTexture& texture) {
     }
     SetTarget(m_Target);
     glBindTexture(GL_TEXTURE_2D, texture.sheet.name);
+}
+
+// The mipmaps are worked out here and sent as pictures rather than drawn on the device: a software driver keeps a
+// picture that it has once drawn into as one that it may still be drawing into, and waits for all its work whenever
+// that picture is read again, once in every frame. Each level is read from the one above it, two rows at a time.
+void GlDevice::MakeMipmaps(GlTexture& texture) {
+    const glm::ivec2 full(texture.owner->Width(), texture.owner->Height());
+    // Every level is there before any is read, or the picture is not yet whole and a level below the first cannot be
+    // read back.
+    for (int level = 1; level < texture.levels; ++level) {
+        const glm::ivec2 extent = glm::max(full >> level, glm::ivec2(1));
+        glTexImage2D(GL_TEXTURE_2D, level, Storage(m_PixelFormat), extent.x, extent.y, 0, m_PixelFormat,
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
+    glm::ivec2 size = full;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ReadFramebuffer);
+    for (int level = 1; level < texture.levels; ++level) {
+        const glm::ivec2 next = glm::max(size / 2, glm::ivec2(1));
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, level - 1);
+        const std::span<u8> rows = ScratchRows(size.x * 2);
+        const std::span<u8> out = rows.subspan(size_t(size.x) * 8);
+        for (int y = 0; y < next.y; ++y) {
+            const auto [first, towardsUpper] = Between(y, size.y, next.y);
+            const int count = std::min(2, size.y - first);
+            glReadPixels(0, first, size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+            ShrinkRows(rows.data(), rows.data() + (count > 1 ? size_t(size.x) * 4 : 0), towardsUpper, size.x,
+                       out.data(), next.x);
+            // What is read back comes red first, whatever the device keeps.
+            if (m_PixelFormat != GL_RGBA) {
+                for (size_t pixel = 0; pixel < size_t(next.x) * 4; pixel += 4)
+                    std::swap(out[pixel], out[pixel + 2]);
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, next.x, 1, m_PixelFormat, GL_UNSIGNED_BYTE, out.data());
+        }
+        size = next;
+    }
+}
+
+// Room for `pixels` pixels and half as many again, kept from one picture to the next: it is asked for once, for the
+// widest picture there can be.
+std::span<u8> GlDevice::ScratchRows(int pixels) {
+    const size_t most = size_t(Image::DefaultMaxSide) * 3 * 4;
+    if (m_ScratchRows.size() < most)
+        m_ScratchRows.resize(most);
+    return std::span(m_ScratchRows).first(std::min(most, size_t(pixels) * 6));
 }
 
 Image GlDevice::Read(Texture& texture) {
