@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "core/overlay/global_loading.h"
+#include "core/spend_guard.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/extras/game_logic_mgr.h"
@@ -114,6 +115,8 @@ TEST(HallBar, SignsUpForAMatchAndEntersItAfterARefusal) {
     game.Tap("ButtonFreeMatch");
     game.RunFor(2);
     game.Tap("matchitem/false");
+    // A player's next press on the row, now "Enter", lands once the sign-up's guard has let go.
+    game.RunFor(static_cast<f32>(SpendGuard::SettleSeconds) + 0.1f);
     game.Server().Tap().muted = {CMD_CL_JoinMonth};
     game.Tap("matchitem/ture");
     ASSERT_TRUE(GlobalLoading::IsUp());
