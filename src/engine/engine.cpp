@@ -10,6 +10,7 @@
 #include "engine/os/input.h"
 #include "engine/os/jobs.h"
 #include "engine/os/preferences.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component_loop.h"
 #include "engine/scene/node.h"
@@ -39,6 +40,10 @@ void Engine::Step() {
     On(FramePhase::Input).Notify();
 
     ComponentLoop::RunFirstFrames();
+    // The backdrops move first and go to the device at once: a software driver fills them while the rest of the frame
+    // is updated and put together.
+    ComponentLoop::RunUpdatesFirst(FrameTime::Delta(), Renderer::BackdropsFirst());
+    Renderer::DrawBackdrops();
     ComponentLoop::RunUpdates(FrameTime::Delta());
     Routines::ResumeAfterUpdate();
     // What has been opened meanwhile fills itself in before it is first drawn.

@@ -16,21 +16,50 @@ Vec3 SortingPoint(const Node& node) {
 }  // namespace
 
 FrameStats FrameComposer::DrawScene(GlDevice* device, const GlDevice::Target& screen) {
+    BeginFrame(device, screen);
+    return FinishFrame(device, screen);
+}
+
+std::span<Node* const> FrameComposer::BackdropsFirst() {
+    OrderCameras();
+    m_Backdrops.clear();
+    if (const Camera* first = CameraWithBackdrop()) {
+        for (const Ref<Node>& root : first->Backdrops) {
+            if (root && IsBackdropInSight(*first, *root))
+                m_Backdrops.push_back(root.Get());
+        }
+    }
+    return m_Backdrops;
+}
+
+void FrameComposer::BeginFrame(GlDevice* device, const GlDevice::Target& screen) {
     m_Device = device;
     m_Stats = {};
     m_Glyphs.Trim();
     m_Walk.Restart();
-    OrderCameras();
-
-    Camera* const first = CameraWithBackdrop();
-    m_Entries.clear();
-    if (first) {
-        Gather(first, true);
-        m_BackdropEntries = m_Entries.size();
-        if (device)
-            device->SetTarget(screen);
-        DrawCamera(*first, Queues::BelowUi, Part::Backdrop);
+    const std::span<Node* const> roots = BackdropsFirst();
+    m_Sent.camera = nullptr;
+    if (Camera* first = CameraWithBackdrop()) {
+        m_Sent = {first, device, screen, std::move(m_Sent.roots)};
+        m_Sent.roots.assign(roots.begin(), roots.end());
+        DrawBackdrops(*first, screen);
     }
+}
+
+FrameStats FrameComposer::FinishFrame(GlDevice* device, const GlDevice::Target& screen) {
+    m_Device = device;
+    OrderCameras();
+    Camera* const first = CameraWithBackdrop();
+    // What the backdrops put above the windows is drawn with the rest, from the backdrops as they are now.
+    if (first && WasSent(*first, screen)) {
+        m_Entries.clear();
+        Gather(first, true);
+    } else if (first) {
+        DrawBackdrops(*first, screen);
+    } else {
+        m_Entries.clear();
+    }
+    m_Sent.camera = nullptr;
     m_BackdropEntries = m_Entries.size();
     Gather(first, false);
 
@@ -50,6 +79,24 @@ FrameStats FrameComposer::DrawScene(GlDevice* device, const GlDevice::Target& sc
         }
     }
     return m_Stats;
+}
+
+void FrameComposer::DrawBackdrops(Camera& camera, const GlDevice::Target& screen) {
+    m_Entries.clear();
+    Gather(&camera, true);
+    m_BackdropEntries = m_Entries.size();
+    if (m_Device)
+        m_Device->SetTarget(screen);
+    DrawCamera(camera, Queues::BelowUi, Part::Backdrop);
+}
+
+// Whether BeginFrame drew the same backdrops of `camera` into the same screen, and nothing has been drawn since.
+bool FrameComposer::WasSent(const Camera& camera, const GlDevice::Target& screen) {
+    if (m_Sent.camera != &camera || m_Sent.device != m_Device || m_Sent.screen.texture != screen.texture ||
+        m_Sent.screen.origin != screen.origin)
+        return false;
+    const std::span<Node* const> now = BackdropsFirst();
+    return std::ranges::equal(now, m_Sent.roots);
 }
 
 void FrameComposer::DrawOffScreen(GlDevice& device, Camera& camera) {

@@ -1,6 +1,6 @@
 // Puts frames together: walks the scene once, then has each camera's drawables fill the draw list and sends the batches
-// to the device. The backdrops of the first camera on the screen are walked and sent before the rest. With no device it
-// does all but the sending.
+// to the device. The backdrops of the first camera on the screen are walked and sent first, in the engine's frame
+// before the rest of the scene is even updated. With no device it does all but the sending.
 #pragma once
 
 #include "engine/render/camera.h"
@@ -13,6 +13,12 @@ class FrameComposer {
 public:
     // Draws the shown cameras: those with a target of their own into that, the others into `screen`.
     FrameStats DrawScene(GlDevice* device, const GlDevice::Target& screen);
+    // DrawScene in two steps, between which the rest of the scene is updated. The roots that the first step draws are
+    // the backdrops in sight of the first camera on the screen; the second draws all else, and draws them again only
+    // where they are no longer the same or were drawn elsewhere in between.
+    std::span<Node* const> BackdropsFirst();
+    void BeginFrame(GlDevice* device, const GlDevice::Target& screen);
+    FrameStats FinishFrame(GlDevice* device, const GlDevice::Target& screen);
     void DrawOffScreen(GlDevice& device, Camera& camera);
     const GlyphCache& Glyphs() const { return m_Glyphs; }
 
@@ -26,7 +32,17 @@ private:
     // A camera with its backdrop drawn first has its first pass in two parts.
     enum class Part { Whole, Backdrop, OverBackdrop };
 
+    // What BeginFrame sent, until FinishFrame.
+    struct Sent {
+        Camera* camera = nullptr;
+        GlDevice* device = nullptr;
+        GlDevice::Target screen;
+        std::vector<Node*> roots;
+    };
+
     void Gather(const Camera* camera, bool backdrops);
+    void DrawBackdrops(Camera& camera, const GlDevice::Target& screen);
+    bool WasSent(const Camera& camera, const GlDevice::Target& screen);
     static bool IsBackdropInSight(const Camera& camera, const Node& root);
     Camera* CameraWithBackdrop() const;
     void OrderCameras();
@@ -44,4 +60,6 @@ private:
     std::vector<Entry> m_Entries;
     size_t m_BackdropEntries = 0;
     std::vector<Ref<Camera>> m_Cameras;
+    std::vector<Node*> m_Backdrops;
+    Sent m_Sent;
 };

@@ -119,11 +119,17 @@ void GlDevice::Draw(const DrawList& list, const Batcher& batcher) {
     const std::span<const u16> indices = batcher.Indices();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes() + IndexPadding), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indices.size_bytes()), indices.data());
+    // A software driver fills what has been flushed while the rest of the list is sent, so a long list goes in parts.
+    const size_t part = indices.size() / ListParts + 1;
+    size_t sent = 0;
     for (const Batch& batch : batcher.Batches()) {
         // Opaque pixels, such as a backdrop's, go to the driver on their own: a software driver fills a part of the
         // screen where it has only rectangles to draw by a faster path, and starts at once.
-        if (DrawBatch(batch))
+        sent += size_t(batch.indexCount);
+        if (DrawBatch(batch) || sent >= part) {
             glFlush();
+            sent = 0;
+        }
     }
     // A software driver starts filling pixels only when its commands are flushed: this camera's pixels are then filled
     // while the next camera's list is put together.

@@ -34,6 +34,8 @@ public:
     // `step` is the distance between samples, in texture coordinates.
     void Filter(FilterPass pass, Vec2 step, Texture& source, Texture& destination);
     Image Read(Texture& texture);
+    // What the window holds, from its bottom left corner.
+    Image ReadWindow(int width, int height);
 
     // Frees what destroyed textures have left behind. Called once a frame.
     void CollectGarbage();
@@ -53,6 +55,7 @@ public:
     u64 Clears() const { return m_Clears; }
 
 private:
+    static constexpr size_t ListParts = 4;
     struct GlTexture;
     // What the device has made, shared with its textures, which outlive it.
     struct Residents {
@@ -64,6 +67,7 @@ private:
     GlTexture& Bind(Texture& texture, int unit);
     std::unique_ptr<GlTexture> Upload(Texture& texture);
     void Attach(u32 bindingPoint, u32 framebuffer, Texture* texture);
+    Image ReadAttached(int width, int height);
     void SetScissor(const std::optional<Rect>& area);
     // Whether the bound texture is read through its mipmaps, if it has any, or at its full size.
     void SetMipmapped(GlTexture& texture, bool mipmapped);

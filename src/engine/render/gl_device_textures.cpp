@@ -247,7 +247,16 @@ std::span<u8> GlDevice::ScratchRows(int pixels) {
 
 Image GlDevice::Read(Texture& texture) {
     Attach(GL_READ_FRAMEBUFFER, m_ReadFramebuffer, &texture);
-    Image image(texture.Width(), texture.Height());
+    return ReadAttached(texture.Width(), texture.Height());
+}
+
+Image GlDevice::ReadWindow(int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return ReadAttached(width, height);
+}
+
+Image GlDevice::ReadAttached(int width, int height) {
+    Image image(width, height);
     glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Row(0));
     image.FlipVertically();
     ScaleByAlpha(image, [](u32 value, u32 alpha) { return std::min(255u, (value * 255 + alpha / 2) / alpha); });

@@ -22,16 +22,18 @@ Pipeline& CurrentPipeline() {
     SDL_Window* window = Display::NativeWindow();
     if (window && !SDL_GetWindowData(window, mark)) {
         pipeline = std::make_unique<Pipeline>();
-        pipeline->device.emplace();
         SDL_SetWindowData(window, mark, pipeline.get());
     }
     return *pipeline;
 }
 
+// Made when first needed, so that a window that is never drawn into compiles no programs.
 GlDevice* Device() {
     if (!Display::IsOpen())
         return nullptr;
     auto& device = CurrentPipeline().device;
+    if (!device && Display::NativeWindow())
+        device.emplace();
     return device ? &*device : nullptr;
 }
 
@@ -44,18 +46,32 @@ void RunImageEffectsBlind() {
     }
 }
 
+GlDevice::Target Screen() {
+    const PixelArea screen = Display::Screen();
+    return {nullptr, Vec2(screen.X, screen.Y)};
+}
+
 [[maybe_unused]] const bool Installed = (Engine::On(FramePhase::Render).Add(Forever(), Renderer::DrawFrame), true);
 
 }  // namespace
+
+std::span<Node* const> Renderer::BackdropsFirst() {
+    return CurrentPipeline().composer.BackdropsFirst();
+}
+
+void Renderer::DrawBackdrops() {
+    if (!Display::IsDrawing())
+        return;
+    Device()->CollectGarbage();
+    CurrentPipeline().composer.BeginFrame(Device(), Screen());
+}
 
 void Renderer::DrawFrame() {
     if (!Display::IsDrawing()) {
         RunImageEffectsBlind();
         return;
     }
-    const PixelArea screen = Display::Screen();
-    Device()->CollectGarbage();
-    CurrentPipeline().composer.DrawScene(Device(), {nullptr, Vec2(screen.X, screen.Y)});
+    CurrentPipeline().composer.FinishFrame(Device(), Screen());
 }
 
 void Renderer::DrawOffScreen(Camera& camera) {
@@ -97,6 +113,12 @@ Image Renderer::Screenshot() {
         CurrentPipeline().composer.DrawScene(device, {shot.get()});
     }
     return ReadPixels(*shot);
+}
+
+Image Renderer::ReadWindow() {
+    GlDevice* device = Display::IsDrawing() ? Device() : nullptr;
+    return device ? device->ReadWindow(Display::Width(), Display::Height())
+                  : Image(Display::Width(), Display::Height(), Color::Black);
 }
 
 Image Renderer::Screenshot(const Rect& part) {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "engine/render/image.h"
 #include "engine/render/rect.h"
 
 class Camera;
+class Node;
 class Texture;
 
 struct FrameStats {
@@ -18,8 +20,13 @@ struct FrameStats {
 
 namespace Renderer {
 
-// Draws every shown camera into the game's screen in the window. While the display is not drawing, only the cameras'
-// image effects run.
+// The roots that a frame updates and draws before the rest of the scene: the backdrops in sight of the first camera on
+// the screen.
+std::span<Node* const> BackdropsFirst();
+// Sends those backdrops to the device, which fills them while the rest of the frame is updated.
+void DrawBackdrops();
+// Draws every shown camera into the game's screen in the window, all but what DrawBackdrops has sent. While the display
+// is not drawing, only the cameras' image effects run.
 void DrawFrame();
 // Draws a camera into its `Target` now, even one that is disabled.
 void DrawOffScreen(Camera& camera);
@@ -40,6 +47,8 @@ struct Preparations {
 Preparations Prepared();
 void SetPictureBudget(size_t bytes);
 
+// What the window holds now: before it is presented, the frame as the last step drew it. Black when nothing draws.
+Image ReadWindow();
 // Draws the scene as it stands and reads it back, whole or a rectangle of screen pixels.
 Image Screenshot();
 Image Screenshot(const Rect& part);

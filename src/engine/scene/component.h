@@ -91,6 +91,7 @@ private:
     bool m_LateUpdates = true;
     bool m_AwaitsFirstFrame = false;
     bool m_InUpdateList = false;
+    bool m_UpdatedFirst = false;  // This frame, before the rest.
     bool m_InLateUpdateList = false;
 };
 

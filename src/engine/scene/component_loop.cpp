@@ -1,5 +1,7 @@
 #include "engine/scene/component_loop.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/callback.h"
@@ -12,6 +14,7 @@ using ComponentList = std::vector<Ref<Component>>;
 ComponentList firstFrames;
 ComponentList updates;
 ComponentList lateUpdates;
+ComponentList updatedFirst;  // Kept, so that a steady frame allocates nothing.
 
 void Join(ComponentList& list, Component& component, bool& listed) {
     if (!std::exchange(listed, true))
@@ -65,9 +68,29 @@ void ComponentLoop::RunFirstFrames() {
     });
 }
 
+// The list is made before any of them runs, since an update may change the tree.
+void ComponentLoop::RunUpdatesFirst(f32 delta, std::span<Node* const> roots) {
+    for (const Node* root : roots) {
+        root->Visit([](const Node& node) {
+            for (const std::unique_ptr<Component>& component : node.Components()) {
+                if (component->m_InUpdateList && component->m_Shown)
+                    updatedFirst.emplace_back(component.get());
+            }
+        });
+    }
+    for (const Ref<Component>& listed : updatedFirst) {
+        Component* component = listed.Get();
+        if (!component || !component->m_Shown || std::exchange(component->m_UpdatedFirst, true))
+            continue;
+        Guarded("OnUpdate", [&] { component->OnUpdate(delta); });
+    }
+    updatedFirst.clear();
+}
+
 void ComponentLoop::RunUpdates(f32 delta) {
     Sweep(updates, [delta](Component& component) {
-        if (component.m_Shown)
+        const bool updatedFirst = std::exchange(component.m_UpdatedFirst, false);
+        if (component.m_Shown && !updatedFirst)
             Guarded("OnUpdate", [&] { component.OnUpdate(delta); });
         return component.m_InUpdateList = component.m_Shown && component.m_Updates;
     });

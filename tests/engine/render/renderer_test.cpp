@@ -171,6 +171,82 @@ TEST_F(PixelTest, ABackdropDrawnFirstLooksAsIfDrawnWithTheRest) {
         {{640, 360, 0xff00ff}, {640, 380, 0x0000ff}, {640, 440, 0x00ff00}, {100, 600, 0xff0000}, {100, 100, 0x0000ff}});
 }
 
+namespace {
+
+// What runs in a frame's update: the sea's drift, and a window's own work, which may change the sea.
+class Drift : public Component {
+public:
+    std::vector<std::string>* notes = nullptr;
+
+private:
+    void OnUpdate(f32 /*delta*/) override {
+        notes->push_back("sea");
+        GetNode().SetPosition(GetNode().Position() + Vec3(150, 0, 0));
+    }
+};
+
+class WindowWork : public Component {
+public:
+    std::vector<std::string>* notes = nullptr;
+    std::function<void()> work;
+
+private:
+    void OnUpdate(f32 /*delta*/) override {
+        notes->push_back("window");
+        if (work)
+            std::exchange(work, nullptr)();
+    }
+};
+
+}  // namespace
+
+// A frame updates the backdrops before anything else and sends them at once, then updates and draws the rest. What the
+// window then holds is what the whole scene looks like at the end of that update, whatever the rest did to the sea.
+TEST_F(PixelTest, ABackdropIsUpdatedFirstAndTheFrameShowsTheSceneAsTheUpdateLeftIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const Ref<Node>& sea, const Ref<Camera>& camera)> work;
+        Sample seen;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", nullptr, {640, 360, 0xff0000}},
+        {"hides the sea",
+         [](const Ref<Node>& sea, const Ref<Camera>&) { sea->SetActive(false); },
+         {640, 360, 0x123456}},
+        {"takes a screenshot",
+         [](const Ref<Node>&, const Ref<Camera>&) { Renderer::Screenshot(); },
+         {640, 360, 0xff0000}},
+        {"gives the camera no backdrop",
+         [](const Ref<Node>&, const Ref<Camera>& camera) { camera->Backdrops.clear(); },
+         {640, 360, 0xff0000}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::vector<std::string> notes;
+        const Ref<Node> window = Stage(R"(<Picture at="640 600" size="60 60" color="#00f"/>)");
+        WindowWork& work = window->Add<WindowWork>();
+        work.notes = &notes;
+        const Ref<Node> sea = Build(R"(<Node layer="background"><Picture at="0 -300 3000" size="2000 2000"
+            picture="quartered"/></Node>)");
+        sea->Add<Drift>().notes = &notes;
+        const Ref<Camera> camera = Build(R"(<Node><Camera background="#123456"/></Node>)")->GetInChildren<Camera>();
+        camera->Backdrops = {sea};
+        Display::SetDrawing(true);
+        Run(FrameMs);
+        notes.clear();
+
+        if (test.work)
+            work.work = [&] { test.work(sea, camera); };
+        Run(FrameMs);
+        const Image drawn = Renderer::ReadWindow();
+        Display::SetDrawing(false);
+        EXPECT_EQ(notes, (std::vector<std::string>{"sea", "window"}));
+        EXPECT_TRUE(LookAlike(drawn, Renderer::Screenshot()));
+        ExpectShows(drawn, {test.seen, {640, 600, 0x0000ff}});
+        Node::ClearScene();
+    }
+}
+
 // Once its picture is known to be opaque, a backdrop that paints every pixel of the screen leaves nothing to clear
 // under it. One that leaves an edge open has the screen cleared, and the camera's background shows there.
 TEST_F(PixelTest, NothingIsClearedUnderABackdropThatPaintsTheWholeScreen) {
