@@ -83,24 +83,30 @@ TEST(TaskPanel, ADailyTaskAndItsChestAreClaimed) {
     EXPECT_EQ(game.Text("SelectGoods/Label"), "x2.5万");
 }
 
-// A chest's tip stands 155 above the chest's place on its bar, on each page, wherever the chest is.
+// Where the player sees it: a chest's tip stands just above that chest, for every chest of both bars, wherever the
+// layout puts the bar.
 TEST(TaskPanel, AChestsTipStandsAboveItsPlaceOnTheBar) {
     Game game;
     ReachMainPage(game);
     OpenPanel(game);
-    for (const auto& [tab, box] : {std::pair{"TabDaily", "ContentDaily/Progress/22"},
-                                   {"TabDaily", "ContentDaily/Progress/24"},
-                                   {"TabWeekly", "ContentWeekly/Progress/111"}}) {
+    const auto& chests = FishConfig::Instance().m_TaskInfo.m_TaskType;
+    for (const auto& [tab, bar, kind] : {std::tuple{"TabDaily", "ContentDaily/Progress", TaskType::DailyActive},
+                                         {"TabWeekly", "ContentWeekly/Progress", TaskType::WeekDailyActive}}) {
         game.Tap(tab);
         game.RunFor(0.5f);
-        game.Tap(Format("{0}/close", box));
-        game.RunFor(0.3f);
-        const Ref<Node> tip = game.Find("Contents/SelectGoods");
-        const Vec3 expected = game.Find(box)->Position() + Vec3(0, 155, 0);
-        EXPECT_NEAR(tip->Position().x, expected.x, 0.01f) << box;
-        EXPECT_NEAR(tip->Position().y, expected.y, 0.01f) << box;
-        EXPECT_NEAR(tip->Position().z, expected.z, 0.01f) << box;
-        game.RunFor(3);
+        ASSERT_TRUE(chests.contains(kind));
+        for (const tagTaskConfig& chest : chests.at(kind)) {
+            const std::string lid = Format("{0}/{1}/close", bar, chest.TaskID);
+            game.Tap(lid);
+            game.RunFor(0.3f);
+            ASSERT_TRUE(game.IsShown("Contents/SelectGoods")) << lid;
+            const Rect tip = game.Find("Contents/SelectGoods")->Get<Widget>()->WorldRect();
+            const Rect box = game.Find(lid)->Get<Widget>()->WorldRect();
+            EXPECT_NEAR(tip.Center().x, box.Center().x, box.width / 20) << lid;
+            EXPECT_GT(tip.Min().y, box.Center().y) << lid << ": it hides no more than the lid";
+            EXPECT_LT(tip.Min().y, box.Max().y + box.height / 4) << lid << ": it stands on the chest";
+            game.RunFor(3);
+        }
     }
 }
 

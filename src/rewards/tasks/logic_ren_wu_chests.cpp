@@ -17,7 +17,8 @@
 namespace {
 
 constexpr f32 SmallLabel = 0.7f;
-constexpr Vec3 TipAboveBox{0, 155, 0};
+// In the box's own units, from its place on the bar.
+constexpr Vec3 TipAboveBox{0, 63, 0};
 
 // A box's name is its chest's task id.
 std::optional<u8> IdOfBox(const Node* box) {
@@ -120,8 +121,8 @@ void Logic_RenWu::SelectGoods(Node& pressed) {
         return;
     m_TipIcon->SetSprite(ToText(first->ItemID));
     m_TipLabel->SetText(GameTools::GetUnitNumber(first->ItemSum));
-    // The box stands on its bar, the tip beside the pages; the layout puts the bar where that lands above the box.
-    m_Tip->SetPosition(box->Position() + TipAboveBox);
+    // The box stands on its bar and the tip beside the pages, so the tip goes where the box is on the screen.
+    m_Tip->SetWorldPosition(box->ToWorld(TipAboveBox));
     m_Tip->SetActive(true);
     if (Input::IsPointerHeld()) {
         m_TipTween->Restart();
