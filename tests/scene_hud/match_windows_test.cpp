@@ -11,9 +11,11 @@
 #include "sandbox/features/matches/big_match.h"
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_runtime.h"
+#include "scene_hud/matches/big_match_rank.h"
 #include "scene_hud/matches/big_match_result.h"
 #include "scene_hud/matches/scene_match_guide.h"
 #include "scene_hud/matches/scene_match_rank.h"
+#include "tests/rig/cover.h"
 #include "tests/scene_hud/match_play.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -133,6 +135,91 @@ TEST(BigMatchWindows, TheOpeningTimesTheCountdownAndThePrizesReadAsThePlayerExpe
     EXPECT_EQ(game.Text("view/grid/0/icon/num"), "X7");
     EXPECT_EQ(game.Text("view/grid/1/icon/num"), "X7");
 }
+
+// The ranking lists what each place wins, of the day and of the week, in the configuration's order.
+TEST(BigMatchWindows, TheRankingListsThePrizesOfTheDayAndOfTheWeek) {
+    Game game;
+    OpenBigMatch(game);
+    game.Tap("button/weekrank");
+    game.RunUntilOpen(BigMatchRank::WindowPath);
+    game.RunFor(0.5f);
+    const tagBigMonthConfig& rules = FishConfig::Instance().m_BigMonthConfig;
+    for (const auto& [list, prizes] :
+         {std::pair{"Day/Prizes/Grid", &rules.DayRewards}, {"Week/Prizes/Grid", &rules.WeekRewards}}) {
+        const Ref<Node> grid = game.Find(list);
+        ASSERT_EQ(grid->Children().size(), prizes->size()) << list;
+        for (std::size_t i = 0; i < prizes->size(); ++i) {
+            const BigMonthRewards& prize = (*prizes)[i];
+            const Ref<Node> row = grid->Child(static_cast<int>(i));
+            const tagItemOnce item = FishConfig::Instance().GetRewardOnceByID(prize.RewardID)->RewardItemVec.at(0);
+            EXPECT_EQ(row->Find("icon/num")->Get<Label>()->Text(), Format("X{0}", item.ItemSum)) << list << " " << i;
+            EXPECT_EQ(row->Find("icon")->Get<Sprite>()->SpriteName(), ToText(item.ItemID));
+            EXPECT_THAT(row->Find("places")->Get<Label>()->Text(), testing::HasSubstr(ToText(prize.BeginRank)));
+        }
+    }
+    game.Tap("BigMatchRank/close");
+    game.RunUntilClosed(BigMatchRank::WindowPath);
+    EXPECT_TRUE(game.CanTap("button/free")) << "the tournament is in front again";
+}
+
+// The ranking and the rules each stand in a frame of their own over the whole of the tournament's, at every shape of
+// the screen: nothing of the tournament shows round them and none of its buttons can be pressed through them, while
+// their own words stay inside their frame.
+struct CoverCase {
+    const char* name;
+    int width;
+    int height;
+    bool rules;
+
+    friend void PrintTo(const CoverCase& shape, std::ostream* out) { *out << shape.name; }
+};
+
+class TournamentCover : public testing::TestWithParam<CoverCase> {};
+
+TEST_P(TournamentCover, HidesTheWholeTournamentWindow) {
+    Game game({.Width = GetParam().width, .Height = GetParam().height, .Shape = ScreenShape::Phone});
+    OpenBigMatch(game);
+    const Ref<Node> entry = game.RunUntilOpen(BigMatch::WindowPath);
+    Ref<Node> cover;
+    if (GetParam().rules) {
+        game.Tap("button/gz");
+        cover = entry->Find("GZ");
+    } else {
+        game.Tap("button/weekrank");
+        cover = game.RunUntilOpen(BigMatchRank::WindowPath);
+    }
+    game.RunFor(0.5f);
+    ASSERT_TRUE(cover && cover->IsActiveInTree());
+
+    const auto frameOf = [](const Ref<Node>& dialog) {
+        return std::vector{dialog->Find("Frame")->Get<Widget>()->WorldRect(), Drawn(dialog->Find("Title")),
+                           Drawn(dialog->Find("close"))};
+    };
+    const std::vector<Rect> covers = frameOf(cover);
+    for (const Rect& part : frameOf(entry)) {
+        EXPECT_TRUE(std::ranges::any_of(covers, [&](const Rect& over) { return over.Contains(part); }))
+            << "a part of the tournament's frame shows round the cover";
+    }
+    bool closes = false;
+    for (const auto& [node, point] : game.TouchPoints()) {
+        EXPECT_FALSE(node->IsInside(*entry) && !node->IsInside(*cover)) << node->Name() << " can be pressed";
+        closes |= node == cover->Find("close");
+    }
+    EXPECT_TRUE(closes) << "its own close button";
+    cover->Visit([&](Node& node) {
+        const Ref<Label> label = node.Get<Label>();
+        if (label && node.IsActiveInTree() && !label->ShownText().empty() && !node.IsInside(*cover->Find("Title"))) {
+            EXPECT_TRUE(covers[0].Contains(WordsOf(*label))) << label->ShownText();
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TournamentCover,
+    testing::Values(CoverCase{"Ranking1280x720", 1280, 720, false}, CoverCase{"Ranking1440x720", 1440, 720, false},
+                    CoverCase{"Ranking1024x768", 1024, 768, false}, CoverCase{"Rules1280x720", 1280, 720, true},
+                    CoverCase{"Rules1440x720", 1440, 720, true}, CoverCase{"Rules1024x768", 1024, 768, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The round of the first match ends ten minutes after noon; the player comes shortly before.
 GameOptions LateInTheRound() {
