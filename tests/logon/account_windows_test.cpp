@@ -10,7 +10,9 @@
 #include "sandbox/features/economy/delivery.h"
 #include "sandbox/features/text_messages.h"
 #include "tests/logon/logon_test.h"
+#include "tests/rewards/rewards_test.h"
 #include "tests/rig/cover.h"
+#include "tests/scene_hud/guide_test.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ using Boxes = std::vector<const char*>;
 
 class AccountWindows : public testing::Test {
 protected:
-    AccountWindows() { LogOnAsGuest(game); }
+    explicit AccountWindows(GameOptions options = {}) : game(std::move(options)) { LogOnAsGuest(game); }
 
     sandbox::Account& Player() { return game.Server().Player(); }
 
@@ -66,6 +68,12 @@ protected:
     Game game;
 };
 
+// A new player, whom the hall's guide leads.
+class NewPlayersAccount : public AccountWindows {
+protected:
+    NewPlayersAccount() : AccountWindows(Guided()) {}
+};
+
 }  // namespace
 
 TEST_F(AccountWindows, AGuestNamesTheAccountBindsAPhoneAndIsRewarded) {
@@ -91,6 +99,38 @@ TEST_F(AccountWindows, AGuestNamesTheAccountBindsAPhoneAndIsRewarded) {
     game.RunUntilShown("Ohter/boomef");
     game.RunUntilClosed(Logic_QiHang::WindowPath);
     EXPECT_EQ(sandbox::AccountSecurity::BoundPhone(Player()), PhoneNumber);
+}
+
+// As a new player meets it: the guide skipped, the offer taken, the account named and a phone bound. The offer, the
+// celebration and the pop-up show one reward, and the account as the sandbox keeps it rises by exactly that.
+TEST_F(NewPlayersAccount, TheFirstBindingPaysWhatTheOfferShows) {
+    game.RunUntilOpen(HallLogicUI_Main::WindowPath);
+    RunUntilStep(game, 1);
+    game.Tap("BreakGUID");
+    game.RunUntilOpen(Logic_QiHang::WindowPath);
+    // By then the guide's own reward has been paid.
+    game.RunUntilClosed(GUID::WindowPath);
+    game.RunFor(1);
+    const ItemAmounts offered = ShownRewards(*WindowsManager::Instance().GetWindow(Logic_QiHang::WindowPath));
+    EXPECT_EQ(offered, (ItemAmounts{{GoldItem, 20000}, {DiamondsItem, 30}}));
+    const ItemAmounts before = Holdings(game);
+    game.Tap("Bind/Receive");
+    game.Tap("Btns/OK");
+    Fill({"sailor", "secret", "secret"});
+    game.Tap("CommBtn");
+    game.RunUntilOpen(Logic_zszhbd::WindowPath);
+    Fill({LegalName, Card, Phone});
+    AskForCode();
+    game.Type("Inputs/3", Code);
+    game.Tap("CommBtn");
+
+    game.RunUntilShown("Ohter/boomef");
+    EXPECT_EQ(ShownRewards(*WindowsManager::Instance().GetWindow(Logic_QiHang::WindowPath)), offered);
+    const ItemAmounts shown = RunUntilRewardShown(game);
+    EXPECT_EQ(shown, offered);
+    game.RunFor(1);
+    ExpectPaidAsShown(game, before, shown);
+    EXPECT_EQ(FishConfig::Instance().m_SystemConfig.FirstBindPhoneRewardID, Logic_QiHang::BindingReward);
 }
 
 TEST_F(AccountWindows, TheBindingsCelebrationHidesTheHallAndShowsWhatItPays) {

@@ -16,7 +16,6 @@ REGISTER_WINDOW(Logic_QiHang);
 
 namespace {
 
-constexpr u16 BindingReward = 7;
 constexpr f32 CelebrationSeconds = 0.6f;
 
 // The other channels have no accounts to bind, and offer the reward of an activity instead.
@@ -27,7 +26,7 @@ bool OffersBinding() {
 
 u16 OfferedReward() {
     if (OffersBinding())
-        return BindingReward;
+        return Logic_QiHang::BindingReward;
     const auto activity = PlayerRole::Instance().ActionManager().GetAction(RoleActionManager::BindingID);
     if (!activity || activity->GetConfig().EventMap.empty())
         return 0;

@@ -12,6 +12,8 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::Hall | LivesWith::Table};
     static inline Ref<Logic_QiHang> Instance;
     static std::span<const WidgetField<Logic_QiHang>> DeclaredWidgets();
+    // What binding the account to a phone pays, on the channels that bind accounts.
+    static constexpr u16 BindingReward = 7;
 
     // Opening the window shows the offer. This opens it with its other face, which hands the reward out and goes.
     static void Celebrate();
