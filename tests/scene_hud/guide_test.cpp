@@ -22,10 +22,12 @@
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/guide/guid_fish.h"
+#include "tests/rewards/rewards_test.h"
 #include "tests/rig/cover.h"
 #include "tests/rig/start_up.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/temp_dir.h"
+#include "ui/widgets/sprite.h"
 #include "ui/widgets/widget.h"
 
 namespace {
@@ -108,10 +110,29 @@ TEST(Guide, StepsBackToTheRoomsWhenTheJoinIsRefusedOrLostAndEndsWithALogOff) {
     FollowToTheTable(game);
 }
 
+// What the table's task panel shows that its task pays: a cell's icon is named by the item's id.
+ItemAmounts TaskPanelReward(Game& game) {
+    ItemAmounts shown;
+    for (int cell = 0; cell < 2; ++cell) {
+        const std::string path = Format("Task/Reward/{0}", cell);
+        if (!game.IsShown(path))
+            continue;
+        const auto item = Parse<u32>(game.Find(path + "/icon")->Get<Sprite>()->SpriteName());
+        const auto amount = ShownAmount(game.Text(path + "/label"));
+        EXPECT_TRUE(item && amount) << path;
+        shown[item.value_or(0)] += amount.value_or(0);
+    }
+    return shown;
+}
+
+// The panel shows the guide's task and its reward, which skipping the guide pays, as the sandbox books it.
 TEST(Guide, SkippingAtTheTableStillPaysAndEndsTheGuideOnceItsTaskIsRewarded) {
     Game game(Guided());
     FollowToTheTable(game);
     const i64 gold = Me().GetGlobel();
+    EXPECT_TRUE(game.ShowsText("Finish the guide"));
+    const ItemAmounts shown = TaskPanelReward(game);
+    const ItemAmounts before = Holdings(game);
     game.Tap("BreakGUID");
     EXPECT_EQ(StoredStep(game), GUID::FinishedGUID);
     EXPECT_TRUE(game.IsOpen(GUID::WindowPath)) << "until the guide's last task is rewarded";
@@ -121,6 +142,7 @@ TEST(Guide, SkippingAtTheTableStillPaysAndEndsTheGuideOnceItsTaskIsRewarded) {
     EXPECT_FALSE(GUID::IsBreakGUID);
     EXPECT_TRUE(SkillBar::NewFishGUIDFinished);
     EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_GetTaskReward>().TaskID, LastGuideTask);
+    ExpectPaidAsShown(game, before, shown);
 }
 
 // The back key at the guide's table says that leaving skips the guide, and leaving claims its reward and ends it.

@@ -132,14 +132,15 @@ private:
         return IsWaiting(account, id) && account.role.OnlineSecond + 1 >= Row(id).attribute("OnlineMin").as_uint() * 60;
     }
 
-    bool Pay(Account& account, u8 id) {
+    // Gives how many times the reward was paid: none when it is not due, twice from a VIP level on.
+    u32 Pay(Account& account, u8 id) {
         if (!IsDue(account, id))
-            return false;
+            return 0;
         const pugi::xml_node system = m_Sandbox.Docs().Game().child("FishSystem");
-        const bool doubled = account.role.VipLevel >= system.attribute("VIPLevelOnlineRewardDouble").as_uint();
+        const u32 times = account.role.VipLevel >= system.attribute("VIPLevelOnlineRewardDouble").as_uint() ? 2 : 1;
         account.role.OnlineRewardStates |= ClaimedBit(id);
-        Get<Inventory>().GrantReward(account, Row(id).attribute("RewardID").as_uint(), doubled ? 2 : 1);
-        return true;
+        Get<Inventory>().GrantReward(account, Row(id).attribute("RewardID").as_uint(), times);
+        return times;
     }
 
     void SendStates(const Account& account) {
@@ -148,17 +149,16 @@ private:
     }
 
     void Claim(Account& account, const CL_Cmd_GetOnlineReward& request) {
-        const bool paid = Pay(account, request.ID);
+        const bool paid = Pay(account, request.ID) != 0;
         const auto states = static_cast<u32>(account.role.OnlineRewardStates);
         Send(account, MakeCommand<LC_Cmd_GetOnlineReward>(request.ID, states, paid, account.role.OnlineSecond));
     }
 
+    // The client shows each reward listed once, so one paid twice is listed twice.
     void ClaimAll(Account& account, const CL_Cmd_GetAllOnlineReward&) {
         std::vector<u8> paid;
-        for (u8 id = 1; id <= MostRewards; ++id) {
-            if (Pay(account, id))
-                paid.push_back(id);
-        }
+        for (u8 id = 1; id <= MostRewards; ++id)
+            paid.insert(paid.end(), Pay(account, id), id);
         SendStates(account);
         m_Sandbox.SendList<LC_Cmd_GetAllOnlineReward>(account, paid);
     }
