@@ -102,6 +102,27 @@ TEST_F(RealNetwork, ResolvesAndMeasuresTheLoopback) {
     EXPECT_FALSE(nowhere.GetResult());
 }
 
+TEST(LocalHttp, AHeldLineCarriesNothingUntilItLetsGoAndThenAllInOrder) {
+    SteppedEngine engine;
+    std::vector<std::string> asked;
+    LocalHttp server([&](const HttpQuery& query) {
+        asked.push_back(query.Url);
+        return HttpResponse{.Status = HttpStatus::Ok, .Body = "fine"};
+    });
+    Http::SetBackend(&server);
+    server.Hold(true);
+    const HttpRequest first = Http::Get("http://example/1");
+    const HttpRequest second = Http::Get("http://example/2");
+    engine.RunFor(30);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(first.IsDone() || second.IsDone()) << "no time-out runs on a held line";
+    server.Hold(false);
+    engine.RunFor(0.1f);
+    EXPECT_THAT(asked, testing::ElementsAre("http://example/1", "http://example/2"));
+    EXPECT_TRUE(first.IsDone() && first.Response().Ok() && second.IsDone() && second.Response().Ok());
+    Http::SetBackend(nullptr);
+}
+
 TEST(LocalHttp, ASilentServerTimesOutByTheClock) {
     SteppedEngine engine;
     LocalHttp silent([](const HttpQuery&) { return std::nullopt; });

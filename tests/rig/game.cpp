@@ -200,6 +200,10 @@ FakeNetwork& Game::Net() {
     return m_World->Net;
 }
 
+void Game::HoldWeb(bool held) {
+    m_World->Web.Hold(held);
+}
+
 void InChildProcess(const std::function<void()>& body) {
     if (gameWasStarted)
         throw std::logic_error("A child process would inherit the Game that has already started");

@@ -122,6 +122,8 @@ public:
     sandbox::Sandbox& Server();
     SteppedClock& Time();
     FakeNetwork& Net();
+    // While held, the web's requests wait on the way, as over a late line, and go on in order once it lets go.
+    void HoldWeb(bool held);
 
 private:
     struct World;

@@ -176,7 +176,9 @@ TEST(SpendOnce, TheGiveWindowGivesOnceForADoubleClick) {
     EXPECT_EQ(Stored(game, Sapphire), held - 3);
 }
 
-// The trade's submit opens its confirmation, which stands in front before the second press.
+// The trade's submit opens its confirmation, which stands in front before the second press. The commit's answer is held
+// back, as over a slower line than the rig's, so that the confirmation is still there for the second press, and for a
+// third once a double click is long over.
 TEST(SpendOnce, TheTradeMovesCoinsOnceForDoubleClicks) {
     using namespace trade_test;
     Game game;
@@ -190,7 +192,11 @@ TEST(SpendOnce, TheTradeMovesCoinsOnceForDoubleClicks) {
     game.RunUntil([&] { return !game.Text("NicknameLabel").empty(); }, "the receiver");
     game.RunFor(0.5f);
     EXPECT_EQ(game.Server().Tap().WebRequests("V1_E_002B").size(), 1u);
+    game.HoldWeb(true);
     game.DoubleTap("CommitBtn");
+    game.RunFor(1);
+    game.Tap("CommitBtn");
+    game.HoldWeb(false);
     game.RunUntilClosed(TradeExchangeComfirmInfoWnd::WindowPath);
     game.RunFor(2);
     EXPECT_EQ(game.Server().Tap().WebRequests("V1_E_002C").size(), 1u);

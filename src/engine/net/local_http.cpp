@@ -24,6 +24,8 @@ std::unique_ptr<HttpTransfer> LocalHttp::Begin(HttpQuery query) {
 }
 
 void LocalHttp::Poll() {
+    if (m_Held)
+        return;
     for (size_t i = 0, count = m_Transfers.size(); i < count; ++i)
         if (Transfer* transfer = m_Transfers[i].Get())
             Advance(*transfer);

@@ -19,6 +19,10 @@ public:
     void Poll() override;
     HttpResponse Perform(const HttpQuery& query) override;
 
+    // While held, no transfer goes either way, as over a line that is late, and no time-out runs: each goes on, in
+    // order, once it lets go. Perform is not held.
+    void Hold(bool held) { m_Held = held; }
+
 private:
     struct Transfer : HttpTransfer, Referable {
         HttpQuery Query;
@@ -30,4 +34,5 @@ private:
 
     Server m_Server;
     std::vector<Ref<Transfer>> m_Transfers;
+    bool m_Held = false;
 };
