@@ -1,6 +1,7 @@
 #include "core/spend_guard.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/log.h"
@@ -29,10 +30,29 @@ SpendGuard::~SpendGuard() {
     std::erase(Guards(), this);
 }
 
-void SpendGuard::Start(std::vector<u16> replyTypes) {
+void SpendGuard::Start(std::vector<u16> replyTypes, WithWait withWait) {
     m_ArmedAt = FrameTime::RealNow();
     m_Replies = std::move(replyTypes);
     m_Answered = false;
+    m_ArmedTimeOut = m_TimeOutSeconds;
+    m_ArmedWord.clear();
+    m_TakesWait = withWait == WithWait::Yes && !TookWait();
+}
+
+bool SpendGuard::TookWait() {
+    const auto wait = GlobalHallUIMgr::Instance().SysTipsUI().CountingTimeOut();
+    if (!wait || wait->ArmedAt < *m_ArmedAt)
+        return false;
+    m_ArmedTimeOut = wait->ArmedAt - *m_ArmedAt + wait->Seconds;
+    m_ArmedWord = wait->Word;
+    return true;
+}
+
+void SpendGuard::GiveUp() {
+    Release();
+    LogError("{} had no answer in {} s", m_What, m_ArmedTimeOut);
+    const std::string word = m_ArmedWord.empty() ? StringTable::GetString(m_TimeOutText) : m_ArmedWord;
+    GlobalHallUIMgr::Instance().ShowSystemTipsUI(word, TimeOutTipSeconds);
 }
 
 void SpendGuard::Clear() {
@@ -47,6 +67,7 @@ void SpendGuard::Release() {
     m_ArmedAt.reset();
     m_Replies.clear();
     m_Answered = false;
+    m_TakesWait = false;
 }
 
 void SpendGuard::Received(u16 commandType) {
@@ -65,14 +86,13 @@ void SpendGuard::Update() {
     for (SpendGuard* guard : Guards()) {
         if (!guard->m_ArmedAt)
             continue;
+        // A box that goes up after the guard does so in the frame of the press, or it is not the press's.
+        if (std::exchange(guard->m_TakesWait, false))
+            guard->TookWait();
         const f64 waited = now - *guard->m_ArmedAt;
-        if (guard->m_Answered && waited >= SettleSeconds) {
+        if (guard->m_Answered && waited >= SettleSeconds)
             guard->Release();
-        } else if (!guard->m_Answered && waited >= guard->m_TimeOutSeconds) {
-            guard->Release();
-            LogError("{} had no answer in {} s", guard->m_What, guard->m_TimeOutSeconds);
-            GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString(guard->m_TimeOutText),
-                                                         TimeOutTipSeconds);
-        }
+        else if (!guard->m_Answered && waited >= guard->m_ArmedTimeOut)
+            guard->GiveUp();
     }
 }

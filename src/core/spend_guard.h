@@ -13,7 +13,9 @@
 // commands of their own (ArmUntil<LC_Cmd_SignUpMonthSucess, LC_Cmd_SignUpMonthFiled>()); an answer that comes another
 // way, a web reply or the host's, calls Clear(). It holds for SettleSeconds however fast the answer is, as the second
 // press of a double click comes that soon after the first. At the time-out the player reads that no answer came, the
-// error log says what waited, and presses go through again. A lost line clears every guard: what was on its way is the
+// error log says what waited, and presses go through again. A press whose request puts up the wait box arms it with
+// ArmWithWaitUntil<...>() or ArmWithWaitUntilCleared(): the guard then gives up with the box, after the box's time and
+// with its word, so that the two cannot disagree. A lost line clears every guard: what was on its way is the
 // line's failure, which the game shows already. Main thread only.
 #pragma once
 
@@ -25,7 +27,7 @@
 
 class SpendGuard {
 public:
-    // As long as a request's wait box waits for its answer.
+    // How long a guard waits for an answer by itself, where no wait box gives the time.
     static constexpr f64 ReplySeconds = 8;
     // Longer than a double click takes.
     static constexpr f64 SettleSeconds = 0.5;
@@ -45,6 +47,14 @@ public:
     }
     // Until Clear().
     void ArmUntilCleared() { Start({}); }
+    // As the two above, for a press whose request has put up the wait box, or puts it up before the next frame: the
+    // box's time-out and word are this arming's. With no box put up it keeps the guard's own.
+    template <class... Replies>
+    void ArmWithWaitUntil() {
+        static_assert(sizeof...(Replies) > 0);
+        Start({static_cast<u16>(Replies::UsualType)...}, WithWait::Yes);
+    }
+    void ArmWithWaitUntilCleared() { Start({}, WithWait::Yes); }
     // The answer has come.
     void Clear();
 
@@ -55,7 +65,12 @@ public:
     static void Update();
 
 private:
-    void Start(std::vector<u16> replyTypes);
+    enum class WithWait : bool { No, Yes };
+
+    void Start(std::vector<u16> replyTypes, WithWait withWait = WithWait::No);
+    // Takes the wait box's time-out if the box was armed with this guard or since; false if it was not.
+    bool TookWait();
+    void GiveUp();
     // After the settling time, whatever the answer was.
     void Release();
 
@@ -65,4 +80,8 @@ private:
     std::optional<f64> m_ArmedAt;  // By the real frame clock.
     std::vector<u16> m_Replies;
     bool m_Answered = false;
+    bool m_TakesWait = false;
+    // This arming's: the guard's own, or the wait box's. An empty word is the time-out text's.
+    f64 m_ArmedTimeOut = 0;
+    std::string m_ArmedWord;
 };

@@ -90,14 +90,14 @@ void GameAppliction::GetCode(const std::string& phoneNumber, const std::string&,
 }
 
 void GameAppliction::Pay(const std::string&) {
-    GlobalHallUIMgr::Instance().ShowWaitLoad(StringTable::GetString("Chargeing"), 40,
+    GlobalHallUIMgr::Instance().ShowWaitLoad(StringTable::GetString("Chargeing"), static_cast<f32>(StoreAnswerSeconds),
                                              StringTable::GetString("ohtertext182"), true);
 }
 
 bool GameAppliction::BuyInStore(const std::string& productId) {
     if (IsPurchasePending())
         return false;
-    m_StorePurchase.ArmUntilCleared();
+    m_StorePurchase.ArmWithWaitUntilCleared();
     Pay(productId);
     return true;
 }

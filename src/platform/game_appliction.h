@@ -50,8 +50,9 @@ public:
     virtual void connectService() {}
     virtual bool isSupportAppleCharge() { return false; }
     virtual void Pay(const std::string& m_productId);
-    // The store purchase of every buy button. One is under way at a time: until the host answers, or for
-    // StoreAnswerSeconds if it never does, a second one is not started, and this returns false.
+    // The store purchase of every buy button. One is under way at a time: until the host answers, or for as long as
+    // the purchase's wait box waits if it never does (StoreAnswerSeconds where Pay puts up none), a second one is not
+    // started, and this returns false.
     bool BuyInStore(const std::string& productId);
     // The host's answer to the purchase under way, whatever it says.
     void StoreAnswered() { m_StorePurchase.Clear(); }

@@ -49,7 +49,7 @@ void ConvertFishCoin::GiveBullet(u32 item) {
     if (m_Spend.IsArmed() || !Judeg(item))
         return;
     SendCoin(item);
-    m_Spend.ArmUntil<LC_Cmd_ToFishCoin>();
+    m_Spend.ArmWithWaitUntil<LC_Cmd_ToFishCoin>();
 }
 
 void ConvertFishCoin::BuyBullet(u32 item, u32 price) {

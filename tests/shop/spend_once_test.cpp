@@ -2,8 +2,11 @@
 // whose answer never comes frees its button with a word to the player.
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
+#include "core/global_hall_ui_mgr.h"
+#include "core/spend_guard.h"
 #include "core/string_table.h"
 #include "net/protocol/commands/forge.h"
 #include "net/protocol/commands/item.h"
@@ -202,6 +205,46 @@ TEST(SpendOnce, TheTradeMovesCoinsOnceForDoubleClicks) {
     EXPECT_EQ(game.Server().Tap().WebRequests("V1_E_002C").size(), 1u);
     EXPECT_EQ(Stored(game, sandbox::Money::Gold), mine - 2000);
     EXPECT_EQ(sandbox::Inventory::Balance(bot, sandbox::Money::Gold), theirs + 2000);
+}
+
+// A press whose request puts up the wait box gives up with the box, after its time and with its word, whether the box
+// went up before the guard or after it; a box that goes up in a later frame is not the press's, and the guard keeps its
+// own time, as it does with no box at all.
+TEST(SpendOnce, AGuardArmedWithTheWaitBoxGivesUpWithIt) {
+    Game game;
+    ReachMainPage(game);
+    GlobalHallUIMgr& ui = GlobalHallUIMgr::Instance();
+    const ExpectedErrors errors{"A test's purchase had no answer in"};
+    const std::string own = StringTable::GetString("LoadTimeout");
+    enum class Box { Before, After, NextFrame, None };
+    const struct {
+        Box box;
+        f32 seconds;
+        std::string word;
+    } cases[]{{Box::Before, 3, "Too slow"}, {Box::After, 3, "Too slow"}, {Box::NextFrame, 8, own}, {Box::None, 8, own}};
+    std::size_t timeOuts = 0;
+    for (const auto& [box, seconds, word] : cases) {
+        SCOPED_TRACE(static_cast<int>(box));
+        SpendGuard guard{"A test's purchase"};
+        const auto putUpBox = [&] { ui.ShowWaitLoad("Waiting", 3, "Too slow", true); };
+        if (box == Box::Before)
+            putUpBox();
+        guard.ArmWithWaitUntilCleared();
+        if (box == Box::After)
+            putUpBox();
+        game.RunFrames();
+        if (box == Box::NextFrame)
+            putUpBox();
+        game.RunFor(seconds - 0.3f);
+        EXPECT_TRUE(guard.IsArmed());
+        game.RunFor(0.4f);
+        EXPECT_FALSE(guard.IsArmed());
+        EXPECT_EQ(ui.SysTipsUI().ShownTip(), word);
+        ASSERT_EQ(errors.Lines().size(), ++timeOuts);
+        EXPECT_THAT(errors.Lines().back(), testing::HasSubstr(Format("no answer in {0} s", static_cast<int>(seconds))));
+        ui.CloseWaitLoad();
+        ui.CloseSystemTips();
+    }
 }
 
 }  // namespace

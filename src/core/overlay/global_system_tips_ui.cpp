@@ -4,6 +4,7 @@
 #include "core/overlay/tip_place.h"
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
+#include "engine/frame_time.h"
 #include "ui/tweens/tween.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/label.h"
@@ -85,7 +86,8 @@ void GlobalSystemTipsUI::ShowToUpgrade(u8 level, f32 lifetime, u32 rewardId) {
 void GlobalSystemTipsUI::ShowWaitLoad(std::string_view label, f32 timeout, std::string_view failLabel, bool isNowShow) {
     if (m_WaitLabel)
         m_WaitLabel->SetText(label);
-    mWaitLoadTimeOut = timeout;
+    mWaitLoadTimeOut = m_WaitSeconds = timeout;
+    m_WaitArmedAt = FrameTime::RealNow();
     mWaitShowLoadDelayTime = isNowShow ? 0.001f : WaitBoxDelay;
     mLoadFailLabel = failLabel;
 }
@@ -98,6 +100,16 @@ void GlobalSystemTipsUI::CloseWaitLoad() {
 
 bool GlobalSystemTipsUI::IsWaiting() const {
     return mWaitShowLoadDelayTime > 0 || (m_BaseWndObject && m_WaitBox->IsActive());
+}
+
+std::optional<GlobalSystemTipsUI::TimeOut> GlobalSystemTipsUI::CountingTimeOut() const {
+    if (mWaitLoadTimeOut <= 0)
+        return std::nullopt;
+    return TimeOut{m_WaitArmedAt, m_WaitSeconds, TimeOutWord()};
+}
+
+std::string GlobalSystemTipsUI::TimeOutWord() const {
+    return mLoadFailLabel.empty() ? StringTable::GetString("LoadTimeout") : mLoadFailLabel;
 }
 
 void GlobalSystemTipsUI::ShowSystemBrokenLine(bool state) {
@@ -146,7 +158,7 @@ void GlobalSystemTipsUI::UpdateWaitBox(f32 delta) {
     if (RunsOut(mWaitShowLoadDelayTime, delta) && m_WaitBox)
         m_WaitBox->SetActive(true);
     if (RunsOut(mWaitLoadTimeOut, delta)) {
-        ShowSystemTips(mLoadFailLabel.empty() ? StringTable::GetString("LoadTimeout") : mLoadFailLabel, 2);
+        ShowSystemTips(TimeOutWord(), 2);
         CloseWaitLoad();
     }
 }

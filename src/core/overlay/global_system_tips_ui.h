@@ -2,6 +2,8 @@
 // reach it through GlobalHallUIMgr.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/overlay/level_up_panel.h"
@@ -28,12 +30,21 @@ public:
     std::string ShownTip() const;
     // Whether the wait box is up or about to be.
     bool IsWaiting() const;
+    // The time-out that the wait box counts down, as it was armed: when, for how long, and the word that it gives up
+    // with. None while it counts none, as when it waits until it is closed.
+    struct TimeOut {
+        f64 ArmedAt = 0;  // By the real frame clock.
+        f32 Seconds = 0;
+        std::string Word;
+    };
+    std::optional<TimeOut> CountingTimeOut() const;
 
 private:
     // Which of the two is being counted down. A tip takes over, and so leaves the panel up until it is closed.
     enum class TipsType { SystTemTips, ToUpgradeTips, None };
 
     void UpdateWaitBox(f32 delta);
+    std::string TimeOutWord() const;
     // Moves the tip off whatever it would cover, once what lies under it has changed.
     void PlaceTip();
 
@@ -50,5 +61,7 @@ private:
     std::vector<Rect> m_TipObstacles;
     std::string mLoadFailLabel;
     f32 mWaitLoadTimeOut = 0;
+    f32 m_WaitSeconds = 0;
+    f64 m_WaitArmedAt = 0;
     f32 mWaitShowLoadDelayTime = 0;
 };

@@ -119,7 +119,7 @@ void UIForgeWnd::OnForgeClick() {
         return Play(Audio::OrdianryMusic::ForgeFailedMaterial);
     }
     if (PlayerRole::Instance().ItemManager().OnForgeItem(m_rateIndex, UsesStones() ? m_stoneNum : 0))
-        m_Spend.ArmUntil<LC_Cmd_ForgeChangeRateValue>();
+        m_Spend.ArmWithWaitUntil<LC_Cmd_ForgeChangeRateValue>();
 }
 
 void UIForgeWnd::HandleForgeResult(bool result, u8 /*rateIndex*/, u8 returnStoneNum) {
