@@ -8,6 +8,7 @@
 #include "base/containers.h"
 #include "base/text.h"
 #include "config/fish_config.h"
+#include "core/spend_guard.h"
 #include "core/string_table.h"
 #include "core/system_time.h"
 #include "core/windows/windows_manager.h"
@@ -320,8 +321,14 @@ TEST(BagWindow, CombinesTenAndBreaksGemsUp) {
     EXPECT_EQ(Received(game).Last<CL_Cmd_Compose>().ItemNum, 10u);
     Choose(game, Sapphire);
     EXPECT_FALSE(game.IsShown("Bg/Icon/fragment"));
+    game.RunFor(SpendGuard::SettleSeconds);
+    sandbox::Account& account = game.Server().Player();
+    const auto stored = [&](u32 itemId) { return game.Server().Get<sandbox::Inventory>().Count(account, itemId); };
+    const i64 stones = stored(RoughStone);
     game.Tap("Recovery");
-    game.RunUntil([&] { return Received(game).Count(CMD_CL_DeCompose) == 1; }, "the gem broken up");
+    game.RunUntil([&] { return stored(Sapphire) == 1; }, "the gem broken up");
+    EXPECT_EQ(stored(RoughStone), stones + 5);
+    game.RunUntil([&] { return Held(RoughStone) == stones + 5; }, "the stones in the bag");
 }
 
 int ShownCells(Game& game) {

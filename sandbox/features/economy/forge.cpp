@@ -71,14 +71,16 @@ private:
         Send(account, reply);
     }
 
+    // The bag's button shows no count and sends 0, which breaks up one gem.
     void BreakUp(Account& account, const CL_Cmd_DeCompose& request) {
-        const bool done = request.ItemID >= FirstGem && request.ItemID <= LastGem && request.ItemNum > 0 &&
-                          m_Inventory.Take(account, request.ItemID, request.ItemNum);
+        const u32 count = std::max(request.ItemNum, 1u);
+        const bool done =
+            request.ItemID >= FirstGem && request.ItemID <= LastGem && m_Inventory.Take(account, request.ItemID, count);
         if (done) {
             const u64 stonesEach = m_Inventory.ItemRow(request.ItemID).attribute("ItemParam").as_uint();
-            m_Inventory.Grant(account, RoughStone(), Saturate<u32>(stonesEach * request.ItemNum));
+            m_Inventory.Grant(account, RoughStone(), Saturate<u32>(stonesEach * count));
         }
-        Send(account, MakeCommand<LC_Cmd_DeCompose>(done, request.ItemID, request.ItemNum));
+        Send(account, MakeCommand<LC_Cmd_DeCompose>(done, request.ItemID, count));
     }
 
     // The request counts pieces, of which those that make no whole item stay in the bag.

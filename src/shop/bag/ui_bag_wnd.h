@@ -83,6 +83,7 @@ private:
     void OnSellCountChanged();
     void OnSellConfirm();
     void SetSellCount(u32 count);
+    bool IsActing() const { return m_Spend.IsArmed() || m_ItemRequest.IsArmed(); }
 
     // The shop tab.
     void ShowBagTab();
@@ -104,7 +105,10 @@ private:
     std::map<u32, std::size_t> AllIndex;  // The first cell of each item id.
     bool ISType = false;
     bool m_WritingSellCount = false;
+    // The shop tab's purchase, and the requests of the bag tab's item buttons. While either waits, or settles, a press
+    // on any of the window's acting buttons does nothing (IsActing).
     SpendGuard m_Spend{"A purchase in the bag's shop"};
+    SpendGuard m_ItemRequest{"A request from the bag's item buttons"};
 
     Ref<Node> BagPanel, PropBuyPanel, HornPanel, BagNoItem, Bagbg, TfInfo, SellPanel, Fragment, SelectedFragment;
     Ref<ScaleTween> ChoosePanel;

@@ -1,4 +1,7 @@
-// What the bag tab offers for the chosen item: use, the loudspeaker, give, compose, break up and sell back.
+// What the bag tab offers for the chosen item: use, the loudspeaker, give, compose, break up and sell back. Each button
+// that sends a request arms the window's guard, and every acting button asks it first: the second press of a double
+// click must neither send again nor land on whatever the first one uncovered (Give, beneath the sell and loudspeaker
+// panels).
 #include "base/containers.h"
 #include "base/numbers.h"
 #include "config/fish_config.h"
@@ -6,6 +9,8 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/ui_common_hint_wnd.h"
 #include "core/windows/windows_manager.h"
+#include "net/protocol/commands/forge.h"
+#include "net/protocol/commands/shop.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
@@ -85,7 +90,7 @@ void UIBagWnd::SetUpActions() {
 }
 
 void UIBagWnd::OnGive() {
-    if (!isCanGive)
+    if (!isCanGive || IsActing())
         return;
     const tagVipOnce* vip = Find(FishConfig::Instance().m_VipConfig.VipMap, Me().GetVipLevel());
     if (!vip || !vip->isCanGive)
@@ -103,7 +108,7 @@ void UIBagWnd::OnGive() {
 }
 
 void UIBagWnd::OnUse() {
-    if (!isCanUse || !SelectedItem)
+    if (!isCanUse || !SelectedItem || IsActing())
         return;
     if (SelectedItem->itemInfo.ItemTypeID == EItemType::IT_Horn) {
         if (Me().GetVipLevel() > HornVipLevel)
@@ -112,15 +117,23 @@ void UIBagWnd::OnUse() {
             ShowKeyTip("GeRenInfo32", ShortTip);
         return;
     }
-    PlayerRole::Instance().ItemManager().OnUseItem(GetItemOnlyID(SelectedItem->itemInfo.ItemID), 1);
+    if (PlayerRole::Instance().ItemManager().OnUseItem(GetItemOnlyID(SelectedItem->itemInfo.ItemID), 1))
+        m_ItemRequest.ArmUntil<LC_Cmd_OnUseItem>();
 }
 
 void UIBagWnd::OnHornUse() {
+    if (IsActing())
+        return;
     const std::string typed = HornInput->Text();
     if (!typed.empty()) {
         if (const auto line = BagRules::HornLine(typed)) {
             HornInput->SetText(*line);
-            PlayerRole::Instance().RoleMessage().SendMessageToServer(*line, HornColour, HornRolls, HornRollSeconds);
+            // No answer tells the sender that the line went: the guard holds for its settling time only.
+            if (PlayerRole::Instance().RoleMessage().SendMessageToServer(*line, HornColour, HornRolls,
+                                                                         HornRollSeconds)) {
+                m_ItemRequest.ArmUntilCleared();
+                m_ItemRequest.Clear();
+            }
         } else {
             ShowKeyTip("geRenInfo39", ShortTip);
         }
@@ -133,23 +146,28 @@ void UIBagWnd::OnHornClose() {
     HornInput->SetText("");
 }
 
+// The count 0 asks for one gem, the button showing none.
 void UIBagWnd::OnRecovery() {
-    if (SelectedItem)
-        PlayerRole::Instance().ItemManager().OnRecoveryItem(SelectedItem->itemInfo.ItemID, 0);
+    if (SelectedItem && !IsActing() &&
+        PlayerRole::Instance().ItemManager().OnRecoveryItem(SelectedItem->itemInfo.ItemID, 0))
+        m_ItemRequest.ArmUntil<LC_Cmd_DeCompose>();
 }
 
 void UIBagWnd::OnCompose() {
-    if (!SelectedItem)
+    if (!SelectedItem || IsActing())
         return;
     const tagComposeConfig* recipe = Find(FishConfig::Instance().m_FishCompose, SelectedItem->itemInfo.ItemID);
     if (!recipe)
         return;
     if (SelectedItem->itemNum < recipe->ItemParam)
         return Hint(KeyText("VD_Bag"));
-    PlayerRole::Instance().ItemManager().OnComposeItem(SelectedItem->itemInfo.ItemID, ComposeCount);
+    if (PlayerRole::Instance().ItemManager().OnComposeItem(SelectedItem->itemInfo.ItemID, ComposeCount))
+        m_ItemRequest.ArmUntil<LC_Cmd_Compose>();
 }
 
 void UIBagWnd::OnSell() {
+    if (IsActing())
+        return;
     if (SelectedItem && SelectedItem->SellInfo && SelectedItem->SellStrInfo) {
         IconSprite->SetSprite(SelectedItem->SellStrInfo->ItemIcon);
         NameLabel->SetText(SelectedItem->SellStrInfo->ItemName);
@@ -198,7 +216,7 @@ void UIBagWnd::OnSellCountChanged() {
 }
 
 void UIBagWnd::OnSellConfirm() {
-    if (!SelectedItem || !SelectedItem->SellInfo)
+    if (!SelectedItem || !SelectedItem->SellInfo || IsActing())
         return;
     const auto count = Parse<u32>(SellNumInput->Text());
     if (!count)
@@ -210,8 +228,10 @@ void UIBagWnd::OnSellConfirm() {
     const tagShopItemConfig* article = shop ? Find(shop->ShopItemMap, index) : nullptr;
     if (!article || PlayerRole::Instance().ItemManager().GetItemSum(article->ItemInfo.ItemID, true) == 0)
         return ShowKeyTip("VD_BagTips", 3);
-    if (PlayerRole::Instance().ShopManager().ShopItem(SellBackShop, index, *count))
+    if (PlayerRole::Instance().ShopManager().ShopItem(SellBackShop, index, *count)) {
+        m_ItemRequest.ArmUntil<LC_Cmd_ShopItemResult>();
         ChoosePanel->GetNode().SetActive(false);
+    }
 }
 
 void UIBagWnd::CloseHornPanel() {
