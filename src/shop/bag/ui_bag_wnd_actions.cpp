@@ -118,7 +118,7 @@ void UIBagWnd::OnUse() {
         return;
     }
     if (PlayerRole::Instance().ItemManager().OnUseItem(GetItemOnlyID(SelectedItem->itemInfo.ItemID), 1))
-        m_ItemRequest.ArmUntil<LC_Cmd_OnUseItem>();
+        m_ItemRequest.ArmWithWaitUntil<LC_Cmd_OnUseItem>();
 }
 
 void UIBagWnd::OnHornUse() {
