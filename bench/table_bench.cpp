@@ -26,6 +26,8 @@
 #include "engine/render/drawable.h"
 #include "engine/render/glyph_cache.h"
 #include "engine/render/renderer.h"
+#include "net/protocol/commands/game.h"
+#include "sandbox/table/live_fish.h"
 #include "sandbox/table/spawner.h"
 #include "sandbox/testing/peer.h"
 #include "scene/bullets/scene_bullet_mgr.h"
@@ -33,6 +35,7 @@
 #include "scene/fish/scene_fish_mgr.h"
 #include "scene/scene_runtime.h"
 #include "sea/aim.h"
+#include "sea/fish_launch.h"
 #include "tests/rig/catches.h"
 #include "tests/rig/logon.h"
 
@@ -235,6 +238,9 @@ public:
         if (serverToo) {
             m_Game.Server().Tick();
             Jobs::RunStepped();
+            for (sandbox::LiveFish& fish : m_Aside)
+                fish.Update(f32(Game::FrameMs) / 1000);
+            std::erase_if(m_Aside, &sandbox::LiveFish::HasLeft);
         }
         const f64 cpu = cpuMs ? ProcessCpuMs() : 0;
         const auto start = Clock::now();
@@ -268,6 +274,42 @@ public:
                                                                                 : sandbox::Luck::NeverCatch;
     }
 
+    // Takes fish off the table, chosen at random, until the client swims no more than `count`: the server forgets
+    // them and the client lets them go as it does those that swim off the end of their paths. They swim on out of
+    // sight, and `BringBack` returns those still on their paths where they are then.
+    void SetAside(int count) {
+        std::vector<Fish*> fish(SceneRuntime::FishMgr().FishList().begin(), SceneRuntime::FishMgr().FishList().end());
+        if (std::ssize(fish) <= count)
+            return;
+        m_Dice.Shuffle(fish);
+        for (size_t i = size_t(count); i < fish.size(); ++i) {
+            if (const sandbox::LiveFish* live = m_Table->Fish().Find(fish[i]->FishID()))
+                m_Aside.push_back(*live);
+            m_Table->Fish().Remove(fish[i]->FishID());
+            SceneRuntime::FishMgr().DestroyFish(*fish[i]);
+        }
+    }
+
+    // Returns the fish set aside as the server shows its sea to a player who sits down: each at its place and time on
+    // its path. How many were sent.
+    int BringBack() {
+        int sent = 0;
+        for (const sandbox::LiveFish& fish : std::exchange(m_Aside, {})) {
+            const NetCmdSyncFish sync = fish.SyncCommand();
+            std::optional<FishLaunch> launch =
+                PlanFish(m_Table->Context().Paths, {sync.GroupID, sync.PathGroup, sync.PathIdx}, false);
+            if (!launch)
+                continue;
+            launch->StartTime = sync.FishTime;
+            if (sandbox::LiveFish* back = m_Table->Fish().Add(*launch)) {
+                back->Package = fish.Package;
+                m_Table->Broadcast(back->SyncCommand());
+                ++sent;
+            }
+        }
+        return sent;
+    }
+
 private:
     void SendGroup() {
         auto& spawner = m_Game.Server().Get<sandbox::Spawner>();
@@ -284,6 +326,7 @@ private:
     std::array<std::unique_ptr<sandbox::Peer>, 3> m_Peers;
     Random m_Dice{12};
     size_t m_NextSeat = 0;
+    std::vector<sandbox::LiveFish> m_Aside;
 };
 
 struct Figures {
@@ -527,23 +570,68 @@ void MeasureFrames(Bench& bench, Figures& figures) {
     ExplainSlowFrames(notes, median, Quantile(floors, 0.5));
 }
 
-// The client's update alone, with nothing drawn and nothing caught, while the table is kept at its load.
-f64 MedianUpdateMs(Bench& bench, const Load& load) {
-    bench.Fill(load, false);
-    std::vector<f64> updates;
-    Shown sum;
-    constexpr int Frames = 250;
-    for (int i = 0; i < Frames; ++i) {
-        bench.TopUp(load, false);
-        updates.push_back(bench.Step(true));
-        const Shown shown = CountShown();
-        sum.fish += shown.fish;
-        sum.bullets += shown.bullets;
+// The client's update alone, with nothing drawn and nothing caught, at two loads taken in turns: blocks of frames at
+// the light load and at the heavy, one after the other, so that a neighbour busy for a while weighs on both alike. Each
+// pair of blocks gives the ratio of its medians, and the figure is the median of those ratios. Between blocks the table
+// is brought to the next load (fish set aside, or brought back and groups sent) and swims on at it for a moment before
+// it is timed.
+f64 MeasureUpdateGrowth(Bench& bench, const Load& light, const Load& heavy) {
+    constexpr int Pairs = 32;
+    constexpr int Frames = 40;    // Timed in each block.
+    constexpr int Settling = 25;  // Once the load is reached, before the block is timed.
+    struct Timed {
+        std::vector<f64> updates;
+        Shown sum;
+    };
+    const auto block = [&](const Load& load, Timed& all) {
+        if (load.fish < SceneRuntime::FishMgr().FishNum()) {
+            bench.SetAside(load.fish);
+        } else {
+            // They come over a few frames, so many at a time; none are sent before they are there.
+            const int expected = SceneRuntime::FishMgr().FishNum() + bench.BringBack();
+            for (int i = 0; i < 50 && SceneRuntime::FishMgr().FishNum() < expected - expected / 50; ++i)
+                bench.Step(true);
+        }
+        for (int i = 0; i < 50 * 4 && SceneRuntime::FishMgr().FishNum() < load.fish; ++i) {
+            bench.TopUp(load, false);
+            bench.Step(true);
+        }
+        for (int i = 0; i < Settling; ++i) {
+            bench.TopUp(load, false);
+            bench.Step(true);
+        }
+        std::vector<f64> updates;
+        for (int i = 0; i < Frames; ++i) {
+            bench.TopUp(load, false);
+            updates.push_back(bench.Step(true));
+            const Shown shown = CountShown();
+            all.sum.fish += shown.fish;
+            all.sum.bullets += shown.bullets;
+        }
+        all.updates.insert(all.updates.end(), updates.begin(), updates.end());
+        return Quantile(updates, 0.5);
+    };
+    // The heavy table first fills as a table does, over twenty seconds, so that its fish are of every age.
+    bench.Fill(heavy, false);
+    Timed lightAll, heavyAll;
+    std::vector<f64> ratios;
+    for (int pair = 0; pair < Pairs; ++pair) {
+        const f64 lightMs = block(light, lightAll);
+        ratios.push_back(block(heavy, heavyAll) / lightMs);
     }
-    std::fprintf(stderr, "update of %d fish and %d bullets on average: median %.3f ms, quartiles %.3f and %.3f\n",
-                 sum.fish / Frames, sum.bullets / Frames, Quantile(updates, 0.5), Quantile(updates, 0.25),
-                 Quantile(updates, 0.75));
-    return Quantile(updates, 0.5);
+    for (const Timed* timed : {&lightAll, &heavyAll}) {
+        const auto frames = int(timed->updates.size());
+        std::fprintf(stderr, "update of %d fish and %d bullets on average: median %.3f ms, quartiles %.3f and %.3f\n",
+                     timed->sum.fish / frames, timed->sum.bullets / frames, Quantile(timed->updates, 0.5),
+                     Quantile(timed->updates, 0.25), Quantile(timed->updates, 0.75));
+    }
+    const f64 growth = Quantile(ratios, 0.5);
+    std::fprintf(stderr,
+                 "update growth: median of %d pairs of blocks %.2f (quartiles %.2f and %.2f, least %.2f, most %.2f), "
+                 "of all the frames' medians %.2f\n",
+                 Pairs, growth, Quantile(ratios, 0.25), Quantile(ratios, 0.75), Quantile(ratios, 0),
+                 Quantile(ratios, 1), Quantile(heavyAll.updates, 0.5) / Quantile(lightAll.updates, 0.5));
+    return growth;
 }
 
 int Run() {
@@ -568,9 +656,8 @@ int Run() {
     figures.allocationsPerFrame = MeasureAllocations(bench);
 
     Display::SetDrawing(false);
-    const f64 at300 = MedianUpdateMs(bench, {.fish = Heaviest.fish, .bullets = Heaviest.bullets});
-    const f64 at1200 = MedianUpdateMs(bench, {.fish = GrownFish, .bullets = Heaviest.bullets});
-    figures.updateGrowth = at1200 / at300;
+    figures.updateGrowth = MeasureUpdateGrowth(bench, {.fish = Heaviest.fish, .bullets = Heaviest.bullets},
+                                               {.fish = GrownFish, .bullets = Heaviest.bullets});
     figures.peakRssMb = PeakRssMb();
     std::fprintf(stderr, "pictures on the device at the end: %.0f MB\n", f64(Renderer::PictureBytes()) / (1 << 20));
 
