@@ -10,6 +10,7 @@
 #include <map>
 #include <numeric>
 #include <span>
+#include <stdexcept>
 
 #include <sys/resource.h>
 
@@ -291,8 +292,14 @@ public:
     }
 
     // Returns the fish set aside as the server shows its sea to a player who sits down: each at its place and time on
-    // its path. How many were sent.
+    // its path. Only the client is told; the other players keep all that reaches them. How many were sent.
     int BringBack() {
+        const sandbox::Seat* guest = m_Table->SeatOf(m_Game.Server().Player());
+        if (!guest)
+            throw std::logic_error("the guest has left the table");
+        // The sandbox keeps every command that it sends for the tests to read; a thousand fish a block would pile up
+        // there by the megabyte, and nothing here reads them.
+        m_Game.Server().Tap().sent.Clear();
         int sent = 0;
         for (const sandbox::LiveFish& fish : std::exchange(m_Aside, {})) {
             const NetCmdSyncFish sync = fish.SyncCommand();
@@ -303,7 +310,7 @@ public:
             launch->StartTime = sync.FishTime;
             if (sandbox::LiveFish* back = m_Table->Fish().Add(*launch)) {
                 back->Package = fish.Package;
-                m_Table->Broadcast(back->SyncCommand());
+                m_Table->Context().Host.Send(guest->Player, back->SyncCommand());
                 ++sent;
             }
         }
