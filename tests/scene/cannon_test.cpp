@@ -246,4 +246,20 @@ TEST(EnergyPool, FillsWaitsASecondAndDrains) {
     EXPECT_FLOAT_EQ(gauge.FillAmount, 0.5f);
 }
 
+// The wait box that stands in front of the seat's card goes with the answer, before a double click's second press.
+TEST_F(Cannon, ASeatsCardAsksToBeFriendsOnceForADoubleClick) {
+    SitAtTable(game);
+    sandbox::Peer neighbour(game.Server());
+    JoinTheTable(game, neighbour.Me());
+    const Ref<Node> seat = Seats().GetPlayer(*Seats().GetPlayer(neighbour.Me().Id()))->Launcher.Root();
+    game.Tap(seat->Find("board"));
+    game.RunFor(0.3f);
+    neighbour.Inbox().Clear();
+    game.DoubleTap(seat->Find("Information/AddFriend"));
+    game.RunFor(2);
+    EXPECT_EQ(neighbour.Inbox().Count(CMD_LC_BeAddRelationRequest), 1u);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_SendRelationRequest), 1u);
+    EXPECT_FALSE(game.ShowsText(StringTable::GetString("UOM_RelationRequest_SendRequest_Failed_6")));
+}
+
 }  // namespace

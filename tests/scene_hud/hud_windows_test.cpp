@@ -304,6 +304,41 @@ TEST_F(HudWindows, TheWidestWindowsLeaveTheSideColumnsWhole) {
     EXPECT_THAT(cutAtTheSides(SceneChangeLauncher::WindowPath), testing::IsEmpty()) << "the cannons";
 }
 
+// The bar keeps its unlock panel hidden at every table, so no finger reaches it. Shown, a double click on it unlocks
+// one rate, whether the answer comes within the click or is held back past it: a second press that came after the
+// answer would buy the next rate.
+TEST_F(HudWindows, TheBarsUnlockButtonIsHiddenAndUnlocksOneRateForADoubleClick) {
+    SitAtTable(game);
+    constexpr u8 Unlocked = 3;
+    int256& rates = game.Server().Player().role.RateValue;
+    for (u8 rate = 0; rate < Unlocked; ++rate)
+        int256Function::SetBitStates(rates, rate, true);
+    Me().SetRateValue(rates);
+    Bank().Add(game.Server().Player(), sandbox::Money::Diamonds, 100'000);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.CanTap("UnlockCannon"));
+    EXPECT_FALSE(game.CanTap("ButtonUnLock"));
+
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held back" : "at once");
+        const u8 next = PlayerRole::Instance().RoleInfo().GetRoleUnLockRateIndex();
+        const i64 diamonds = sandbox::Inventory::Balance(game.Server().Player(), sandbox::Money::Diamonds);
+        game.Find("FishingPattern/ContainerLeft")->Find("UnlockCannon")->SetActive(true);
+        game.RunFor(1);
+        if (held)
+            game.Server().Tap().muted = {CMD_LC_ChangeRoleRateValue};
+        game.DoubleTap("UnlockCannon");
+        game.RunFor(2);
+        game.Server().Tap().muted.clear();
+        EXPECT_TRUE(int256Function::GetBitStates(rates, next));
+        EXPECT_FALSE(int256Function::GetBitStates(rates, next + 1));
+        EXPECT_EQ(sandbox::Inventory::Balance(game.Server().Player(), sandbox::Money::Diamonds),
+                  diamonds - BulletSetting::RateUnlock.at(next));
+        Me().SetRateValue(rates);
+        game.RunFor(0.5f);
+    }
+}
+
 TEST_F(HudWindows, TheNextSeaIsOfferedOnceWhenItsLowestBetIsUnlocked) {
     SitAtTable(game);
     Unlock(5);

@@ -2,16 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/windows/windows_manager.h"
+#include "net/protocol/commands/charm.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/friends/role_query.h"
+#include "sandbox/features/inventory.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/testing/peer.h"
 #include "social/friends/view_wnd_ui.h"
+#include "tests/rig/catches.h"
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
+#include "tests/support/expected_errors.h"
 
 namespace {
 
@@ -95,6 +100,36 @@ TEST(NameCard, AGiftIsSentWithGoldAndRefusedWhenGoldIsShort) {
     Me().SetGlobel(0);
     game.Tap(first);
     EXPECT_TRUE(game.ShowsText("You do not have enough gold for this gift."));
+}
+
+// At the table no word stands in front of a gift, so a double click's second press lands on the gift again: it gives
+// nothing more, whether the answer comes at once or is held back, as over a late line, past the second press. No window
+// opens another player's card from a table's head at present; the test opens it as one would.
+TEST(NameCard, AGiftFromATableHeadIsGivenOnceForADoubleClick) {
+    Game game;
+    SitAtTable(game);
+    sandbox::Peer neighbour(game.Server());
+    JoinTheTable(game, neighbour.Me());
+    NameCard::OpenFor(CardsParentUIType::Scene_Head, neighbour.Me().Id(), false);
+    game.RunUntilOpen(NameCard::WindowPath);
+    game.RunFor(0.5f);
+    NameCard& card = *NameCard::Instance;
+    ASSERT_EQ(card.PlayerID(), neighbour.Me().Id());
+    const Ref<Node> first = card.GiftRows().at(0);
+    const i64 price = FishConfig::Instance().m_CharmInfo.CharmIndexMap.at(0).UserGlobel;
+    const ExpectedErrors errors{"A charm gift had no answer in 8 s"};
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held back" : "at once");
+        const u32 received = neighbour.Me().role.CharmArray[0];
+        const i64 gold = sandbox::Inventory::Balance(game.Server().Player(), sandbox::Money::Gold);
+        if (held)
+            game.Server().Tap().muted = {CMD_LC_ChangeRoleCharmResult};
+        game.DoubleTap(first);
+        game.RunFor(held ? 9 : 2);
+        game.Server().Tap().muted.clear();
+        EXPECT_EQ(neighbour.Me().role.CharmArray[0], received + 1);
+        EXPECT_EQ(sandbox::Inventory::Balance(game.Server().Player(), sandbox::Money::Gold), gold - price);
+    }
 }
 
 }  // namespace

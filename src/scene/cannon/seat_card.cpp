@@ -2,6 +2,7 @@
 #include "base/format.h"
 #include "config/settings/battle_settings.h"
 #include "core/string_table.h"
+#include "net/protocol/commands/relation_request.h"
 #include "player/player_role.h"
 #include "player/role_table.h"
 #include "player_data/friends/role_relation_request.h"
@@ -74,8 +75,13 @@ void SeatPanel::OnCloseInformation(bool pressed) {
     SceneRuntime::HandleClickEvent = false;
 }
 
+// The wait box goes as soon as the answer comes, often before a double click's second press, which would ask again and
+// be told that the request was sent already.
 void SeatPanel::AddFriend() {
-    if (const TableRole* role = RoleAt(m_Seat))
-        PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(role->GetUserID(), FriendRelation,
-                                                                         StringTable::GetString("TipsText3"));
+    const TableRole* role = RoleAt(m_Seat);
+    if (!role || m_Asking.IsArmed())
+        return;
+    if (PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(role->GetUserID(), FriendRelation,
+                                                                         StringTable::GetString("TipsText3")))
+        m_Asking.ArmWithWaitUntil<LC_Cmd_SendRelationRequest>();
 }

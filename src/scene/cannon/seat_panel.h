@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/spend_guard.h"
 #include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
 #include "engine/scene/node.h"
@@ -99,6 +100,7 @@ private:
     Ref<Label> m_CardRate;
     Ref<Sprite> m_CardVip;
     Ref<Node> m_AddFriend;
+    SpendGuard m_Asking{"A friend request from a seat"};  // Until the server has filed it or said why not.
     Picture m_FaceTexture;
     ChatBubble m_Bubble;
     Vec3 m_ChatsAt{0};  // Where the bubble stands while the player's card is closed.

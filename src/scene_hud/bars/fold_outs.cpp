@@ -5,6 +5,7 @@
 #include "config/fish_config.h"
 #include "config/settings/battle_settings.h"
 #include "core/audio/global_audio_mgr.h"
+#include "net/protocol/commands/role.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "player/roles/role_me.h"
@@ -145,13 +146,18 @@ void UnlockPanel::Open() {
     m_TimeCount = m_bFish ? 0 : FoldOutGroup::mDelayTime;
 }
 
+// A press asks for the first rate still locked: once the answer has come, a second press, as of a double click, would
+// buy the one after it.
 void UnlockPanel::Unlock() {
+    if (m_Unlocking.IsArmed())
+        return;
     m_TimeCount = m_bFish ? 0 : FoldOutGroup::mDelayTime;
     if (!m_bFish)
         return;
     PlaySound(Audio::OrdianryMusic::SkillGunUnLock);
     RoleInfo& info = PlayerRole::Instance().RoleInfo();
-    info.ChangeRoleRateValue(info.GetRoleUnLockRateIndex());
+    if (info.ChangeRoleRateValue(info.GetRoleUnLockRateIndex()))
+        m_Unlocking.ArmUntil<LC_Cmd_ChangeRoleRateValue>();
     m_ChickLock = true;
 }
 

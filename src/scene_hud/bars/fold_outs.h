@@ -3,6 +3,7 @@
 
 #include "base/ref.h"
 #include "base/types.h"
+#include "core/spend_guard.h"
 #include "core/windows/widget_table.h"
 
 class AlphaTween;
@@ -69,6 +70,7 @@ private:
     Ref<Node> m_MatchButton;  // Moves up into the panel's place when there is nothing to unlock.
     bool m_bFish = false;     // The player can afford it.
     bool m_ChickLock = false;
+    SpendGuard m_Unlocking{"A bet's unlock"};  // Until the rate is open.
 };
 
 // The way to the next lottery draw.

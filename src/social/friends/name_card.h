@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
@@ -116,4 +117,5 @@ private:
     Ref<Node> m_Launcher;
     std::vector<EffItem> m_ListBtneff;
     std::vector<EffItem> m_CachEf;
+    SpendGuard m_Giving{"A charm gift"};  // Until the server says whether the gift was given.
 };

@@ -9,6 +9,7 @@
 #include "core/overlay/ui_common_hint_wnd.h"
 #include "core/string_table.h"
 #include "engine/resources/prefab.h"
+#include "net/protocol/commands/charm.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/gifts/role_charm.h"
@@ -100,8 +101,10 @@ void NameCard::ShowGifts() {
         layout->Arrange();
 }
 
+// Each gift is paid for, and at the table no word stands in front of the strip: while one is on its way, a second
+// press, as of a double click, gives no other.
 void NameCard::OnSendGift(u8 index) {
-    if (m_bMysSelf)
+    if (m_bMysSelf || m_Giving.IsArmed())
         return;
     const tagCharmOnce* gift = Find(Gifts().CharmIndexMap, index);
     if (!gift)
@@ -119,6 +122,7 @@ void NameCard::OnSendGift(u8 index) {
     }
     if (!PlayerRole::Instance().CharmManager().AddTargetCharm(m_PlayerID, index, 1))
         return Hint(StringTable::GetString("Charm_Field"));
+    m_Giving.ArmUntil<LC_Cmd_ChangeRoleCharmResult>();
     if (m_ParentType != CardsParentUIType::Scene_Head)
         GlobalAudioMgr::Instance().PlayCharmMusic(static_cast<Audio::OrdianryMusic>(index + 20));
 
