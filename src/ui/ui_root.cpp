@@ -1,6 +1,7 @@
 #include "ui/ui_root.h"
 
 #include "engine/engine.h"
+#include "ui/controls/text_input.h"
 #include "ui/pointer/pointer.h"
 
 namespace {
@@ -31,7 +32,9 @@ void UiRoot::OnCreate() {
         m_Camera->Near = -10;
         m_Camera->Far = 10;
     }
+    // The keys follow the frame's press, if any, so they go to the box that the press has left with the keyboard.
     Engine::On(FramePhase::Input).Add(this, &Pointer::Route);
+    Engine::On(FramePhase::Input).Add(this, &TextInput::TakeKeys);
 }
 
 void NotchGuard::OnUpdate(f32) {

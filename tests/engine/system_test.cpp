@@ -23,24 +23,48 @@ namespace {
 
 class System : public testing::Test, protected SteppedEngine {};
 
+// What the frame hands over: its button change, if any, and the keys fed after it.
+std::vector<std::string> Handed() {
+    std::vector<std::string> handed;
+    if (Input::PointerWentDown() || Input::PointerWentUp())
+        handed.push_back(Input::PointerWentDown() ? "down" : "up");
+    for (const KeyEvent& event : Input::KeyEvents()) {
+        if (event.Type == KeyEvent::Kind::Text)
+            handed.push_back(event.Text);
+        else
+            handed.push_back(event.Repeat ? "Escape again" : "Escape");
+    }
+    return handed;
+}
+
 }  // namespace
 
-TEST_F(System, AClickWithinOneFrameIsNotLost) {
+// The UI routes a frame's press before its keys, so a frame takes at most one button change, and only as its first
+// event: a batch of keys, a click and more keys reaches the game in the order in which it was made, and no click is
+// lost.
+TEST_F(System, AFrameTakesOneButtonChangeAndOnlyTheKeysThatCameAfterIt) {
+    Input::FeedText("a");
     Input::FeedPointerButton({10, 20}, true);
+    Input::FeedText("b");
+    Input::FeedKey(Key::Escape);
     Input::FeedPointerButton({11, 21}, false);
     Input::FeedPointerMove({500, 500});
-    Input::FeedKey(Key::Escape);
-    RunFrames();
-    EXPECT_TRUE(Input::PointerWentDown() && Input::KeyWentDown(Key::Escape));
-    EXPECT_EQ(Input::PointerPosition(), Vec2(10, 20));
-
+    Input::FeedText("c");
     Input::FeedKey(Key::Escape, false, true);
-    RunFrames();
-    EXPECT_TRUE(Input::PointerWentUp() && !Input::KeyWentDown(Key::Escape));
-    EXPECT_EQ(Input::PointerPosition(), Vec2(11, 21));
 
     RunFrames();
-    EXPECT_FALSE(Input::PointerWentUp() || Input::IsPointerHeld());
+    EXPECT_THAT(Handed(), ElementsAre("a"));
+    RunFrames();
+    EXPECT_THAT(Handed(), ElementsAre("down", "b", "Escape"));
+    EXPECT_TRUE(Input::KeyWentDown(Key::Escape));
+    EXPECT_EQ(Input::PointerPosition(), Vec2(10, 20));
+    RunFrames();
+    EXPECT_THAT(Handed(), ElementsAre("up", "c", "Escape again"));
+    EXPECT_FALSE(Input::KeyWentDown(Key::Escape));
+    EXPECT_EQ(Input::PointerPosition(), Vec2(11, 21));
+    RunFrames();
+    EXPECT_THAT(Handed(), testing::IsEmpty());
+    EXPECT_FALSE(Input::IsPointerHeld());
     EXPECT_EQ(Input::PointerPosition(), Vec2(500, 500));
 }
 

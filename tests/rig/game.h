@@ -50,6 +50,23 @@ struct GameOptions {
     std::optional<Lines> RealLines;
 };
 
+// The window's events between two frames, handed to the game in their order before the next frame runs, as the main
+// loop hands over what the window has gathered. A slow frame gathers many: a tap, the keys typed after it, a tap on
+// Send.
+class EventBatch {
+public:
+    // A press and its release at one point.
+    EventBatch& Tap(Vec2 point);
+    // Each character is an event of its own, as the keyboard gives them, and none while the window makes no text.
+    EventBatch& Type(std::string_view text);
+    EventBatch& Press(Key key);
+
+private:
+    friend class Game;
+
+    std::vector<std::function<void()>> m_Feeds;
+};
+
 // A path here is the end of a node's full path ("MiddleButtons/Tourist"), and means the first such node that is shown.
 // Whatever cannot be done throws, which fails the test with the cause. Only one Game can start in a process.
 class Game {
@@ -92,6 +109,10 @@ public:
     // Taps a text field and replaces what it holds.
     void Type(std::string_view path, std::string_view text);
     void Press(Key key);
+    // Feeds the batch and runs one frame. The game takes a batch over as many frames as it needs, so run more.
+    void Feed(const EventBatch& batch);
+    // A point at which a finger reaches the node, once one could: for a batch of events.
+    Vec2 Reach(std::string_view path);
     // Taps a shown label with exactly this text, or the button that holds it, as a player taps "OK". False when none
     // can be reached now; no time passes then.
     bool TryTapText(std::string_view text);
@@ -129,7 +150,6 @@ private:
     struct World;
 
     Ref<Node> OpenWindow(std::string_view windowPath) const;
-    Vec2 Reach(std::string_view path);
     Vec2 Reach(const Ref<Node>& node);
     Vec2 ReachAny(const std::function<std::vector<Node*>()>& candidates, std::string_view what);
     bool TryRunUntil(const std::function<bool()>& condition, f32 patience);

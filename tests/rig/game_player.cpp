@@ -175,6 +175,37 @@ void Game::Press(Key key) {
     RunFrames();
 }
 
+EventBatch& EventBatch::Tap(Vec2 point) {
+    m_Feeds.emplace_back([point] {
+        Input::FeedPointerButton(point, true);
+        Input::FeedPointerButton(point, false);
+    });
+    return *this;
+}
+
+// The window makes text of a key only while its text input is on, and it does so as the key comes, before the frame
+// that routes the batch's presses.
+EventBatch& EventBatch::Type(std::string_view text) {
+    for (const char32_t character : ToCodePoints(text)) {
+        m_Feeds.emplace_back([typed = ToUtf8(std::u32string(1, character))] {
+            if (Input::MakesText())
+                Input::FeedText(typed);
+        });
+    }
+    return *this;
+}
+
+EventBatch& EventBatch::Press(Key key) {
+    m_Feeds.emplace_back([key] { Input::FeedKey(key); });
+    return *this;
+}
+
+void Game::Feed(const EventBatch& batch) {
+    for (const std::function<void()>& feed : batch.m_Feeds)
+        feed();
+    RunFrames();
+}
+
 Ref<Node> Game::Find(std::string_view path) const {
     const std::vector<Node*> shown = ShownAt(path);
     if (shown.empty())

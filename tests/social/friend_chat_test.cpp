@@ -193,6 +193,56 @@ TEST(FriendChat, AShortConversationIsSeenWholeAfterAReplyAndWhenOpenedAgain) {
     EXPECT_FLOAT_EQ(game.Find("Friends/chatbar")->Get<Slider>()->Value(), 0.022f);  // Off its very end.
 }
 
+// A slow frame gathers the window's events into one batch: the click that focuses the input, the keys, the click on
+// Send. Each edge alone is a case of its own: the keys and the press that blurs, and the focusing press and the keys.
+struct HastyLine {
+    const char* Name;
+    bool FocusAlone;
+    bool SendAlone;
+};
+
+void PrintTo(const HastyLine& line, std::ostream* out) {
+    *out << line.Name;
+}
+
+class FriendChatTypedInOneBatch : public testing::TestWithParam<HastyLine> {};
+
+TEST_P(FriendChatTypedInOneBatch, SendsEveryLetter) {
+    const std::string line = "Tight lines from the reef";
+    Game game;
+    OpenChatWithTheChosenFriend(game);
+    const Vec2 input = game.Reach("Friends/Button/spack");
+    const Vec2 send = game.Reach("Friends/Button/quick");
+    if (GetParam().FocusAlone) {
+        game.Feed(EventBatch().Tap(input));
+        game.RunFrames(5);
+    }
+    EventBatch batch;
+    if (!GetParam().FocusAlone)
+        batch.Tap(input);
+    batch.Type(line);
+    if (!GetParam().SendAlone)
+        batch.Tap(send);
+    game.Feed(batch);
+    if (GetParam().SendAlone) {
+        game.RunFrames(5);
+        game.Feed(EventBatch().Tap(send));
+    }
+    game.RunUntil([&] { return !game.Server().Tap().received.All<CL_Cmd_SendCharInfo>().empty(); }, "the line");
+    game.RunFor(0.5f);
+    const auto sent = game.Server().Tap().received.All<CL_Cmd_SendCharInfo>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::string(sent.front().MessageInfo.MessageInfo), line);
+    EXPECT_EQ(Shown().front(), line);  // The friend's answer may follow.
+    EXPECT_EQ(game.Text("Friends/Button/spack"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FriendChatTypedInOneBatch,
+                         testing::Values(HastyLine{"TheTapTheKeysAndSend", false, false},
+                                         HastyLine{"TheKeysAndTheTapThatBlurs", true, false},
+                                         HastyLine{"TheTapThatFocusesAndTheKeys", false, true}),
+                         [](const testing::TestParamInfo<HastyLine>& info) { return std::string(info.param.Name); });
+
 TEST(FriendChat, WithoutFriendsItSaysSoAndOffersNoInput) {
     Game game;
     ReachHall(game);

@@ -94,6 +94,23 @@ TEST_F(Widgets, AnInputFiltersLimitsAndMasksWhatIsTypedOrPasted) {
     EXPECT_FALSE(root->Find("Input/Label")->IsActive());
 }
 
+// Tab from the last box leads back to the first, which the frame has already updated; Enter leaves the rest to nobody.
+TEST_F(Widgets, EachKeyLandsInTheBoxThatHasTheKeyboardWhenItComes) {
+    Show(R"(<Input name="A" at="0 100"/><Input name="B" at="0 -100"/>)");
+    Tap({0, -100});
+    Input::FeedText("b");
+    Input::FeedKey(Key::Tab);
+    Input::FeedText("a");
+    Input::FeedKey(Key::Tab);
+    Input::FeedText("c");
+    Input::FeedKey(Key::Enter);
+    Input::FeedText("x");
+    engine.RunFrames();
+    EXPECT_EQ(root->Find<TextInput>("A")->Text(), "a");
+    EXPECT_EQ(root->Find<TextInput>("B")->Text(), "c");  // Tab selects what the box holds.
+    EXPECT_FALSE(TextInput::Focused());
+}
+
 TEST_F(Widgets, AListScrollsByDragAndWheelWithinItsLimitsAndADragIsNoClick) {
     Show(
         R"(<List size="400 300" cell="400 100"><Repeat count="10"><Button name="Row${i}" size="400 100"/></Repeat></List>)");

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "engine/os/input.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -92,7 +94,11 @@ void Display::Open(const DisplayOptions& options) {
         Fail("OpenGL ES 3 is not available");
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(display.Window, MinWidth, MinHeight);
-    SDL_StopTextInput();
+    // SDL starts with its text input on; where that shows a screen keyboard it waits for a box's focus.
+    if (Input::KeepsTextInputOn())
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
     SetFullScreen(true);
     MeasureWindow();
 }

@@ -13,6 +13,8 @@ namespace {
 struct ButtonChange {
     Vec2 Position;
     bool Held;
+    // The keys fed before it that are still to be handed over.
+    size_t KeysBefore;
 };
 
 struct {
@@ -66,10 +68,24 @@ std::span<const KeyEvent> Input::KeyEvents() {
     return current.Keys;
 }
 
+// SDL makes text of the keys only while its text input is on, and switching it off drops the text that it has queued.
+// Switched with the box's focus, it would be off for the keys that share a batch with the press that focuses a box,
+// which the loop has read before the press is routed, and it would drop those queued behind a press that blurs one. So
+// on a desktop it is always on, and the engine drops the text that no box takes. Where the screen shows a keyboard, it
+// is what brings that keyboard up, and it goes with the box's focus.
+bool Input::KeepsTextInputOn() {
+    return !SDL_HasScreenKeyboardSupport();
+}
+
+bool Input::MakesText() {
+    return KeepsTextInputOn() || current.TakingText;
+}
+
 void Input::BeginTextInput(Vec2 fieldMin, Vec2 fieldMax) {
     current.TakingText = true;
     if (!Display::IsOpen())
         return;
+    // An input method puts its candidates by the field.
     const Vec2 topLeft = Display::ScreenToWindow({fieldMin.x, fieldMax.y});
     const Vec2 size = Display::ScreenToWindow({fieldMax.x, fieldMin.y}) - topLeft;
     SDL_Rect field{Truncate<int>(topLeft.x), Truncate<int>(topLeft.y), Truncate<int>(size.x), Truncate<int>(size.y)};
@@ -80,7 +96,7 @@ void Input::BeginTextInput(Vec2 fieldMin, Vec2 fieldMax) {
 void Input::EndTextInput() {
     current.TakingText = false;
     current.Composition.clear();
-    if (Display::IsOpen())
+    if (Display::IsOpen() && !MakesText())
         SDL_StopTextInput();
 }
 
@@ -112,7 +128,7 @@ void Input::FeedPointerMove(Vec2 position) {
 void Input::FeedPointerButton(Vec2 position, bool held) {
     coming.Position = position;
     if (std::exchange(coming.Held, held) != held)
-        coming.Buttons.push_back({position, held});
+        coming.Buttons.push_back({position, held, coming.Keys.size()});
 }
 
 void Input::FeedWheel(f32 notches) {
@@ -132,17 +148,29 @@ void Input::FeedComposition(std::string text) {
     current.Composition = std::move(text);
 }
 
+// The UI routes a frame's button change before it hands out the frame's keys, and a press may move the keyboard to
+// another box or away from all of them. So that each key lands where the keyboard was when it was typed, a frame takes
+// at most one button change, and only as its first event: keys fed before a change get a frame of their own ahead of
+// it, and the keys fed after it, up to the next change, come with it. A slow frame's batch of a tap, a line and a tap
+// on Send is then handed over in its order: the focusing press, the line, the press that blurs.
 void Input::BeginFrame() {
-    current.Changed = !coming.Buttons.empty();
+    current.Changed = !coming.Buttons.empty() && coming.Buttons.front().KeysBefore == 0;
     current.Position = coming.Position;
     if (current.Changed) {
         current.Position = coming.Buttons.front().Position;
         current.Held = coming.Buttons.front().Held;
         coming.Buttons.erase(coming.Buttons.begin());
+    } else if (!coming.Buttons.empty()) {
+        current.Position = coming.Buttons.front().Position;
     }
     current.Wheel = std::exchange(coming.Wheel, 0.0f);
-    current.Keys.swap(coming.Keys);
-    coming.Keys.clear();
+
+    const size_t keys = coming.Buttons.empty() ? coming.Keys.size() : coming.Buttons.front().KeysBefore;
+    const auto taken = coming.Keys.begin() + static_cast<std::ptrdiff_t>(keys);
+    current.Keys.assign(std::make_move_iterator(coming.Keys.begin()), std::make_move_iterator(taken));
+    coming.Keys.erase(coming.Keys.begin(), taken);
+    for (ButtonChange& change : coming.Buttons)
+        change.KeysBefore -= keys;
 }
 
 void Input::Reset() {

@@ -41,7 +41,7 @@ class Input {
 public:
     static Vec2 PointerPosition();
     static bool IsPointerHeld();
-    // Never both in one frame: a quicker click is spread over two.
+    // At most one of them in a frame: a quicker click is spread over two.
     static bool PointerWentDown();
     static bool PointerWentUp();
     // Notches turned in this frame; positive away from the player.
@@ -49,13 +49,19 @@ public:
 
     // Not true for the repeats of a held key.
     static bool KeyWentDown(Key key);
-    // Keys, repeats and typed text, in the order in which they came.
+    // Keys, repeats and typed text, in the order in which they came. They follow this frame's button change, if any,
+    // and come before the next one: a frame hands over no key that was typed before the press it reports.
     static std::span<const KeyEvent> KeyEvents();
 
-    // Text arrives between these two. The field's corners tell an input method where to put its candidates.
+    // A box has the keyboard between these two. The field's corners tell an input method where to put its candidates.
+    // Typed text is reported all the same on a desktop, and whoever reads KeyEvents drops what no box takes.
     static void BeginTextInput(Vec2 fieldMin, Vec2 fieldMax);
     static void EndTextInput();
     static bool IsTakingText();
+    // Whether the window's text input stays on with no box focused: true unless it is what shows a screen keyboard.
+    static bool KeepsTextInputOn();
+    // Whether the window makes text of the keys typed now.
+    static bool MakesText();
     // What an input method is composing and has not yet committed.
     static const std::string& Composition();
 

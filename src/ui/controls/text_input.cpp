@@ -1,7 +1,6 @@
 #include "ui/controls/text_input.h"
 
 #include "base/text.h"
-#include "engine/frame_time.h"
 #include "engine/os/input.h"
 #include "engine/scene/clone_map.h"
 #include "ui/controls/caret_label.h"
@@ -25,7 +24,6 @@ void TextInput::Focus() {
     if (ms_Focused)
         ms_Focused->Blur();
     ms_Focused = this;
-    m_FocusFrame = FrameTime::Count();
 
     const UiRoot& root = *UiRoot::Instance;
     Input::BeginTextInput(root.LocalToScreen(GetNode(), Area().Min()), root.LocalToScreen(GetNode(), Area().Max()));
@@ -59,32 +57,37 @@ void TextInput::OnCloned(const CloneMap& map) {
     map.Redirect(FocusMark);
 }
 
-void TextInput::OnUpdate(f32) {
-    if (!HasFocus())
-        return;
+// Each key goes to the box that has the keyboard when it comes, so Tab hands the keys after it to the next box, and
+// Enter or Escape leaves those after it to nobody. The pointer has been routed first, and the frame's keys all came
+// after its button change, if any (Input::BeginFrame).
+void TextInput::TakeKeys() {
+    for (const KeyEvent& event : Input::KeyEvents()) {
+        const Ref<TextInput> box = ms_Focused;
+        if (!box)
+            continue;
+        box->TakeComposition();
+        box->Take(event);
+    }
+    if (const Ref<TextInput> box = ms_Focused)
+        box->TakeComposition();
+}
+
+void TextInput::TakeComposition() {
     if (m_Composition != Input::Composition()) {
         m_Composition = Input::Composition();
         Refresh();
     }
-    // When Tab has just led here, the keys up to it were meant for the box before.
-    std::span<const KeyEvent> events = Input::KeyEvents();
-    if (m_FocusFrame == FrameTime::Count())
-        events = events.subspan(std::min(std::exchange(m_KeysToSkip, 0), events.size()));
+}
 
-    for (const KeyEvent& event : events) {
-        if (!HasFocus())
-            return;
-        if (event.Type == KeyEvent::Kind::Key && event.Pressed == Key::Tab) {
-            FocusNext(static_cast<size_t>(&event - Input::KeyEvents().data()) + 1);
-            continue;
-        }
-        const std::u32string before = m_Buffer.Characters();
-        if (event.Type == KeyEvent::Kind::Text)
-            m_Buffer.Insert(event.Text);
-        else if (m_Composition.empty())
-            HandleKey(event);
-        FinishEdit(before);
-    }
+void TextInput::Take(const KeyEvent& event) {
+    if (event.Type == KeyEvent::Kind::Key && event.Pressed == Key::Tab)
+        return FocusNext();
+    const std::u32string before = m_Buffer.Characters();
+    if (event.Type == KeyEvent::Kind::Text)
+        m_Buffer.Insert(event.Text);
+    else if (m_Composition.empty())
+        HandleKey(event);
+    FinishEdit(before);
 }
 
 void TextInput::HandleKey(const KeyEvent& event) {
@@ -132,14 +135,13 @@ void TextInput::Submit() {
 }
 
 // The next box in the tree that the player could also press.
-void TextInput::FocusNext(size_t keysUsed) {
+void TextInput::FocusNext() {
     std::vector<Ref<TextInput>> inputs = UiRoot::Instance->GetNode().GetAllInChildren<TextInput>();
     std::ranges::rotate(inputs, std::find(inputs.begin(), inputs.end(), this));
     for (const Ref<TextInput>& next : inputs) {
         if (next == this || !Pointer::FindPressPoint(next->GetNode()))
             continue;
         next->m_Buffer.SelectAll();
-        next->m_KeysToSkip = keysUsed;
         return next->Focus();
     }
 }

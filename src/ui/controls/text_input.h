@@ -13,6 +13,8 @@ struct KeyEvent;
 class TextInput : public HitArea {
 public:
     static Ref<TextInput> Focused() { return ms_Focused; }
+    // Hands this frame's keys and text to the focused box, one by one. The UI root calls it after routing the pointer.
+    static void TakeKeys();
 
     std::string Text() const { return m_Buffer.Text(); }
     // The limit and the validation hold for this text too.
@@ -49,10 +51,11 @@ protected:
     void OnCloned(const CloneMap& map) override;
 
 private:
-    void OnUpdate(f32 delta) override;
+    void TakeComposition();
+    void Take(const KeyEvent& event);
     void HandleKey(const KeyEvent& event);
     void Submit();
-    void FocusNext(size_t keysUsed);
+    void FocusNext();
     size_t IndexAt(Vec2 point) const;
     void Refresh();
     // Refreshes, and tells the listeners if the text is no longer `before`.
@@ -63,6 +66,4 @@ private:
     EditBuffer m_Buffer;
     std::string m_Composition;
     bool m_Masked = false;
-    u64 m_FocusFrame = 0;
-    size_t m_KeysToSkip = 0;
 };
