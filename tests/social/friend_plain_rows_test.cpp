@@ -2,6 +2,7 @@
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "net/protocol/commands/chat.h"
+#include "net/protocol/commands/giff.h"
 #include "net/protocol/commands/relation_request.h"
 #include "player/player_role.h"
 #include "player_data/chat/role_char.h"
@@ -17,6 +18,7 @@
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
 #include "tests/social/plain_rows.h"
+#include "tests/support/expected_errors.h"
 #include "ui/controls/button.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -93,11 +95,18 @@ TEST(FriendPlainRows, AFriendRowShowsTheFriendAndItsButtonsChatGiveAndRemove) {
     EXPECT_TRUE(other.m_UIPresentBtn->Get<Button>()->IsAvailable());
     EXPECT_FALSE(other.m_NewMsgObj->IsActive());
 
-    // A gift to the other friend goes to the server.
-    game.Tap(other.m_UIPresentBtn);
-    game.RunUntil(
-        [&] { return PlayerRole::Instance().GiffManager().GetNowDaySendGiffInfo()->contains(away.Me().Id()); },
-        "the gift to go");
+    // A gift to the other friend goes to the server, once for a double click, as from a friend page's row. The answer
+    // is held back, as over a slow line: once it has come, the day's count refuses a second gift before it is sent.
+    game.Server().Tap().muted = {CMD_LC_AddRoleGiffResult};
+    game.DoubleTap(other.m_UIPresentBtn);
+    game.RunFor(1);
+    const auto gifts = game.Server().Tap().received.All<CL_Cmd_AddRoleGiff>();
+    EXPECT_EQ(std::ranges::count(gifts, away.Me().Id(), &CL_Cmd_AddRoleGiff::dwDestUserID), 1);
+    {
+        const ExpectedErrors lost{"A friend's gift had no answer"};
+        game.RunUntil([&] { return game.ShowsText(StringTable::GetString("LoadTimeout")); }, "the wait to end", 15);
+    }
+    game.Server().Tap().muted.clear();
 
     game.Tap(row.m_BaseWndObject->Child(FriendItemUI::HeadChild));
     game.RunUntilOpen(NameCard::WindowPath);

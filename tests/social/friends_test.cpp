@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "core/spend_guard.h"
 #include "core/string_table.h"
 #include "core/windows/events_manager.h"
 #include "core/windows/windows_manager.h"
@@ -253,7 +254,8 @@ TEST(Friends, ASearchByIdFindsAPlayerWhoIsAskedToBeAFriend) {
     EXPECT_EQ(search.Results()[0]->PlayerID(), stranger.Me().Id());
     EXPECT_TRUE(game.ShowsText("Runner"));
 
-    // Nobody by that name: the tip, and the player found stays.
+    // Nobody by that name: the tip, and the player found stays. The player reads the result before searching again.
+    game.RunFor(static_cast<f32>(SpendGuard::SettleSeconds));
     game.Type("SearchInput", "Zzqx");
     game.Tap("SearchByNameBtn");
     game.RunUntil([&] { return game.ShowsText("No such player was found."); }, "the tip");
@@ -317,5 +319,86 @@ TEST(Friends, AFriendAlreadyFoundIsNotAskedAgain) {
     game.RunFor(0.5f);
     EXPECT_FALSE(game.IsOpen(ApplyCodeWnd::WindowPath));
 }
+
+// Two requests wait. The server takes an answered one away at once, and the next one's row takes its place under the
+// pointer; over a slower line the answered one is still there. Either way a double click answers that one request.
+struct Answer {
+    const char* Name;
+    std::string_view Button;
+    bool HeldBack;
+};
+
+void PrintTo(const Answer& answer, std::ostream* out) {
+    *out << answer.Name;
+}
+
+class AnswerOnce : public testing::TestWithParam<Answer> {};
+
+TEST_P(AnswerOnce, ADoubleClickAnswersOneRequest) {
+    Game game;
+    LogOnAsGuest(game);
+    sandbox::Peer first(game.Server());
+    sandbox::Peer second(game.Server());
+    for (sandbox::Peer* peer : {&first, &second}) {
+        CL_Cmd_SendRelationRequest request;
+        request.Info.DestUserID = game.Server().Player().Id();
+        request.Info.RelationType = 1;
+        request.Info.MessageInfo = "Let's fish together";
+        peer->Send(request);
+        game.RunFor(0.2f);
+    }
+    FriendWndUI& window = OpenFriends(game);
+    game.Tap("UIFriendWnd/Button/FishFriendMessageToggle");
+    game.RunUntil([&] { return window.RequestRows().size() == 2; }, "the requests");
+    game.RunFor(0.5f);
+    const u32 answered = window.RequestRows()[0]->Request().ID;
+    if (GetParam().HeldBack)
+        game.Server().Tap().muted = {CMD_LC_HandleRelationRequest, CMD_LC_DelRelationRequest};
+
+    game.DoubleTap(window.RequestRows()[0]->m_BaseWndObject->Find(GetParam().Button));
+    game.RunFor(2);
+    const auto answers = game.Server().Tap().received.All<CL_Cmd_HandleRelationRequest>();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].ID, answered);
+}
+
+constexpr Answer Answers[]{{"AcceptOverLoopback", "AddBtn", false}, {"RefuseOverASlowLine", "RefuseBtn", true}};
+INSTANTIATE_TEST_SUITE_P(Each, AnswerOnce, testing::ValuesIn(Answers),
+                         [](const testing::TestParamInfo<Answer>& info) { return std::string(info.param.Name); });
+
+// The results come at once, and the search buttons stay where they were.
+struct Search {
+    const char* Name;
+    std::string_view Button;
+    NetCmdType Request;
+};
+
+void PrintTo(const Search& search, std::ostream* out) {
+    *out << search.Name;
+}
+
+class SearchOnce : public testing::TestWithParam<Search> {};
+
+TEST_P(SearchOnce, ADoubleClickSearchesOnce) {
+    Game game;
+    LogOnAsGuest(game);
+    sandbox::Peer stranger(game.Server());
+    stranger.Me().role.NickName = "Runner";
+    OpenFriends(game);
+    game.Tap("UIFriendWnd/FishFriendPanel/Button/AddFriendBtn");
+    game.RunUntilOpen(SearchWndUI::WindowPath);
+    const bool byName = GetParam().Request == CMD_CL_QueryUserByNickName;
+    game.Type("SearchInput", byName ? std::string("Runner") : ToText(stranger.Me().role.GameID));
+    game.DoubleTap(GetParam().Button);
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(GetParam().Request), 1u);
+    EXPECT_EQ(WindowsManager::Instance().GetWindowConponent<SearchWndUI>(SearchWndUI::WindowPath)->Results().size(),
+              1u);
+}
+
+constexpr Search Searches[]{{"ByName", "SearchByNameBtn", CMD_CL_QueryUserByNickName},
+                            {"ById", "SearchByIDBtn", CMD_CL_QueryUserByGameID}};
+INSTANTIATE_TEST_SUITE_P(Each, SearchOnce, testing::ValuesIn(Searches),
+                         [](const testing::TestParamInfo<Search>& info) { return std::string(info.param.Name); });
 
 }  // namespace

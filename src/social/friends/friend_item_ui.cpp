@@ -9,7 +9,6 @@
 #include "player/player_role.h"
 #include "player_data/chat/role_char.h"
 #include "player_data/friends/role_relation.h"
-#include "player_data/friends/role_relation_request.h"
 #include "player_data/gifts/role_giff.h"
 #include "social/chat/send_msg_wnd_ui.h"
 #include "social/friends/name_card.h"
@@ -113,7 +112,7 @@ void FriendItemUI::OnChat() {
 }
 
 void FriendItemUI::OnGift() {
-    PlayerRole::Instance().GiffManager().SendGiffToTargetUser(m_PlayerID);
+    m_Gift.Send(m_PlayerID);
 }
 
 void FriendItemUI::OnDelete() {
@@ -128,8 +127,8 @@ void ApplyItemUI::Init(const Ref<Node>& templateRow) {
     const Ref<Node>& row = m_BaseWndObject;
     m_Message = ChildWidget<Label>(row, MessageChild);
     OnClick(row->Child(HeadChild), [this] { NameCard::OpenFor(CardsParentUIType::Other_Head, m_UserID, false); });
-    OnClick(row->Child(AcceptChild), [this] { Answer(true); });
-    OnClick(row->Child(RefuseChild), [this] { Answer(false); });
+    OnClick(row->Child(AcceptChild), [this] { m_Answer.Send(m_ID, true); });
+    OnClick(row->Child(RefuseChild), [this] { m_Answer.Send(m_ID, false); });
 }
 
 void ApplyItemUI::ShowApplayInfo(const tagRelationRequest& info) {
@@ -144,8 +143,4 @@ void ApplyItemUI::ShowApplayInfo(const tagRelationRequest& info) {
     SetText(m_Message, std::string(MessagePrefix) + std::string(info.MessageInfo));
     // The request carries the sender's VIP level, which the badge shows as on a friend's row.
     ShowVip(info.SrcVipLevel);
-}
-
-void ApplyItemUI::Answer(bool accept) const {
-    PlayerRole::Instance().RoleRelationRequest().HandleRelationRequest(m_ID, accept);
 }

@@ -6,7 +6,9 @@
 #include "engine/render/picture.h"
 #include "net/protocol/commands/relation_request.h"
 #include "player/roles/relation_role.h"
+#include "social/friends/gift_row.h"
 #include "social/friends/player_row.h"
+#include "social/friends/request_answer.h"
 
 class Label;
 class Sprite;
@@ -76,6 +78,7 @@ private:
 
     u32 m_PlayerID;
     bool m_bNewMsg = false;
+    GiftSender m_Gift;
 };
 
 class ApplyItemUI final : public FriendRowBase {
@@ -103,8 +106,7 @@ public:
     Ref<Label> m_Message;
 
 private:
-    void Answer(bool accept) const;
-
     u32 m_ID = 0;
     u32 m_UserID = 0;
+    RequestAnswer m_Answer;
 };

@@ -28,7 +28,7 @@ void FriendWndUI::UpdateApplyListData() {
     for (const auto& [id, request] : *requests) {
         const Ref<Node> copy = m_ApplyItem->Clone(m_ApplyGrid);
         auto row = std::make_shared<UIApplyItemElement>();
-        row->Init(copy, request);
+        row->Init(copy, request, m_Answer);
         copy->SetScale(1);
         copy->SetActive(true);
         ApplyItemList.push_back(std::move(row));

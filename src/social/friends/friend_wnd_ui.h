@@ -100,6 +100,7 @@ private:
     u8 index = 1;
     u8 count = 0;
 
+    RequestAnswer m_Answer;  // For every request row, which the server's deletion of one makes again.
     std::vector<std::shared_ptr<UIApplyItemElement>> ApplyItemList;
 
     Ref<Node> m_FriendPanel;

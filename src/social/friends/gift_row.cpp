@@ -21,12 +21,16 @@ void GiftRow::CheckGift(std::optional<u32> role) {
     OnClick(m_SendButton, [this] { SendGift(); });
 }
 
-// While the gift is on its way, a second press, as of a double click, asks for no other.
-void GiftRow::SendGift() {
-    if (!m_Role || m_Sending.IsArmed())
+void GiftSender::Send(u32 role) {
+    if (m_Sending.IsArmed())
         return;
-    if (PlayerRole::Instance().GiffManager().SendGiffToTargetUser(*m_Role))
+    if (PlayerRole::Instance().GiffManager().SendGiffToTargetUser(role))
         m_Sending.ArmUntil<LC_Cmd_AddRoleGiffResult>();
+}
+
+void GiftRow::SendGift() {
+    if (m_Role)
+        m_Gift.Send(*m_Role);
 }
 
 void GiftRow::ShowGiven() {

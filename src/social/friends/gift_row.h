@@ -7,6 +7,16 @@
 #include "core/spend_guard.h"
 #include "core/windows/base_wnd.h"
 
+// Sends a friend the day's gift for a press. While the gift is on its way a second press, as of a double click, asks
+// for no other. Every row with a gift button sends through one.
+class GiftSender {
+public:
+    void Send(u32 role);
+
+private:
+    SpendGuard m_Sending{"A friend's gift"};
+};
+
 class GiftRow : public BaseWnd {
 public:
     // Sets the gift button up for that friend: given today, not yet, or neither while the day's gifts are unknown.
@@ -21,5 +31,5 @@ public:
 private:
     void SendGift();
 
-    SpendGuard m_Sending{"A friend's gift"};
+    GiftSender m_Gift;
 };

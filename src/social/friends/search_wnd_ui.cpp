@@ -4,6 +4,7 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
+#include "net/protocol/commands/query.h"
 #include "player/avatars/header_manager.h"
 #include "player/events/social_events.h"
 #include "player/managers/requests.h"
@@ -51,17 +52,23 @@ void SearchWndUI::OnUpdate(f32 delta) {
 }
 
 void SearchWndUI::OnSearchByNameBtnMsg() {
+    if (m_Searching.IsArmed())
+        return;
     m_bCDState = true;
     m_CDCurTime = 0;
     const std::string name = m_InputName ? m_InputName->Text() : std::string();
-    PlayerRole::Instance().QueryManager().QueryUserListByNickName(name, 0, false);
+    if (PlayerRole::Instance().QueryManager().QueryUserListByNickName(name, 0, false))
+        m_Searching.ArmUntil<LC_Cmd_QueryUserInfo>();
 }
 
 void SearchWndUI::OnSearchByIDBtnMsg() {
+    if (m_Searching.IsArmed())
+        return;
     const std::optional<u32> id = Parse<u32>(m_InputName ? m_InputName->Text() : std::string());
     if (!id)
         return ShowTip(std::string("ID is not qualified, please enter a pure number!"), 2);
-    PlayerRole::Instance().QueryManager().QueryUserByGameID(*id, RoleQuery::ForSearch, false);
+    if (PlayerRole::Instance().QueryManager().QueryUserByGameID(*id, RoleQuery::ForSearch, false))
+        m_Searching.ArmUntil<LC_Cmd_QueryUserOnce>();
 }
 
 void SearchWndUI::OnCloseBtnMsg() {

@@ -9,7 +9,6 @@
 #include "player/player_role.h"
 #include "player_data/friends/role_query.h"
 #include "player_data/friends/role_relation.h"
-#include "player_data/friends/role_relation_request.h"
 #include "social/chat/send_msg_wnd_ui.h"
 #include "social/friends/view_wnd_ui.h"
 #include "social/widget_setters.h"
@@ -146,9 +145,10 @@ std::span<const WidgetField<UIApplyItemElement>> UIApplyItemElement::DeclaredWid
     return widgets;
 }
 
-void UIApplyItemElement::Init(Ref<Node> row, const tagRelationRequest& info) {
+void UIApplyItemElement::Init(Ref<Node> row, const tagRelationRequest& info, RequestAnswer& answer) {
     m_BaseWndObject = row;
     m_info = info;
+    m_Answer = &answer;
     BindWidgets(*this, *row);
     if (m_MessageLabel)
         m_MessageLabel->SetText(info.MessageInfo);
@@ -167,11 +167,13 @@ void UIApplyItemElement::OpenProfile() {
 }
 
 void UIApplyItemElement::Accept() {
-    PlayerRole::Instance().RoleRelationRequest().HandleRelationRequest(m_info.ID, true);
+    if (m_Answer)
+        m_Answer->Send(m_info.ID, true);
 }
 
 void UIApplyItemElement::Refuse() {
-    PlayerRole::Instance().RoleRelationRequest().HandleRelationRequest(m_info.ID, false);
+    if (m_Answer)
+        m_Answer->Send(m_info.ID, false);
 }
 
 void UIApplyItemElement::SetHeader(const Picture& tex) {

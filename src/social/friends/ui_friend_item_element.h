@@ -11,6 +11,7 @@
 #include "engine/render/picture.h"
 #include "net/protocol/commands/relation_request.h"
 #include "social/friends/gift_row.h"
+#include "social/friends/request_answer.h"
 
 class Label;
 class Sprite;
@@ -53,12 +54,12 @@ private:
     Ref<Node> m_Offline;
 };
 
-// One friend request received.
+// One friend request received. Its answers go through the page's, which outlives the row.
 class UIApplyItemElement final : public BaseWnd {
 public:
     static std::span<const WidgetField<UIApplyItemElement>> DeclaredWidgets();
 
-    void Init(Ref<Node> row, const tagRelationRequest& info);
+    void Init(Ref<Node> row, const tagRelationRequest& info, RequestAnswer& answer);
     // Null, an avatar that could not be had, leaves the head empty.
     void SetHeader(const Picture& tex);
     void ShutDown();
@@ -79,4 +80,5 @@ private:
     void Refuse();
 
     tagRelationRequest m_info;
+    RequestAnswer* m_Answer = nullptr;
 };

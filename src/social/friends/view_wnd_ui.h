@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/spend_guard.h"
 #include "core/windows/base_wnd.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
@@ -84,6 +85,8 @@ private:
     void ClearResults();
 
     std::vector<std::shared_ptr<ViewWndUI>> m_SearchList;
+    // Over both searches: a second press, as of a double click, asks nothing more until the results come.
+    SpendGuard m_Searching{"A search for players"};
     Ref<TextInput> m_InputName;
     Ref<Node> m_ScrollTrans;
     Ref<Node> m_ScrollItem;
