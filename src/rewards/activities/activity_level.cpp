@@ -126,5 +126,5 @@ void ActivityLevel::OnReward(Node& step) {
         if (!IsStepClaimed(action->GetInfo().ActionStates, previous->second.ID))
             return GlobalHallUIMgr::Instance().ShowSystemTipsUI(StringTable::GetString("ohtertext49"), 2);
     }
-    PlayerRole::Instance().ActionManager().GetActionReward(LevelActivity, *clicked);
+    m_Claim.Send(LevelActivity, *clicked);
 }

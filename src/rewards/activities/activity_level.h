@@ -43,4 +43,5 @@ private:
     Ref<Node> mPoint;
     Ref<AnimationCon> mAnimator;
     u8 index = 0;
+    StepClaim m_Claim;  // The page stands by itself.
 };

@@ -7,6 +7,7 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/events_manager.h"
+#include "net/protocol/commands/action.h"
 #include "player/conditions/role_action.h"
 #include "player/player_role.h"
 #include "ui/scrolling/grid.h"
@@ -27,8 +28,17 @@ std::span<const WidgetField<ActivityPayWnd>> ActivityPayWnd::DeclaredWidgets() {
     return widgets;
 }
 
-void ActivityPayWnd::Init(Ref<Node> go, u8 type) {
+// The answer is the activity's record, or for its last step the activity's end: either closes the claim's wait box.
+void StepClaim::Send(u8 activity, i32 step) {
+    if (m_Claiming.IsArmed())
+        return;
+    if (PlayerRole::Instance().ActionManager().GetActionReward(activity, step))
+        m_Claiming.ArmUntil<LC_Cmd_GetOnceActionInfo, LC_Cmd_GetActionReward>();
+}
+
+void ActivityPayWnd::Init(Ref<Node> go, u8 type, StepClaim& claim) {
     m_ActivityID = type;
+    m_Claim = &claim;
     m_BaseWndObject = go;
     BindWidgets(*this, *go);
     InitObject();
@@ -94,8 +104,8 @@ void ActivityPayWnd::SetNodeState(u32 /*RewardID*/, i32 NodeID, i32 /*FinishValu
 void ActivityPayWnd::OnBuy(Node& button) {
     const std::optional<i32> id = Parse<i32>(button.Name());
     const ActivityInfo* step = id ? Find(mInfo, *id) : nullptr;
-    if (step && step->GetReward)
-        PlayerRole::Instance().ActionManager().GetActionReward(m_ActivityID, *id);
+    if (step && step->GetReward && m_Claim)
+        m_Claim->Send(m_ActivityID, *id);
 }
 
 void ActivityPayWnd::PlayTween() {

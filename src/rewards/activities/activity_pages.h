@@ -6,14 +6,28 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "core/spend_guard.h"
 #include "core/windows/base_wnd.h"
 #include "core/windows/widget_table.h"
+#include "player/conditions/role_action.h"
 #include "rewards/activities/activity_rules.h"
 
 class HitArea;
 class Label;
 class ScaleTween;
 class Sprite;
+
+// Claims an activity's step for a press. While the claim is on its way a second press, as of a double click, claims
+// nothing: neither the step again nor one of the page that takes the place of an activity that its last step ended.
+// The activities window keeps one for all its pages.
+class StepClaim {
+public:
+    void Send(u8 activity, i32 step);
+
+private:
+    SpendGuard m_Claiming{"An activity's claim", RoleActionManager::ClaimWait.Seconds,
+                          std::string(RoleActionManager::ClaimWait.TimeOutText)};
+};
 
 class ActivityPayWnd final : public BaseWnd {
 public:
@@ -43,7 +57,7 @@ public:
         StepParts Parts;
     };
 
-    void Init(Ref<Node> go, u8 type);
+    void Init(Ref<Node> go, u8 type, StepClaim& claim);
     void InitObject();
     void UpdatePayActivityData();
     void PlayTween();
@@ -68,6 +82,7 @@ private:
     void LabelClaimButton(const StepParts& parts, const tagActionEventConfig& step);
 
     u8 m_ActivityID = 0;
+    StepClaim* m_Claim = nullptr;  // The window's, which outlives its pages.
     Ref<Node> clone;
     Ref<Node> grid;
     Ref<Node> view;

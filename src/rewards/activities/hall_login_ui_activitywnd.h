@@ -52,6 +52,7 @@ private:
     void RemoveEnded();
     void ChooseFirstPage();
 
+    StepClaim m_Claim;  // For every page, and so declared before them.
     ActivityLevel m_ActivityLevelWnd;
     std::map<u8, std::unique_ptr<ActivityPayWnd>> m_ActivityPayWnd;
     Ref<Node> mLastButton;

@@ -59,7 +59,7 @@ std::unique_ptr<ActivityPayWnd> HallLoginUI_Activitywnd::MakePage(u8 id) {
     object->SetScale(1);
     object->SetActive(false);
     auto page = std::make_unique<ActivityPayWnd>();
-    page->Init(object, id);
+    page->Init(object, id, m_Claim);
     IsFistInit = false;
     return page;
 }

@@ -55,5 +55,5 @@ void LimitTimeItem::ChangeBtnSate(u8 state) {
 }
 
 void LimitTimeItem::OnGetReward() {
-    PlayerRole::Instance().ActionManager().GetActionReward(m_ActivityID, m_NodeID);
+    m_Claim.Send(m_ActivityID, m_NodeID);
 }

@@ -35,4 +35,5 @@ private:
     u8 m_NodeState = 0;
     u8 m_ActivityID = 0;
     i32 m_NodeID = 0;
+    StepClaim m_Claim;
 };

@@ -8,6 +8,8 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
+#include "net/protocol/commands/achievement.h"
+#include "net/protocol/commands/task.h"
 #include "net/protocol/int256.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
@@ -30,6 +32,21 @@ bool Logic_RenWu::IsTaskClaimed(u8 taskId) {
 void Logic_RenWu::ShowTaskReward(u8 taskId) {
     if (const tagTaskConfig* task = Find(Tasks().m_TaskMap, taskId))
         GlobalHallUIMgr::ShowRewardWnd(std::vector<u16>{task->RewardID});
+}
+
+// Each waits for the reply that closes the claim's wait box. A goal's progress comes at any time, so it frees nothing.
+void Logic_RenWu::ClaimTask(u8 taskId) {
+    if (m_Claiming.IsArmed())
+        return;
+    if (PlayerRole::Instance().TaskManager().GetTaskReward(taskId))
+        m_Claiming.ArmUntil<LC_Cmd_GetTaskReward>();
+}
+
+void Logic_RenWu::ClaimAchievement(u8 achievementId) {
+    if (m_Claiming.IsArmed())
+        return;
+    if (PlayerRole::Instance().AchievementManager().GetAchievementReward(achievementId))
+        m_Claiming.ArmUntil<LC_Cmd_GetAchievementReward>();
 }
 
 void Logic_RenWu::OnCreate() {

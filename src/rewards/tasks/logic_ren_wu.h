@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/tables/tasks.h"
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "player/conditions/role_achievement.h"
@@ -39,6 +40,12 @@ public:
     void UpdateAchievementDate();
     void UpdateMyAchievemetnData();
     void UpdateOnlyAchievementDate(u8 achieveID);
+
+    // The claims of the rows and the chests. While one is on its way a second press of the panel's, as of a double
+    // click, claims nothing: neither the same again nor what a row that has moved up brings under the pointer.
+    void ClaimTask(u8 taskId);
+    void ClaimAchievement(u8 achievementId);
+
     static std::span<const WidgetField<Logic_RenWu>> DeclaredWidgets();
 
     // A chest on a task page's bar, made from the bar's box template and named by its chest's task id.
@@ -156,4 +163,7 @@ private:
     Ref<Label> m_PointsLabel, m_RankLabel;
     Ref<Node> m_NoAchievementMark;
     Ref<Node> mLastButton;
+
+    SpendGuard m_Claiming{"A claim in the task panel", RoleTaskManager::ClaimWait.Seconds,
+                          std::string(RoleTaskManager::ClaimWait.TimeOutText)};
 };

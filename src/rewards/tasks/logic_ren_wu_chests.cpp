@@ -106,7 +106,7 @@ bool Logic_RenWu::IsFinshTask(u8 taskID) const {
 void Logic_RenWu::OnFinishTask(Node& clicked) {
     const std::optional<u8> id = IdOfBox(clicked.Parent());
     if (id && IsFinshTask(*id))
-        PlayerRole::Instance().TaskManager().GetTaskReward(*id);
+        ClaimTask(*id);
 }
 
 void Logic_RenWu::SelectGoods(Node& pressed) {

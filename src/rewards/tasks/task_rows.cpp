@@ -9,6 +9,7 @@
 #include "player/conditions/role_achievement.h"
 #include "player/conditions/role_task.h"
 #include "player/player_role.h"
+#include "rewards/tasks/logic_ren_wu.h"
 #include "ui/controls/slider.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -82,7 +83,8 @@ void TaskItem::UpdateTaskProgress(i32 curTaskValue, i32 taskValu, bool bComplete
 }
 
 void TaskItem::OnReceiverBtn() {
-    PlayerRole::Instance().TaskManager().GetTaskReward(m_TaskID);
+    if (Logic_RenWu::Instance)
+        Logic_RenWu::Instance->ClaimTask(m_TaskID);
 }
 
 void TaskItem::ShutDown() {
@@ -161,7 +163,8 @@ void AchieveItem::ShowState(std::string_view text) {
 void AchieveItem::OnReceiveAchievement() {
     if (m_AchieveSlider->Value() < 1.0f)
         return;
-    PlayerRole::Instance().AchievementManager().GetAchievementReward(m_AchieveID);
+    if (Logic_RenWu::Instance)
+        Logic_RenWu::Instance->ClaimAchievement(m_AchieveID);
 }
 
 void AchieveItem::ShutDown() {

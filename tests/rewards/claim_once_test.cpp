@@ -1,0 +1,116 @@
+// A double click on a claim claims once, judged by the claims that the server receives. The answer is held back, as
+// over a line slower than the rig's: a quick one takes the claimed button away before the second press, and hides
+// the fault. Held back for good, the buttons are free again after the wait, with a word to the player.
+#include <functional>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "net/protocol/commands/achievement.h"
+#include "net/protocol/commands/action.h"
+#include "net/protocol/commands/task.h"
+#include "rewards/activities/hall_login_ui_activitywnd.h"
+#include "rewards/tasks/logic_ren_wu.h"
+#include "sandbox/sandbox.h"
+#include "tests/rewards/rewards_test.h"
+#include "tests/support/expected_errors.h"
+
+namespace {
+
+struct Claim {
+    const char* Name;
+    std::function<void(Game&)> Reach;  // From the logon to the window, with the claim ready to press.
+    std::string_view Button;
+    std::set<NetCmdType> Answers;
+    NetCmdType Request;
+    std::string_view Guard;  // As the error log names it.
+};
+
+void OpenTaskPanel(Game& game, std::string_view tab) {
+    game.Tap("ButtonQuest");
+    game.RunUntilOpen(Logic_RenWu::WindowPath);
+    game.RunFor(1);
+    game.Tap(tab);
+    game.RunFor(1);
+}
+
+constexpr std::string_view DailyTask = "ContentDaily/Scroll View/UIGrid/Clone/Button";
+constexpr std::string_view TaskPanelGuard = "A claim in the task panel";
+
+const Claim Claims[]{
+    {"TaskRow",
+     [](Game& game) {
+         ReachMainPage(game);
+         CatchFish(game, 120);
+         OpenTaskPanel(game, "TabDaily");
+     },
+     DailyTask,
+     {CMD_LC_GetTaskReward},
+     CMD_CL_GetTaskReward,
+     TaskPanelGuard},
+    {"Chest",
+     [](Game& game) {
+         ReachMainPage(game);
+         CatchFish(game, 120);
+         OpenTaskPanel(game, "TabDaily");
+         game.Tap(DailyTask);  // Its 20 activeness open the first chest.
+         game.RunUntil([&] { return game.IsShown("ContentDaily/Progress/21/close/Effect"); }, "the chest to open");
+         game.RunFor(1);
+     },
+     "ContentDaily/Progress/21/close",
+     {CMD_LC_GetTaskReward},
+     CMD_CL_GetTaskReward,
+     TaskPanelGuard},
+    {"AchievementRow",
+     [](Game& game) {
+         ReachMainPage(game);
+         CatchFish(game, 100);
+         OpenTaskPanel(game, "TabAchivement");
+     },
+     "ContenAchivement/Scroll View/UIGrid/1/Button",
+     {CMD_LC_GetAchievementReward},
+     CMD_CL_GetAchievementReward,
+     TaskPanelGuard},
+    {"ActivityStep",
+     [](Game& game) {
+         ReachMainPage(game);
+         game.Tap("activityBtn");
+         game.RunUntilOpen(HallLoginUI_Activitywnd::WindowPath);
+         game.RunFor(1);
+         CatchFish(game, 60);
+     },
+     "Panel/1/Scroll View/grid/clone/1",
+     {CMD_LC_GetOnceActionInfo, CMD_LC_GetActionReward},
+     CMD_CL_GetActionReward,
+     "An activity's claim"},
+};
+
+void PrintTo(const Claim& claim, std::ostream* out) {
+    *out << claim.Name;
+}
+
+class ClaimOnce : public testing::TestWithParam<Claim> {};
+
+TEST_P(ClaimOnce, ADoubleClickClaimsOnceAndNoAnswerFreesTheButtonAfterTheWait) {
+    const Claim& claim = GetParam();
+    Game game;
+    claim.Reach(game);
+    game.Server().Tap().ClearRecords();
+    game.Server().Tap().muted = claim.Answers;
+    const auto sent = [&] { return game.Server().Tap().received.Count(claim.Request); };
+
+    game.DoubleTap(claim.Button);
+    game.RunFor(2);
+    EXPECT_EQ(sent(), 1u);
+
+    const ExpectedErrors errors{std::string(claim.Guard) + " had no answer in 8 s"};
+    game.RunUntil([&] { return game.ShowsText("The reward could not be claimed. Please try again."); }, "the word");
+    game.RunFor(0.2f);
+    game.Tap(claim.Button);
+    EXPECT_EQ(sent(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ClaimOnce, testing::ValuesIn(Claims),
+                         [](const testing::TestParamInfo<Claim>& info) { return std::string(info.param.Name); });
+
+}  // namespace
