@@ -6,12 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "core/string_table.h"
 #include "net/protocol/commands/achievement.h"
 #include "net/protocol/commands/action.h"
+#include "net/protocol/commands/check.h"
+#include "net/protocol/commands/mail.h"
+#include "net/protocol/commands/online_reward.h"
+#include "net/protocol/commands/role.h"
 #include "net/protocol/commands/task.h"
 #include "rewards/activities/hall_login_ui_activitywnd.h"
+#include "rewards/online/online_reward_wnd.h"
 #include "rewards/tasks/logic_ren_wu.h"
 #include "sandbox/sandbox.h"
+#include "social/mail/ui_email_wnd.h"
 #include "tests/rewards/rewards_test.h"
 #include "tests/support/expected_errors.h"
 
@@ -23,7 +30,8 @@ struct Claim {
     std::string_view Button;
     std::set<NetCmdType> Answers;
     NetCmdType Request;
-    std::string_view Guard;  // As the error log names it.
+    std::string_view Guard;     // As the error log names it.
+    std::string_view TimedOut;  // What the player reads then, by its key.
 };
 
 void OpenTaskPanel(Game& game, std::string_view tab) {
@@ -36,6 +44,8 @@ void OpenTaskPanel(Game& game, std::string_view tab) {
 
 constexpr std::string_view DailyTask = "ContentDaily/Scroll View/UIGrid/Clone/Button";
 constexpr std::string_view TaskPanelGuard = "A claim in the task panel";
+constexpr std::string_view ClaimFailed = "ohtertext73";
+constexpr std::string_view NoAnswer = "LoadTimeout";
 
 const Claim Claims[]{
     {"TaskRow",
@@ -47,7 +57,8 @@ const Claim Claims[]{
      DailyTask,
      {CMD_LC_GetTaskReward},
      CMD_CL_GetTaskReward,
-     TaskPanelGuard},
+     TaskPanelGuard,
+     ClaimFailed},
     {"Chest",
      [](Game& game) {
          ReachMainPage(game);
@@ -60,7 +71,8 @@ const Claim Claims[]{
      "ContentDaily/Progress/21/close",
      {CMD_LC_GetTaskReward},
      CMD_CL_GetTaskReward,
-     TaskPanelGuard},
+     TaskPanelGuard,
+     ClaimFailed},
     {"AchievementRow",
      [](Game& game) {
          ReachMainPage(game);
@@ -70,7 +82,8 @@ const Claim Claims[]{
      "ContenAchivement/Scroll View/UIGrid/1/Button",
      {CMD_LC_GetAchievementReward},
      CMD_CL_GetAchievementReward,
-     TaskPanelGuard},
+     TaskPanelGuard,
+     ClaimFailed},
     {"ActivityStep",
      [](Game& game) {
          ReachMainPage(game);
@@ -82,7 +95,46 @@ const Claim Claims[]{
      "Panel/1/Scroll View/grid/clone/1",
      {CMD_LC_GetOnceActionInfo, CMD_LC_GetActionReward},
      CMD_CL_GetActionReward,
-     "An activity's claim"},
+     "An activity's claim",
+     ClaimFailed},
+    {"SignIn",
+     [](Game& game) {
+         ReachMainPage(game);
+         game.Tap("QianDao");
+         game.RunUntilOpen(UISignWnd::WindowPath);
+         game.RunFor(1);
+     },
+     "UISignWnd/SignBtn",
+     {CMD_LC_CheckNowDay, CMD_LC_Sub_ChangeRoleAddupCheckNum},
+     CMD_CL_CheckNowDay,
+     "A sign-in",
+     NoAnswer},
+    {"OnlineReward",
+     [](Game& game) {
+         ReachMainPage(game);
+         game.Server().Player().role.OnlineSecond = 0;
+         game.Tap("ContainerRight/Rewards/ButtonOnlineRewards");
+         game.RunUntilOpen(OnlineRewardWnd::WindowPath);
+         game.RunUntil([&] { return game.IsShown("Btns/LB"); }, "the claim button", 70);
+     },
+     "Btns/LB",
+     {CMD_LC_GetOnlineReward},
+     CMD_CL_GetOnlineReward,
+     "An online reward's claim",
+     NoAnswer},
+    {"Mail",
+     [](Game& game) {
+         ReachMainPage(game);
+         game.Tap("ButtonAnchor");
+         game.Tap("ButtonMailbox");
+         game.RunUntilOpen(UIEmailWnd::WindowPath);
+         game.RunFor(0.5f);
+     },
+     "pubilc/ButtonGroup/BtnGet",
+     {CMD_LC_GetMailItem},
+     CMD_CL_GetMailItem,
+     "A mailbox's claim or deletion",
+     NoAnswer},
 };
 
 void PrintTo(const Claim& claim, std::ostream* out) {
@@ -104,7 +156,7 @@ TEST_P(ClaimOnce, ADoubleClickClaimsOnceAndNoAnswerFreesTheButtonAfterTheWait) {
     EXPECT_EQ(sent(), 1u);
 
     const ExpectedErrors errors{std::string(claim.Guard) + " had no answer in 8 s"};
-    game.RunUntil([&] { return game.ShowsText("The reward could not be claimed. Please try again."); }, "the word");
+    game.RunUntil([&] { return game.ShowsText(StringTable::GetString(claim.TimedOut)); }, "the word");
     game.RunFor(0.2f);
     game.Tap(claim.Button);
     EXPECT_EQ(sent(), 2u);

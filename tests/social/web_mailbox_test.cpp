@@ -2,6 +2,7 @@
 
 #include "player/roles/role_me.h"
 #include "rewards/pop_ups/get_reward_wnd.h"
+#include "sandbox/sandbox.h"
 #include "social/mail/ui_email_new_wnd.h"
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
@@ -60,6 +61,22 @@ TEST(WebMailbox, ReadsAMailAndReceivesItsGoldOnce) {
     game.Tap("MailInfoPanel/MailBackNoRewardButton");
     EXPECT_TRUE(mailbox.Rows()[1]->m_BaseWndObject->Find("MailRead")->IsActive());
     EXPECT_FALSE(mailbox.Rows()[1]->m_BaseWndObject->Find("CoinIcon")->IsActive());
+}
+
+// Over a slow web service the second press of a double click would be told that the gold was received already.
+TEST(WebMailbox, ADoubleClickReceivesOnce) {
+    Game game;
+    LogOnAsGuest(game);
+    OpenWebMail(game);
+    UIEmailNewWnd& mailbox = *UIEmailNewWnd::Instance;
+    const auto gift = mailbox.Mails()[1];
+    game.Tap(mailbox.Rows()[1]->m_BaseWndObject);
+    game.RunUntil([&] { return gift->IsRead(); }, "the mail to be marked read");
+    game.Server().Tap().httpOverrides["V1_E_004B"] = sandbox::HttpReply::NoAnswer();
+    game.DoubleTap("MailInfoPanel/MailRewardButton");
+    game.RunFor(1);
+    const auto operations = game.Server().Tap().WebRequests("V1_E_004B");
+    EXPECT_EQ(std::ranges::count_if(operations, [](const Json& sent) { return sent["dotype"].Text() == "02"; }), 1);
 }
 
 TEST(WebMailbox, TheDetailFrameIsAsHighAsItsMailAndTheListGetsItsOwnBack) {

@@ -84,7 +84,8 @@ void OnlineRewardWnd::HideBtn(bool varbl) {
 }
 
 void OnlineRewardWnd::OnClickLB() {
-    SendRequest(MakeCommand<CL_Cmd_GetOnlineReward>(mID));
+    if (!m_Claiming.IsArmed() && SendRequest(MakeCommand<CL_Cmd_GetOnlineReward>(mID)))
+        m_Claiming.ArmUntil<LC_Cmd_GetOnlineReward>();
 }
 
 // The hall bar's shop is not there at a table, so this goes to the shop itself. The shop is a page below the dialogs,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/tables/rewards.h"
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "engine/routine.h"
@@ -63,6 +64,8 @@ private:
     Ref<Label> m_AllDoneLabel;
     std::vector<Ref<Node>> mAllObj;
     u8 mID = 0;
+    // Until the answer: a second press, as of a double click, would be told that the step was claimed already.
+    SpendGuard m_Claiming{"An online reward's claim"};
     Ref<Node> mCollider;
     Ref<Tween> mTween;
     RoutineHandle m_Countdown;

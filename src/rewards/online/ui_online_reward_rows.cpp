@@ -11,6 +11,7 @@
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/bonuses/role_online_reward.h"
+#include "rewards/online/ui_online_reward_wnd.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -96,7 +97,8 @@ void UIOnlineTimeElement::NotifyTimeOver() {
 }
 
 void UIOnlineTimeElement::SendGetReward() {
-    SendRequest(MakeCommand<CL_Cmd_GetOnlineReward>(ID));
+    if (UIOnlineRewardWnd::Instance)
+        UIOnlineRewardWnd::Instance->Claim(ID, false);
 }
 
 void UIOnlineTimeLimitElement::Bind(Bindings& bindings) {
@@ -130,7 +132,6 @@ bool UIOnlineTimeLimitElement::IsAtTime() const {
 }
 
 void UIOnlineTimeLimitElement::SendGetReward() {
-    if (!IsAtTime())
-        return;
-    SendRequest(MakeCommand<CL_Cmd_GetOnlineReward>(ID), OnlineClaimWait);
+    if (IsAtTime() && UIOnlineRewardWnd::Instance)
+        UIOnlineRewardWnd::Instance->Claim(ID, true);
 }

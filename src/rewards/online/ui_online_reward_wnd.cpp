@@ -5,6 +5,7 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/windows/windows_manager.h"
 #include "net/protocol/commands/online_reward.h"
+#include "net/protocol/make_command.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player_data/bonuses/role_online_reward.h"
@@ -94,5 +95,14 @@ void UIOnlineRewardWnd::UpdateRewardData() {
 }
 
 void UIOnlineRewardWnd::GetAllRewardClick() {
-    SendRequest(CL_Cmd_GetAllOnlineReward(), OnlineClaimWait);
+    if (!m_Claiming.IsArmed() && SendRequest(CL_Cmd_GetAllOnlineReward(), OnlineClaimWait))
+        m_Claiming.ArmUntil<LC_Cmd_GetAllOnlineReward>();
+}
+
+void UIOnlineRewardWnd::Claim(u8 id, bool withWaitBox) {
+    if (m_Claiming.IsArmed())
+        return;
+    const CL_Cmd_GetOnlineReward request = MakeCommand<CL_Cmd_GetOnlineReward>(id);
+    if (withWaitBox ? SendRequest(request, OnlineClaimWait) : SendRequest(request))
+        m_Claiming.ArmUntil<LC_Cmd_GetOnlineReward>();
 }

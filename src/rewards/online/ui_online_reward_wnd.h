@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/tables/rewards.h"
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "rewards/online/ui_online_reward_rows.h"
@@ -20,6 +21,10 @@ public:
 
     // Makes every row and cell again from the configuration and the player's state.
     void UpdateRewardData();
+
+    // The claims of the rows, the cells and the button that claims all. While one is on its way a second press of
+    // the list's, as of a double click, claims nothing; the answer makes the rows again.
+    void Claim(u8 id, bool withWaitBox);
 
 private:
     void OnCreate() override;
@@ -37,4 +42,6 @@ private:
     Ref<Node> IconGrid;
     Ref<Node> IconItem;
     bool isHaveReward = false;
+    SpendGuard m_Claiming{"An online reward's claim", OnlineClaimWait.Seconds,
+                          std::string(OnlineClaimWait.TimeOutText)};
 };

@@ -5,6 +5,7 @@
 #include "config/fish_config.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
+#include "net/protocol/commands/check.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/bonuses/role_check.h"
@@ -85,7 +86,9 @@ void UISignWnd::OnSignToday() {
 
 // Only today's day signs in; the others show what they hold.
 void UISignWnd::OnTapDay(u8 day) {
-    if (day != TodayInWeek(Me().GetSignupCheckNum(), Me().GetIsCheckToday()) || !Checks().IsCanCheckNowDay())
+    if (m_Signing.IsArmed() || day != TodayInWeek(Me().GetSignupCheckNum(), Me().GetIsCheckToday()) ||
+        !Checks().IsCanCheckNowDay())
         return;
-    Checks().CheckNowDay();
+    if (Checks().CheckNowDay())
+        m_Signing.ArmUntil<LC_Cmd_CheckNowDay>();
 }

@@ -2,6 +2,7 @@
 // today's waiting for a tap. The state and the request are the sign-in manager's; the window only shows them.
 #pragma once
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "rewards/sign_in/ui_sign_reward_element.h"
@@ -33,4 +34,6 @@ private:
     Ref<Node> m_SignButton;
     Ref<Node> m_Signed;
     Ref<Label> m_Month;
+    // Until the answer: a second press, as of a double click, would be told that today is signed already.
+    SpendGuard m_Signing{"A sign-in"};
 };

@@ -54,8 +54,13 @@ void UIEmailNewWnd::SendOperateMailPost(std::string dotype, std::vector<std::sha
 }
 
 Routine UIEmailNewWnd::Operate(std::string dotype, std::vector<std::shared_ptr<MailInfoModel>> mails, Json ids) {
+    const bool pressed = dotype != MarkRead;
+    if (pressed)
+        m_Operating.ArmUntilCleared();
     auto request = WebService::Post(OperateCode, OperateMailInputParameter{.dotype = dotype, .ids = ids});
     co_await request;
+    if (pressed)
+        m_Operating.Clear();
     if (!request.Succeeded())
         co_return;
     if (dotype == MarkRead) {

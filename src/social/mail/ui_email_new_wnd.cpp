@@ -75,6 +75,8 @@ void UIEmailNewWnd::AllSelectMailClick() {
 }
 
 void UIEmailNewWnd::DeleteMailClick() {
+    if (m_Operating.IsArmed())
+        return;
     std::vector<std::shared_ptr<MailInfoModel>> chosen;
     for (const auto& mail : mailsList) {
         if (mail->isNeedDelete)
@@ -90,7 +92,7 @@ void UIEmailNewWnd::DeleteMailClick() {
 }
 
 void UIEmailNewWnd::GetRewardClick() {
-    if (!currentDetailModel)
+    if (!currentDetailModel || m_Operating.IsArmed())
         return;
     if (currentDetailModel->IsReceived())
         return ShowTip("Collected already", TipSeconds);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "engine/routine.h"
@@ -70,6 +71,9 @@ private:
     std::shared_ptr<MailInfoModel> currentDetailModel;
     std::vector<std::shared_ptr<UIMailListItemNewElement>> m_Rows;
     WebRequestSlot m_List{WebRequestSlot::Policy::LatestOnly};
+    // Over receiving and deleting, the player's own operations: until the answer, a second press, as of a double
+    // click, would be told that the gold was received or the mail deleted already.
+    SpendGuard m_Operating{"A web mail's receipt or deletion"};
 
     Ref<Node> m_ListPanel;
     Ref<Node> m_InfoPanel;

@@ -2,6 +2,8 @@
 
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
+#include "net/protocol/commands/giff.h"
+#include "net/protocol/commands/mail.h"
 #include "net/protocol/make_command.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
@@ -88,20 +90,29 @@ void UIEmailWnd::GetAllMailItem() {
 }
 
 void UIEmailWnd::FunBtnGet() {
-    if (IsGiff)
-        PlayerRole::Instance().GiffManager().AcceptGiff(GiffID);
-    else
+    if (m_Acting.IsArmed())
+        return;
+    if (!IsGiff) {
         SendGetMailItem();
+        m_Acting.ArmUntil<LC_Cmd_GetMailItem>();
+    } else if (PlayerRole::Instance().GiffManager().AcceptGiff(GiffID)) {
+        m_Acting.ArmUntil<LC_Cmd_GetRoleGiffReward>();
+    }
 }
 
+// The mails' answer always comes; the gifts' comes only when there were any.
 void UIEmailWnd::FunBtnOneKeyGet() {
+    if (m_Acting.IsArmed())
+        return;
     GetAllMailItem();
     PlayerRole::Instance().GiffManager().AcceptAllGiff();
+    m_Acting.ArmUntil<LC_Cmd_GetAllMailItem>();
     ShowRed();
 }
 
 void UIEmailWnd::FunBtnOneKeyDel() {
-    PlayerRole::Instance().MailManager().DelMail(MailID);
+    if (!m_Acting.IsArmed() && PlayerRole::Instance().MailManager().DelMail(MailID))
+        m_Acting.ArmUntil<LC_Cmd_DelMail>();
 }
 
 void UIEmailWnd::OpenRecords() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "player_data/mail/role_mail.h"
@@ -130,4 +131,7 @@ private:
     Ref<Node> m_ListItem;
     Ref<Node> m_InfoRewardGrid;
     Ref<Node> m_InfoRewardItem;
+    // Over the claims and the deletion: until the answer, a second press, as of a double click, would be told that
+    // the mail was claimed or deleted already.
+    SpendGuard m_Acting{"A mailbox's claim or deletion"};
 };
