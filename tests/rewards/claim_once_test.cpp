@@ -10,6 +10,7 @@
 #include "net/protocol/commands/achievement.h"
 #include "net/protocol/commands/action.h"
 #include "net/protocol/commands/check.h"
+#include "net/protocol/commands/exchange.h"
 #include "net/protocol/commands/mail.h"
 #include "net/protocol/commands/online_reward.h"
 #include "net/protocol/commands/role.h"
@@ -18,6 +19,7 @@
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/tasks/logic_ren_wu.h"
 #include "sandbox/sandbox.h"
+#include "shop/offers/offer_windows.h"
 #include "social/mail/ui_email_wnd.h"
 #include "tests/rewards/rewards_test.h"
 #include "tests/support/expected_errors.h"
@@ -135,6 +137,35 @@ const Claim Claims[]{
      CMD_CL_GetMailItem,
      "A mailbox's claim or deletion",
      NoAnswer},
+    {"GiftCode",
+     [](Game& game) {
+         ReachMainPage(game);
+         game.Tap("ButtonAnchor");
+         game.RunFor(1);
+         game.Tap("ButtonExchange");
+         game.RunFor(1);
+         game.Type("Input", "WELCOME2REEF");
+     },
+     "Confirm",
+     {CMD_LC_RoleUseExChangeCode},
+     CMD_CL_RoleUseExChangeCode,
+     "A gift code's redemption",
+     NoAnswer},
+    {"OneCoinOffer",
+     [](Game& game) {
+         ReachMainPage(game);
+         game.RunUntil([] { return PlayerRole::Instance().ActionManager().GetActionArray() != nullptr; }, "offers");
+         game.RunFor(0.5f);
+         game.Tap("ContainerRight/OneOffer/OneOfferBtn");
+         game.RunUntilOpen(FirstScour::WindowPath);
+         game.Tap("FirstScour/Buy");
+         game.RunUntil([&] { return game.IsShown("FirstScour/Get"); }, "the claim");
+     },
+     "FirstScour/Get",
+     {CMD_LC_GetOnceActionInfo, CMD_LC_GetActionReward, CMD_LC_ChangeRoleActionStates},
+     CMD_CL_GetActionReward,
+     "An activity's claim",
+     ClaimFailed},
 };
 
 void PrintTo(const Claim& claim, std::ostream* out) {

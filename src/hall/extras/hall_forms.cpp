@@ -4,6 +4,7 @@
 #include "core/windows/windows_manager.h"
 #include "net/net_services.h"
 #include "net/protocol/commands/chat.h"
+#include "net/protocol/commands/exchange.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player_data/delivery/role_exchange.h"
@@ -63,5 +64,6 @@ void HallLoginUI_CDKey::OnCreate() {
 }
 
 void HallLoginUI_CDKey::Redeem() {
-    PlayerRole::Instance().RoleExChange().OnUseExChangeCode(m_Input->Text());
+    if (!m_Redeeming.IsArmed() && PlayerRole::Instance().RoleExChange().OnUseExChangeCode(m_Input->Text()))
+        m_Redeeming.ArmUntil<LC_Cmd_RoleUseExChangeCode>();
 }

@@ -1,6 +1,7 @@
 // Two windows that send one typed text to the server.
 #pragma once
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 
@@ -35,4 +36,6 @@ private:
     void OnCreate() override;
     void Redeem();
     Ref<TextInput> m_Input;
+    // Until the answer: a second press, as of a double click, would be told that the code was used already.
+    SpendGuard m_Redeeming{"A gift code's redemption"};
 };

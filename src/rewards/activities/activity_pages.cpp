@@ -7,7 +7,6 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/events_manager.h"
-#include "net/protocol/commands/action.h"
 #include "player/conditions/role_action.h"
 #include "player/player_role.h"
 #include "ui/scrolling/grid.h"
@@ -26,14 +25,6 @@ std::span<const WidgetField<ActivityPayWnd>> ActivityPayWnd::DeclaredWidgets() {
         WidgetAt<&ActivityPayWnd::m_Period>("Sprite/Label"),
     };
     return widgets;
-}
-
-// The answer is the activity's record, or for its last step the activity's end: either closes the claim's wait box.
-void StepClaim::Send(u8 activity, i32 step) {
-    if (m_Claiming.IsArmed())
-        return;
-    if (PlayerRole::Instance().ActionManager().GetActionReward(activity, step))
-        m_Claiming.ArmUntil<LC_Cmd_GetOnceActionInfo, LC_Cmd_GetActionReward>();
 }
 
 void ActivityPayWnd::Init(Ref<Node> go, u8 type, StepClaim& claim) {

@@ -6,28 +6,15 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "core/spend_guard.h"
 #include "core/windows/base_wnd.h"
 #include "core/windows/widget_table.h"
-#include "player/conditions/role_action.h"
 #include "rewards/activities/activity_rules.h"
+#include "rewards/activities/step_claim.h"
 
 class HitArea;
 class Label;
 class ScaleTween;
 class Sprite;
-
-// Claims an activity's step for a press. While the claim is on its way a second press, as of a double click, claims
-// nothing: neither the step again nor one of the page that takes the place of an activity that its last step ended.
-// The activities window keeps one for all its pages.
-class StepClaim {
-public:
-    void Send(u8 activity, i32 step);
-
-private:
-    SpendGuard m_Claiming{"An activity's claim", RoleActionManager::ClaimWait.Seconds,
-                          std::string(RoleActionManager::ClaimWait.TimeOutText)};
-};
 
 class ActivityPayWnd final : public BaseWnd {
 public:

@@ -89,7 +89,7 @@ void FirstScour::UpdateData() {
 
 void FirstScour::OnBuy() {
     if (id != NoStep)
-        PlayerActions().GetActionReward(m_ActivityID, id);
+        m_Claim.Send(m_ActivityID, id);
     else
         ThreePay::StorePurchase(ThreePay::OneCoinProduct);
 }

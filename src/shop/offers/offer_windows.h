@@ -8,6 +8,7 @@
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "net/protocol/commands/action.h"
+#include "rewards/activities/step_claim.h"
 
 struct tagItemOnce;
 
@@ -104,6 +105,7 @@ private:
     u8 m_ActivityID = ActivityID;
     tagActionEventConfig tag;
     i32 id = NoStep;
+    StepClaim m_Claim;
     Ref<class Label> m_Gold, m_Diamonds;
     Ref<Node> m_Get, m_Buy;
 };

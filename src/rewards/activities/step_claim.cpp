@@ -1,0 +1,12 @@
+#include "rewards/activities/step_claim.h"
+
+#include "net/protocol/commands/action.h"
+#include "player/player_role.h"
+
+// The answer is the activity's record, or for its last step the activity's end: either closes the claim's wait box.
+void StepClaim::Send(u8 activity, i32 step) {
+    if (m_Claiming.IsArmed())
+        return;
+    if (PlayerRole::Instance().ActionManager().GetActionReward(activity, step))
+        m_Claiming.ArmUntil<LC_Cmd_GetOnceActionInfo, LC_Cmd_GetActionReward>();
+}

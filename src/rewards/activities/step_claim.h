@@ -1,0 +1,18 @@
+// Claims an activity's step for a press. While the claim is on its way a second press, as of a double click, claims
+// nothing: neither the step again nor one of the page that takes the place of an activity that its last step ended.
+// The activities window keeps one for all its pages, and the one-coin offer one for its claim.
+#pragma once
+
+#include <string>
+
+#include "core/spend_guard.h"
+#include "player/conditions/role_action.h"
+
+class StepClaim {
+public:
+    void Send(u8 activity, i32 step);
+
+private:
+    SpendGuard m_Claiming{"An activity's claim", RoleActionManager::ClaimWait.Seconds,
+                          std::string(RoleActionManager::ClaimWait.TimeOutText)};
+};
