@@ -23,6 +23,7 @@
 #include "social/mail/ui_email_wnd.h"
 #include "tests/rewards/rewards_test.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/named_cases.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ const Claim Claims[]{
 };
 
 void PrintTo(const Claim& claim, std::ostream* out) {
-    *out << claim.Name;
+    PrintName(claim, out);
 }
 
 class ClaimOnce : public testing::TestWithParam<Claim> {};
@@ -193,7 +194,6 @@ TEST_P(ClaimOnce, ADoubleClickClaimsOnceAndNoAnswerFreesTheButtonAfterTheWait) {
     EXPECT_EQ(sent(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, ClaimOnce, testing::ValuesIn(Claims),
-                         [](const testing::TestParamInfo<Claim>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Each, ClaimOnce, testing::ValuesIn(Claims), ByItsName());
 
 }  // namespace

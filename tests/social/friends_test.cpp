@@ -23,6 +23,7 @@
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/named_cases.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
@@ -329,7 +330,7 @@ struct Answer {
 };
 
 void PrintTo(const Answer& answer, std::ostream* out) {
-    *out << answer.Name;
+    PrintName(answer, out);
 }
 
 class AnswerOnce : public testing::TestWithParam<Answer> {};
@@ -363,8 +364,7 @@ TEST_P(AnswerOnce, ADoubleClickAnswersOneRequest) {
 }
 
 constexpr Answer Answers[]{{"AcceptOverLoopback", "AddBtn", false}, {"RefuseOverASlowLine", "RefuseBtn", true}};
-INSTANTIATE_TEST_SUITE_P(Each, AnswerOnce, testing::ValuesIn(Answers),
-                         [](const testing::TestParamInfo<Answer>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Each, AnswerOnce, testing::ValuesIn(Answers), ByItsName());
 
 // The results come at once, and the search buttons stay where they were.
 struct Search {
@@ -374,7 +374,7 @@ struct Search {
 };
 
 void PrintTo(const Search& search, std::ostream* out) {
-    *out << search.Name;
+    PrintName(search, out);
 }
 
 class SearchOnce : public testing::TestWithParam<Search> {};
@@ -398,7 +398,6 @@ TEST_P(SearchOnce, ADoubleClickSearchesOnce) {
 
 constexpr Search Searches[]{{"ByName", "SearchByNameBtn", CMD_CL_QueryUserByNickName},
                             {"ById", "SearchByIDBtn", CMD_CL_QueryUserByGameID}};
-INSTANTIATE_TEST_SUITE_P(Each, SearchOnce, testing::ValuesIn(Searches),
-                         [](const testing::TestParamInfo<Search>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Each, SearchOnce, testing::ValuesIn(Searches), ByItsName());
 
 }  // namespace
