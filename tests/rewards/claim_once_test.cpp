@@ -15,6 +15,7 @@
 #include "net/protocol/commands/online_reward.h"
 #include "net/protocol/commands/role.h"
 #include "net/protocol/commands/task.h"
+#include "player/conditions/role_action.h"
 #include "rewards/activities/hall_login_ui_activitywnd.h"
 #include "rewards/online/online_reward_wnd.h"
 #include "rewards/tasks/logic_ren_wu.h"

@@ -25,9 +25,6 @@ public:
 
     bool IsAction(u8 id) const { return m_List.Held().contains(id); }
 
-    // A claim's wait for its answer, which a window's guard over its claim buttons waits out as well.
-    static constexpr WaitBox ClaimWait{"ohtertext72", "ohtertext73"};
-
     // Every coin that lands is an event, so the snapshot's memory is kept; an event raised inside one takes its own.
     void OnHandleEvent(EventTargetType EventID, i32 BindParam, i64 Param) {
         std::vector<Ptr> snapshot = std::move(m_SpareSnapshot);
@@ -42,6 +39,8 @@ public:
 
 protected:
     using Info = typename Family::Info;
+
+    static constexpr WaitBox ClaimWait{"ohtertext72", "ohtertext73"};
 
     static bool HasBit(const int256* states, u8 id) { return states && int256Function::GetBitStates(*states, id); }
 

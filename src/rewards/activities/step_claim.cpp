@@ -1,6 +1,7 @@
 #include "rewards/activities/step_claim.h"
 
 #include "net/protocol/commands/action.h"
+#include "player/conditions/role_action.h"
 #include "player/player_role.h"
 
 // The answer is the activity's record, or for its last step the activity's end: either closes the claim's wait box.
@@ -8,5 +9,5 @@ void StepClaim::Send(u8 activity, i32 step) {
     if (m_Claiming.IsArmed())
         return;
     if (PlayerRole::Instance().ActionManager().GetActionReward(activity, step))
-        m_Claiming.ArmUntil<LC_Cmd_GetOnceActionInfo, LC_Cmd_GetActionReward>();
+        m_Claiming.ArmWithWaitUntil<LC_Cmd_GetOnceActionInfo, LC_Cmd_GetActionReward>();
 }

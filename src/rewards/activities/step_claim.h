@@ -3,16 +3,12 @@
 // The activities window keeps one for all its pages, and the one-coin offer one for its claim.
 #pragma once
 
-#include <string>
-
 #include "core/spend_guard.h"
-#include "player/conditions/role_action.h"
 
 class StepClaim {
 public:
     void Send(u8 activity, i32 step);
 
 private:
-    SpendGuard m_Claiming{"An activity's claim", RoleActionManager::ClaimWait.Seconds,
-                          std::string(RoleActionManager::ClaimWait.TimeOutText)};
+    SpendGuard m_Claiming{"An activity's claim"};
 };

@@ -96,13 +96,15 @@ void UIOnlineRewardWnd::UpdateRewardData() {
 
 void UIOnlineRewardWnd::GetAllRewardClick() {
     if (!m_Claiming.IsArmed() && SendRequest(CL_Cmd_GetAllOnlineReward(), OnlineClaimWait))
-        m_Claiming.ArmUntil<LC_Cmd_GetAllOnlineReward>();
+        m_Claiming.ArmWithWaitUntil<LC_Cmd_GetAllOnlineReward>();
 }
 
 void UIOnlineRewardWnd::Claim(u8 id, bool withWaitBox) {
     if (m_Claiming.IsArmed())
         return;
     const CL_Cmd_GetOnlineReward request = MakeCommand<CL_Cmd_GetOnlineReward>(id);
-    if (withWaitBox ? SendRequest(request, OnlineClaimWait) : SendRequest(request))
+    if (!withWaitBox && SendRequest(request))
         m_Claiming.ArmUntil<LC_Cmd_GetOnlineReward>();
+    else if (withWaitBox && SendRequest(request, OnlineClaimWait))
+        m_Claiming.ArmWithWaitUntil<LC_Cmd_GetOnlineReward>();
 }

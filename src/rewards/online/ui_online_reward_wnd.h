@@ -42,6 +42,5 @@ private:
     Ref<Node> IconGrid;
     Ref<Node> IconItem;
     bool isHaveReward = false;
-    SpendGuard m_Claiming{"An online reward's claim", OnlineClaimWait.Seconds,
-                          std::string(OnlineClaimWait.TimeOutText)};
+    SpendGuard m_Claiming{"An online reward's claim"};
 };

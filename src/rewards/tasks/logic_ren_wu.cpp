@@ -39,14 +39,14 @@ void Logic_RenWu::ClaimTask(u8 taskId) {
     if (m_Claiming.IsArmed())
         return;
     if (PlayerRole::Instance().TaskManager().GetTaskReward(taskId))
-        m_Claiming.ArmUntil<LC_Cmd_GetTaskReward>();
+        m_Claiming.ArmWithWaitUntil<LC_Cmd_GetTaskReward>();
 }
 
 void Logic_RenWu::ClaimAchievement(u8 achievementId) {
     if (m_Claiming.IsArmed())
         return;
     if (PlayerRole::Instance().AchievementManager().GetAchievementReward(achievementId))
-        m_Claiming.ArmUntil<LC_Cmd_GetAchievementReward>();
+        m_Claiming.ArmWithWaitUntil<LC_Cmd_GetAchievementReward>();
 }
 
 void Logic_RenWu::OnCreate() {

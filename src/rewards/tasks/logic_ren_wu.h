@@ -164,6 +164,5 @@ private:
     Ref<Node> m_NoAchievementMark;
     Ref<Node> mLastButton;
 
-    SpendGuard m_Claiming{"A claim in the task panel", RoleTaskManager::ClaimWait.Seconds,
-                          std::string(RoleTaskManager::ClaimWait.TimeOutText)};
+    SpendGuard m_Claiming{"A claim in the task panel"};
 };

@@ -68,7 +68,7 @@ void SearchWndUI::OnSearchByIDBtnMsg() {
     if (!id)
         return ShowTip(std::string("ID is not qualified, please enter a pure number!"), 2);
     if (PlayerRole::Instance().QueryManager().QueryUserByGameID(*id, RoleQuery::ForSearch, false))
-        m_Searching.ArmUntil<LC_Cmd_QueryUserOnce>();
+        m_Searching.ArmWithWaitUntil<LC_Cmd_QueryUserOnce>();
 }
 
 void SearchWndUI::OnCloseBtnMsg() {
