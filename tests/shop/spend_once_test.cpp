@@ -163,7 +163,9 @@ TEST(SpendOnce, TheForgeForgesOnceForADoubleClick) {
     EXPECT_EQ(Stored(game, 808), gems - BulletSetting::RateMaterial[21]);
 }
 
-// The first press empties the password, which the second then lacks.
+// The first press empties the password, so a second one that went through would not give again, but would tell the
+// player to type the password that was just given. The answer is held back, as over a slower line than the rig's, so
+// that the window is still there for the second press.
 TEST(SpendOnce, TheGiveWindowGivesOnceForADoubleClick) {
     Game game;
     ReachGiveWindow(game);
@@ -172,7 +174,13 @@ TEST(SpendOnce, TheGiveWindowGivesOnceForADoubleClick) {
     game.Type("UIGiveWnd/ChoosePanel/NumInput", "3");
     game.Type("PassInput", "123456");
     const i64 held = Stored(game, Sapphire);
+    game.Server().Tap().muted = {CMD_LC_OnAcceptItem};
     game.DoubleTap("UIGiveWnd/ChoosePanel/BtnConfirm");
+    const std::string typeThePassword = StringTable::GetString("Bag07");
+    for (int frame = 0; frame < 50; ++frame) {
+        ASSERT_FALSE(game.ShowsText(typeThePassword)) << "the second press asked for the password again";
+        game.RunFor(0.02f);
+    }
     game.RunUntil([&] { return Stored(game, Sapphire) < held; }, "the gift");
     game.RunFor(2);
     EXPECT_EQ(Sent(game, CMD_CL_OnAcceptItem), 1u);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "engine/render/texture.h"
@@ -61,6 +62,7 @@ private:
     u32 m_SearchedID = 0;  // Kept apart from the receiver, whom a search must not change.
     std::vector<Ref<UIGiveFriendElement>> FriendList;
     std::optional<tagFishItemGives> give;
+    SpendGuard m_Giving{"A gift from the bag"};
 
     Ref<TextInput> NameInput, NumInput, PassInput;
     Ref<Node> ChoosePanel, m_Item, m_NoneItem, yyPanel, yyColse, yyBtn;

@@ -6,6 +6,7 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/overlay/ui_common_hint_wnd.h"
 #include "core/windows/windows_manager.h"
+#include "net/protocol/commands/item.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "player_data/items/role_item.h"
@@ -41,6 +42,9 @@ void UIGiveWnd::OnReduce() {
 }
 
 void UIGiveWnd::OnConfirm() {
+    // The first press empties the password, so a second one of a double click would only be told to type it again.
+    if (m_Giving.IsArmed())
+        return;
     if (PassInput->Text().empty())
         return ShowKeyTip("Bag07", 1);
     if (!UIBagWnd::Instance)
@@ -52,7 +56,8 @@ void UIGiveWnd::OnConfirm() {
     const u32 amount = typed.value_or(0);
     if (Me().GetNobilityPoint() < NobilityWithoutChecks && !SengConditions(Me(), amount))
         return;
-    PlayerRole::Instance().ItemManager().OnAcceptItemByGameID(GameID, onlyId, amount, PassInput->Text());
+    if (PlayerRole::Instance().ItemManager().OnAcceptItemByGameID(GameID, onlyId, amount, PassInput->Text()))
+        m_Giving.ArmUntil<LC_Cmd_OnAcceptItem>();
     PassInput->SetText("");
 }
 
