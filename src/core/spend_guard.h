@@ -47,6 +47,11 @@ public:
     }
     // Until Clear().
     void ArmUntilCleared() { Start({}); }
+    // For a request that no answer follows: for the settling time only.
+    void ArmForSettleTime() {
+        ArmUntilCleared();
+        Clear();
+    }
     // As the two above, for a press whose request has put up the wait box, or puts it up before the next frame: the
     // box's time-out and word are this arming's. With no box put up it keeps the guard's own.
     template <class... Replies>

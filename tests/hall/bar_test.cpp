@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "core/overlay/global_loading.h"
 #include "core/spend_guard.h"
+#include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/extras/game_logic_mgr.h"
@@ -81,6 +82,22 @@ TEST(HallBar, FeedbackIsCutToWhatTheCommandHolds) {
     game.RunFor(1);
     EXPECT_EQ(game.Text("Feedback/input"), "");
     EXPECT_EQ(game.Server().Tap().received.Last<CL_Cmd_SendFeedBack>().MessageInfo.size(), 256u);
+}
+
+// Nothing answers feedback, and the box is empty once it has gone: a second press let through would ask for a message.
+TEST(HallBar, ADoubleClickSendsFeedbackOnceAndAsksForNothingMore) {
+    Game game;
+    ReachMainPage(game);
+    game.Tap("ButtonAnchor");
+    game.RunFor(1);
+    game.Tap("ButtonCustomerService");
+    game.RunFor(1);
+    game.Type("Feedback/input", "More whales");
+    game.DoubleTap("Feedback/commit");
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_SendFeedBack), 1u);
+    EXPECT_TRUE(game.ShowsText(StringTable::GetString("ohtertext124")));
+    EXPECT_FALSE(game.ShowsText(StringTable::GetString("ohtertext123")));
 }
 
 TEST(HallBar, FeedbackWithNoConnectionIsKept) {

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "core/native_interface.h"
+#include "core/spend_guard.h"
 #include "logon/account/binding_reward.h"
 #include "logon/account/name_windows.h"
 #include "logon/account/password_windows.h"
@@ -133,6 +136,35 @@ TEST_F(NewPlayersAccount, TheFirstBindingPaysWhatTheOfferShows) {
     EXPECT_EQ(FishConfig::Instance().m_SystemConfig.FirstBindPhoneRewardID, Logic_QiHang::BindingReward);
 }
 
+// Over a slow line neither the code nor the binding is asked for twice by a double click: the second text would be one
+// more message to the phone, and the second binding a refusal after the first had been celebrated. The code's wait box
+// takes the second press; the binding's leaves the button as it is, and its guard holds it.
+TEST_F(AccountWindows, ADoubleClickAsksForOneCodeAndBindsOnce) {
+    Open<Logic_QiHang>();
+    game.Tap("Bind/Receive");
+    game.Tap("Btns/OK");
+    Fill({"sailor", "secret", "secret"});
+    game.Tap("CommBtn");
+    game.RunUntilOpen(Logic_zszhbd::WindowPath);
+    Fill({LegalName, Card, Phone});
+    const auto codesAsked = [&] {
+        return std::ranges::count(game.Server().Tap().httpRequests, "/sms", &sandbox::HttpRequest::path);
+    };
+    game.HoldWeb(true);
+    game.DoubleTap("CodeBtn");
+    game.RunFor(1);
+    game.HoldWeb(false);
+    game.RunUntil([&] { return game.ShowsText("180S"); }, "the countdown");
+    EXPECT_EQ(codesAsked(), 1);
+
+    game.Type("Inputs/3", Code);
+    game.Server().Tap().muted = {CMD_LC_BindPhone};
+    game.DoubleTap("CommBtn");
+    game.RunFor(2);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_BindPhone), 1u);
+    EXPECT_EQ(sandbox::AccountSecurity::BoundPhone(Player()), PhoneNumber);
+}
+
 TEST_F(AccountWindows, TheBindingsCelebrationHidesTheHallAndShowsWhatItPays) {
     // The hall's left edge, away from the rays and the coins.
     const f32 before = ColumnContrast(game.Screenshot(), 1.0f / 16);
@@ -168,6 +200,8 @@ TEST_F(AccountWindows, ThePhoneIsUnboundAndAnotherBound) {
     game.Tap("CommBtn");
     RunUntilKeyShown(game, "UOM_Operate_BindPhone_Failed_2");
     game.Type("Inputs/3", Code);
+    // A player reads the refusal and types the code again: longer than the half second that a double click takes.
+    game.RunFor(static_cast<f32>(SpendGuard::SettleSeconds));
     game.Tap("CommBtn");
     RunUntilKeyShown(game, "EC_BindPhone_Sucess");
     EXPECT_EQ(std::to_string(sandbox::AccountSecurity::BoundPhone(Player())), OtherPhone);

@@ -33,18 +33,24 @@ void HallFeedback::OnCreate() {
 }
 
 void HallFeedback::Send() {
-    if (m_Input->Text().empty())
-        return ShowKeyTip("ohtertext123", 3);
-    // The logon window opens this too, before there is a connection.
-    if (!NetServices::Instance().IsConnected())
-        return ShowKeyTip("connect_server_err", 3);
     SendFrom(*m_Input);
 }
 
 void HallFeedback::SendFrom(TextInput& input) {
+    // Nothing answers feedback. The box is emptied once it has gone, so the second press of a double click, were it let
+    // through, would ask the player to write what has just been sent.
+    static SpendGuard sending{"Feedback"};
+    if (sending.IsArmed())
+        return;
+    if (input.Text().empty())
+        return ShowKeyTip("ohtertext123", 3);
+    // The logon window opens this too, before there is a connection.
+    if (!NetServices::Instance().IsConnected())
+        return ShowKeyTip("connect_server_err", 3);
     CL_Cmd_SendFeedBack feedback;
     feedback.MessageInfo = Utf16Left(input.Text(), LongestFeedback);
     SendRequest(feedback);
+    sending.ArmForSettleTime();
     ShowKeyTip("ohtertext124", 3);
     input.SetText("");
 }

@@ -15,7 +15,7 @@ public:
     static std::span<const WidgetField<HallFeedback>> DeclaredWidgets();
 
     // Sends the input's text, which must not be empty, as the player's feedback; tells the player and empties it. The
-    // promotion window's feedback page sends through it too.
+    // promotion window's feedback page sends through it too, and neither sends again within a double click.
     static void SendFrom(TextInput& input);
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/scene/bindings.h"
 #include "logon/account/phone_windows.h"
 #include "logon/logon_support.h"
+#include "net/protocol/commands/operate.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player_data/account/role_operate.h"
@@ -24,6 +25,8 @@ std::string RandomSecondPassword() {
 }  // namespace
 
 bool BindingForm::RequestBinding(const std::string& secondPassword, const std::function<void(bool)>& greying) {
+    if (m_Binding.IsArmed())
+        return false;
     const std::optional<u64> phone = PhoneOf(Text(Phone));
     if (Text(LegalName).empty())
         return Reject("EC_Verification_NameError");
@@ -33,9 +36,12 @@ bool BindingForm::RequestBinding(const std::string& secondPassword, const std::f
         return Reject("Ec_PhoneLogon_Error");
     if (Text(Code).empty())
         return Reject("Ec_BindPhone_codeempty");
-    return PlayerRole::Instance().RoleOperate().OnBindPhone(Text(LegalName), Text(IdentityCard),
-                                                            Parse<u32>(Text(Code)).value_or(0), secondPassword, *phone,
-                                                            PhoneZone, BindPhoneType::BindPhone, greying);
+    const bool sent = PlayerRole::Instance().RoleOperate().OnBindPhone(
+        Text(LegalName), Text(IdentityCard), Parse<u32>(Text(Code)).value_or(0), secondPassword, *phone, PhoneZone,
+        BindPhoneType::BindPhone, greying);
+    if (sent)
+        m_Binding.ArmWithWaitUntil<LC_Cmd_BindPhone>();
+    return sent;
 }
 
 std::span<const WidgetField<Logic_BDSJs>> Logic_BDSJs::DeclaredWidgets() {

@@ -1,6 +1,7 @@
 // The windows that tie the player's real name and phone to the account, and untie them again.
 #pragma once
 
+#include "core/spend_guard.h"
 #include "core/windows/widget_table.h"
 #include "logon/account/account_form.h"
 
@@ -29,6 +30,11 @@ protected:
     enum Field { LegalName, IdentityCard, Phone, Code, FieldCount };
 
     bool RequestBinding(const std::string& secondPassword, const std::function<void(bool)>& greying);
+
+private:
+    // The wait box leaves the button as it is, and a second binding would be refused after the first had been
+    // celebrated.
+    SpendGuard m_Binding{"A phone's binding"};
 };
 
 // Binds a phone to an account that has its details already.

@@ -38,7 +38,5 @@ Routine ExtensionWnd::GetParamrter(std::string path, u8 type) {
 }
 
 void ExtensionWnd::SendFeedback() {
-    if (mbg2Input->Text().empty())
-        return ShowKeyTip("ohtertext123", 3);
     HallFeedback::SendFrom(*mbg2Input);
 }

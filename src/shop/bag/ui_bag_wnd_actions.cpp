@@ -129,11 +129,8 @@ void UIBagWnd::OnHornUse() {
         if (const auto line = BagRules::HornLine(typed)) {
             HornInput->SetText(*line);
             // No answer tells the sender that the line went: the guard holds for its settling time only.
-            if (PlayerRole::Instance().RoleMessage().SendMessageToServer(*line, HornColour, HornRolls,
-                                                                         HornRollSeconds)) {
-                m_ItemRequest.ArmUntilCleared();
-                m_ItemRequest.Clear();
-            }
+            if (PlayerRole::Instance().RoleMessage().SendMessageToServer(*line, HornColour, HornRolls, HornRollSeconds))
+                m_ItemRequest.ArmForSettleTime();
         } else {
             ShowKeyTip("geRenInfo39", ShortTip);
         }

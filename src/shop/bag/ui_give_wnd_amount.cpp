@@ -57,7 +57,7 @@ void UIGiveWnd::OnConfirm() {
     if (Me().GetNobilityPoint() < NobilityWithoutChecks && !SengConditions(Me(), amount))
         return;
     if (PlayerRole::Instance().ItemManager().OnAcceptItemByGameID(GameID, onlyId, amount, PassInput->Text()))
-        m_Giving.ArmUntil<LC_Cmd_OnAcceptItem>();
+        m_Giving.ArmWithWaitUntil<LC_Cmd_OnAcceptItem>();
     PassInput->SetText("");
 }
 
