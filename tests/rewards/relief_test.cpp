@@ -9,6 +9,8 @@
 #include "sandbox/sandbox.h"
 #include "tests/rig/logon.h"
 #include "tests/rig/table.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/named_cases.h"
 #include "ui/tweens/tween.h"
 
 namespace {
@@ -97,3 +99,38 @@ TEST(Relief, InTheHallTheChestRocksWhileThePlayerIsPoor) {
     EXPECT_TRUE(game.ShowsText(StringTable::GetString("BenefitCount")));
     box->Destroy();
 }
+
+// Over loopback the answer's hint comes in front of the chest before a double click's second press. Over a slow line
+// nothing does, and the second press would ask again, which the server here ignores and another might not.
+struct Claim {
+    const char* Name;
+    bool HeldBack;
+};
+
+void PrintTo(const Claim& claim, std::ostream* out) {
+    PrintName(claim, out);
+}
+
+class ReliefOnce : public testing::TestWithParam<Claim> {};
+
+TEST_P(ReliefOnce, ADoubleClickClaimsOnce) {
+    Game game;
+    SitAtTable(game);
+    BecomePoor(game);
+    if (GetParam().HeldBack)
+        game.Server().Tap().muted = {CMD_LC_RoleProtect, CMD_LC_ChangeRoleGlobe};
+    game.DoubleTap("TimeBox/Box");
+    game.RunFor(2);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_RoleProtect), 1u);
+    EXPECT_EQ(game.Server().Player().role.benefitCount, 1);
+    for (const char* refusal : {"BenefitGold", "BenefitTime", "BenefitCount"})
+        EXPECT_FALSE(game.ShowsText(StringTable::GetString(refusal))) << refusal;
+    if (!GetParam().HeldBack)
+        return;
+    // An answer that never comes ends the wait with a message.
+    const ExpectedErrors errors{"A relief-gold claim had no answer"};
+    game.RunUntil([&] { return game.ShowsText(StringTable::GetString("LoadTimeout")); }, "the wait to end", 15);
+}
+
+constexpr Claim Claims[]{{"OverLoopback", false}, {"OverASlowLine", true}};
+INSTANTIATE_TEST_SUITE_P(Each, ReliefOnce, testing::ValuesIn(Claims), ByItsName());

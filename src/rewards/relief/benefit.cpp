@@ -114,6 +114,8 @@ bool Benefit::IsPoor() const {
 }
 
 void Benefit::OnClick() {
+    if (m_Claiming.IsArmed())
+        return;
     if (!IsPoor())
         return ShowHint("BenefitGold");
     if (!CanClaimMore())
@@ -121,4 +123,5 @@ void Benefit::OnClick() {
     if (CooldownLeftNow() != 0)
         return ShowHint("BenefitTime");
     NetServices::Instance().Send(CL_Cmd_RoleProtect());
+    m_Claiming.ArmUntil<LC_Cmd_RoleProtect>();
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/spend_guard.h"
 #include "core/windows/widget_table.h"
 #include "engine/scene/node.h"
 
@@ -47,4 +48,7 @@ private:
     Ref<ScaleTween> m_tweenScale;
     bool m_bInScene = false;
     f32 m_fUpdate = 0;
+    // Until the server has granted the relief: the gold that it brings, or its hint, may come after a double click's
+    // second press, which would ask again.
+    SpendGuard m_Claiming{"A relief-gold claim"};
 };
