@@ -15,6 +15,7 @@
 #include "social/info/ui_information_wnd.h"
 #include "tests/rig/game.h"
 #include "tests/rig/logon.h"
+#include "tests/support/named_cases.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
@@ -105,3 +106,36 @@ TEST(Information, AFriendAndThePlayerThemselvesHaveNoAddButton) {
 }
 
 }  // namespace
+
+// The panel closes on the press, and a double click's second press lands on the window's frame beneath it, whether the
+// answer comes at once or not at all.
+struct Asking {
+    const char* Name;
+    bool HeldBack;
+};
+
+void PrintTo(const Asking& asking, std::ostream* out) {
+    PrintName(asking, out);
+}
+
+class AskOnce : public testing::TestWithParam<Asking> {};
+
+TEST_P(AskOnce, ADoubleClickOnOKAsksOnce) {
+    Game game;
+    LogOnAsGuest(game);
+    sandbox::Peer stranger(game.Server());
+    Query(game, stranger.Me().Id());
+    game.Tap("Info/HeadInfo/OhterInfo/Button/AddFriend");
+    game.RunFor(0.5f);
+    if (GetParam().HeldBack)
+        game.Server().Tap().muted = {CMD_LC_SendRelationRequest};
+    game.DoubleTap("UIApplyFriendPanel/OK");
+    game.RunFor(2);
+    EXPECT_EQ(stranger.Inbox().Count(CMD_LC_BeAddRelationRequest), 1u);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_SendRelationRequest), 1u);
+    EXPECT_FALSE(game.ShowsText(StringTable::GetString("UOM_RelationRequest_SendRequest_Failed_6")));
+    EXPECT_FALSE(game.IsShown("UIApplyFriendPanel")) << "the second press opens no panel";
+}
+
+constexpr Asking Askings[]{{"OverLoopback", false}, {"OverASlowLine", true}};
+INSTANTIATE_TEST_SUITE_P(Each, AskOnce, testing::ValuesIn(Askings), ByItsName());
