@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/windows/windows_manager.h"
+#include "net/protocol/commands/role.h"
 #include "platform/host/desktop_host.h"
 #include "player/player_role.h"
 #include "player_data/shop/role_month_card.h"
+#include "sandbox/sandbox.h"
 #include "shop/vip/month_card_logic_ui.h"
 #include "tests/shop/bag_test.h"
 #include "ui/controls/button.h"
@@ -52,6 +54,20 @@ TEST(MonthCardWindow, IsBoughtThroughTheStoreThenClaimedOnceADay) {
     game.RunFor(1);
     EXPECT_EQ(Me().GetGlobel(), after);
     EXPECT_TRUE(game.IsOpen(MonthCardLogicUI::WindowPath));
+}
+
+// The window goes only with the answer, and the wait box shows only after a double click's second press.
+TEST(MonthCardWindow, ADoubleClickClaimsTheDaysPayOnce) {
+    Game game;
+    ReachMainPage(game);
+    OpenCard(game);
+    game.Tap("rl/Buy");
+    game.RunUntil([] { return PlayerRole::Instance().RoleMonthCard().IsInMonthCard(); }, "the card");
+    game.RunUntil([&] { return game.Text("rl/Buy/Label") == "Claim"; }, "the claim");
+    game.Server().Tap().muted = {CMD_LC_GetMonthCardReward};
+    game.DoubleTap("rl/Buy");
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_GetMonthCardReward), 1u);
 }
 
 }  // namespace

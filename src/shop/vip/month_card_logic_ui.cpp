@@ -3,6 +3,7 @@
 #include "config/fish_config.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
+#include "net/protocol/commands/role.h"
 #include "player/player_role.h"
 #include "player_data/shop/role_month_card.h"
 #include "shop/pay/three_pay.h"
@@ -91,10 +92,12 @@ void MonthCardLogicUI::UpdateMonthCardData() {
 }
 
 void MonthCardLogicUI::OnGetReward() {
-    if (Card().IsInMonthCard())
-        Card().GetRoleMonthCardReward();
-    else
-        ThreePay::StorePurchase(ThreePay::MonthCardProduct);
+    if (m_Claiming.IsArmed())
+        return;
+    if (!Card().IsInMonthCard())
+        return ThreePay::StorePurchase(ThreePay::MonthCardProduct);
+    if (Card().GetRoleMonthCardReward())
+        m_Claiming.ArmWithWaitUntil<LC_Cmd_GetMonthCardReward>();
 }
 
 void MonthCardLogicUI::OnCloseWnd() {

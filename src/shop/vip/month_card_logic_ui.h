@@ -2,6 +2,7 @@
 // greyed once today's pay has been claimed.
 #pragma once
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 
@@ -31,6 +32,8 @@ private:
     Ref<Node> m_Tranform, m_RewardGrid, m_RewardIcon, m_BuyEffect;
     Ref<Button> m_BuyButton;
     Ref<Label> m_BuyLabel;
+    // The window goes with the answer, and the wait box shows only after a double click's second press.
+    SpendGuard m_Claiming{"A month card's day's pay"};
 };
 
 // "X" and the count, counted in whole ten-thousands from 10000 on.
