@@ -2,6 +2,7 @@
 
 #include "core/native_interface.h"
 #include "core/spend_guard.h"
+#include "core/string_table.h"
 #include "logon/account/binding_reward.h"
 #include "logon/account/name_windows.h"
 #include "logon/account/password_windows.h"
@@ -16,6 +17,8 @@
 #include "tests/rewards/rewards_test.h"
 #include "tests/rig/cover.h"
 #include "tests/scene_hud/guide_test.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/named_cases.h"
 
 namespace {
 
@@ -263,6 +266,56 @@ TEST_F(AccountWindows, TheNickNameIsTrimmedAndTheSignatureIsTheOneThatWasSent) {
     EventsManager::UINotificationEvents(UIEvent::UpdaSing);
     EXPECT_EQ(Me().GetSignature(), "Gone fishing");
     EXPECT_EQ(game.Server().Tap().WebRequests("V1_E_007B").at(0)["signtext"].Text(), "Gone fishing");
+}
+
+// The name card goes with the first press, and the name changes: a double click's second press would hear that it needs
+// a card, or that the name is the player's already, whether the answer has come or not.
+struct Line {
+    const char* Name;
+    bool HeldBack;
+};
+
+void PrintTo(const Line& line, std::ostream* out) {
+    PrintName(line, out);
+}
+
+class NickNameOnce : public AccountWindows, public testing::WithParamInterface<Line> {};
+
+TEST_P(NickNameOnce, ADoubleClickChangesTheNickNameOnce) {
+    Open<Logic_Name>();
+    game.Type("NameInput", "Nemo");
+    if (GetParam().HeldBack)
+        game.Server().Tap().muted = {CMD_LC_ChangeRoleNickName};
+    game.DoubleTap("CommBtn");
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_ChangeRoleNickName), 1u);
+    EXPECT_EQ(std::string(Player().role.NickName), "Nemo");
+    for (const char* refusal :
+         {"UOM_Role_NickName_Failed_2", "UOM_Role_NickName_Failed_3", "UOM_Role_NickName_Failed_4"})
+        EXPECT_FALSE(game.ShowsText(StringTable::GetString(refusal))) << refusal;
+}
+
+constexpr Line Lines[]{{"OverLoopback", false}, {"OverASlowLine", true}};
+INSTANTIATE_TEST_SUITE_P(Each, NickNameOnce, testing::ValuesIn(Lines), ByItsName());
+
+// The answer comes before a double click's second press, which would hear that the signature is the same; over a slow
+// line the second press would send it again.
+TEST_F(AccountWindows, ADoubleClickChangesTheSignatureOnce) {
+    Open<Logic_XGSing>();
+    game.Type("NameInput", "Gone fishing");
+    game.DoubleTap("CommBtn");
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_ChangeSignature), 1u);
+    EXPECT_EQ(game.Server().Tap().WebRequests("V1_E_007B").size(), 1u);
+    EXPECT_FALSE(game.ShowsText(StringTable::GetString("TipsText8")));
+
+    game.Server().Tap().muted = {CMD_LC_ChangeSignature};
+    game.Type("NameInput", "Gone diving");
+    game.DoubleTap("CommBtn");
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_ChangeSignature), 2u);
+    const ExpectedErrors errors{"A signature's change had no answer"};
+    game.RunUntil([&] { return game.ShowsText(StringTable::GetString("LoadTimeout")); }, "the wait to end", 15);
 }
 
 TEST_F(AccountWindows, AForgottenPasswordIsResetThroughThePhone) {

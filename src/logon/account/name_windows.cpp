@@ -6,6 +6,7 @@
 #include "engine/scene/bindings.h"
 #include "logon/account/phone_windows.h"
 #include "logon/logon_support.h"
+#include "net/protocol/commands/role.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
@@ -31,9 +32,11 @@ void Logic_Name::OnCreate() {
 }
 
 void Logic_Name::Confirm() {
+    if (m_Changing.IsArmed())
+        return;
     const std::string name(Trim(m_Input->Text()));
-    if (GameTools::ISName(name))
-        PlayerRole::Instance().RoleInfo().ChangeNickName(name);
+    if (GameTools::ISName(name) && PlayerRole::Instance().RoleInfo().ChangeNickName(name))
+        m_Changing.ArmUntil<LC_Cmd_ChangeRoleNickName>();
 }
 
 std::span<const WidgetField<Logic_UpPrompt>> Logic_UpPrompt::DeclaredWidgets() {

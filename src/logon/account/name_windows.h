@@ -1,6 +1,7 @@
 // The hall's small windows that edit what identifies the player.
 #pragma once
 
+#include "core/spend_guard.h"
 #include "core/windows/widget_table.h"
 #include "logon/account/account_form.h"
 
@@ -18,6 +19,8 @@ private:
     Ref<TextInput> m_Input;
     Ref<Label> m_Hint;
     Ref<Label> m_Note;
+    // Until the server has answered: the first press spends the name card, and the second would hear that it needs one.
+    SpendGuard m_Changing{"A nickname's change"};
 };
 
 // Changes the signature, on the game server and on the web service.
@@ -35,6 +38,8 @@ private:
     Ref<TextInput> mInput;
     Ref<Label> m_Hint;
     std::optional<std::string> m_Sent;
+    // Until the server has it: a double click's second press would otherwise hear that the signature is the same.
+    SpendGuard m_Changing{"A signature's change"};
 };
 
 // Gives a guest's account a name and a password of its own.

@@ -4,6 +4,7 @@
 #include "engine/scene/bindings.h"
 #include "logon/account/name_windows.h"
 #include "logon/logon_support.h"
+#include "net/protocol/commands/role.h"
 #include "platform/web/web_parameters.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
@@ -40,6 +41,8 @@ void Logic_XGSing::OnCreate() {
 }
 
 void Logic_XGSing::Confirm() {
+    if (m_Changing.IsArmed())
+        return;
     const std::string text(Trim(mInput->Text()));
     mInput->SetText(text);
     if (!FishConfig::Instance().m_ErrorString.CheckStringIsError(0, LongestSignature, text,
@@ -49,6 +52,7 @@ void Logic_XGSing::Confirm() {
         return ShowKeyTip("TipsText8", LogonTipSeconds);
     m_Sent = text;
     PlayerRole::Instance().RoleInfo().ChangeSignature(text);
+    m_Changing.ArmUntil<LC_Cmd_ChangeRoleSignature>();
     StartRoutine(PostSignature(text));
 }
 
