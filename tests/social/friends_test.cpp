@@ -280,6 +280,29 @@ TEST(Friends, ASearchByIdFindsAPlayerWhoIsAskedToBeAFriend) {
     EXPECT_EQ(stranger.Inbox().Last<LC_Cmd_BeAddRelationRequest>().Info.MessageInfo, greeting);
 }
 
+// The window closes on the press, and a double click's second press lands on the search's row beneath it.
+TEST(Friends, ADoubleClickOnTheRequestsOKAsksOnceAndOpensNothingBeneath) {
+    Game game;
+    LogOnAsGuest(game);
+    sandbox::Peer stranger(game.Server());
+    OpenFriends(game);
+    game.Tap("UIFriendWnd/FishFriendPanel/Button/AddFriendBtn");
+    game.RunUntilOpen(SearchWndUI::WindowPath);
+    auto& search = *WindowsManager::Instance().GetWindowConponent<SearchWndUI>(SearchWndUI::WindowPath);
+    game.Type("SearchInput", ToText(stranger.Me().role.GameID));
+    game.Tap("SearchByIDBtn");
+    game.RunUntil([&] { return search.Results().size() == 1; }, "the player found");
+    game.Tap(search.Results()[0]->m_BaseWndObject->Find("AddFriendBtn"));
+    game.RunUntilOpen(ApplyCodeWnd::WindowPath);
+    game.RunFor(0.5f);
+    game.DoubleTap("OK");
+    game.RunFor(2);
+    EXPECT_EQ(stranger.Inbox().Count(CMD_LC_BeAddRelationRequest), 1u);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_SendRelationRequest), 1u);
+    EXPECT_FALSE(game.IsOpen(ApplyCodeWnd::WindowPath)) << "the second press opens no request";
+    EXPECT_FALSE(game.ShowsText(StringTable::GetString("UOM_RelationRequest_SendRequest_Failed_6")));
+}
+
 // The box shows a suggestion; a player who leaves it as it is, or types only blanks, sends that suggestion.
 TEST(Friends, ARequestWithTheGreetingLeftAsSuggestedSendsTheSuggestion) {
     Game game;
