@@ -101,8 +101,10 @@ TEST_F(TableChat, TheOwnLineComesBackFromTheServerAndTheNextWaitsFourSeconds) {
     game.Tap(Ref<Node>(fifth));
     EXPECT_FALSE(game.IsShown("Friends/Expression"));
     EXPECT_EQ(game.Text("Friends/Button/spack"), "Nice shot/-q5-/");
-    game.Tap("Friends/Button/quick");
+    // A double click sends the line once: the second press meets the cool-down.
+    game.DoubleTap("Friends/Button/quick");
     EXPECT_EQ(game.Text("Friends/Button/spack"), "");
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_TABLE_CHAT), 1u);
     game.RunUntil([] { return RoomSendMsgWndUI::Instance->ShownLines().size() == 1; }, "the server's copy");
     const ChatLine own = RoomSendMsgWndUI::Instance->ShownLines().front();
     EXPECT_TRUE(own->m_IsMySelf);
