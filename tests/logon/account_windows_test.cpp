@@ -270,16 +270,7 @@ TEST_F(AccountWindows, TheNickNameIsTrimmedAndTheSignatureIsTheOneThatWasSent) {
 
 // The name card goes with the first press, and the name changes: a double click's second press would hear that it needs
 // a card, or that the name is the player's already, whether the answer has come or not.
-struct Line {
-    const char* Name;
-    bool HeldBack;
-};
-
-void PrintTo(const Line& line, std::ostream* out) {
-    PrintName(line, out);
-}
-
-class NickNameOnce : public AccountWindows, public testing::WithParamInterface<Line> {};
+class NickNameOnce : public AccountWindows, public testing::WithParamInterface<AnswerLine> {};
 
 TEST_P(NickNameOnce, ADoubleClickChangesTheNickNameOnce) {
     Open<Logic_Name>();
@@ -295,8 +286,7 @@ TEST_P(NickNameOnce, ADoubleClickChangesTheNickNameOnce) {
         EXPECT_FALSE(game.ShowsText(StringTable::GetString(refusal))) << refusal;
 }
 
-constexpr Line Lines[]{{"OverLoopback", false}, {"OverASlowLine", true}};
-INSTANTIATE_TEST_SUITE_P(Each, NickNameOnce, testing::ValuesIn(Lines), ByItsName());
+INSTANTIATE_TEST_SUITE_P(Each, NickNameOnce, testing::ValuesIn(AnswerLines), ByItsName());
 
 // The answer comes before a double click's second press, which would hear that the signature is the same; over a slow
 // line the second press would send it again.

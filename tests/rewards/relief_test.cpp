@@ -102,16 +102,7 @@ TEST(Relief, InTheHallTheChestRocksWhileThePlayerIsPoor) {
 
 // Over loopback the answer's hint comes in front of the chest before a double click's second press. Over a slow line
 // nothing does, and the second press would ask again, which the server here ignores and another might not.
-struct Claim {
-    const char* Name;
-    bool HeldBack;
-};
-
-void PrintTo(const Claim& claim, std::ostream* out) {
-    PrintName(claim, out);
-}
-
-class ReliefOnce : public testing::TestWithParam<Claim> {};
+class ReliefOnce : public testing::TestWithParam<AnswerLine> {};
 
 TEST_P(ReliefOnce, ADoubleClickClaimsOnce) {
     Game game;
@@ -132,5 +123,4 @@ TEST_P(ReliefOnce, ADoubleClickClaimsOnce) {
     game.RunUntil([&] { return game.ShowsText(StringTable::GetString("LoadTimeout")); }, "the wait to end", 15);
 }
 
-constexpr Claim Claims[]{{"OverLoopback", false}, {"OverASlowLine", true}};
-INSTANTIATE_TEST_SUITE_P(Each, ReliefOnce, testing::ValuesIn(Claims), ByItsName());
+INSTANTIATE_TEST_SUITE_P(Each, ReliefOnce, testing::ValuesIn(AnswerLines), ByItsName());

@@ -105,20 +105,9 @@ TEST(Information, AFriendAndThePlayerThemselvesHaveNoAddButton) {
     EXPECT_EQ(game.Text("Info/HeadInfo/SexInfo/Label"), ToText(Me().GetGameID()));
 }
 
-}  // namespace
-
 // The panel closes on the press, and a double click's second press lands on the window's frame beneath it, whether the
 // answer comes at once or not at all.
-struct Asking {
-    const char* Name;
-    bool HeldBack;
-};
-
-void PrintTo(const Asking& asking, std::ostream* out) {
-    PrintName(asking, out);
-}
-
-class AskOnce : public testing::TestWithParam<Asking> {};
+class AskOnce : public testing::TestWithParam<AnswerLine> {};
 
 TEST_P(AskOnce, ADoubleClickOnOKAsksOnce) {
     Game game;
@@ -137,5 +126,6 @@ TEST_P(AskOnce, ADoubleClickOnOKAsksOnce) {
     EXPECT_FALSE(game.IsShown("UIApplyFriendPanel")) << "the second press opens no panel";
 }
 
-constexpr Asking Askings[]{{"OverLoopback", false}, {"OverASlowLine", true}};
-INSTANTIATE_TEST_SUITE_P(Each, AskOnce, testing::ValuesIn(Askings), ByItsName());
+INSTANTIATE_TEST_SUITE_P(Each, AskOnce, testing::ValuesIn(AnswerLines), ByItsName());
+
+}  // namespace

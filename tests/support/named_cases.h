@@ -21,3 +21,18 @@ template <class Case>
 void PrintName(const Case& named, std::ostream* out) {
     *out << named.Name;
 }
+
+// Whether the server's answer comes at once or is held back, as over a late line, for a test of a double click:
+//
+//     class ClaimOnce : public testing::TestWithParam<AnswerLine> {};
+//     INSTANTIATE_TEST_SUITE_P(Each, ClaimOnce, testing::ValuesIn(AnswerLines), ByItsName());
+struct AnswerLine {
+    const char* Name;
+    bool HeldBack;
+};
+
+inline void PrintTo(const AnswerLine& line, std::ostream* out) {
+    PrintName(line, out);
+}
+
+inline constexpr AnswerLine AnswerLines[]{{"OverLoopback", false}, {"OverASlowLine", true}};
