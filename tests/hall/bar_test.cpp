@@ -70,13 +70,21 @@ TEST(HallBar, TheTradeButtonFollowsEachAnswerOfTheSwitch) {
     EXPECT_TRUE(game.CanTap("ButtonItem/ButtonRanking"));
 }
 
-TEST(HallBar, FeedbackIsCutToWhatTheCommandHolds) {
-    Game game;
+namespace {
+
+void OpenFeedback(Game& game) {
     ReachMainPage(game);
     game.Tap("ButtonAnchor");
     game.RunFor(1);
     game.Tap("ButtonCustomerService");
     game.RunFor(1);
+}
+
+}  // namespace
+
+TEST(HallBar, FeedbackIsCutToWhatTheCommandHolds) {
+    Game game;
+    OpenFeedback(game);
     game.Type("Feedback/input", std::string(300, 'a'));
     game.Tap("Feedback/commit");
     game.RunFor(1);
@@ -87,11 +95,7 @@ TEST(HallBar, FeedbackIsCutToWhatTheCommandHolds) {
 // Nothing answers feedback, and the box is empty once it has gone: a second press let through would ask for a message.
 TEST(HallBar, ADoubleClickSendsFeedbackOnceAndAsksForNothingMore) {
     Game game;
-    ReachMainPage(game);
-    game.Tap("ButtonAnchor");
-    game.RunFor(1);
-    game.Tap("ButtonCustomerService");
-    game.RunFor(1);
+    OpenFeedback(game);
     game.Type("Feedback/input", "More whales");
     game.DoubleTap("Feedback/commit");
     game.RunFor(0.5f);

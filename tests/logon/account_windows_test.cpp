@@ -66,6 +66,16 @@ protected:
         }
     }
 
+    // From the binding reward's offer: the account is named, and the formal binding holds all but the code.
+    void NameTheAccountAndFillTheBinding() {
+        game.Tap("Bind/Receive");
+        game.Tap("Btns/OK");
+        Fill({"sailor", "secret", "secret"});
+        game.Tap("CommBtn");
+        game.RunUntilOpen(Logic_zszhbd::WindowPath);
+        Fill({LegalName, Card, Phone});
+    }
+
     void AskForCode() {
         game.Tap("CodeBtn");
         game.RunUntil([&] { return game.ShowsText("180S"); }, "the countdown");
@@ -120,12 +130,7 @@ TEST_F(NewPlayersAccount, TheFirstBindingPaysWhatTheOfferShows) {
     const ItemAmounts offered = ShownRewards(*WindowsManager::Instance().GetWindow(Logic_QiHang::WindowPath));
     EXPECT_EQ(offered, (ItemAmounts{{GoldItem, 20000}, {DiamondsItem, 30}}));
     const ItemAmounts before = Holdings(game);
-    game.Tap("Bind/Receive");
-    game.Tap("Btns/OK");
-    Fill({"sailor", "secret", "secret"});
-    game.Tap("CommBtn");
-    game.RunUntilOpen(Logic_zszhbd::WindowPath);
-    Fill({LegalName, Card, Phone});
+    NameTheAccountAndFillTheBinding();
     AskForCode();
     game.Type("Inputs/3", Code);
     game.Tap("CommBtn");
@@ -144,12 +149,7 @@ TEST_F(NewPlayersAccount, TheFirstBindingPaysWhatTheOfferShows) {
 // takes the second press; the binding's leaves the button as it is, and its guard holds it.
 TEST_F(AccountWindows, ADoubleClickAsksForOneCodeAndBindsOnce) {
     Open<Logic_QiHang>();
-    game.Tap("Bind/Receive");
-    game.Tap("Btns/OK");
-    Fill({"sailor", "secret", "secret"});
-    game.Tap("CommBtn");
-    game.RunUntilOpen(Logic_zszhbd::WindowPath);
-    Fill({LegalName, Card, Phone});
+    NameTheAccountAndFillTheBinding();
     const auto codesAsked = [&] {
         return std::ranges::count(game.Server().Tap().httpRequests, "/sms", &sandbox::HttpRequest::path);
     };
