@@ -53,7 +53,7 @@ WebReply WebLogon::Answer(const Json& parameters) {
 }
 
 WebReply WebLogon::SendProfile(Account&, const Json& parameters) {
-    Account* shown = m_Sandbox.Accounts().Find(parameters["userid"].Number<u32>());
+    Account* shown = m_Sandbox.Accounts().FindByGameId(parameters["userid"].Number<u32>());
     return shown ? WebReply(Json::Object({{"main", Profile(*shown)}})) : WebReply::Refused("There is no such player.");
 }
 
@@ -118,10 +118,12 @@ Json WebLogon::Accept(Account& account, std::string_view password) {
     });
 }
 
+// The web service knows a player by the game id: the ID that the player reads as their own, by which others find them
+// and give to them.
 Json WebLogon::Profile(Account& account) {
     const tagRoleInfo& role = account.role;
     const Json profile = Json::Object({
-        {"id", account.Id()},
+        {"id", role.GameID},
         {"needcharge", VipStep - role.TotalRechargeSum % VipStep},
         {"chargenum", VipStep},
         {"nickname", ToJson(role.NickName)},

@@ -35,7 +35,7 @@ Json WebRanks::Board(Score score) {
     Json detail = Json::Array();
     for (Account* account : players) {
         const tagRoleInfo& role = account->role;
-        detail.Append(Json::Object({{"id", std::to_string(account->Id())},
+        detail.Append(Json::Object({{"id", std::to_string(role.GameID)},
                                     {"headid", std::to_string(role.dwFaceID)},
                                     {"viplevel", std::to_string(role.VipLevel)},
                                     {"nickname", ToJson(role.NickName)},

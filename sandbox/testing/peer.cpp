@@ -10,7 +10,11 @@ namespace sandbox {
 
 Peer::Peer(Sandbox& sandbox) : m_Sandbox(sandbox) {
     const Json reply = Web(WebLogon::Code, Json::Object({{"type", WebLogon::GuestKind}}));
-    m_Account = sandbox.Accounts().Find(reply["data"]["main"]["id"].Number<u32>());
+    // The login key says whose the logon is, as it does for every later request.
+    const std::string loginKey = reply["data"]["login"]["loginkey"].Text();
+    m_Account = FindIf(sandbox.Accounts().All(), [&](const Account& account) {
+        return !loginKey.empty() && account.credentials.loginKey == loginKey;
+    });
     if (!m_Account)
         throw std::runtime_error("the guest logon failed: " + reply["msg"].Text());
     LogOn();
@@ -18,6 +22,10 @@ Peer::Peer(Sandbox& sandbox) : m_Sandbox(sandbox) {
 
 Peer::Peer(Sandbox& sandbox, Account& account) : m_Sandbox(sandbox), m_Account(&account) {
     LogOn();
+}
+
+std::string Peer::ShownId() const {
+    return WebLogon::Profile(*m_Account)["id"].Text();
 }
 
 void Peer::LogOn() {

@@ -16,6 +16,8 @@ public:
     ~Peer() { Disconnect(); }
 
     Account& Me() const { return *m_Account; }
+    // The ID that the player's head bar shows: the id of their profile at the web service.
+    std::string ShownId() const;
 
     void Send(const NetCmdBase& command);
     // All that has arrived since the logon, or since it was cleared.

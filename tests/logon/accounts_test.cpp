@@ -78,7 +78,7 @@ TEST(Registration, IsKnownToTheWebServiceAndPlayAsGuestLaterSaysWhyItCannot) {
     Game game;
     Register(game, "sailor", "secret", "secret");
     RunUntilLoggedOn(game);
-    EXPECT_EQ(game.Text("UserInfo/Tween/ID"), "ID:" + std::to_string(game.Server().Player().Id()));
+    EXPECT_EQ(game.Text("UserInfo/Tween/ID"), "ID:" + std::to_string(game.Server().Player().role.GameID));
     EXPECT_EQ(game.Text("UserInfo/Tween/nickname"), Me().GetNickName());
     SitAtTable(game);
     game.RunFor(2);
@@ -181,7 +181,7 @@ TEST(StoredAccounts, OneTakenFromTheListAtTheNextStartShowsItsNameAndIdInTheHall
     game.Tap("grid/" + Accounts().AccountInfo()->UID);
     RunUntilLoggedOn(game);
     game.RunUntilShown("UserInfo/Tween/ID");
-    EXPECT_EQ(game.Text("UserInfo/Tween/ID"), "ID:" + std::to_string(game.Server().Player().Id()));
+    EXPECT_EQ(game.Text("UserInfo/Tween/ID"), "ID:" + std::to_string(game.Server().Player().role.GameID));
     EXPECT_EQ(game.Text("UserInfo/Tween/nickname"), Me().GetNickName());
     SitAtTable(game);
     game.RunFor(2);

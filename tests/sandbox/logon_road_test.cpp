@@ -19,7 +19,7 @@ public:
     explicit WhoAsks(Sandbox& sandbox) : Feature(sandbox) { OnWeb("TEST_WHO", &WhoAsks::Answer); }
 
 private:
-    WebReply Answer(Account& account, const Json&) { return Json(account.Id()); }
+    WebReply Answer(Account& account, const Json&) { return Json(account.role.GameID); }
 };
 
 SANDBOX_FEATURE(WhoAsks);

@@ -506,6 +506,18 @@ TEST_F(Giving, ASearchNeitherChangesTheReceiverNorAsksForAFriend) {
     EXPECT_EQ(UIGiveWnd::Instance->Receiver(), stranger.Me().role.GameID);
 }
 
+// Another player's ID as their own head bar shows it finds them.
+TEST_F(Giving, APlayerIsFoundByTheIdOnTheirHeadBar) {
+    sandbox::Peer stranger(game.Server());
+    game.Type("SearchInput", stranger.ShownId());
+    game.Tap("SearchBtn");
+    game.RunUntilShown("YYPanel");
+    EXPECT_EQ(game.Text("YYPanel/Item/NameLabel"), std::string(stranger.Me().role.NickName));
+    game.Tap("YYPanel/Item/BtnConfirm");
+    game.RunUntilShown("UIGiveWnd/ChoosePanel");
+    EXPECT_EQ(ToText(UIGiveWnd::Instance->Receiver()), stranger.ShownId());
+}
+
 TEST_F(Giving, TheAmountIsCheckedBeforeAnythingIsSent) {
     game.Tap("Grid/Item/GiveBtn");
     game.RunUntilShown("UIGiveWnd/ChoosePanel");

@@ -13,6 +13,7 @@
 #include "player/player_role.h"
 #include "player_data/friends/role_relation.h"
 #include "player_data/gifts/role_giff.h"
+#include "rewards/profile/hall_login_ui_user_info.h"
 #include "sandbox/features/bots.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/testing/peer.h"
@@ -278,6 +279,38 @@ TEST(Friends, ASearchByIdFindsAPlayerWhoIsAskedToBeAFriend) {
     game.RunUntil([&] { return !stranger.Inbox().All<LC_Cmd_BeAddRelationRequest>().empty(); },
                   "the request to arrive");
     EXPECT_EQ(stranger.Inbox().Last<LC_Cmd_BeAddRelationRequest>().Info.MessageInfo, greeting);
+}
+
+// The number that the player reads as their own ID, on the head bar and in the profile, is the one by which another
+// player finds them and that others see on their card; the player's own search refuses it as their own.
+TEST(Friends, TheIdOnTheHeadBarFindsThePlayerAndIsOnTheirCard) {
+    Game game;
+    LogOnAsGuest(game);
+    game.RunUntil([&] { return game.Text("UserInfo/Tween/ID").starts_with("ID:"); }, "the head bar's ID");
+    const std::string id = game.Text("UserInfo/Tween/ID").substr(3);
+
+    sandbox::Peer other(game.Server());
+    CL_Cmd_QueryUserByGameID query;
+    query.GameID = Parse<u32>(id).value_or(0);
+    const LC_Cmd_QueryUserOnce found = other.Ask<LC_Cmd_QueryUserOnce>(query);
+    EXPECT_EQ(found.RoleInfo.dwUserID, game.Server().Player().Id()) << "ID " << id;
+    EXPECT_EQ(ToText(found.RoleInfo.GameID), id) << "the card that others see";
+
+    game.Tap("ButtonHead");
+    game.RunUntilOpen(HallLoginUI_UserInfo::WindowPath);
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("Information/PlayerInfo/ID/value"), id);
+    game.Tap("CloseWnd");
+    game.RunUntilClosed(HallLoginUI_UserInfo::WindowPath);
+
+    OpenFriends(game);
+    game.Tap("UIFriendWnd/FishFriendPanel/Button/AddFriendBtn");
+    game.RunUntilOpen(SearchWndUI::WindowPath);
+    game.Type("SearchInput", id);
+    game.Server().Tap().received.Clear();
+    game.Tap("SearchByIDBtn");
+    EXPECT_TRUE(game.ShowsText("That is your own ID."));
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_QueryUserByGameID), 0u);
 }
 
 // The window closes on the press, and a double click's second press lands on the search's row beneath it.
