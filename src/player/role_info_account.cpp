@@ -5,6 +5,7 @@
 #include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
 #include "platform/accounts/account_data.h"
+#include "platform/appliction_callback.h"
 #include "player/events/player_events.h"
 #include "player/managers/requests.h"
 #include "player/role_info.h"
@@ -29,6 +30,8 @@ RoleInfo::PasswordWords WordsOf(const std::string& password) {
 void ChangeNickName(const LC_Cmd_ChangeRoleNickName& reply) {
     if (reply.Result) {
         Me().SetNickName(reply.NickName);
+        // The head bar reads the name from the web profile of the logon, which the operator has renamed as well.
+        ApplictionCallback::GetInstance().currentLoginAccountPersonalInfoModel.nickname = reply.NickName;
         AccountData::Instance().AccountInfo()->mName = reply.NickName;
         AccountData::Instance().SaveAccountData();
         Raise<tagRoleChangeEvent>();

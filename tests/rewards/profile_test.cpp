@@ -19,6 +19,7 @@
 #include "shop/vip/month_card_logic_ui.h"
 #include "tests/hall/rooms_test.h"
 #include "tests/rig/game.h"
+#include "tests/rig/logon.h"
 #include "tests/rig/start_up.h"
 #include "tests/support/temp_dir.h"
 #include "ui/controls/slider.h"
@@ -37,6 +38,23 @@ void OpenProfile(Game& game) {
 }
 
 }  // namespace
+
+// A rename that the server confirms shows at once wherever the name is, the head bar too.
+TEST(Profile, ARenameShowsAtOnceOnTheHeadBar) {
+    Game game;
+    ReachMainPage(game);
+    OpenProfile(game);
+    game.Tap("Information/PlayerInfo/NickName/modify");
+    game.RunUntilOpen(Logic_Name::WindowPath);
+    game.Type("NameInput", "Nemo");
+    game.Tap("CommBtn");
+    RunUntilKeyShown(game, "UOM_Role_NickName_Sucess");
+    EXPECT_EQ(std::string(game.Server().Player().role.NickName), "Nemo");
+    game.Tap("CloseBtn");
+    game.RunUntilClosed(Logic_Name::WindowPath);
+    EXPECT_EQ(game.Text("Information/PlayerInfo/NickName/value"), "Nemo");
+    EXPECT_EQ(game.Text("UserInfo/Tween/nickname"), "Nemo");
+}
 
 TEST(Profile, ABrokenProfileChangesNothingAndTheBarNeverLeavesZeroToOne) {
     const PersonInfo base{.needcharge = 250, .chargenum = 1000, .nickname = "Ann", .headid = 4};
