@@ -131,6 +131,31 @@ TEST(FriendChat, AMessageFromAnotherFriendLightsTheirHeadUntilTheyAreChosen) {
     EXPECT_FALSE(PlayerRole::Instance().RoleChar().m_CharArrayList.contains(other->Id()));
 }
 
+// A line typed and not sent waits in its friend's box, and the next friend's box starts empty.
+TEST(FriendChat, ADraftStaysWithItsFriend) {
+    Game game;
+    const sandbox::Account& first = OpenChatWithTheChosenFriend(game);
+    const std::vector<sandbox::Account*> friends = FriendsOf(game);
+    const auto other = std::ranges::find_if(friends, [&](const auto* buddy) { return buddy != &first; });
+    ASSERT_NE(other, friends.end());
+    const std::string otherHead = Format("{0}", (*other)->Id());
+    game.Type("Friends/Button/spack", "See you at the reef");
+
+    game.Tap(otherHead);
+    game.RunFor(0.5f);
+    ASSERT_EQ(SendMsgWndUI::Instance->FriendID(), (*other)->Id());
+    EXPECT_EQ(game.Text("Friends/Button/spack"), "");
+    game.Type("Friends/Button/spack", "Hi");
+
+    game.Tap(Format("{0}", first.Id()));
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("Friends/Button/spack"), "See you at the reef");
+    game.Tap(otherHead);
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("Friends/Button/spack"), "Hi");
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_SendCharInfo), 0u);
+}
+
 TEST(FriendChat, AConversationKeepsTwentyOneLinesOnScreenAndInItsHistory) {
     Game game;
     const sandbox::Account& buddy = OpenChatWithTheChosenFriend(game);

@@ -80,6 +80,8 @@ void SendMsgWndUI::OnDestroy() {
 }
 
 void SendMsgWndUI::ShowWnd(std::optional<u32> friendId) {
+    KeepDraft();
+    m_DraftOwner = 0;
     m_Shown = true;
     InitHeadView(friendId.value_or(0));
     ClearMessages();
@@ -94,6 +96,15 @@ void SendMsgWndUI::ShowWnd(std::optional<u32> friendId) {
     LoadChatLogInfo();
     SwitchPlayerMessages();
     CheckIsHaveNewMsg();
+}
+
+void SendMsgWndUI::KeepDraft() {
+    if (!m_DraftOwner || !m_InputContent)
+        return;
+    if (m_InputContent->Text().empty())
+        m_Drafts.erase(m_DraftOwner);
+    else
+        m_Drafts[m_DraftOwner] = m_InputContent->Text();
 }
 
 void SendMsgWndUI::OnHead(Node& head) {
@@ -111,6 +122,12 @@ void SendMsgWndUI::OnHead(Node& head) {
     IsSpringPanelNo = true;
     TotalHeight = 0;
     m_FriendID = *userId;
+    KeepDraft();
+    if (m_InputContent) {
+        const std::string* draft = Find(m_Drafts, *userId);
+        m_InputContent->SetText(draft ? *draft : "");
+    }
+    m_DraftOwner = *userId;
     if (mSelectHead) {
         mSelectHead->SetParent(&head);
         mSelectHead->SetPosition({0, 0, 0});

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <unordered_map>
 
 #include "base/ordered_map.h"
 #include "engine/render/texture.h"
@@ -96,6 +98,8 @@ private:
     void DropOldestIfFull();
     void ShowOnlineCount();
     void ShowState(const Headinfo& head);
+    // Keeps what the box holds, unsent, as the draft of the friend whose box it is.
+    void KeepDraft();
 
     u32 m_UserID = 0;
     u32 m_FriendID = 0;
@@ -110,4 +114,7 @@ private:
     Ref<Node> m_NoFriends;
     Ref<Label> m_NoFriendsLabel;
     bool m_Shown = false;  // ShowSend has come.
+    // A line typed and not sent stays with its friend while the window is open.
+    std::unordered_map<u32, std::string> m_Drafts;
+    u32 m_DraftOwner = 0;  // The friend whose box the input is now, or 0.
 };
