@@ -144,6 +144,9 @@ TEST_F(Tips, KeepOffThePicturesAndWordsOfTheWindowInFront) {
     };
     game.Server().Send(game.Server().Player(), MakeCommand<LC_Cmd_ChangeRoleVipLevel>(u8{2}));
     game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
+    // The level's reward comes in front of the celebration; once it has been seen, the celebration is in front.
+    game.Tap("OnOKBtn");
+    game.RunUntil([&] { return !game.IsShown("Show_RewardWnd"); }, "the reward pop-up to go");
     ShowTip(StringTable::GetString("UOM_Recharge_SendRecharge_Sucess"));
     clearOf({"VIPUpgrate/Crown", "VIPUpgrate/VipLevel", "VIPUpgrate/Caption", "VIPUpgrate/Tap"});
     WindowsManager::Instance().Close<UIEffectPlayWnd>();

@@ -20,6 +20,12 @@ void ReachLevel(Game& game, u8 level) {
     game.Server().Send(game.Server().Player(), MakeCommand<LC_Cmd_ChangeRoleVipLevel>(level));
 }
 
+// The level's reward, which the pop-up in front of the celebration names, closed as a player closes it.
+void CloseTheReward(Game& game) {
+    game.Tap("OnOKBtn");
+    game.RunUntil([&] { return !game.IsShown("Show_RewardWnd"); }, "the reward pop-up to go");
+}
+
 }  // namespace
 
 TEST(VipLevelUp, ANewLevelShowsItsNumberAndGoesAfterFiveSeconds) {
@@ -43,6 +49,7 @@ TEST(VipLevelUp, ATapClosesItAndTheFirstTimerEndsASecondEffect) {
     ReachMainPage(game);
     ReachLevel(game, 1);
     game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
+    CloseTheReward(game);
     game.RunFor(2);
     game.Tap("mask");
     game.RunUntilClosed(UIEffectPlayWnd::WindowPath);
@@ -101,6 +108,6 @@ TEST(VipLevelUp, TheHallBehindItsShadeCannotBeRead) {
     const f32 before = ColumnContrast(game.Screenshot(), 1.0f / 16);
     ReachLevel(game, 2);
     game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
-    game.RunFor(0.5f);
+    CloseTheReward(game);
     EXPECT_LT(ColumnContrast(game.Screenshot(), 1.0f / 16), before * 0.01f);
 }

@@ -4,9 +4,11 @@
 #include "core/windows/windows_manager.h"
 #include "platform/host/desktop_host.h"
 #include "platform/web/web_service.h"
+#include "rewards/vip/ui_effect_play_wnd.h"
 #include "sandbox/sandbox.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/pay/three_pay.h"
+#include "tests/rewards/rewards_test.h"
 #include "tests/shop/bag_test.h"
 #include "tests/support/expected_errors.h"
 #include "ui/widgets/label.h"
@@ -102,6 +104,28 @@ TEST(ShopWindow, BuyingAPackagePaysItsGoldAndBonusOnceAndRefreshesTheList) {
 
     game.Tap(Row(0)->Find("BuyBtn"));
     game.RunUntil([&] { return Me().GetGlobel() == before + 180000; }, "the gold without a bonus");
+}
+
+// The first package reaches VIP 1, whose reward the server pays with it: the package's row and the pop-up in front of
+// the celebration name all that the account gains.
+TEST(ShopWindow, APackageThatReachesALevelPaysWhatTheScreensName) {
+    Game game;
+    OpenShop(game);
+    const ItemAmounts before = Holdings(game);
+    const std::optional<i64> package = Parse<i64>(Row(0)->Find<Label>("Gold")->Text());
+    ASSERT_TRUE(package);
+    game.Tap(Row(0)->Find("BuyBtn"));
+    game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
+    game.RunFor(0.5f);
+    ItemAmounts shown;
+    if (game.IsShown("Show_RewardWnd")) {
+        EXPECT_TRUE(game.CanTap("OnOKBtn")) << "the pop-up stands in front";
+        shown = ShownRewards(*game.Find("propetybg"));
+    }
+    shown[GoldItem] += *package;
+    game.RunFor(1);
+    ExpectPaidAsShown(game, before, shown);
+    EXPECT_EQ(game.Server().Player().role.VipLevel, 1);
 }
 
 TEST(ShopWindow, OneOpeningAsksForTheListOnceInWholeNumbers) {

@@ -1,5 +1,8 @@
 #include "app/role_events/msg_event_handle.h"
 #include "app/wiring/wiring.h"
+#include "base/containers.h"
+#include "config/fish_config.h"
+#include "core/global_hall_ui_mgr.h"
 #include "core/windows/windows_manager.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "net/protocol/commands/lucky.h"
@@ -24,8 +27,14 @@ const Wiring Connect([] {
     };
 
     RoleInfo::VipLevelReached = [](u8 level) {
-        WindowsManager::Instance().Open<UIEffectPlayWnd>(
-            Forever(), [level](UIEffectPlayWnd& effect) { effect.SetVipLevel(level); });
+        WindowsManager::Instance().Open<UIEffectPlayWnd>(Forever(), [level](UIEffectPlayWnd& effect) {
+            effect.SetVipLevel(level);
+            // The server pays the level's reward as the level is reached: the pop-up, in front of the celebration,
+            // says what came.
+            const tagVipOnce* vip = Find(FishConfig::Instance().m_VipConfig.VipMap, level);
+            if (vip && vip->CurrceyLevel.RewardID != 0)
+                GlobalHallUIMgr::ShowRewardWnd(std::vector<u16>{vip->CurrceyLevel.RewardID});
+        });
     };
     RoleInfo::Shared = [] {
         if (const auto share = HallShare::Instance)

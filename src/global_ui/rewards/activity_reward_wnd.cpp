@@ -1,5 +1,7 @@
 #include "global_ui/rewards/activity_reward_wnd.h"
 
+#include <limits>
+
 #include "base/containers.h"
 #include "config/fish_config.h"
 #include "core/audio/global_audio_mgr.h"
@@ -47,6 +49,8 @@ void ActivityRewardWnd::ShowRewardWnd(const std::vector<tagItemOnce>& items) {
     if (!m_BaseWndObject)
         Init();
     Show(true);
+    // In front of every window that stands, one opened since it was last shown too.
+    m_BaseWndObject->SetSiblingIndex(std::numeric_limits<int>::max());
     PlaySound(Audio::OrdianryMusic::m_GoldJump);
 
     m_LastDelay = 0;
