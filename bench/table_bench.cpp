@@ -1,7 +1,8 @@
 // The heaviest table, measured: the real client with the real assets plays a table of 300 fish, 100 bullets, 455
 // coins and 91 labels against the sandbox's rules, drawn at 1280 x 720 by whatever GL the offscreen display gives
 // (Mesa's software driver on a machine with no GPU). It prints one "name value" line per
-// figure; docs/performance.md says what each means. Counts and noise go to stderr.
+// figure; docs/performance.md says what each means. Counts and noise go to stderr. With --count-update it draws
+// nothing and only plays the update's two loads, for callgrind to count their instructions (see `CountUpdateGrowth`).
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 #include "base/random.h"
 #include "bench/allocations.h"
@@ -198,10 +200,11 @@ std::vector<Rect> AllRects(const ObjectSample& sample) {
 
 class Bench {
 public:
-    Bench()
+    // A bench that does not draw opens no display at all.
+    explicit Bench(bool draw)
         : m_Game({.Settings = {{"sound.enabled", "false"}},
                   .Prepare = [](Game& game) { game.Server().Get<sandbox::Tables>().Controls.Bots = false; },
-                  .Draw = true,
+                  .Draw = draw,
                   .RecordSounds = false}) {}
 
     void SitDown() {
@@ -233,7 +236,8 @@ public:
     }
 
     // The server's part of a frame, then the client's, which is timed when drawn: until the device has finished. The
-    // time that the process's threads spent on the cores meanwhile goes to `cpuMs`.
+    // time that the process's threads spent on the cores meanwhile goes to `cpuMs`. Under callgrind, the instructions
+    // of the client's part alone are collected while the bench is counting.
     f64 Step(bool serverToo, f64* cpuMs = nullptr) {
         m_Game.Time().Advance(Game::FrameMs);
         if (serverToo) {
@@ -245,7 +249,11 @@ public:
         }
         const f64 cpu = cpuMs ? ProcessCpuMs() : 0;
         const auto start = Clock::now();
+        if (m_Counting)
+            CALLGRIND_TOGGLE_COLLECT;
         Engine::Step();
+        if (m_Counting)
+            CALLGRIND_TOGGLE_COLLECT;
         if (Display::IsDrawing()) {
             Display::Present();
             Renderer::Finish();
@@ -317,6 +325,8 @@ public:
         return sent;
     }
 
+    void SetCounting(bool counting) { m_Counting = counting; }
+
 private:
     void SendGroup() {
         auto& spawner = m_Game.Server().Get<sandbox::Spawner>();
@@ -334,6 +344,7 @@ private:
     Random m_Dice{12};
     size_t m_NextSeat = 0;
     std::vector<sandbox::LiveFish> m_Aside;
+    bool m_Counting = false;
 };
 
 struct Figures {
@@ -443,21 +454,26 @@ void ExplainFrameTime(Bench& bench) {
     }
 }
 
-// A steady frame: the server is quiet, so nothing is launched and nothing caught, while all that was launched flies.
-f64 MeasureAllocations(Bench& bench) {
-    constexpr int Frames = 50;
-    // The shots that are still flying on the server's side land without a catch, and the last commands arrive.
+constexpr int FramesOfAllocations = 50;
+
+// The shots that are still flying on the server's side land without a catch, and the last commands arrive.
+void LetTheServerFallQuiet(Bench& bench) {
     for (int i = 0; i < 10; ++i) {
         bench.TopUp({.fish = Heaviest.fish, .bullets = Heaviest.bullets}, false);
         bench.Step(true);
     }
     for (int i = 0; i < 10; ++i)
         bench.Step(false);
+}
+
+// A steady frame: the server is quiet, so nothing is launched and nothing caught, while all that was launched flies.
+f64 MeasureAllocations(Bench& bench) {
+    LetTheServerFallQuiet(bench);
     Report("steady frames", CountShown());
     allocations::BeginCounting();
-    for (int i = 0; i < Frames; ++i)
+    for (int i = 0; i < FramesOfAllocations; ++i)
         bench.Step(false);
-    return static_cast<f64>(allocations::EndCounting()) / Frames;
+    return static_cast<f64>(allocations::EndCounting()) / FramesOfAllocations;
 }
 
 struct SlowFrameNote {
@@ -500,8 +516,10 @@ void ExplainSlowFrames(std::vector<SlowFrameNote> notes, f64 median, f64 floorMe
     }
 }
 
+constexpr int DrawnFrames = 500;
+
 void MeasureFrames(Bench& bench, Figures& figures) {
-    constexpr int Frames = 500;
+    constexpr int Frames = DrawnFrames;
     std::fprintf(stderr, "driver: %s\n", BareGlLoop::DriverName().c_str());
     // Before each pair, the floor is given a rectangle for each object that the table shows then: the count of coins
     // and the fish in sight change from frame to frame.
@@ -641,9 +659,54 @@ f64 MeasureUpdateGrowth(Bench& bench, const Load& light, const Load& heavy) {
     return growth;
 }
 
+// Under callgrind, started with its instrumentation and collection off: the instructions of the client's updates, with
+// nothing drawn and nothing caught, at the light load and then at the heavy, each written out as a dump of its own
+// named "light" or "heavy" for scripts/bench to read. The clock is stepped and every die seeded, so the counts come out
+// the same in every run. The table is filled and played at its heaviest, with catches, and then kept at 300 fish and
+// 100 bullets; then groups are sent until it swims 1,200, and it is kept so. Off callgrind it only plays those frames.
+int CountUpdateGrowth() {
+    constexpr int Frames = 250;  // Counted at each load.
+    constexpr Load Light{.fish = Heaviest.fish, .bullets = Heaviest.bullets};
+    constexpr Load Heavy{.fish = GrownFish, .bullets = Heaviest.bullets};
+    Bench bench(false);
+    bench.SitDown();
+    bench.Fill(Heaviest, true);
+    // Played on as the drawn run plays before it turns to the update: its timed frames, with catches, and its steady
+    // frames, so that the light table holds what the update was first measured on (83 bullets in the air on average).
+    for (int i = 0; i < DrawnFrames; ++i) {
+        bench.TopUp(Heaviest, true);
+        bench.Step(true);
+    }
+    LetTheServerFallQuiet(bench);
+    for (int i = 0; i < FramesOfAllocations; ++i)
+        bench.Step(false);
+    const auto count = [&](const Load& load, const char* name) {
+        bench.Fill(load, false);
+        CALLGRIND_START_INSTRUMENTATION;
+        bench.SetCounting(true);
+        Shown sum;
+        for (int i = 0; i < Frames; ++i) {
+            bench.TopUp(load, false);
+            bench.Step(true);
+            const Shown shown = CountShown();
+            sum.fish += shown.fish;
+            sum.bullets += shown.bullets;
+        }
+        bench.SetCounting(false);
+        CALLGRIND_DUMP_STATS_AT(name);
+        CALLGRIND_STOP_INSTRUMENTATION;
+        std::fprintf(stderr, "counted %d updates at the %s load, of %d fish and %d bullets on average\n", Frames, name,
+                     sum.fish / Frames, sum.bullets / Frames);
+    };
+    count(Light, "light");
+    count(Heavy, "heavy");
+    std::printf("counted_updates %d\n", Frames);
+    return 0;
+}
+
 int Run() {
     Figures figures;
-    Bench bench;
+    Bench bench(true);
     bench.SitDown();
     bench.Fill(Heaviest, true);
     Report("filled", CountShown());
@@ -673,13 +736,19 @@ int Run() {
     std::printf("frame_median_ms %.2f\n", figures.medianMs);
     std::printf("draw_calls %d\n", figures.drawCalls);
     std::printf("allocations_per_frame %.2f\n", figures.allocationsPerFrame);
-    std::printf("update_growth_4x %.2f\n", figures.updateGrowth);
+    std::printf("update_growth_4x_time %.2f\n", figures.updateGrowth);
     std::printf("peak_rss_mb %.0f\n", figures.peakRssMb);
     return 0;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--count-update")
+        return RunBenchmark("table_bench", CountUpdateGrowth);
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: table_bench [--count-update]\n");
+        return 2;
+    }
     return RunBenchmark("table_bench", Run);
 }
