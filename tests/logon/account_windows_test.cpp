@@ -92,9 +92,11 @@ protected:
 
 }  // namespace
 
+// Each form refuses what it must, and the binding pays into the account what the pop-up shows.
 TEST_F(AccountWindows, AGuestNamesTheAccountBindsAPhoneAndIsRewarded) {
     Open<Logic_QiHang>();
     game.RunUntil([&] { return game.ShowsText("X20000") && game.ShowsText("X30"); }, "the offer");
+    const ItemAmounts before = Holdings(game);
     game.Tap("Bind/Receive");
     game.Tap("Btns/OK");
     ExpectRefusals({{{"", "secret", "secret"}, "EC_Verification_NameError"},
@@ -113,8 +115,11 @@ TEST_F(AccountWindows, AGuestNamesTheAccountBindsAPhoneAndIsRewarded) {
     game.Type("Inputs/3", Code);
     game.Tap("CommBtn");
     game.RunUntilShown("Ohter/boomef");
+    const ItemAmounts shown = RunUntilRewardShown(game);
+    EXPECT_EQ(shown, (ItemAmounts{{GoldItem, 20000}, {DiamondsItem, 30}}));
     game.RunUntilClosed(Logic_QiHang::WindowPath);
     EXPECT_EQ(sandbox::AccountSecurity::BoundPhone(Player()), PhoneNumber);
+    ExpectPaidAsShown(game, before, shown);
 }
 
 // As a new player meets it: the guide skipped, the offer taken, the account named and a phone bound. The offer, the

@@ -305,8 +305,8 @@ TEST_F(HudWindows, TheWidestWindowsLeaveTheSideColumnsWhole) {
 }
 
 // The bar keeps its unlock panel hidden at every table, so no finger reaches it. Shown, a double click on it unlocks
-// one rate, whether the answer comes within the click or is held back past it: a second press that came after the
-// answer would buy the next rate.
+// one rate and asks once, whether the answer comes within the click or is held back past it: a second press that came
+// after the answer would buy the next rate, and one before it would ask again for the rate on its way.
 TEST_F(HudWindows, TheBarsUnlockButtonIsHiddenAndUnlocksOneRateForADoubleClick) {
     SitAtTable(game);
     constexpr u8 Unlocked = 3;
@@ -325,11 +325,14 @@ TEST_F(HudWindows, TheBarsUnlockButtonIsHiddenAndUnlocksOneRateForADoubleClick) 
         const i64 diamonds = sandbox::Inventory::Balance(game.Server().Player(), sandbox::Money::Diamonds);
         game.Find("FishingPattern/ContainerLeft")->Find("UnlockCannon")->SetActive(true);
         game.RunFor(1);
+        game.Server().Tap().ClearRecords();
+        // The price and the rate's reward refresh the bar as much as the rate does, and hide the panel.
         if (held)
-            game.Server().Tap().muted = {CMD_LC_ChangeRoleRateValue};
+            game.Server().Tap().muted = {CMD_LC_ChangeRoleRateValue, CMD_LC_ChangeRoleCurrency, CMD_LC_ChangeRoleGlobe};
         game.DoubleTap("UnlockCannon");
         game.RunFor(2);
         game.Server().Tap().muted.clear();
+        EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_ChangeRoleRateValue), 1u);
         EXPECT_TRUE(int256Function::GetBitStates(rates, next));
         EXPECT_FALSE(int256Function::GetBitStates(rates, next + 1));
         EXPECT_EQ(sandbox::Inventory::Balance(game.Server().Player(), sandbox::Money::Diamonds),
