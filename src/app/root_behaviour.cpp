@@ -45,6 +45,7 @@ void OnPress(Node& pressed, bool down) {
     SceneRuntime::HandleClickEvent = down && SceneObjMgr::Instance().UIRoot() != &pressed;
 }
 
+// The back key. One that a text box took, to put the keyboard away, never comes here (Input::TakeKey).
 void OnEscape() {
     using namespace GamePlatformAppliction;
     if (!SceneObjMgr::Instance().UIPanelTransform())

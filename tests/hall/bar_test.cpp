@@ -7,6 +7,7 @@
 #include "core/spend_guard.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
+#include "global_ui/exit_windows.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "hall/extras/game_logic_mgr.h"
 #include "hall/extras/hall_forms.h"
@@ -102,6 +103,31 @@ TEST(HallBar, ADoubleClickSendsFeedbackOnceAndAsksForNothingMore) {
     EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_SendFeedBack), 1u);
     EXPECT_TRUE(game.ShowsText(StringTable::GetString("ohtertext124")));
     EXPECT_FALSE(game.ShowsText(StringTable::GetString("ohtertext123")));
+}
+
+// Escape is the phone's back key, which first puts the keyboard away: only the next press asks whether to leave. Two in
+// one slow frame's batch do both, each in its turn.
+TEST(HallBar, TheBackKeyFirstTakesTheKeyboardFromTheBoxAndThenAsksBeforeLeaving) {
+    Game game;
+    OpenFeedback(game);
+    game.Type("Feedback/input", "More");
+    game.Press(Key::Escape);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsOpen(UIExitWnd::WindowPath)) << "the first press only puts the keyboard away";
+    game.Feed(EventBatch().Type("x"));
+    game.RunFor(0.2f);
+    EXPECT_EQ(game.Text("Feedback/input"), "More") << "the box kept the keyboard";
+
+    game.Press(Key::Escape);
+    game.RunUntilOpen(UIExitWnd::WindowPath);
+    EXPECT_TRUE(game.ShowsText(StringTable::GetString("exit_title")));
+    game.Tap("UIExitWnd/LeftBtn");
+    game.RunUntilClosed(UIExitWnd::WindowPath);
+    EXPECT_TRUE(game.IsOpen(HallFeedback::WindowPath));
+
+    game.Feed(EventBatch().Tap(game.Reach("Feedback/input")).Type(" whales").Press(Key::Escape).Press(Key::Escape));
+    game.RunUntilOpen(UIExitWnd::WindowPath);
+    EXPECT_EQ(game.Text("Feedback/input"), "More whales");
 }
 
 TEST(HallBar, FeedbackWithNoConnectionIsKept) {

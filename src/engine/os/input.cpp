@@ -60,12 +60,17 @@ f32 Input::Wheel() {
 
 bool Input::KeyWentDown(Key key) {
     return std::ranges::any_of(current.Keys, [key](const KeyEvent& event) {
-        return event.Type == KeyEvent::Kind::Key && event.Pressed == key && !event.Repeat;
+        return event.Type == KeyEvent::Kind::Key && event.Pressed == key && !event.Repeat && !event.Taken;
     });
 }
 
 std::span<const KeyEvent> Input::KeyEvents() {
     return current.Keys;
+}
+
+void Input::TakeKey(size_t index) {
+    if (index < current.Keys.size())
+        current.Keys[index].Taken = true;
 }
 
 // SDL makes text of the keys only while its text input is on, and switching it off drops the text that it has queued.

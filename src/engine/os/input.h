@@ -34,6 +34,8 @@ struct KeyEvent {
     bool Shift = false;
     bool Repeat = false;
     std::string Text;
+    // A control has acted on it (Input::TakeKey).
+    bool Taken = false;
 };
 
 // The pointer and the keyboard as of this frame. Positions are screen pixels from the bottom left.
@@ -47,11 +49,15 @@ public:
     // Notches turned in this frame; positive away from the player.
     static f32 Wheel();
 
-    // Not true for the repeats of a held key.
+    // Not true for the repeats of a held key, nor for a key that a control has taken.
     static bool KeyWentDown(Key key);
     // Keys, repeats and typed text, in the order in which they came. They follow this frame's button change, if any,
     // and come before the next one: a frame hands over no key that was typed before the press it reports.
     static std::span<const KeyEvent> KeyEvents();
+    // The control that acts on a key of this frame, a text box that has the keyboard, takes it before the components
+    // update, so that nothing else acts on it as well. That is what makes the back key (Escape) first put the keyboard
+    // away, and only the next one go to the game.
+    static void TakeKey(size_t index);
 
     // A box has the keyboard between these two. The field's corners tell an input method where to put its candidates.
     // Typed text is reported all the same on a desktop, and whoever reads KeyEvents drops what no box takes.

@@ -59,14 +59,17 @@ void TextInput::OnCloned(const CloneMap& map) {
 
 // Each key goes to the box that has the keyboard when it comes, so Tab hands the keys after it to the next box, and
 // Enter or Escape leaves those after it to nobody. The pointer has been routed first, and the frame's keys all came
-// after its button change, if any (Input::BeginFrame).
+// after its button change, if any (Input::BeginFrame). A key that a box takes is the box's alone: an Escape that puts
+// the keyboard away does not also reach the game as the back key.
 void TextInput::TakeKeys() {
-    for (const KeyEvent& event : Input::KeyEvents()) {
+    const std::span<const KeyEvent> events = Input::KeyEvents();
+    for (size_t index = 0; index < events.size(); ++index) {
         const Ref<TextInput> box = ms_Focused;
         if (!box)
             continue;
+        Input::TakeKey(index);
         box->TakeComposition();
-        box->Take(event);
+        box->Take(events[index]);
     }
     if (const Ref<TextInput> box = ms_Focused)
         box->TakeComposition();
