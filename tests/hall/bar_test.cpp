@@ -130,6 +130,31 @@ TEST(HallBar, TheBackKeyFirstTakesTheKeyboardFromTheBoxAndThenAsksBeforeLeaving)
     EXPECT_EQ(game.Text("Feedback/input"), "More whales");
 }
 
+// Home and End in the feedback box go to the ends of the caret's line, as in an editor: a line that Enter started, and
+// one that the box wrapped.
+TEST(HallBar, HomeAndEndInTheFeedbackBoxGoToTheEndsOfTheCaretsLine) {
+    Game game;
+    OpenFeedback(game);
+    game.Type("Feedback/input", "Dear crew");
+    game.Feed(EventBatch().Press(Key::Enter).Type("whales").Press(Key::Home).Type("more ").Press(Key::End).Type("!"));
+    game.Feed(EventBatch().Press(Key::Up).Press(Key::Home).Type("To the ").Press(Key::End).Type(","));
+    game.RunFrames(2);
+    EXPECT_EQ(game.Text("Feedback/input"), "To the Dear crew,\nmore whales!");
+
+    const std::string words =
+        "The whales of the Coral Sea are lovely, but the sharks keep eating my gold and my nets, "
+        "so please give us more of the big fish and fewer of the small ones";
+    game.Type("Feedback/input", words);
+    const std::vector<std::string> lines = game.Find("Feedback/input/Text")->Get<Label>()->ShownLines();
+    ASSERT_GE(lines.size(), 2u) << "the words wrap";
+    const size_t lastLine = words.size() - lines.back().size();
+    game.Feed(EventBatch().Press(Key::Home).Type("X"));
+    game.Feed(EventBatch().Press(Key::Up).Press(Key::End).Type("Y"));
+    game.RunFrames(2);
+    // The line above ends before the blank at which the box wrapped it.
+    EXPECT_EQ(game.Text("Feedback/input"), words.substr(0, lastLine - 1) + "Y X" + words.substr(lastLine));
+}
+
 TEST(HallBar, FeedbackWithNoConnectionIsKept) {
     Game game;
     game.RunUntilShown("MiddleButtons/Tourist");

@@ -111,6 +111,57 @@ TEST_F(Widgets, EachKeyLandsInTheBoxThatHasTheKeyboardWhenItComes) {
     EXPECT_FALSE(TextInput::Focused());
 }
 
+// Home and End go to the ends of the caret's line as the box shows it: a line that Enter started, one that the box
+// wrapped at a blank, and one that it had to wrap inside a word, whose end is where the next line begins and where End
+// keeps the caret on the line that it ends.
+TEST_F(Widgets, HomeAndEndGoToTheEndsOfTheCaretsLineAsTheBoxShowsIt) {
+    Show(R"(<Input size="300 300" multiline="true" align="top-left"/>)");
+    const Ref<TextInput> box = root->Find<TextInput>("Input");
+    const auto lines = [&] { return root->Find<Label>("Input/Text")->ShownLines(); };
+    const auto press = [&](std::initializer_list<Key> keys, std::string typed) {
+        for (const Key key : keys)
+            Input::FeedKey(key);
+        Input::FeedText(std::move(typed));
+        engine.RunFrames();
+    };
+    Tap({0, 0});
+
+    press({}, "Dear crew");
+    press({Key::Enter}, "whales");
+    press({Key::Home}, "more ");
+    press({Key::End}, "!");
+    press({Key::Up, Key::Home}, "To the ");
+    press({Key::End}, ",");
+    EXPECT_EQ(box->Text(), "To the Dear crew,\nmore whales!");
+
+    box->SetText("");
+    const std::string words = "the reef is full of whales and the sharks are hungry";
+    press({}, words);
+    std::vector<std::string> shown = lines();
+    ASSERT_GE(shown.size(), 3u) << "the words wrap";
+    const size_t lastLine = words.size() - shown.back().size();
+    press({Key::Home}, "|");
+    EXPECT_EQ(box->Text(), words.substr(0, lastLine) + "|" + words.substr(lastLine));
+    press({Key::Up, Key::End}, "|");
+    const size_t middleEnds = lastLine - 1;  // Before the blank at which it wrapped.
+    EXPECT_EQ(box->Text(), words.substr(0, middleEnds) + "|" + words.substr(middleEnds, lastLine - middleEnds) + "|" +
+                               words.substr(lastLine));
+
+    box->SetText("");
+    const std::string word(60, 'w');
+    press({}, word);
+    shown = lines();
+    ASSERT_GE(shown.size(), 2u) << "the word wraps";
+    for (size_t line = 1; line < shown.size(); ++line)
+        press({Key::Up}, "");
+    press({Key::Home, Key::End, Key::End, Key::Home}, "<");
+    const std::string marked = "<" + word;
+    ASSERT_EQ(box->Text(), marked);
+    const size_t firstLine = lines()[0].size();
+    press({Key::End}, ">");
+    EXPECT_EQ(box->Text(), marked.substr(0, firstLine) + ">" + marked.substr(firstLine));
+}
+
 TEST_F(Widgets, AListScrollsByDragAndWheelWithinItsLimitsAndADragIsNoClick) {
     Show(
         R"(<List size="400 300" cell="400 100"><Repeat count="10"><Button name="Row${i}" size="400 100"/></Repeat></List>)");

@@ -22,7 +22,7 @@ void CaretLabel::SetMarks(std::optional<Marks> marks) {
     const Vec2 hidden = glm::max(TextSize() - frame.Size(), Vec2(0));
     m_Slide = marks ? glm::clamp(m_Slide, Vec2(-hidden.x, 0), Vec2(0, hidden.y)) : Vec2(0);
 
-    const Rect caret = CaretRect(marks ? marks->Caret : 0);
+    const Rect caret = marks ? CaretRect(marks->Caret, marks->AtLineEnd) : CaretRect(0);
     const Vec2 needed = glm::max(frame.Min() - caret.Min(), Vec2(0)) + glm::min(frame.Max() - caret.Max(), Vec2(0));
     m_Slide += Vec2(hidden.x > 0 ? needed.x : 0, Layout().Lines().size() > 1 ? needed.y : 0);
 }
@@ -41,8 +41,21 @@ size_t CaretLabel::IndexAt(Vec2 point) const {
     return index;
 }
 
-size_t CaretLabel::IndexOnNextLine(size_t index, int direction) const {
-    return IndexAt(CaretRect(index).Center() - Vec2(0, Layout().LinePitch() * static_cast<f32>(direction)));
+size_t CaretLabel::IndexOnNextLine(size_t index, int direction, bool atLineEnd) const {
+    return IndexAt(CaretRect(index, atLineEnd).Center() - Vec2(0, Layout().LinePitch() * static_cast<f32>(direction)));
+}
+
+size_t CaretLabel::LineEdge(size_t index, int side, bool atLineEnd) const {
+    const TextLayout::Line& line = Layout().Lines()[LineOf(index, atLineEnd)];
+    return side < 0 ? line.Begin : line.End;
+}
+
+size_t CaretLabel::LineOf(size_t index, bool atLineEnd) const {
+    const std::span<const TextLayout::Line> lines = Layout().Lines();
+    size_t row = 0;
+    while (row + 1 < lines.size() && index >= lines[row + 1].Begin)
+        ++row;
+    return atLineEnd && row > 0 && lines[row - 1].End == index ? row - 1 : row;
 }
 
 void CaretLabel::ShapeBranch(DrawState& state) const {
@@ -56,14 +69,12 @@ void CaretLabel::Draw(DrawList& list) {
         DrawRange(list, *m_Marks);
     Label::Draw(list);
     if (m_Marks && std::fmod(FrameTime::Now() - m_MovedAt, BlinkSeconds) < BlinkSeconds / 2)
-        list.AddRect({}, CaretRect(m_Marks->Caret), UnitRect, CaretColor);
+        list.AddRect({}, CaretRect(m_Marks->Caret, m_Marks->AtLineEnd), UnitRect, CaretColor);
 }
 
-Rect CaretLabel::CaretRect(size_t index) const {
+Rect CaretLabel::CaretRect(size_t index, bool atLineEnd) const {
     const TextLayout& layout = Layout();
-    size_t row = 0;
-    while (row + 1 < layout.Lines().size() && index >= layout.Lines()[row + 1].Begin)
-        ++row;
+    const size_t row = LineOf(index, atLineEnd);
     const Vec2 top = LineCorner(row) + Vec2(PlaceOnLine(layout, layout.Lines()[row], index), 0);
     const f32 height = Font::LineHeight(layout.FontSize());
     return {top.x - CaretWidth / 2, top.y - height, CaretWidth, height};

@@ -12,6 +12,7 @@ public:
         size_t Begin = 0;
         size_t End = 0;
         bool Composing = false;  // From `Begin` to `End` is underlined, not selected.
+        bool AtLineEnd = false;  // See LineOf.
     };
 
     // None while the input does not have the keyboard. Call it after setting the text.
@@ -19,7 +20,10 @@ public:
     // The place nearest to a point in the node's units.
     size_t IndexAt(Vec2 point) const;
     // The place one line above (-1) or below (+1) another.
-    size_t IndexOnNextLine(size_t index, int direction) const;
+    size_t IndexOnNextLine(size_t index, int direction, bool atLineEnd = false) const;
+    // The first (-1) or the last (+1) place of the line that a place is on, as the lines are shown: wrapped, or split
+    // where a line was started.
+    size_t LineEdge(size_t index, int side, bool atLineEnd = false) const;
 
     void ShapeBranch(DrawState& state) const override;
     void Draw(DrawList& list) override;
@@ -29,7 +33,10 @@ public:
 
 private:
     Vec2 LineCorner(size_t line) const override { return Label::LineCorner(line) + m_Slide; }
-    Rect CaretRect(size_t index) const;
+    // Where a line is wrapped with no blank, inside a word or between ideographs, its end is the next line's start:
+    // that place is on the earlier line `atLineEnd`, as after End, and otherwise on the later one.
+    size_t LineOf(size_t index, bool atLineEnd) const;
+    Rect CaretRect(size_t index, bool atLineEnd = false) const;
     void DrawRange(DrawList& list, const Marks& marks) const;
 
     std::optional<Marks> m_Marks;

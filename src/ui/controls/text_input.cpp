@@ -10,6 +10,7 @@
 void TextInput::SetText(std::string_view text) {
     const std::u32string before = m_Buffer.Characters();
     m_Buffer.SetText(text);
+    m_AtLineEnd = false;
     FinishEdit(before);
 }
 
@@ -42,12 +43,14 @@ void TextInput::Blur() {
 
 void TextInput::OnPress(Vec2 point) {
     m_Buffer.MoveCaret(IndexAt(point));
+    m_AtLineEnd = false;
     Focus();
     Refresh();
 }
 
 void TextInput::OnDrag(Vec2 point) {
     m_Buffer.MoveCaret(IndexAt(point), true);
+    m_AtLineEnd = false;
     Refresh();
 }
 
@@ -86,14 +89,15 @@ void TextInput::Take(const KeyEvent& event) {
     if (event.Type == KeyEvent::Kind::Key && event.Pressed == Key::Tab)
         return FocusNext();
     const std::u32string before = m_Buffer.Characters();
+    const bool atLineEnd = std::exchange(m_AtLineEnd, false);
     if (event.Type == KeyEvent::Kind::Text)
         m_Buffer.Insert(event.Text);
     else if (m_Composition.empty())
-        HandleKey(event);
+        HandleKey(event, atLineEnd);
     FinishEdit(before);
 }
 
-void TextInput::HandleKey(const KeyEvent& event) {
+void TextInput::HandleKey(const KeyEvent& event, bool atLineEnd) {
     switch (event.Pressed) {
         case Key::Backspace:
         case Key::Delete:
@@ -104,12 +108,19 @@ void TextInput::HandleKey(const KeyEvent& event) {
         case Key::Up:
         case Key::Down:
             if (Display)
-                m_Buffer.MoveCaret(Display->IndexOnNextLine(m_Buffer.Caret(), event.Pressed == Key::Down ? 1 : -1),
-                                   event.Shift);
+                m_Buffer.MoveCaret(
+                    Display->IndexOnNextLine(m_Buffer.Caret(), event.Pressed == Key::Down ? 1 : -1, atLineEnd),
+                    event.Shift);
             return;
+        // To the ends of the caret's line as the box shows it, wrapped, as an editor does.
         case Key::Home:
-        case Key::End:
-            return m_Buffer.MoveCaret(event.Pressed == Key::End ? m_Buffer.Characters().size() : 0, event.Shift);
+        case Key::End: {
+            const int side = event.Pressed == Key::End ? 1 : -1;
+            const size_t whole = side > 0 ? m_Buffer.Characters().size() : 0;
+            m_Buffer.MoveCaret(Display ? Display->LineEdge(m_Buffer.Caret(), side, atLineEnd) : whole, event.Shift);
+            m_AtLineEnd = side > 0;
+            return;
+        }
         case Key::SelectAll:
             return m_Buffer.SelectAll();
         case Key::Copy:
@@ -159,7 +170,7 @@ void TextInput::Refresh() {
     if (!IsCreated())
         return;
     std::u32string shown = m_Buffer.Characters();
-    CaretLabel::Marks marks{m_Buffer.Caret(), m_Buffer.SelectionStart(), m_Buffer.SelectionEnd()};
+    CaretLabel::Marks marks{m_Buffer.Caret(), m_Buffer.SelectionStart(), m_Buffer.SelectionEnd(), false, m_AtLineEnd};
     if (!m_Composition.empty()) {
         const std::u32string composed = ToCodePoints(m_Composition);
         shown.insert(marks.Caret, composed);

@@ -53,7 +53,7 @@ protected:
 private:
     void TakeComposition();
     void Take(const KeyEvent& event);
-    void HandleKey(const KeyEvent& event);
+    void HandleKey(const KeyEvent& event, bool atLineEnd);
     void Submit();
     void FocusNext();
     size_t IndexAt(Vec2 point) const;
@@ -66,4 +66,6 @@ private:
     EditBuffer m_Buffer;
     std::string m_Composition;
     bool m_Masked = false;
+    // Since End: the caret stands at the end of its line, where a wrapped line with no blank ends and the next begins.
+    bool m_AtLineEnd = false;
 };

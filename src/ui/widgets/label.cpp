@@ -29,6 +29,18 @@ std::string Label::ShownText() const {
     return ToUtf8(codes);
 }
 
+std::vector<std::string> Label::ShownLines() const {
+    const TextLayout& layout = Layout();
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        std::u32string codes;
+        for (size_t cell = line.Begin; cell < line.End; ++cell)
+            codes += layout.Cells()[cell].Character.Code;
+        lines.push_back(ToUtf8(codes));
+    }
+    return lines;
+}
+
 void Label::Draw(DrawList& list) {
     const TextLayout& layout = Layout();
     const bool grey = GetColor().WithAlpha(1) == GreyedOut;

@@ -51,6 +51,8 @@ public:
     Vec2 TextSize() const { return Layout().Size(); }
     // What the player reads: without markup, and with the ellipsis if it was cut.
     std::string ShownText() const;
+    // The same a line at a time, as it is wrapped, without the blanks at which it was.
+    std::vector<std::string> ShownLines() const;
     bool IsCut() const { return Layout().IsCut(); }
     // Where each line's letters stand on the screen, one rectangle a line.
     std::vector<Rect> LineWorldRects() const;
