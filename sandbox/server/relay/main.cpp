@@ -4,7 +4,8 @@
 //   light        the lines come back
 //   split 7      each piece that a server sends arrives in two, cut 7 bytes in (split alone: no more cutting)
 //   cut on       every piece that either side sends on a stream arrives cut at random points ("cut off": whole)
-//   faults 25 25 30   loses, doubles and delays so many percent of the datagrams ("faults" alone: none)
+//   faults 25 25 30   loses, doubles and delays so many percent of the datagrams ("faults" alone: none); a fourth
+//                     number is the longest delay in milliseconds, 150 unless it is given
 //   counts       what the faults have done so far
 // It runs until a signal stops it.
 #include <algorithm>
@@ -32,13 +33,18 @@ sandbox::LineFaults& Faults() {
 
 void SetDatagramFaults(sandbox::LineRelay& relay, std::istringstream& words) {
     double lose = 0, twice = 0, late = 0;
+    u32 longest = 0;
     words >> lose >> twice >> late;
+    if (!(words >> longest))
+        longest = sandbox::LineFaults().LongestDelayMs;
     const auto chance = [](double percent) { return static_cast<f32>(std::clamp(percent, 0.0, 100.0) / 100); };
     Faults().LoseChance = chance(lose);
     Faults().DoubleChance = chance(twice);
     Faults().DelayChance = chance(late);
+    Faults().LongestDelayMs = std::clamp<u32>(longest, 1, 10'000);
     relay.SetFaults(Faults());
-    fmt::print("of the datagrams {}% lost, {}% doubled, {}% delayed\n", lose, twice, late);
+    fmt::print("of the datagrams {}% lost, {}% doubled, {}% delayed by up to {} ms\n", lose, twice, late,
+               Faults().LongestDelayMs);
 }
 
 void Obey(sandbox::LineRelay& relay, const std::string& line, std::jthread& lightAgain) {
