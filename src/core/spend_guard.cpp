@@ -39,6 +39,13 @@ void SpendGuard::Start(std::vector<u16> replyTypes, WithWait withWait) {
     m_TakesWait = withWait == WithWait::Yes && !TookWait();
 }
 
+void SpendGuard::Arm(const PressWait& wait) {
+    const std::span<const u16> commands = wait.Commands();
+    Start({commands.begin(), commands.end()}, wait.WithWaitBox ? WithWait::Yes : WithWait::No);
+    if (wait.Ends == PressEnds::Settle)
+        Clear();
+}
+
 bool SpendGuard::TookWait() {
     const auto wait = GlobalHallUIMgr::Instance().SysTipsUI().CountingTimeOut();
     if (!wait || wait->ArmedAt < *m_ArmedAt)

@@ -1,22 +1,20 @@
-// The guard over a window's buttons that spend. The press that sends a purchase arms it, and until the answer comes,
-// or for its time-out if none does, the window's spending presses do nothing. A window keeps one as a field and asks
-// it before anything else:
+// The guard over a window's buttons that send. A window keeps one as a field, and its widget table binds the presses
+// that share it, each with what ends its wait (widget_table.h, press_declaration.h):
 //
-//     void UIExchange::OK() {
-//         if (m_Spend.IsArmed())
-//             return;
-//         if (PlayerRole::Instance().ShopManager().ShopItem(ExchangeShop, id, 1))
-//             m_Spend.ArmUntil<LC_Cmd_ShopItemResult>();
-//     }
+//     SendsAt<&UIExchange::OK, &UIExchange::m_Spend>("OKBtn", UntilAnswer<LC_Cmd_ShopItemResult>()),
+//
+// The binding drops a press while the guard is armed, calls the handler, and arms the guard when a request left
+// during the press; a row is handed its window's guard. Handlers neither ask nor arm it.
 //
 // The server's command awaited clears it as it arrives, success and refusal alike, or either of two where they come as
-// commands of their own (ArmUntil<LC_Cmd_SignUpMonthSucess, LC_Cmd_SignUpMonthFiled>()); an answer that comes another
-// way, a web reply or the host's, calls Clear(). It holds for SettleSeconds however fast the answer is, as the second
-// press of a double click comes that soon after the first. At the time-out the player reads that no answer came, the
-// error log says what waited, and presses go through again. A press whose request puts up the wait box arms it with
-// ArmWithWaitUntil<...>() or ArmWithWaitUntilCleared(): the guard then gives up with the box, after the box's time and
-// with its word, so that the two cannot disagree. A lost line clears every guard: what was on its way is the
-// line's failure, which the game shows already. Main thread only.
+// commands of their own (UntilAnswer<LC_Cmd_SignUpMonthSucess, LC_Cmd_SignUpMonthFiled>()); an answer that comes
+// another way, a web reply or the host's, calls Clear() (UntilReply()). It holds for SettleSeconds however fast the
+// answer is, as the second press of a double click comes that soon after the first; a request that nothing answers
+// holds it for that time only (ForSettleTime()). At the time-out the player reads that no answer came, the error log
+// says what waited, and presses go through again. A press whose request puts up the wait box declares it (.WithWait()):
+// the guard then gives up with the box, after the box's time and with its word. Both count the real frame clock, so
+// that after a stall they end in the same frame. A lost line clears every guard: what was on its way is the line's
+// failure, which the game shows already. Main thread only.
 #pragma once
 
 #include <optional>
@@ -24,6 +22,7 @@
 #include <vector>
 
 #include "base/types.h"
+#include "core/windows/press_declaration.h"
 
 class SpendGuard {
 public:
@@ -39,7 +38,8 @@ public:
     SpendGuard& operator=(const SpendGuard&) = delete;
 
     bool IsArmed() const { return m_ArmedAt.has_value(); }
-    // Until the server's Reply, a command record, or one of the Replies, is received.
+    // The arming by hand, for a guard that no press binds (the store's purchase, which every window's offers reach
+    // through one call). Until the server's Reply, a command record, or one of the Replies, is received.
     template <class... Replies>
     void ArmUntil() {
         static_assert(sizeof...(Replies) > 0);
@@ -60,6 +60,8 @@ public:
         Start({static_cast<u16>(Replies::UsualType)...}, WithWait::Yes);
     }
     void ArmWithWaitUntilCleared() { Start({}, WithWait::Yes); }
+    // As a press's binding declares it (click_handler.h).
+    void Arm(const PressWait& wait);
     // The answer has come.
     void Clear();
 

@@ -9,6 +9,7 @@
 #include "core/native_interface.h"
 #include "core/spend_guard.h"
 #include "core/string_table.h"
+#include "core/windows/sent_requests.h"
 #include "net/protocol/net_cmd_helper.h"
 #include "net/transport/tcp_client.h"
 #include "net/transport/udp_client.h"
@@ -111,6 +112,7 @@ void NetServices::Send(const NetCmdBase& command) {
     const auto client = TcpClient();
     if (command.CmdType != 0 && client && client->IsConnected()) {
         client->Send(SendCmdPack(command));
+        SentRequests::Count(CmdName(command.GetCmdType()));
     }
 }
 

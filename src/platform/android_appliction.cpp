@@ -4,6 +4,7 @@
 
 void AndroidAppliction::Pay(const std::string& m_productId) {
     const WebAccount& account = ApplictionCallback::GetInstance();
+    // Not counted as a press's request: BuyInStore's guard holds every purchase, one at a time, whichever press asks.
     Call("googlePay", {m_productId, account.currentAccountId, account.currentAccountLoginkey});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/windows/sent_requests.h"
 #include "platform/game_appliction.h"
 #include "platform/host/host.h"
 
@@ -8,14 +9,14 @@ class AndroidAppliction final : public GameAppliction {
 public:
     void InitSDK() override { Call("InitSDK"); }
     void initLogin() override { Call("initLogin"); }
-    void Login(LogonType type, const std::string&) override { Call("Login", {ToUnderlying(type)}); }
+    void Login(LogonType type, const std::string&) override { Ask("Login", {ToUnderlying(type)}); }
     void AutoLogin(LogonType type, const std::string& access_token, const std::string& openid,
                    const std::string& refresh_token, const std::string& expires_in) override {
         Call("AutoLogin", {ToUnderlying(type), access_token, openid, refresh_token, expires_in});
     }
     void Logout() override { Call("Logout", {""}); }
-    void googleLogin() override { Call("googleLogin"); }
-    void faceBookLogin() override { Call("facebookLogin"); }
+    void googleLogin() override { Ask("googleLogin"); }
+    void faceBookLogin() override { Ask("facebookLogin"); }
 
     void connectService() override { Call("connectPayService"); }
     void Pay(const std::string& m_productId) override;
@@ -31,7 +32,7 @@ public:
 
     void goToSendEmail() override { Call("goToSendEmail", {""}); }
     void PasteText(const std::string& text) override { Call("pasteText", {text}); }
-    void OpenPlatformHeadPhoto() override { Call("OpenPlatformHeadPhoto"); }
+    void OpenPlatformHeadPhoto() override { Ask("OpenPlatformHeadPhoto"); }
     void InstallAndroidAPK(const std::string& FullFilePath) override { Call("InstallAndroidAPK", {FullFilePath}); }
     void OpenWXQQApp(LogonType type, const std::string& varstr) override {
         Call("OpenWXQQApp", {ToUnderlying(type), varstr});
@@ -41,5 +42,10 @@ public:
 private:
     static Json Call(std::string_view method, const Host::Arguments& arguments = {}) {
         return Host::Current().Call(method, arguments);
+    }
+    // A call that the host answers later, with a message: a request, as a press's binding counts them.
+    static void Ask(std::string_view method, const Host::Arguments& arguments = {}) {
+        SentRequests::Count(method);
+        Call(method, arguments);
     }
 };

@@ -6,6 +6,7 @@
 #include "base/hook.h"
 #include "base/singleton.h"
 #include "config/channel/channel.h"
+#include "core/spend_guard.h"
 #include "platform/host/host_reports.h"
 #include "platform/web/web_account.h"
 
@@ -54,6 +55,9 @@ public:
     // Awaits a web logon, applies its reply and logs on to the game account that it names.
     Routine SendPost(WebRequest request);
     void BindThirdPartyAccountHttpRequest(const std::string& LoginType, const std::string& token);
+    // Armed by a press that starts a binding's social login, until the login fails or the binding's reply has come:
+    // every window's binding buttons share it, as a second login meanwhile would bind again.
+    SpendGuard& BindingGuard() { return m_Binding; }
     // Fetches the VIP progress anew.
     void getPersonInfo();
 
@@ -84,10 +88,14 @@ private:
     void PhotoResult(const Json& report);
     void ExitResult(const Json& report);
     void ChangeLoadWaitLabel(const std::string& text);
+    Routine PostBinding(Json binding);
 
     SDKLogonResult mLoginData;
     ThirdPartyQLoginInfo mThirdParty;
     AutoUserInfo mUserInfo;
     ShareInfoDate mShareData;
     Callback<void(bool)> mGetCodeCall;
+    // The host's login sheet waits for the player, who may take a while over it.
+    static constexpr f64 SocialLoginSeconds = 60;
+    SpendGuard m_Binding{"A social account's binding", SocialLoginSeconds};
 };

@@ -30,7 +30,7 @@ void ApplictionCallback::LoginResultNew(const Json& report) {
     mUserInfo = AutoUserInfo::Read(report);
     const bool isBinding = std::exchange(isInBindThirdPartyWnd, false);
     if (mUserInfo.result != JsonResult::Success)
-        return;
+        return m_Binding.Clear();
     if (isBinding)
         return BindThirdPartyAccountHttpRequest(mUserInfo.LoginType, mUserInfo.token);
 

@@ -29,15 +29,22 @@ void ApplictionCallback::BindThirdPartyAccountHttpRequest(const std::string& Log
     const LogonType type = GamePlatformAppliction::LogonTypeNamed(LoginType);
     const BindThirdPartyAccountInputParameter binding{
         .type = type == LogonType::Apple ? "" : WebLogonKindOf(type), .thirdkey = token, .gold = BindAwardGold};
-    WebService::Post(this, "V1_B_001B", binding, [this](const Json& data) {
-        if (data["main"].IsObject()) {
-            isBindThirdPartyAccound = HasSocialAccount(data["main"]);
-            if (isBindThirdPartyAccound)
-                SocialAccountBound();
-        }
-        if (data["bandaward"].IsObject())
-            BindRewardGiven(data["bandaward"]["awardgold"].Text());
-    });
+    Routines::Start(this, PostBinding(binding));
+}
+
+Routine ApplictionCallback::PostBinding(Json binding) {
+    auto request = WebService::Post("V1_B_001B", binding);
+    const std::optional<Json> data = co_await request;
+    m_Binding.Clear();  // Refused or failed alike: the player has read why, and may try again.
+    if (!data)
+        co_return;
+    if ((*data)["main"].IsObject()) {
+        isBindThirdPartyAccound = HasSocialAccount((*data)["main"]);
+        if (isBindThirdPartyAccound)
+            SocialAccountBound();
+    }
+    if ((*data)["bandaward"].IsObject())
+        BindRewardGiven((*data)["bandaward"]["awardgold"].Text());
 }
 
 void ApplictionCallback::getPersonInfo() {

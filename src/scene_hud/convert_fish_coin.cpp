@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "core/windows/windows_manager.h"
 #include "hall/rooms/hall_select_room.h"
+#include "net/protocol/commands/forge.h"
 #include "player/roles/role_me.h"
 #include "ui/tweens/tween.h"
 #include "ui/widgets/label.h"
@@ -41,10 +42,14 @@ std::span<const WidgetField<ConvertFishCoin>> ConvertFishCoin::DeclaredWidgets()
         WidgetAt<&ConvertFishCoin::m_FishCoins>("bg/mynum/Label"),
         WidgetAt<&ConvertFishCoin::m_GoldBullets>("bg/mygoldbullet/Label"),
         WidgetAt<&ConvertFishCoin::m_WhiteBullets>("bg/mysilverbullet/Label"),
-        ClickAt<&ConvertFishCoin::OnClickplattoCoin>("con/1/btn"),
-        ClickAt<&ConvertFishCoin::OnClickCointoPlat>("con/2/btn"),
-        ClickAt<&ConvertFishCoin::OnClickGoldtoCoin>("con/3/btn"),
-        ClickAt<&ConvertFishCoin::OnClickCoinToGold>("con/4/btn"),
+        SendsAt<&ConvertFishCoin::OnClickplattoCoin, &ConvertFishCoin::m_Spend>(
+            "con/1/btn", UntilAnswer<LC_Cmd_ToFishCoin>().WithWait()),
+        SendsAt<&ConvertFishCoin::OnClickCointoPlat, &ConvertFishCoin::m_Spend>("con/2/btn",
+                                                                                UntilAnswer<LC_Cmd_ToGoldBullet>()),
+        SendsAt<&ConvertFishCoin::OnClickGoldtoCoin, &ConvertFishCoin::m_Spend>(
+            "con/3/btn", UntilAnswer<LC_Cmd_ToFishCoin>().WithWait()),
+        SendsAt<&ConvertFishCoin::OnClickCoinToGold, &ConvertFishCoin::m_Spend>("con/4/btn",
+                                                                                UntilAnswer<LC_Cmd_ToGoldBullet>()),
         ClickAt<&ConvertFishCoin::QuickJoin>("btn/fastJoin"),
         ClickAt<&CloseWindowOf<ConvertFishCoin>>("BG/mask"),
     };

@@ -46,15 +46,12 @@ bool ConvertFishCoin::SendBullet(u32 item, u32 price) {
 }
 
 void ConvertFishCoin::GiveBullet(u32 item) {
-    if (m_Spend.IsArmed() || !Judeg(item))
-        return;
-    SendCoin(item);
-    m_Spend.ArmWithWaitUntil<LC_Cmd_ToFishCoin>();
+    if (Judeg(item))
+        SendCoin(item);
 }
 
 void ConvertFishCoin::BuyBullet(u32 item, u32 price) {
-    if (!m_Spend.IsArmed() && SendBullet(item, price))
-        m_Spend.ArmUntil<LC_Cmd_ToGoldBullet>();
+    SendBullet(item, price);
 }
 
 void ConvertFishCoin::OnClickplattoCoin() {

@@ -7,6 +7,7 @@
 #include "logon/account/name_windows.h"
 #include "logon/account/password_windows.h"
 #include "logon/account/phone_windows.h"
+#include "net/protocol/commands/logon.h"
 #include "net/protocol/commands/operate.h"
 #include "player/player_role.h"
 #include "player_data/delivery/role_entity.h"
@@ -292,6 +293,29 @@ TEST_P(NickNameOnce, ADoubleClickChangesTheNickNameOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, NickNameOnce, testing::ValuesIn(AnswerLines), ByItsName());
+
+// Naming the account: the second press of a double click would send the name again, which the server refuses once the
+// first has taken it, and the player would read the refusal over the next form.
+class AccountNamedOnce : public AccountWindows, public testing::WithParamInterface<AnswerLine> {};
+
+TEST_P(AccountNamedOnce, ADoubleClickNamesTheAccountOnce) {
+    Open<Logic_SetAccount>();
+    Fill({"sailor", "secret", "secret"});
+    if (GetParam().HeldBack)
+        game.Server().Tap().muted = {CMD_LC_AccountResetAccount};
+    game.DoubleTap("CommBtn");
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_AccountResetAccount), 1u);
+    EXPECT_FALSE(game.ShowsText(StringTable::GetString("UOM_Role_ResetAccount_Failed_5")));
+    if (GetParam().HeldBack) {
+        const ExpectedErrors errors{"An account's naming had no answer in 8 s"};
+        game.RunUntil([&] { return game.ShowsText(StringTable::GetString("LoadTimeout")); }, "the wait to end", 15);
+    } else {
+        EXPECT_TRUE(SavedAccounts().contains("sailor"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AccountNamedOnce, testing::ValuesIn(AnswerLines), ByItsName());
 
 // The answer comes before a double click's second press, which would hear that the signature is the same; over a slow
 // line the second press would send it again.

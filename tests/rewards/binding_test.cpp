@@ -42,6 +42,28 @@ TEST(Binding, LinkingAGoogleAccountPaysTheOfferedGoldOnce) {
     EXPECT_FALSE(game.IsShown("NoviceBtn"));
 }
 
+// A second press while the first binding is on its way would start a second social login, whose binding the web
+// service refuses beside the gold that the first has paid.
+class LinkOnce : public testing::TestWithParam<const char*> {};
+
+TEST_P(LinkOnce, ADoubleClickStartsOneLoginAndPaysOnceWithNoRefusal) {
+    Game game;
+    ReachMainPage(game);
+    const i64 before = Me().GetGlobel();
+    OpenOffer(game);
+    game.HoldWeb(true);
+    game.DoubleTap(GetParam());
+    game.RunFor(1);
+    game.HoldWeb(false);
+    game.RunUntilOpen(GetRewardWnd::WindowPath);
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().WebRequests("V1_B_001B").size(), 1u);
+    EXPECT_EQ(Me().GetGlobel(), before + sandbox::SocialAccounts::FirstBindingGold);
+    EXPECT_FALSE(game.ShowsText("This account is already linked."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, LinkOnce, testing::Values("FacebookButton", "GoogleButton"));
+
 TEST(Binding, TheOfferReadsTheAmountAndAnAppleBindingMarksTheAccountBound) {
     Game game;
     ReachMainPage(game);

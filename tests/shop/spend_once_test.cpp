@@ -255,4 +255,27 @@ TEST(SpendOnce, AGuardArmedWithTheWaitBoxGivesUpWithIt) {
     }
 }
 
+// The guard and the wait box it waits with keep one clock: a stall longer than the box's time, as when the phone was
+// put away, ends both in the frame after it, so that the box does not stand over buttons that already take presses
+// again.
+TEST(SpendOnce, AStallEndsTheGuardAndItsWaitBoxTogether) {
+    Game game;
+    ReachMainPage(game);
+    GlobalHallUIMgr& ui = GlobalHallUIMgr::Instance();
+    const ExpectedErrors errors{"A test's purchase had no answer in 3 s"};
+    SpendGuard guard{"A test's purchase"};
+    ui.ShowWaitLoad("Waiting", 3, "Too slow", true);
+    guard.Arm(UntilReply().WithWait());
+    game.RunFor(1);
+    game.Time().Advance(1500);
+    game.RunFrames();
+    EXPECT_TRUE(guard.IsArmed());
+    EXPECT_TRUE(ui.SysTipsUI().IsWaiting());
+    game.Time().Advance(2000);
+    game.RunFrames();
+    EXPECT_FALSE(guard.IsArmed());
+    EXPECT_FALSE(ui.SysTipsUI().IsWaiting());
+    EXPECT_EQ(ui.SysTipsUI().ShownTip(), "Too slow");
+}
+
 }  // namespace

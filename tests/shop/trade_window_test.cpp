@@ -64,8 +64,7 @@ TEST(FishCoinTrade, TransfersToAnotherPlayerAndKeepsARecord) {
     EXPECT_EQ(game.Text("NicknameLabel"), bot.role.NickName);
     EXPECT_EQ(game.Text("TransactionMoneyView/ContentLabel"), "         2000");
     // A second press while the first is on its way must not send the coins twice.
-    game.Tap("CommitBtn");
-    TradeExchangeComfirmInfoWnd::Instance->TransactionAndExchangeCommitRequest();
+    game.DoubleTap("CommitBtn");
     RunUntilTextShown(game, "Submitted successfully");
     game.RunUntilClosed(TradeExchangeComfirmInfoWnd::WindowPath);
     game.RunFor(1);

@@ -157,7 +157,8 @@ void GlobalSystemTipsUI::PlaceTip() {
 void GlobalSystemTipsUI::UpdateWaitBox(f32 delta) {
     if (RunsOut(mWaitShowLoadDelayTime, delta) && m_WaitBox)
         m_WaitBox->SetActive(true);
-    if (RunsOut(mWaitLoadTimeOut, delta)) {
+    // By the real clock, as the guards that wait with the box count it (spend_guard.h): a stall ends both in one frame.
+    if (mWaitLoadTimeOut > 0 && FrameTime::RealNow() - m_WaitArmedAt >= m_WaitSeconds) {
         ShowSystemTips(TimeOutWord(), 2);
         CloseWaitLoad();
     }

@@ -18,11 +18,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "core/spend_guard.h"
 #include "core/windows/click_handler.h"
 #include "engine/scene/node.h"
 
@@ -30,9 +32,11 @@ template <class Window>
 struct WidgetField {
     std::string_view Path;
     // Finds the node and keeps it, or its component, in the window's field; a miss is a content error, as for Find.
-    void (*Bind)(Window& window, const Node& root, std::string_view path);
+    void (*Bind)(Window& window, const Node& root, const WidgetField& field);
     // Whether the layout under root has the node, with the component that the field wants. Reports nothing.
     bool (*Holds)(const Node& root, std::string_view path);
+    // For a row that answers a click: what its press declares.
+    std::optional<PressDeclaration> Press;
 };
 
 namespace detail {
@@ -55,11 +59,11 @@ constexpr WidgetField<typename detail::WidgetMember<decltype(Member)>::WindowTyp
     using Window = typename detail::WidgetMember<decltype(Member)>::WindowType;
     using T = typename detail::WidgetMember<decltype(Member)>::WidgetType;
     return {path,
-            [](Window& window, const Node& root, std::string_view at) {
+            [](Window& window, const Node& root, const WidgetField<Window>& field) {
                 if constexpr (std::is_same_v<T, Node>)
-                    window.*Member = root.Find(at);
+                    window.*Member = root.Find(field.Path);
                 else
-                    window.*Member = root.template Find<T>(at);
+                    window.*Member = root.template Find<T>(field.Path);
             },
             [](const Node& root, std::string_view at) {
                 if constexpr (std::is_same_v<T, Node>)
@@ -76,11 +80,11 @@ constexpr WidgetField<Part> InheritedWidgetAt(std::string_view path) {
     using T = typename detail::WidgetMember<decltype(Member)>::WidgetType;
     static_assert(std::is_base_of_v<Base, Part>);
     return {path,
-            [](Part& part, const Node& root, std::string_view at) {
+            [](Part& part, const Node& root, const WidgetField<Part>& field) {
                 if constexpr (std::is_same_v<T, Node>)
-                    static_cast<Base&>(part).*Member = root.Find(at);
+                    static_cast<Base&>(part).*Member = root.Find(field.Path);
                 else
-                    static_cast<Base&>(part).*Member = root.template Find<T>(at);
+                    static_cast<Base&>(part).*Member = root.template Find<T>(field.Path);
             },
             [](const Node& root, std::string_view at) {
                 if constexpr (std::is_same_v<T, Node>)
@@ -98,11 +102,11 @@ constexpr WidgetField<typename detail::WidgetMember<decltype(Member)>::WindowTyp
     using Window = typename detail::WidgetMember<decltype(Member)>::WindowType;
     using T = typename detail::WidgetMember<decltype(Member)>::WidgetType;
     return {path,
-            [](Window& window, const Node& root, std::string_view at) {
+            [](Window& window, const Node& root, const WidgetField<Window>& field) {
                 if constexpr (std::is_same_v<T, Node>)
-                    window.*Member = root.TryFind(at);
+                    window.*Member = root.TryFind(field.Path);
                 else
-                    window.*Member = root.template TryFind<T>(at);
+                    window.*Member = root.template TryFind<T>(field.Path);
             },
             [](const Node& root, std::string_view at) {
                 if constexpr (std::is_same_v<T, Node>)
@@ -120,18 +124,49 @@ struct ClickMember {
                   "a declared click calls a function of its window that takes nothing or the clicked node, or a "
                   "function that takes the window");
 };
-template <class Window>
-struct ClickMember<void (Window::*)()> {
+// A handler of a press that sends may return whether it sent (click_handler.h).
+template <class Window, class Result>
+requires(std::is_same_v<Result, void> || std::is_same_v<Result, bool>) struct ClickMember<Result (Window::*)()> {
     using WindowType = Window;
 };
-template <class Window>
-struct ClickMember<void (Window::*)(Node&)> {
+template <class Window, class Result>
+requires(std::is_same_v<Result, void> || std::is_same_v<Result, bool>) struct ClickMember<Result (Window::*)(Node&)> {
     using WindowType = Window;
 };
-template <class Window>
-struct ClickMember<void (*)(Window&)> {
+template <class Window, class Result>
+requires(std::is_same_v<Result, void> || std::is_same_v<Result, bool>) struct ClickMember<Result (*)(Window&)> {
     using WindowType = Window;
 };
+
+// The guard that a SendsAt row names: the window's own, or the one that its window handed it.
+template <class Window>
+SpendGuard* GuardOf(Window& window, SpendGuard Window::*guard) {
+    return &(window.*guard);
+}
+template <class Window>
+SpendGuard* GuardOf(Window& window, SpendGuard* Window::*guard) {
+    return window.*guard;
+}
+
+template <auto Handler, auto Guard>
+constexpr WidgetField<typename ClickMember<decltype(Handler)>::WindowType> PressRow(std::string_view path,
+                                                                                    PressDeclaration declaration) {
+    using Window = typename ClickMember<decltype(Handler)>::WindowType;
+    return {path,
+            [](Window& window, const Node& root, const WidgetField<Window>& field) {
+                static_assert(std::is_base_of_v<Referable, Window>, "a declared click lives as long as its owner");
+                PressBinding press{*field.Press};
+                if constexpr (Guard != nullptr)
+                    press.Guard = GuardOf(window, Guard);
+                OnClick(&window, root.Find(field.Path), {}, press, [&window](Node& clicked) {
+                    if constexpr (std::is_invocable_v<decltype(Handler), Window&, Node&>)
+                        return std::invoke(Handler, window, clicked);
+                    else
+                        return std::invoke(Handler, window);
+                });
+            },
+            [](const Node& root, std::string_view at) { return static_cast<bool>(root.TryFind(at)); }, declaration};
+}
 
 }  // namespace detail
 
@@ -141,21 +176,35 @@ struct ClickMember<void (*)(Window&)> {
 //     ClickAt<&UIGiveWnd::OnSearch>("SearchBtn"),
 //     ClickAt<&CloseWindowOf<UIGiveWnd>>("CloseBtn"),
 //
-// It replaces the node's earlier handler, as OnClick does (click_handler.h).
+// It replaces the node's earlier handler, as OnClick does (click_handler.h). Its press sends nothing; a press that
+// sends is declared with one of the three rows below, which bind it as OnClick with a declaration does:
+//
+//     SendsAt<&UIExchange::OK, &UIExchange::m_Spend>("OKBtn", UntilAnswer<LC_Cmd_ShopItemResult>()),
+//     HeldAt<&UIExchange::Trade>("TradeBtn", "its confirmation stands in front"),
+//     RepeatsAt<&UIFriend::Refresh>("RefreshBtn", "a query that changes nothing"),
+//
+// The guard of SendsAt is a SpendGuard field of the window, or a pointer to one that a row is handed by its window.
 template <auto Handler>
 constexpr WidgetField<typename detail::ClickMember<decltype(Handler)>::WindowType> ClickAt(std::string_view path) {
-    using Window = typename detail::ClickMember<decltype(Handler)>::WindowType;
-    return {path,
-            [](Window& window, const Node& root, std::string_view at) {
-                static_assert(std::is_base_of_v<Referable, Window>, "a declared click lives as long as its owner");
-                OnClick(&window, root.Find(at), {}, [&window](Node& clicked) {
-                    if constexpr (std::is_invocable_v<decltype(Handler), Window&, Node&>)
-                        std::invoke(Handler, window, clicked);
-                    else
-                        std::invoke(Handler, window);
-                });
-            },
-            [](const Node& root, std::string_view at) { return static_cast<bool>(root.TryFind(at)); }};
+    return detail::PressRow<Handler, nullptr>(path, {});
+}
+
+template <auto Handler, auto Guard>
+constexpr WidgetField<typename detail::ClickMember<decltype(Handler)>::WindowType> SendsAt(std::string_view path,
+                                                                                           PressWait wait) {
+    return detail::PressRow<Handler, Guard>(path, {.Kind = PressKind::Guarded, .Wait = wait});
+}
+
+template <auto Handler>
+constexpr WidgetField<typename detail::ClickMember<decltype(Handler)>::WindowType> HeldAt(std::string_view path,
+                                                                                          std::string_view why) {
+    return detail::PressRow<Handler, nullptr>(path, {.Kind = PressKind::Held, .Reason = why});
+}
+
+template <auto Handler>
+constexpr WidgetField<typename detail::ClickMember<decltype(Handler)>::WindowType> RepeatsAt(std::string_view path,
+                                                                                             std::string_view why) {
+    return detail::PressRow<Handler, nullptr>(path, {.Kind = PressKind::Repeats, .Reason = why});
 }
 
 // Fills every field that a part declares, from under the node given: for a list row or a panel that is not a window
@@ -163,7 +212,7 @@ constexpr WidgetField<typename detail::ClickMember<decltype(Handler)>::WindowTyp
 template <class Part>
 void BindWidgets(Part& part, const Node& root) {
     for (const WidgetField<Part>& field : Part::DeclaredWidgets())
-        field.Bind(part, root, field.Path);
+        field.Bind(part, root, field);
 }
 
 // Fills every field that the window declares, from under its root.
@@ -176,6 +225,7 @@ void BindWidgets(Window& window) {
 struct DeclaredWidget {
     std::string_view Path;
     bool (*Holds)(const Node& root, std::string_view path);
+    std::optional<PressDeclaration> Press;  // For a row that answers a click.
 };
 
 template <class Window>
@@ -189,7 +239,7 @@ std::vector<DeclaredWidget> DeclaredWidgetsOf() {
     std::vector<DeclaredWidget> widgets;
     if constexpr (DeclaresWidgets<Window>) {
         for (const WidgetField<Window>& field : Window::DeclaredWidgets())
-            widgets.push_back({field.Path, field.Holds});
+            widgets.push_back({field.Path, field.Holds, field.Press});
     }
     return widgets;
 }

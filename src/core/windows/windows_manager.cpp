@@ -7,6 +7,7 @@
 #include "core/logic/logic_manager.h"
 #include "core/resources/resources_manager.h"
 #include "core/scene_obj_mgr.h"
+#include "core/windows/sent_requests.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ const WindowsManager::WindowInfo* WindowsManager::FindLive(std::string_view path
 
 void WindowsManager::OpenWindow(std::string_view path, OpenWindowCallback callback) {
     if (const Ref<Node> window = GetWindow(path)) {
+        const SentRequests::OfAWindow itsOwn;
         window->SetActive(true);
         if (window)
             callback(*window);
@@ -76,6 +78,7 @@ void WindowsManager::MakeWindow(const std::string& path, const Prefab* layout) {
         LogError("Load Is Null Error:{}", path);
         return;
     }
+    const SentRequests::OfAWindow itsOwn;
     const Ref<Node> window = layout->Instantiate(SceneObjMgr::Instance().UIPanelTransform());
     if (window) {
         window->SetPosition(Vec3(0));

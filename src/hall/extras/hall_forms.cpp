@@ -22,7 +22,7 @@ constexpr std::size_t LongestFeedback = 256;
 std::span<const WidgetField<HallFeedback>> HallFeedback::DeclaredWidgets() {
     static constexpr WidgetField<HallFeedback> widgets[]{
         WidgetAt<&HallFeedback::m_Input>("input"),
-        ClickAt<&HallFeedback::Send>("commit"),
+        SendsAt<&HallFeedback::Send, &HallFeedback::m_Sending>("commit", ForSettleTime()),
         ClickAt<&CloseWindowOf<HallFeedback>>("close"),
     };
     return widgets;
@@ -37,11 +37,6 @@ void HallFeedback::Send() {
 }
 
 void HallFeedback::SendFrom(TextInput& input) {
-    // Nothing answers feedback. The box is emptied once it has gone, so the second press of a double click, were it let
-    // through, would ask the player to write what has just been sent.
-    static SpendGuard sending{"Feedback"};
-    if (sending.IsArmed())
-        return;
     if (input.Text().empty())
         return ShowKeyTip("ohtertext123", 3);
     // The logon window opens this too, before there is a connection.
@@ -50,7 +45,6 @@ void HallFeedback::SendFrom(TextInput& input) {
     CL_Cmd_SendFeedBack feedback;
     feedback.MessageInfo = Utf16Left(input.Text(), LongestFeedback);
     SendRequest(feedback);
-    sending.ArmForSettleTime();
     ShowKeyTip("ohtertext124", 3);
     input.SetText("");
 }
@@ -59,7 +53,8 @@ std::span<const WidgetField<HallLoginUI_CDKey>> HallLoginUI_CDKey::DeclaredWidge
     static constexpr WidgetField<HallLoginUI_CDKey> widgets[]{
         WidgetAt<&HallLoginUI_CDKey::m_Input>("Input"),
         ClickAt<&CloseWindowOf<HallLoginUI_CDKey>>("Close"),
-        ClickAt<&HallLoginUI_CDKey::Redeem>("Confirm"),
+        SendsAt<&HallLoginUI_CDKey::Redeem, &HallLoginUI_CDKey::m_Redeeming>("Confirm",
+                                                                             UntilAnswer<LC_Cmd_RoleUseExChangeCode>()),
     };
     return widgets;
 }
@@ -70,6 +65,5 @@ void HallLoginUI_CDKey::OnCreate() {
 }
 
 void HallLoginUI_CDKey::Redeem() {
-    if (!m_Redeeming.IsArmed() && PlayerRole::Instance().RoleExChange().OnUseExChangeCode(m_Input->Text()))
-        m_Redeeming.ArmUntil<LC_Cmd_RoleUseExChangeCode>();
+    PlayerRole::Instance().RoleExChange().OnUseExChangeCode(m_Input->Text());
 }

@@ -15,13 +15,16 @@ public:
     static std::span<const WidgetField<HallFeedback>> DeclaredWidgets();
 
     // Sends the input's text, which must not be empty, as the player's feedback; tells the player and empties it. The
-    // promotion window's feedback page sends through it too, and neither sends again within a double click.
+    // promotion window's feedback page sends through it too. Each binds its press with a guard that settles, as
+    // nothing answers: the box is emptied once the text has gone, so a double click's second press, were it let
+    // through, would ask the player to write what has just been sent.
     static void SendFrom(TextInput& input);
 
 private:
     void OnCreate() override;
     void Send();
     Ref<TextInput> m_Input;
+    SpendGuard m_Sending{"Feedback"};
 };
 
 // Redeems a gift code. The role event of a used code closes it.

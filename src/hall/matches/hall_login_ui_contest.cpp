@@ -74,7 +74,7 @@ void HallLoginUI_Contest::UpdateMatchData() {
     for (const tagMonthConfig* match : listed) {
         const f32 wait = static_cast<f32>(m_MatchViewList.size()) / 2;
         MatchViewItem& row = m_MatchViewList.emplace_back();
-        row.Init(m_MatchScrollView.AddRow(popIn ? std::optional(wait) : std::nullopt));
+        row.Init(m_MatchScrollView.AddRow(popIn ? std::optional(wait) : std::nullopt), m_SignUp);
         row.SetMatchInfo(*match);
     }
 }

@@ -28,8 +28,6 @@ public:
     void UpdateMatchRankDate();
     void ShowMatchDetail(bool bShow, u8 MatchID);
     void SetHeader(u32 UserID, const TexturePtr& tex);
-    // Held from a sign-up until its answer; the rows' buttons, rebuilt by that answer, ask it first.
-    SpendGuard& SignUpGuard() { return m_SignUp; }
 
 private:
     // One of the three lists.

@@ -87,9 +87,12 @@ void MatchRewardItem::SetRewardInfo(u16 ranking, u16 RewardID) {
 
 std::span<const WidgetField<MatchRankView>> MatchRankView::DeclaredWidgets() {
     static constexpr WidgetField<MatchRankView> widgets[]{
-        WidgetAt<&MatchRankView::m_Head>("Head/Texture"), WidgetAt<&MatchRankView::m_Score>("Score"),
-        WidgetAt<&MatchRankView::m_Crown>("crow"),        WidgetAt<&MatchRankView::m_Place>("Label"),
-        WidgetAt<&MatchRankView::m_Name>("Name"),         ClickAt<&MatchRankView::ShowPlayer>("Head"),
+        WidgetAt<&MatchRankView::m_Head>("Head/Texture"),
+        WidgetAt<&MatchRankView::m_Score>("Score"),
+        WidgetAt<&MatchRankView::m_Crown>("crow"),
+        WidgetAt<&MatchRankView::m_Place>("Label"),
+        WidgetAt<&MatchRankView::m_Name>("Name"),
+        RepeatsAt<&MatchRankView::ShowPlayer>("Head", RoleQuery::ProfileQuery),
     };
     return widgets;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/date_time.h"
+#include "core/spend_guard.h"
 #include "core/windows/base_wnd.h"
 #include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
@@ -17,7 +18,8 @@ struct tagRewardOnce;
 class MatchViewItem final : public BaseWnd {
 public:
     static std::span<const WidgetField<MatchViewItem>> DeclaredWidgets();
-    void Init(Ref<Node> row);
+    // The sign-up's guard is the contest window's, which the rows share: the answer rebuilds them.
+    void Init(Ref<Node> row, SpendGuard& signUp);
     void SetMatchInfo(const tagMonthConfig& match);
     void UpdateMatchPeopleNum();
 
@@ -27,9 +29,11 @@ private:
     void ShowFee(const tagMonthConfig& match);
     void ShowFee(std::string_view icon, u32 amount);
     void UpdateMatchStatus();
-    void OnEntryMatch(Node& button);
+    // Whether it asked to sign up. An entry is held by the loading view that it puts up at once.
+    bool OnEntryMatch(Node& button);
 
     u8 m_MatchID = 0;
+    SpendGuard* m_SignUpGuard = nullptr;
     Ref<Node> m_PrizeTemplate;
     Ref<Node> m_PrizeGrid;
     // Renamed by whether the player has signed up, so found once.

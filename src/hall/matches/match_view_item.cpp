@@ -41,13 +41,15 @@ std::span<const WidgetField<MatchViewItem>> MatchViewItem::DeclaredWidgets() {
         WidgetAt<&MatchViewItem::m_Fee>("SpendGold"),
         WidgetAt<&MatchViewItem::m_FeeAmount>("SpendGold/Label"),
         ClickAt<&MatchViewItem::ShowDetail>(""),
-        ClickAt<&MatchViewItem::OnEntryMatch>("SingUpBtn"),
+        SendsAt<&MatchViewItem::OnEntryMatch, &MatchViewItem::m_SignUpGuard>(
+            "SingUpBtn", UntilAnswer<LC_Cmd_SignUpMonthSucess, LC_Cmd_SignUpMonthFiled>()),
     };
     return widgets;
 }
 
-void MatchViewItem::Init(Ref<Node> row) {
+void MatchViewItem::Init(Ref<Node> row, SpendGuard& signUp) {
     m_BaseWndObject = row;
+    m_SignUpGuard = &signUp;
     BindWidgets(*this, *row);
 }
 
@@ -114,14 +116,10 @@ void MatchViewItem::UpdateMatchStatus() {
 }
 
 // The second press of a double click on a sign-up would ask again, or enter the match that the answer has opened.
-void MatchViewItem::OnEntryMatch(Node& button) {
-    SpendGuard& signUp = HallLoginUI_Contest::Instance->SignUpGuard();
-    if (signUp.IsArmed())
-        return;
-    if (button.Name() != NotSignedUp) {
-        if (Matches().JoinMonth(m_MatchID))
-            GlobalLoading::ShowLoading();
-    } else if (Matches().SignUpMonth(m_MatchID)) {
-        signUp.ArmUntil<LC_Cmd_SignUpMonthSucess, LC_Cmd_SignUpMonthFiled>();
-    }
+bool MatchViewItem::OnEntryMatch(Node& button) {
+    if (button.Name() == NotSignedUp)
+        return Matches().SignUpMonth(m_MatchID);
+    if (Matches().JoinMonth(m_MatchID))
+        GlobalLoading::ShowLoading();
+    return false;
 }

@@ -33,8 +33,9 @@ std::span<const WidgetField<HallCreateRoom>> HallCreateRoom::DeclaredWidgets() {
         WidgetAt<&HallCreateRoom::m_TablePassword>("JoinRoom/Password/Sprite"),
         ClickAt<&CloseWindowOf<HallCreateRoom>>("Create/bg/close"),
         ClickAt<&CloseWindowOf<HallCreateRoom>>("JoinRoom/bg/close"),
-        ClickAt<&HallCreateRoom::SendCreate>("Create/Create"),
-        ClickAt<&HallCreateRoom::OnJoinClicked>("JoinRoom/btn"),
+        HeldAt<&HallCreateRoom::SendCreate>("Create/Create", "the loading view, which covers the screen at once"),
+        HeldAt<&HallCreateRoom::OnJoinClicked>("JoinRoom/btn",
+                                               "the wait box, shown at once, whose dim takes the second press"),
     };
     return widgets;
 }

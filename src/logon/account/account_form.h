@@ -79,8 +79,10 @@ protected:
     // Null until the details have arrived; asking starts their loading.
     static const tagRoleAddressInfo* Identity();
 
-    // Finds the buttons and answers them.
-    void BindButtons(std::function<void()> requestCode, std::function<void()> confirm);
+    // Finds the buttons and answers them; the confirm's press as its form declares it.
+    void BindButtons(std::function<void()> requestCode, PressBinding confirmPress, std::function<void()> confirm);
+    // What holds the second press of a confirm whose button greys itself while its request is under way.
+    static PressBinding GreyedConfirm() { return HeldPress("the button greys itself until the answer"); }
     void RequestCode(int phoneField);
     virtual void OnCountdown(bool /*running*/) {}
     // For a code button that shows the countdown in place of its caption.

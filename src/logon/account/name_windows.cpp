@@ -18,9 +18,11 @@ REGISTER_WINDOW(Logic_UpPrompt);
 
 std::span<const WidgetField<Logic_Name>> Logic_Name::DeclaredWidgets() {
     static constexpr WidgetField<Logic_Name> widgets[]{
-        WidgetAt<&Logic_Name::m_Input>("NameInput"), WidgetAt<&Logic_Name::m_Hint>("NameInput/Label"),
-        WidgetAt<&Logic_Name::m_Note>("Bg/Comm"),    ClickAt<&CloseWindowOf<Logic_Name>>("CloseBtn"),
-        ClickAt<&Logic_Name::Confirm>("CommBtn"),
+        WidgetAt<&Logic_Name::m_Input>("NameInput"),
+        WidgetAt<&Logic_Name::m_Hint>("NameInput/Label"),
+        WidgetAt<&Logic_Name::m_Note>("Bg/Comm"),
+        ClickAt<&CloseWindowOf<Logic_Name>>("CloseBtn"),
+        SendsAt<&Logic_Name::Confirm, &Logic_Name::m_Changing>("CommBtn", UntilAnswer<LC_Cmd_ChangeRoleNickName>()),
     };
     return widgets;
 }
@@ -32,11 +34,9 @@ void Logic_Name::OnCreate() {
 }
 
 void Logic_Name::Confirm() {
-    if (m_Changing.IsArmed())
-        return;
     const std::string name(Trim(m_Input->Text()));
-    if (GameTools::ISName(name) && PlayerRole::Instance().RoleInfo().ChangeNickName(name))
-        m_Changing.ArmUntil<LC_Cmd_ChangeRoleNickName>();
+    if (GameTools::ISName(name))
+        PlayerRole::Instance().RoleInfo().ChangeNickName(name);
 }
 
 std::span<const WidgetField<Logic_UpPrompt>> Logic_UpPrompt::DeclaredWidgets() {

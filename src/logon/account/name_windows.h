@@ -61,6 +61,8 @@ private:
     void Confirm();
 
     std::string mNamekey;
+    // Until the server has answered: a second press would ask for the name again, which the first has taken.
+    SpendGuard m_Naming{"An account's naming"};
 };
 
 // Leads a player without formal details to the next step: naming the account, or binding it.

@@ -21,7 +21,7 @@ std::span<const WidgetField<Logic_PassXG>> Logic_PassXG::DeclaredWidgets() {
 void Logic_PassXG::OnCreate() {
     Instance = this;
     BindWidgets(*this);
-    BindButtons([this] { RequestCode(Phone); }, [this] { Confirm(); });
+    BindButtons([this] { RequestCode(Phone); }, GreyedConfirm(), [this] { Confirm(); });
     m_Note->SetText(KeyText("GeRenInfo22"));
     m_Buttons.m_CodeLabel->SetText(Format("{0}s", CodeCountdownSeconds));
     SwapCodeCaption(false);

@@ -24,9 +24,11 @@ std::string RandomSecondPassword() {
 
 }  // namespace
 
+PressBinding BindingForm::BindingPress() {
+    return GuardedPress(m_Binding, UntilAnswer<LC_Cmd_BindPhone>().WithWait());
+}
+
 bool BindingForm::RequestBinding(const std::string& secondPassword, const std::function<void(bool)>& greying) {
-    if (m_Binding.IsArmed())
-        return false;
     const std::optional<u64> phone = PhoneOf(Text(Phone));
     if (Text(LegalName).empty())
         return Reject("EC_Verification_NameError");
@@ -36,12 +38,9 @@ bool BindingForm::RequestBinding(const std::string& secondPassword, const std::f
         return Reject("Ec_PhoneLogon_Error");
     if (Text(Code).empty())
         return Reject("Ec_BindPhone_codeempty");
-    const bool sent = PlayerRole::Instance().RoleOperate().OnBindPhone(
-        Text(LegalName), Text(IdentityCard), Parse<u32>(Text(Code)).value_or(0), secondPassword, *phone, PhoneZone,
-        BindPhoneType::BindPhone, greying);
-    if (sent)
-        m_Binding.ArmWithWaitUntil<LC_Cmd_BindPhone>();
-    return sent;
+    return PlayerRole::Instance().RoleOperate().OnBindPhone(Text(LegalName), Text(IdentityCard),
+                                                            Parse<u32>(Text(Code)).value_or(0), secondPassword, *phone,
+                                                            PhoneZone, BindPhoneType::BindPhone, greying);
 }
 
 std::span<const WidgetField<Logic_BDSJs>> Logic_BDSJs::DeclaredWidgets() {
@@ -55,7 +54,7 @@ std::span<const WidgetField<Logic_BDSJs>> Logic_BDSJs::DeclaredWidgets() {
 void Logic_BDSJs::OnCreate() {
     Instance = this;
     BindWidgets(*this);
-    BindButtons([this] { RequestCode(Phone); },
+    BindButtons([this] { RequestCode(Phone); }, BindingPress(),
                 [this] { RequestBinding(RandomSecondPassword(), [this](bool enabled) { Box(enabled); }); });
     m_Note->SetText(KeyText("GeRenInfo36"));
     m_Buttons.m_CodeLabel->SetText(Format("{0}S", CodeCountdownSeconds));
@@ -88,7 +87,8 @@ std::span<const WidgetField<Logic_zszhbd>> Logic_zszhbd::DeclaredWidgets() {
 void Logic_zszhbd::OnCreate() {
     Instance = this;
     BindWidgets(*this);
-    BindButtons([this] { RequestCode(Phone); }, [this] { RequestBinding(FormalSecondPassword.Get(), {}); });
+    BindButtons([this] { RequestCode(Phone); }, BindingPress(),
+                [this] { RequestBinding(FormalSecondPassword.Get(), {}); });
     ShowServiceTelephone();
     m_Buttons.m_CodeLabel->SetText(KeyText("GeRenInfo35"));
     TakeInputs(FieldCount);

@@ -38,10 +38,13 @@ const tagRoleAddressInfo* PhoneForm::Identity() {
     return PlayerRole::Instance().EntityManager().GetRoleEntityInfo();
 }
 
-void PhoneForm::BindButtons(std::function<void()> requestCode, std::function<void()> confirm) {
+void PhoneForm::BindButtons(std::function<void()> requestCode, PressBinding confirmPress,
+                            std::function<void()> confirm) {
     BindWidgets(m_Buttons, GetNode());
-    OnClick(m_Buttons.m_Code, std::move(requestCode));
-    OnClick(m_Buttons.m_Confirm, std::move(confirm));
+    ::OnClick(this, m_Buttons.m_Code, {},
+              HeldPress("the host's wait box, shown at once, whose dim takes the second press"),
+              std::move(requestCode));
+    ::OnClick(this, m_Buttons.m_Confirm, {}, confirmPress, std::move(confirm));
 }
 
 void PhoneForm::RequestCode(int phoneField) {

@@ -23,7 +23,7 @@ std::span<const WidgetField<Logic_JCBD>> Logic_JCBD::DeclaredWidgets() {
 void Logic_JCBD::OnCreate() {
     Instance = this;
     BindWidgets(*this);
-    BindButtons([this] { RequestCodeIfChecked(); }, [this] { Confirm(); });
+    BindButtons([this] { RequestCodeIfChecked(); }, GreyedConfirm(), [this] { Confirm(); });
     m_Note->SetText(KeyText("GeRenInfo33"));
     TakeInputs({{"GeRenInfo13", "kzv_Info08"},
                 {"GeRenInfo14", "kzv_Info09"},

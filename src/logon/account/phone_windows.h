@@ -30,6 +30,8 @@ protected:
     enum Field { LegalName, IdentityCard, Phone, Code, FieldCount };
 
     bool RequestBinding(const std::string& secondPassword, const std::function<void(bool)>& greying);
+    // The confirm's press, which waits for the binding's answer.
+    PressBinding BindingPress();
 
 private:
     // The wait box leaves the button as it is, and a second binding would be refused after the first had been

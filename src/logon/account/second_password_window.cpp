@@ -35,7 +35,7 @@ void Logic_ZSPass::OnCreate() {
         if (CheckPhone(2))
             RequestCode(Phone);
     };
-    BindButtons(requestCode, [this] { Confirm(); });
+    BindButtons(requestCode, GreyedConfirm(), [this] { Confirm(); });
     m_Note->SetText(KeyText("GeRenInfo46"));
     SwapCodeCaption(false);
     ReadIdentity();

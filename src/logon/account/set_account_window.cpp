@@ -3,6 +3,7 @@
 #include "engine/scene/bindings.h"
 #include "logon/account/name_windows.h"
 #include "logon/logon_support.h"
+#include "net/protocol/commands/logon.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "ui/widgets/label.h"
@@ -13,7 +14,8 @@ std::span<const WidgetField<Logic_SetAccount>> Logic_SetAccount::DeclaredWidgets
     static constexpr WidgetField<Logic_SetAccount> widgets[]{
         InheritedWidgetAt<Logic_SetAccount, &Logic_SetAccount::m_Note>("Bg/Comm"),
         ClickAt<&CloseWindowOf<Logic_SetAccount>>("Buttons/CloseBtn"),
-        ClickAt<&Logic_SetAccount::Confirm>("Buttons/CommBtn"),
+        SendsAt<&Logic_SetAccount::Confirm, &Logic_SetAccount::m_Naming>("Buttons/CommBtn",
+                                                                         UntilAnswer<LC_Cmd_AccountResetAccount>()),
     };
     return widgets;
 }

@@ -26,7 +26,8 @@ std::span<const WidgetField<Logic_XGSing>> Logic_XGSing::DeclaredWidgets() {
         WidgetAt<&Logic_XGSing::mInput>("NameInput"),
         WidgetAt<&Logic_XGSing::m_Hint>("NameInput/Label"),
         ClickAt<&CloseWindowOf<Logic_XGSing>>("CloseBtn"),
-        ClickAt<&Logic_XGSing::Confirm>("CommBtn"),
+        SendsAt<&Logic_XGSing::Confirm, &Logic_XGSing::m_Changing>("CommBtn",
+                                                                   UntilAnswer<LC_Cmd_ChangeRoleSignature>()),
     };
     return widgets;
 }
@@ -41,8 +42,6 @@ void Logic_XGSing::OnCreate() {
 }
 
 void Logic_XGSing::Confirm() {
-    if (m_Changing.IsArmed())
-        return;
     const std::string text(Trim(mInput->Text()));
     mInput->SetText(text);
     if (!FishConfig::Instance().m_ErrorString.CheckStringIsError(0, LongestSignature, text,
@@ -52,7 +51,6 @@ void Logic_XGSing::Confirm() {
         return ShowKeyTip("TipsText8", LogonTipSeconds);
     m_Sent = text;
     PlayerRole::Instance().RoleInfo().ChangeSignature(text);
-    m_Changing.ArmUntil<LC_Cmd_ChangeRoleSignature>();
     StartRoutine(PostSignature(text));
 }
 

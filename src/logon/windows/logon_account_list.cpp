@@ -67,7 +67,8 @@ void LogonInitWnd::AddItem(const NormalAccountInfo& account) {
     ShowCut(row.m_AccountName, account.UID, ListedLength);
     row.m_Type->SetText(account.mName);
     row.m_Sprite->SetColor(Unselected);
-    OnClick(item, [this](Node& touched) { OnSelectLogon(touched); });
+    ::OnClick(this, item, {}, HeldPress("the loading view, shown at once, and one logon at a time"),
+              [this](Node& touched) { OnSelectLogon(touched); });
     OnClick(row.m_Remove, [this, name = account.UID] { OnRemoveAccount(name); });
     item->SetActive(true);
 

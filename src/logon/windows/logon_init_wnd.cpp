@@ -18,6 +18,8 @@
 
 REGISTER_WINDOW(LogonInitWnd);
 
+constexpr std::string_view LogonHold = "the loading view, shown at once, and one logon at a time";
+
 std::span<const WidgetField<LogonInitWnd>> LogonInitWnd::DeclaredWidgets() {
     using Window = LogonInitWnd;
     static constexpr WidgetField<Window> widgets[]{
@@ -40,20 +42,20 @@ std::span<const WidgetField<LogonInitWnd>> LogonInitWnd::DeclaredWidgets() {
         WidgetAt<&Window::m_NoAccounts>("SwitchAccount/NoneItem"),
         WidgetAt<&Window::m_AccountsTip>("SwitchAccount/tip"),
         WidgetAt<&Window::m_NoticeTrans>("Notice"),
-        ClickAt<&Window::Agreed<&Window::FastLogonButton>>("MiddleButtons/Tourist"),
+        HeldAt<&Window::Agreed<&Window::FastLogonButton>>("MiddleButtons/Tourist", LogonHold),
         ClickAt<&Window::Agreed<&Window::OpenLogon>>("MiddleButtons/Phone"),
-        ClickAt<&Window::Agreed<&Window::FacebookLogonButton>>("MiddleButtons/FaceBook"),
-        ClickAt<&Window::Agreed<&Window::GoogleLogonButton>>("MiddleButtons/Google"),
-        ClickAt<&Window::Agreed<&Window::AppleLogonButton>>("MiddleButtons/Apple"),
+        HeldAt<&Window::Agreed<&Window::FacebookLogonButton>>("MiddleButtons/FaceBook", LogonHold),
+        HeldAt<&Window::Agreed<&Window::GoogleLogonButton>>("MiddleButtons/Google", LogonHold),
+        HeldAt<&Window::Agreed<&Window::AppleLogonButton>>("MiddleButtons/Apple", LogonHold),
         ClickAt<&Window::Agreed<&Window::OpenLogon>>("Right/accountlogon"),
-        ClickAt<&Window::ThisLogonButton>("Right/nickname_logon"),
+        HeldAt<&Window::ThisLogonButton>("Right/nickname_logon", LogonHold),
         ClickAt<&Window::AccountResgiter>("Right/account_registration"),
         ClickAt<&Window::ContentServiceEvent>("Right/Service_Btn"),
         ClickAt<&Window::ContentServiceEvent>("TopButtons/KeFuButton"),
         ClickAt<&Window::exitAppEvent>("TopButtons/TuiChuButton"),
-        ClickAt<&Window::ChannelLogonButton>("Button/logon"),
-        ClickAt<&Window::QQLogonButton>("Button/logon_qq"),
-        ClickAt<&Window::WeChatLogonButton>("Button/logon_wechat"),
+        HeldAt<&Window::ChannelLogonButton>("Button/logon", LogonHold),
+        HeldAt<&Window::QQLogonButton>("Button/logon_qq", LogonHold),
+        HeldAt<&Window::WeChatLogonButton>("Button/logon_wechat", LogonHold),
         ClickAt<&Window::SwitchAccount>("Button/switch"),
         ClickAt<&Window::CloseSwitchAccount>("SwitchAccount/close"),
         ClickAt<&Window::BackNoticeEvent>("Notice/ButtonClose"),

@@ -20,7 +20,8 @@ std::span<const WidgetField<LogonNormalWnd>> LogonNormalWnd::DeclaredWidgets() {
         ClickAt<&LogonNormalWnd::EventClose>("close"),
         ClickAt<&LogonNormalWnd::EventRegister>("UserLogon/Logon/ButtonRegister"),
         ClickAt<&LogonNormalWnd::EveneAccount>("UserLogon/Logon/ButtonPassword"),
-        ClickAt<&LogonNormalWnd::EventLogon>("UserLogon/Logon/ButtonLogon"),
+        HeldAt<&LogonNormalWnd::EventLogon>("UserLogon/Logon/ButtonLogon",
+                                            "the loading view, shown at once, and one logon at a time"),
         ClickAt<&LogonNormalWnd::SavaInfo>("UserLogon/Logon/Sprite/CheckboxPassword"),
         ClickAt<&LogonNormalWnd::SavaInfo>("NickNameLogon/CheckboxPassword"),
     };

@@ -28,7 +28,8 @@ std::span<const WidgetField<LogonRegisterWnd>> LogonRegisterWnd::DeclaredWidgets
         WidgetAt<&LogonRegisterWnd::m_uiinputps1>("Sprite/InputNewPassword"),
         WidgetAt<&LogonRegisterWnd::m_uiinputps2>("Sprite/InputNewPasswordAgain"),
         ClickAt<&LogonRegisterWnd::EventClose>("Sprite/ButtonClose"),
-        ClickAt<&LogonRegisterWnd::EventReg>("Sprite/ButtonRegister"),
+        HeldAt<&LogonRegisterWnd::EventReg>("Sprite/ButtonRegister",
+                                            "the loading view, shown at once, and one logon at a time"),
     };
     return widgets;
 }

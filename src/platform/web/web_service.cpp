@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "core/global_hall_ui_mgr.h"
+#include "core/windows/sent_requests.h"
 #include "engine/os/settings.h"
 #include "platform/appliction_callback.h"
 #include "platform/web/web_parameters.h"
@@ -75,6 +76,7 @@ std::string WebService::AccountId() {
 WebRequest WebService::Post(std::string_view code, const Json& parameters) {
     const std::string loginKey =
         code == LogonCode ? NoLoginKey : ApplictionCallback::GetInstance().currentAccountLoginkey;
+    SentRequests::Count(code);
     return WebRequest(GetHttpRequestUrlString(), AddHttpRequestInputparameter(parameters.Dump(), loginKey, code));
 }
 

@@ -1,6 +1,7 @@
 // Looks other players up by name or id, keeps the last result, and hands a detailed one to the window it was meant for.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "base/hook.h"
@@ -12,6 +13,8 @@ public:
     static constexpr u8 ForSearch = 0;
     static constexpr u8 ForInformation = 1;
     static constexpr u8 ForNameCard = 2;
+    // Why a press that asks for a player's details may ask twice (press_declaration.h).
+    static constexpr std::string_view ProfileQuery = "a query that changes nothing; its answer opens the card in front";
 
     static inline Hook<void(const tagQueryDetailRoleInfo& player)> FoundBySearch;
     static inline Hook<void(const tagQueryDetailRoleInfo& player)> ShowInformation;

@@ -42,7 +42,7 @@ void ActivityLevel::BuildSteps() {
             continue;
         LevelObject.try_emplace(id, ActivityLevelInfo{node, step});
         node->SetName(Format("{0}", id));
-        OnClick(node, [this](Node& clicked) { OnReward(clicked); });
+        ::OnClick(this, node, {}, m_Claim.Press(), [this](Node& clicked) { OnReward(clicked); });
         if (IsStepClaimed(action->GetInfo().ActionStates, id))
             ++index;
     }

@@ -76,7 +76,8 @@ void ActivityPayWnd::InitObject() {
         LabelClaimButton(parts, step);
         parts.Description->SetText(step.Common);
         parts.Buy->SetName(Format("{0}", id));
-        OnClick(parts.Buy, [this](Node& button) { OnBuy(button); });
+        ::OnClick(this, parts.Buy, {}, m_Claim ? m_Claim->Press() : PressBinding{},
+                  [this](Node& button) { OnBuy(button); });
         object->SetActive(true);
         parts.Icons->SetPosition({parts.Icons->Position().x, 0, 0});
         parts.Icons->Get<Grid>()->ArrangeLater();

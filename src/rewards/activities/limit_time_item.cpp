@@ -19,7 +19,7 @@ void LimitTimeItem::Init(const Node& go, Ref<Node> parent) {
     m_NodeName = m_BaseWndObject->Child(0)->Get<Label>();
     m_NodeProgress = m_BaseWndObject->Child(1)->Get<Label>();
     m_NodeReceiveBtn = m_BaseWndObject->Child(2)->Get<Button>();
-    OnClick(m_BaseWndObject->Child(2), [this] { OnGetReward(); });
+    ::OnClick(this, m_BaseWndObject->Child(2), {}, m_Claim.Press(), [this] { OnGetReward(); });
     for (int cell = 0; cell < RewardCells; ++cell) {
         const Ref<Node> object = m_BaseWndObject->Child(3 + cell);
         m_NodeReward[cell] = {object, object->Child(0)->Get<Label>(), object};

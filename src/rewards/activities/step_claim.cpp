@@ -5,9 +5,10 @@
 #include "player/player_role.h"
 
 // The answer is the activity's record, or for its last step the activity's end: either closes the claim's wait box.
-void StepClaim::Send(u8 activity, i32 step) {
-    if (m_Claiming.IsArmed())
-        return;
-    if (PlayerRole::Instance().ActionManager().GetActionReward(activity, step))
-        m_Claiming.ArmWithWaitUntil<LC_Cmd_GetOnceActionInfo, LC_Cmd_GetActionReward>();
+PressBinding StepClaim::Press() {
+    return GuardedPress(m_Claiming, UntilAnswer<LC_Cmd_GetOnceActionInfo, LC_Cmd_GetActionReward>().WithWait());
+}
+
+bool StepClaim::Send(u8 activity, i32 step) {
+    return PlayerRole::Instance().ActionManager().GetActionReward(activity, step);
 }

@@ -1,6 +1,7 @@
 #include "rewards/binding/bind_third_party_reward_wnds.h"
 
 #include "core/windows/windows_manager.h"
+#include "platform/appliction_callback.h"
 #include "platform/game_appliction.h"
 #include "platform/web/web_parameters.h"
 #include "rewards/binding/social_binding.h"
@@ -14,9 +15,12 @@ std::span<const WidgetField<BindThirdPartyAccountRewardWnd>> BindThirdPartyAccou
     static constexpr WidgetField<BindThirdPartyAccountRewardWnd> widgets[]{
         WidgetAt<&BindThirdPartyAccountRewardWnd::m_NumLabel>("RewardObj/NumLabel"),
         ClickAt<&BindThirdPartyAccountRewardWnd::OnClose>("CloseBtn"),
-        ClickAt<&BindThirdPartyAccountRewardWnd::BindFacebook>("FacebookButton"),
-        ClickAt<&BindThirdPartyAccountRewardWnd::BindGoogle>("GoogleButton"),
-        ClickAt<&BindThirdPartyAccountRewardWnd::BindApple>("AppleButton"),
+        SendsAt<&BindThirdPartyAccountRewardWnd::BindFacebook, &BindThirdPartyAccountRewardWnd::m_Binding>(
+            "FacebookButton", UntilReply()),
+        SendsAt<&BindThirdPartyAccountRewardWnd::BindGoogle, &BindThirdPartyAccountRewardWnd::m_Binding>("GoogleButton",
+                                                                                                         UntilReply()),
+        SendsAt<&BindThirdPartyAccountRewardWnd::BindApple, &BindThirdPartyAccountRewardWnd::m_Binding>("AppleButton",
+                                                                                                        UntilReply()),
     };
     return widgets;
 }
@@ -30,6 +34,7 @@ std::span<const WidgetField<BindThirdPartyGetRewardWnd>> BindThirdPartyGetReward
 }
 
 void BindThirdPartyAccountRewardWnd::OnCreate() {
+    m_Binding = &ApplictionCallback::GetInstance().BindingGuard();
     BindWidgets(*this);
     GetBindInfo();
 }

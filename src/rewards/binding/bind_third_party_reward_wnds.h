@@ -2,6 +2,7 @@
 // the note that a binding has paid.
 #pragma once
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "core/windows/window_lifetime.h"
@@ -23,6 +24,7 @@ private:
     void GetBindInfo();
 
     Ref<Label> m_NumLabel;
+    SpendGuard* m_Binding = nullptr;  // The binding's own, which every window that binds shares.
 };
 
 class BindThirdPartyGetRewardWnd final : public View {

@@ -40,7 +40,8 @@ std::span<const WidgetField<OnlineRewardWnd>> OnlineRewardWnd::DeclaredWidgets()
         WidgetAt<&OnlineRewardWnd::m_AllDoneLabel>("Comm/Label"),
         ClickAt<&OnlineRewardWnd::OnClickClose>("Btns/Close"),
         ClickAt<&OnlineRewardWnd::OnClickClose>("Btns/OK"),
-        ClickAt<&OnlineRewardWnd::OnClickLB>("Btns/LB"),
+        SendsAt<&OnlineRewardWnd::OnClickLB, &OnlineRewardWnd::m_Claiming>("Btns/LB",
+                                                                           UntilAnswer<LC_Cmd_GetOnlineReward>()),
         ClickAt<&OnlineRewardWnd::OpenShop>("Comm/VipLabel"),
         ClickAt<&OnlineRewardWnd::OpenRewardList>("AllBtn"),
     };
@@ -84,8 +85,7 @@ void OnlineRewardWnd::HideBtn(bool varbl) {
 }
 
 void OnlineRewardWnd::OnClickLB() {
-    if (!m_Claiming.IsArmed() && SendRequest(MakeCommand<CL_Cmd_GetOnlineReward>(mID)))
-        m_Claiming.ArmUntil<LC_Cmd_GetOnlineReward>();
+    SendRequest(MakeCommand<CL_Cmd_GetOnlineReward>(mID));
 }
 
 // The hall bar's shop is not there at a table, so this goes to the shop itself. The shop is a page below the dialogs,

@@ -44,7 +44,7 @@ void UIOnlineTimeElement::Bind(Bindings& bindings) {
     BIND_FIELD(GetBtn);
 }
 
-void UIOnlineTimeElement::Init(const tagRewardOnce& pReward, u32 min_, u8 ID_) {
+void UIOnlineTimeElement::Init(const tagRewardOnce& pReward, u32 min_, u8 ID_, SpendGuard& claiming) {
     if (const tagItemOnce* first = FirstRewardItem(pReward)) {
         IconSprite->SetSprite(Format("{0}", first->ItemID));
         NumLabel->SetText(Format("X{0}", first->ItemSum));
@@ -54,7 +54,8 @@ void UIOnlineTimeElement::Init(const tagRewardOnce& pReward, u32 min_, u8 ID_) {
     ID = ID_;
     m_Countdown.Stop();
     if (GetBtn)
-        OnClick(this, GetBtn, "", [this] { SendGetReward(); });
+        OnClick(this, GetBtn, "", GuardedPress(claiming, UntilAnswer<LC_Cmd_GetOnlineReward>()),
+                [this] { SendGetReward(); });
     if (GetBtn)
         GetBtn->SetActive(IsOnlineRewardDue(ID));
     if (Rewards().IsCanGet(ID)) {
@@ -97,8 +98,7 @@ void UIOnlineTimeElement::NotifyTimeOver() {
 }
 
 void UIOnlineTimeElement::SendGetReward() {
-    if (UIOnlineRewardWnd::Instance)
-        UIOnlineRewardWnd::Instance->Claim(ID, false);
+    UIOnlineRewardWnd::Claim(ID, false);
 }
 
 void UIOnlineTimeLimitElement::Bind(Bindings& bindings) {
@@ -108,7 +108,8 @@ void UIOnlineTimeLimitElement::Bind(Bindings& bindings) {
     BIND_FIELD(NowReward);
 }
 
-void UIOnlineTimeLimitElement::Init(const tagRewardOnce& pReward, u8 ID_, u16 startHour_, u16 endHour_) {
+void UIOnlineTimeLimitElement::Init(const tagRewardOnce& pReward, u8 ID_, u16 startHour_, u16 endHour_,
+                                    SpendGuard& claiming) {
     if (const tagItemOnce* first = FirstRewardItem(pReward)) {
         IconSprite->SetSprite(Format("{0}", first->ItemID));
         NumLabel->SetText(Format("X{0}", first->ItemSum));
@@ -118,7 +119,8 @@ void UIOnlineTimeLimitElement::Init(const tagRewardOnce& pReward, u8 ID_, u16 st
     ID = ID_;
     startHour = startHour_;
     endHour = endHour_;
-    OnClick(this, GetNode(), "", [this] { SendGetReward(); });
+    OnClick(this, GetNode(), "", GuardedPress(claiming, UntilAnswer<LC_Cmd_GetOnlineReward>().WithWait()),
+            [this] { SendGetReward(); });
 }
 
 void UIOnlineTimeLimitElement::OnUpdate(f32) {
@@ -132,6 +134,6 @@ bool UIOnlineTimeLimitElement::IsAtTime() const {
 }
 
 void UIOnlineTimeLimitElement::SendGetReward() {
-    if (IsAtTime() && UIOnlineRewardWnd::Instance)
-        UIOnlineRewardWnd::Instance->Claim(ID, true);
+    if (IsAtTime())
+        UIOnlineRewardWnd::Claim(ID, true);
 }

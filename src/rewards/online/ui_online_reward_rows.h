@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/tables/rewards.h"
+#include "core/spend_guard.h"
 #include "engine/routine.h"
 #include "engine/scene/node.h"
 #include "player/managers/requests.h"
@@ -25,7 +26,8 @@ class UIOnlineTimeElement final : public Component {
 public:
     void Bind(Bindings& bindings) override;
 
-    void Init(const tagRewardOnce& pReward, u32 min, u8 ID);
+    // The guard is the list's, which outlives the row.
+    void Init(const tagRewardOnce& pReward, u32 min, u8 ID, SpendGuard& claiming);
     void SendGetReward();
     void NotifyTimeOver();
     // Minutes may pass 99.
@@ -50,7 +52,7 @@ class UIOnlineTimeLimitElement final : public Component {
 public:
     void Bind(Bindings& bindings) override;
 
-    void Init(const tagRewardOnce& pReward, u8 ID, u16 startHour, u16 endHour);
+    void Init(const tagRewardOnce& pReward, u8 ID, u16 startHour, u16 endHour, SpendGuard& claiming);
     // Whether the step is due; the hours are not consulted.
     bool IsAtTime() const;
     void SendGetReward();

@@ -26,7 +26,8 @@ std::span<const WidgetField<UIOnlineRewardWnd>> UIOnlineRewardWnd::DeclaredWidge
         WidgetAt<&UIOnlineRewardWnd::IconGrid>("LimitTimeReward/IconGrid"),
         WidgetAt<&UIOnlineRewardWnd::IconItem>("LimitTimeReward/Icon"),
         ClickAt<&UIOnlineRewardWnd::CloseList>("CloseBtn"),
-        ClickAt<&UIOnlineRewardWnd::GetAllRewardClick>("OnkeyGetBtn"),
+        SendsAt<&UIOnlineRewardWnd::GetAllRewardClick, &UIOnlineRewardWnd::m_Claiming>(
+            "OnkeyGetBtn", UntilAnswer<LC_Cmd_GetAllOnlineReward>().WithWait()),
     };
     return widgets;
 }
@@ -71,7 +72,7 @@ void UIOnlineRewardWnd::UpdateRewardData() {
             row->SetName(Format("{0}", id));
             row->SetActive(true);
             if (reward && FirstRewardItem(*reward))
-                row->Get<UIOnlineTimeElement>()->Init(*reward, entry.OnlineMin, id);
+                row->Get<UIOnlineTimeElement>()->Init(*reward, entry.OnlineMin, id, m_Claiming);
             row->SetScale(1);
             rewardList.push_back(row);
         } else {
@@ -80,7 +81,7 @@ void UIOnlineRewardWnd::UpdateRewardData() {
             cell->SetName(Format("{0}", id));
             cell->SetActive(true);
             if (reward && FirstRewardItem(*reward))
-                cell->Get<UIOnlineTimeLimitElement>()->Init(*reward, id, 0, 24);
+                cell->Get<UIOnlineTimeLimitElement>()->Init(*reward, id, 0, 24, m_Claiming);
             cell->SetScale(1);
             rewardList.push_back(cell);
             anyLimited = true;
@@ -95,16 +96,13 @@ void UIOnlineRewardWnd::UpdateRewardData() {
 }
 
 void UIOnlineRewardWnd::GetAllRewardClick() {
-    if (!m_Claiming.IsArmed() && SendRequest(CL_Cmd_GetAllOnlineReward(), OnlineClaimWait))
-        m_Claiming.ArmWithWaitUntil<LC_Cmd_GetAllOnlineReward>();
+    SendRequest(CL_Cmd_GetAllOnlineReward(), OnlineClaimWait);
 }
 
 void UIOnlineRewardWnd::Claim(u8 id, bool withWaitBox) {
-    if (m_Claiming.IsArmed())
-        return;
     const CL_Cmd_GetOnlineReward request = MakeCommand<CL_Cmd_GetOnlineReward>(id);
-    if (!withWaitBox && SendRequest(request))
-        m_Claiming.ArmUntil<LC_Cmd_GetOnlineReward>();
-    else if (withWaitBox && SendRequest(request, OnlineClaimWait))
-        m_Claiming.ArmWithWaitUntil<LC_Cmd_GetOnlineReward>();
+    if (withWaitBox)
+        SendRequest(request, OnlineClaimWait);
+    else
+        SendRequest(request);
 }

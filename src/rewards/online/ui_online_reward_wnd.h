@@ -22,9 +22,10 @@ public:
     // Makes every row and cell again from the configuration and the player's state.
     void UpdateRewardData();
 
-    // The claims of the rows, the cells and the button that claims all. While one is on its way a second press of
-    // the list's, as of a double click, claims nothing; the answer makes the rows again.
-    void Claim(u8 id, bool withWaitBox);
+    // The claim of a row, or of a cell, which puts up the wait box. The rows, the cells and the button that claims
+    // all share the window's guard, handed to them: while one claim is on its way a second press of the list's, as
+    // of a double click, claims nothing; the answer makes the rows again.
+    static void Claim(u8 id, bool withWaitBox);
 
 private:
     void OnCreate() override;

@@ -61,9 +61,9 @@ std::span<const WidgetField<HallLoginUI_UserInfo>> HallLoginUI_UserInfo::Declare
         ClickAt<&Window::OpenCard>("Information/PlayerInfo/MonthCard/opencard"),
         ClickAt<&Window::OnRechargeGold>("Information/PlayerInfo/Gold/btn"),
         ClickAt<&Window::OnRechargeDiamond>("Information/PlayerInfo/Diamond/btn"),
-        ClickAt<&Window::BindFacebookAccount>("BottomThirtPart/Facebook"),
-        ClickAt<&Window::BindGoogleAccount>("BottomThirtPart/Google"),
-        ClickAt<&Window::BindAppleAccount>("BottomThirtPart/Apple"),
+        SendsAt<&Window::BindFacebookAccount, &Window::m_Binding>("BottomThirtPart/Facebook", UntilReply()),
+        SendsAt<&Window::BindGoogleAccount, &Window::m_Binding>("BottomThirtPart/Google", UntilReply()),
+        SendsAt<&Window::BindAppleAccount, &Window::m_Binding>("BottomThirtPart/Apple", UntilReply()),
         ClickAt<&Window::loginOut>("BottomThirtPart/ShowThirdPartyView/LoginOutBtn"),
     };
     return widgets;
@@ -71,6 +71,7 @@ std::span<const WidgetField<HallLoginUI_UserInfo>> HallLoginUI_UserInfo::Declare
 
 void HallLoginUI_UserInfo::OnCreate() {
     Instance = this;
+    m_Binding = &ApplictionCallback::GetInstance().BindingGuard();
     RegisterEvents();
     BindWidgets(*this);
     mInput->SetLimit(SignatureLimit);

@@ -2,6 +2,7 @@
 // with the ways to change each, the social account that the game account is bound to, and a log-out for bound ones.
 #pragma once
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "core/windows/window_lifetime.h"
@@ -82,4 +83,5 @@ private:
     Ref<Node> m_WomanMark, m_ManMark;
     Ref<Node> m_FacebookButton, m_GoogleButton, m_AppleButton, m_BoundAccountView;
     Ref<Label> m_BindingCaption;
+    SpendGuard* m_Binding = nullptr;  // The social binding's own, which the link-gift window shares.
 };

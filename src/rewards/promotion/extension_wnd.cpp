@@ -64,7 +64,7 @@ std::span<const WidgetField<ExtensionWnd>> ExtensionWnd::DeclaredWidgets() {
         ClickAt<&ExtensionWnd::OnClickLeft>("Wnd/bg1/1/File/Left"),
         ClickAt<&ExtensionWnd::OnClickFight>("Wnd/bg1/1/File/Right"),
         ClickAt<&ExtensionWnd::OpenPublicAccount>("Wnd/bg1/2/GetD"),
-        ClickAt<&ExtensionWnd::SendFeedback>("Wnd/bg2/Subi"),
+        SendsAt<&ExtensionWnd::SendFeedback, &ExtensionWnd::m_SendingFeedback>("Wnd/bg2/Subi", ForSettleTime()),
         ClickAt<&ExtensionWnd::OpenServiceChat>("Wnd/bg2/KeFu"),
     };
     return widgets;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/tables/social.h"
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "engine/render/image.h"
@@ -132,4 +133,5 @@ private:
     ExtensionsystemInfo mFishInfo;
     bool bl1 = false;
     bool bl2 = false;
+    SpendGuard m_SendingFeedback{"Feedback"};  // As the hall's feedback form has (HallFeedback::SendFrom).
 };

@@ -51,7 +51,9 @@ WarheadFigure WarheadFigureOf(i64 value) {
 template <std::size_t Index>
 constexpr WidgetField<UIRankItemElement> WarheadMaxAt(std::string_view path) {
     return {path,
-            [](UIRankItemElement& row, const Node& root, std::string_view at) { row.mMax[Index] = root.Find(at); },
+            [](UIRankItemElement& row, const Node& root, const WidgetField<UIRankItemElement>& field) {
+                row.mMax[Index] = root.Find(field.Path);
+            },
             [](const Node& root, std::string_view at) { return static_cast<bool>(root.TryFind(at)); }};
 }
 
@@ -71,8 +73,8 @@ std::span<const WidgetField<UIRankItemElement>> UIRankItemElement::DeclaredWidge
         WidgetAt<&UIRankItemElement::m_CoinsLabel>("Score/jbb/Label"),
         WarheadMaxAt<0>("Score/bjdt/Max"),
         WarheadMaxAt<1>("Score/hjdt/Max"),
-        ClickAt<&UIRankItemElement::OnClickHead>("chazhao"),
-        ClickAt<&UIRankItemElement::OnClickHead>(""),
+        RepeatsAt<&UIRankItemElement::OnClickHead>("chazhao", RoleQuery::ProfileQuery),
+        RepeatsAt<&UIRankItemElement::OnClickHead>("", RoleQuery::ProfileQuery),
     };
     return widgets;
 }

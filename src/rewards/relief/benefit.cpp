@@ -43,7 +43,7 @@ std::span<const WidgetField<Benefit>> Benefit::DeclaredWidgets() {
         WidgetAt<&Benefit::m_Resut>("Resut"),
         WidgetAt<&Benefit::m_TimeLabel>("Label"),
         // A tap asks for relief.
-        ClickAt<&Benefit::OnClick>("Box"),
+        SendsAt<&Benefit::OnClick, &Benefit::m_Claiming>("Box", UntilAnswer<LC_Cmd_RoleProtect>()),
     };
     return widgets;
 }
@@ -114,8 +114,6 @@ bool Benefit::IsPoor() const {
 }
 
 void Benefit::OnClick() {
-    if (m_Claiming.IsArmed())
-        return;
     if (!IsPoor())
         return ShowHint("BenefitGold");
     if (!CanClaimMore())
@@ -123,5 +121,4 @@ void Benefit::OnClick() {
     if (CooldownLeftNow() != 0)
         return ShowHint("BenefitTime");
     NetServices::Instance().Send(CL_Cmd_RoleProtect());
-    m_Claiming.ArmUntil<LC_Cmd_RoleProtect>();
 }

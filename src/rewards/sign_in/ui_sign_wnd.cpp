@@ -42,7 +42,7 @@ std::span<const WidgetField<UISignWnd>> UISignWnd::DeclaredWidgets() {
         WidgetAt<&UISignWnd::m_Month>("Month"),
         // What the buttons do.
         ClickAt<&CloseWindowOf<UISignWnd>>("CloseBtn"),
-        ClickAt<&UISignWnd::OnSignToday>("SignBtn"),
+        SendsAt<&UISignWnd::OnSignToday, &UISignWnd::m_Signing>("SignBtn", UntilAnswer<LC_Cmd_CheckNowDay>()),
     };
     return widgets;
 }
@@ -73,7 +73,8 @@ void UISignWnd::UpdateSignData() {
         element->SetMask(isSigned);
         element->SetBgSprite(day == today && !signedToday ? TodaysPlate : isSigned ? SignedPlate : ComingPlate);
         element->SetToday(day == today && !signedToday);
-        OnClick(cell, [this, day] { OnTapDay(day); });
+        ::OnClick(this, cell, {}, GuardedPress(m_Signing, UntilAnswer<LC_Cmd_CheckNowDay>()),
+                  [this, day] { OnTapDay(day); });
     }
     m_SignButton->SetActive(!signedToday);
     m_Signed->SetActive(signedToday);
@@ -86,9 +87,6 @@ void UISignWnd::OnSignToday() {
 
 // Only today's day signs in; the others show what they hold.
 void UISignWnd::OnTapDay(u8 day) {
-    if (m_Signing.IsArmed() || day != TodayInWeek(Me().GetSignupCheckNum(), Me().GetIsCheckToday()) ||
-        !Checks().IsCanCheckNowDay())
-        return;
-    if (Checks().CheckNowDay())
-        m_Signing.ArmUntil<LC_Cmd_CheckNowDay>();
+    if (day == TodayInWeek(Me().GetSignupCheckNum(), Me().GetIsCheckToday()) && Checks().IsCanCheckNowDay())
+        Checks().CheckNowDay();
 }

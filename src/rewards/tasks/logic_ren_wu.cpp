@@ -34,21 +34,6 @@ void Logic_RenWu::ShowTaskReward(u8 taskId) {
         GlobalHallUIMgr::ShowRewardWnd(std::vector<u16>{task->RewardID});
 }
 
-// Each waits for the reply that closes the claim's wait box. A goal's progress comes at any time, so it frees nothing.
-void Logic_RenWu::ClaimTask(u8 taskId) {
-    if (m_Claiming.IsArmed())
-        return;
-    if (PlayerRole::Instance().TaskManager().GetTaskReward(taskId))
-        m_Claiming.ArmWithWaitUntil<LC_Cmd_GetTaskReward>();
-}
-
-void Logic_RenWu::ClaimAchievement(u8 achievementId) {
-    if (m_Claiming.IsArmed())
-        return;
-    if (PlayerRole::Instance().AchievementManager().GetAchievementReward(achievementId))
-        m_Claiming.ArmWithWaitUntil<LC_Cmd_GetAchievementReward>();
-}
-
 void Logic_RenWu::OnCreate() {
     WindowsManager::Instance().SetCommonWindow(WindowPath);
     Instance = this;

@@ -43,8 +43,6 @@ public:
 
     // The claims of the rows and the chests. While one is on its way a second press of the panel's, as of a double
     // click, claims nothing: neither the same again nor what a row that has moved up brings under the pointer.
-    void ClaimTask(u8 taskId);
-    void ClaimAchievement(u8 achievementId);
 
     static std::span<const WidgetField<Logic_RenWu>> DeclaredWidgets();
 

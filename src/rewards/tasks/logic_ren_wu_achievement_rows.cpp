@@ -121,7 +121,7 @@ std::unique_ptr<AchieveItem> Logic_RenWu::InitAchieveItem(const RoleAchievementB
     if (!reward || !Find(Achievements().m_AchievementStr, config.AchievementID))
         return nullptr;
     auto row = std::make_unique<AchieveItem>(true);
-    row->Init(*m_BaseItem, m_UIGrid);
+    row->Init(*m_BaseItem, m_UIGrid, m_Claiming);
     row->m_BaseWndObject->SetScale(1);
     row->m_BaseWndObject->SetName(Format("{0}", config.AchievementID));
     row->SetAchieveID(config.AchievementID);
@@ -145,7 +145,7 @@ void Logic_RenWu::UpdateFinishAchievementDate() {
         if (!reward || !Find(Achievements().m_AchievementStr, id))
             continue;
         auto row = std::make_unique<AchieveItem>(false);
-        row->Init(*m_BaseItem, m_UIGrid);
+        row->Init(*m_BaseItem, m_UIGrid, m_Claiming);
         row->SetAchieveID(id);
         ShowAchievementRow(*row, config, *reward, 1);
         const i32 goal = config.AchievementEventInfo.FinishValue;

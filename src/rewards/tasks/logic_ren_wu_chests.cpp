@@ -6,6 +6,8 @@
 #include "core/game_tools.h"
 #include "core/string_table.h"
 #include "engine/os/input.h"
+#include "net/protocol/commands/task.h"
+#include "player/conditions/role_task.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
 #include "rewards/tasks/logic_ren_wu.h"
@@ -58,7 +60,8 @@ void Logic_RenWu::MakeBox(TaskPage& page, const tagTaskConfig& chest, f32 x, u8 
     box->SetActive(true);
     ChestBox& parts = page.Boxes.emplace_back();
     BindWidgets(parts, *box);
-    OnClick(parts.Button, [this](Node& clicked) { OnFinishTask(clicked); });
+    ::OnClick(this, parts.Button, {}, GuardedPress(m_Claiming, UntilAnswer<LC_Cmd_GetTaskReward>().WithWait()),
+              [this](Node& clicked) { OnFinishTask(clicked); });
     GameTools::RegisterPressButton(parts.Button, "", this, [this](Node& pressed, bool) { SelectGoods(pressed); });
     parts.Value->SetText(ToText(value));
     parts.Value->GetNode().SetScale(Vec3(activeness > value ? 1.0f : SmallLabel));
@@ -106,7 +109,7 @@ bool Logic_RenWu::IsFinshTask(u8 taskID) const {
 void Logic_RenWu::OnFinishTask(Node& clicked) {
     const std::optional<u8> id = IdOfBox(clicked.Parent());
     if (id && IsFinshTask(*id))
-        ClaimTask(*id);
+        PlayerRole::Instance().TaskManager().GetTaskReward(*id);
 }
 
 void Logic_RenWu::SelectGoods(Node& pressed) {

@@ -90,7 +90,7 @@ std::unique_ptr<TaskItem> Logic_RenWu::InitTaskItem(const RoleTaskBase* value, T
     if (!texts)
         return nullptr;
     auto row = std::make_unique<TaskItem>();
-    row->Init(*page.Template, page.Grid, false);
+    row->Init(*page.Template, page.Grid, false, m_Claiming);
     row->SetTaskDate(FishConfig::Instance().GetRewardOnceByID(config.RewardID), config.TaskID, texts->TaskDec,
                      texts->TaskName, texts->TaskIcon, StringTable::Fill(page.ActivenessKey, texts->Activeness));
     const auto live = PlayerRole::Instance().TaskManager().GetTask(config.TaskID);

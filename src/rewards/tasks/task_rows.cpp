@@ -6,6 +6,8 @@
 #include "core/game_tools.h"
 #include "core/string_table.h"
 #include "global_ui/rewards/ui_reward_obj_element.h"
+#include "net/protocol/commands/achievement.h"
+#include "net/protocol/commands/task.h"
 #include "player/conditions/role_achievement.h"
 #include "player/conditions/role_task.h"
 #include "player/player_role.h"
@@ -45,13 +47,15 @@ std::span<const WidgetField<TaskItem>> TaskItem::DeclaredWidgets() {
         WidgetAt<&TaskItem::m_Activeness>("number"),
         WidgetAt<&TaskItem::m_ClaimButton>("Button"),
         WidgetAt<&TaskItem::m_StateLabel>("Label"),
-        ClickAt<&TaskItem::OnReceiverBtn>("Button"),
+        SendsAt<&TaskItem::OnReceiverBtn, &TaskItem::m_Claiming>("Button",
+                                                                 UntilAnswer<LC_Cmd_GetTaskReward>().WithWait()),
     };
     return widgets;
 }
 
-void TaskItem::Init(const Node& go, Ref<Node> parent, bool bscenetask) {
+void TaskItem::Init(const Node& go, Ref<Node> parent, bool bscenetask, SpendGuard& claiming) {
     m_bSceneTask = bscenetask;
+    m_Claiming = &claiming;
     m_BaseWndObject = go.Clone(parent);
     m_BaseWndObject->SetPosition({});
     m_BaseWndObject->SetActive(true);
@@ -83,8 +87,7 @@ void TaskItem::UpdateTaskProgress(i32 curTaskValue, i32 taskValu, bool bComplete
 }
 
 void TaskItem::OnReceiverBtn() {
-    if (Logic_RenWu::Instance)
-        Logic_RenWu::Instance->ClaimTask(m_TaskID);
+    PlayerRole::Instance().TaskManager().GetTaskReward(m_TaskID);
 }
 
 void TaskItem::ShutDown() {
@@ -104,12 +107,14 @@ std::span<const WidgetField<AchieveItem>> AchieveItem::DeclaredWidgets() {
         WidgetAt<&AchieveItem::m_StateLabel>("Label"),
         WidgetAt<&AchieveItem::m_PointsBadge>("Sprite/number"),
         WidgetAt<&AchieveItem::m_PointsStar>("Sprite/Sprite"),
-        ClickAt<&AchieveItem::OnReceiveAchievement>("Button"),
+        SendsAt<&AchieveItem::OnReceiveAchievement, &AchieveItem::m_Claiming>(
+            "Button", UntilAnswer<LC_Cmd_GetAchievementReward>().WithWait()),
     };
     return widgets;
 }
 
-void AchieveItem::Init(const Node& go, Ref<Node> parent) {
+void AchieveItem::Init(const Node& go, Ref<Node> parent, SpendGuard& claiming) {
+    m_Claiming = &claiming;
     m_BaseWndObject = go.Clone(parent);
     m_BaseWndObject->SetPosition({});
     m_BaseWndObject->SetActive(true);
@@ -161,10 +166,8 @@ void AchieveItem::ShowState(std::string_view text) {
 }
 
 void AchieveItem::OnReceiveAchievement() {
-    if (m_AchieveSlider->Value() < 1.0f)
-        return;
-    if (Logic_RenWu::Instance)
-        Logic_RenWu::Instance->ClaimAchievement(m_AchieveID);
+    if (m_AchieveSlider->Value() >= 1.0f)
+        PlayerRole::Instance().AchievementManager().GetAchievementReward(m_AchieveID);
 }
 
 void AchieveItem::ShutDown() {

@@ -1,6 +1,6 @@
 // The rows of the task and achievement panel: a task with its progress, first reward and activeness, and an
 // achievement with its progress, stars and reward. A row's button asks the player model for the reward, which checks
-// the claim and sends it.
+// the claim and sends it. The panel hands its rows its claims' guard, which its chests share.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/tables/rewards.h"
+#include "core/spend_guard.h"
 #include "core/windows/base_wnd.h"
 #include "core/windows/widget_table.h"
 
@@ -24,7 +25,7 @@ public:
     TaskItem() = default;
 
     // Copies the template into `parent`.
-    void Init(const Node& go, Ref<Node> parent, bool bscenetask);
+    void Init(const Node& go, Ref<Node> parent, bool bscenetask, SpendGuard& claiming);
     void SetTaskDate(const std::optional<tagRewardOnce>& pReward, u8 taskID, std::string_view taskDec,
                      std::string_view taskName, std::string_view taskIcon, std::string_view activeness);
     void UpdateTaskProgress(i32 curTaskValue, i32 taskValu, bool bComplete);
@@ -43,6 +44,7 @@ private:
     Ref<Label> m_Activeness;
     Ref<Node> m_ClaimButton;
     Ref<Node> m_StateLabel;  // In place of the claim button until the task is finished.
+    SpendGuard* m_Claiming = nullptr;
     u8 m_TaskID = 0;
     bool m_bSceneTask = true;
     bool m_bFinish = false;
@@ -55,7 +57,7 @@ public:
 
     explicit AchieveItem(bool bListener) : m_bListener(bListener) {}
 
-    void Init(const Node& go, Ref<Node> parent);
+    void Init(const Node& go, Ref<Node> parent, SpendGuard& claiming);
     void ShowAchievementInfo(std::string_view achieveDesc, std::string_view achieveName, std::string_view achieveIcon,
                              const tagRewardOnce& pReward, i32 starNum);
     void UpdateAchievementProgress(i32 curAchieve, i32 maxAchieve, bool bFinish);
@@ -82,6 +84,7 @@ private:
     Ref<Node> m_ClaimButton;
     Ref<Label> m_StateLabel;                // In place of the claim button until the achievement is finished.
     Ref<Node> m_PointsBadge, m_PointsStar;  // On the icon of an achievement that gives only points.
+    SpendGuard* m_Claiming = nullptr;
     u8 m_AchieveID = 0;
     bool m_bListener = false;
     bool m_bFinish = false;

@@ -79,9 +79,7 @@ void SeatPanel::OnCloseInformation(bool pressed) {
 // be told that the request was sent already.
 void SeatPanel::AddFriend() {
     const TableRole* role = RoleAt(m_Seat);
-    if (!role || m_Asking.IsArmed())
-        return;
-    if (PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(role->GetUserID(), FriendRelation,
-                                                                         StringTable::GetString("TipsText3")))
-        m_Asking.ArmWithWaitUntil<LC_Cmd_SendRelationRequest>();
+    if (role)
+        PlayerRole::Instance().RoleRelationRequest().SendRelationRequest(role->GetUserID(), FriendRelation,
+                                                                         StringTable::GetString("TipsText3"));
 }

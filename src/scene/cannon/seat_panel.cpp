@@ -8,6 +8,7 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/scene_obj_mgr.h"
 #include "core/string_table.h"
+#include "net/protocol/commands/relation_request.h"
 #include "player/avatars/header_manager.h"
 #include "player/player_role.h"
 #include "player/role_table.h"
@@ -100,7 +101,8 @@ void SeatPanel::BuildPanel() {
     // The player's own cannon answers its board otherwise (launcher_buttons.cpp).
     if (!m_bMyself) {
         OnClick(this, &m_Board->GetNode(), {}, [this] { OnClickLaunch(); });
-        OnClick(this, m_AddFriend, {}, [this] { AddFriend(); });
+        OnClick(this, m_AddFriend, {}, GuardedPress(m_Asking, UntilAnswer<LC_Cmd_SendRelationRequest>().WithWait()),
+                [this] { AddFriend(); });
         RegisterPressButton(m_Collider, {}, this, [](Node&, bool down) { OnCloseInformation(down); });
     }
     ShowOccupant();

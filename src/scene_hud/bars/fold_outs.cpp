@@ -93,7 +93,8 @@ std::span<const WidgetField<UnlockPanel>> UnlockPanel::DeclaredWidgets() {
         WidgetAt<&UnlockPanel::m_Reward>("UnlockCannon/Reward"),
         WidgetAt<&UnlockPanel::m_MatchButton>("ButtonMatch"),
         ClickAt<&UnlockPanel::Open>("ButtonUnLock"),
-        ClickAt<&UnlockPanel::Unlock>("UnlockCannon"),
+        SendsAt<&UnlockPanel::Unlock, &UnlockPanel::m_Unlocking>("UnlockCannon",
+                                                                 UntilAnswer<LC_Cmd_ChangeRoleRateValue>()),
     };
     return widgets;
 }
@@ -149,15 +150,12 @@ void UnlockPanel::Open() {
 // A press asks for the first rate still locked: once the answer has come, a second press, as of a double click, would
 // buy the one after it.
 void UnlockPanel::Unlock() {
-    if (m_Unlocking.IsArmed())
-        return;
     m_TimeCount = m_bFish ? 0 : FoldOutGroup::mDelayTime;
     if (!m_bFish)
         return;
     PlaySound(Audio::OrdianryMusic::SkillGunUnLock);
     RoleInfo& info = PlayerRole::Instance().RoleInfo();
-    if (info.ChangeRoleRateValue(info.GetRoleUnLockRateIndex()))
-        m_Unlocking.ArmUntil<LC_Cmd_ChangeRoleRateValue>();
+    info.ChangeRoleRateValue(info.GetRoleUnLockRateIndex());
     m_ChickLock = true;
 }
 

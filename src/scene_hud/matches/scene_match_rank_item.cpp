@@ -30,7 +30,7 @@ std::span<const WidgetField<SceneMatchRankItem>> SceneMatchRankItem::DeclaredWid
         WidgetAt<&SceneMatchRankItem::m_ScoreLabel>("Score"),
         WidgetAt<&SceneMatchRankItem::m_Crow>("crow"),
         WidgetAt<&SceneMatchRankItem::m_HeadTexture>("Head"),
-        ClickAt<&SceneMatchRankItem::OnClickNameCards>("Search_Btn"),
+        RepeatsAt<&SceneMatchRankItem::OnClickNameCards>("Search_Btn", RoleQuery::ProfileQuery),
     };
     return widgets;
 }

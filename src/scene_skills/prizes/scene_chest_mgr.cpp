@@ -53,7 +53,8 @@ void SceneChestMgr::Init() {
     for (u8 index = 0; index < BoxCount; ++index) {
         BindWidgets(m_Boxes[index], *Container->Find(Format("MainUISphere/{0}/0", index)));
         BindWidgets(m_Plates[index], *Container->Find(Format("ChestBgDynamic/box{0}/bg", index)));
-        OnClick(this, m_Boxes[index].Button, {}, [this, index] { OnClickBtn(index); });
+        OnClick(this, m_Boxes[index].Button, {}, GuardedPress(m_Opening, UntilAnswer<LC_Cmd_GetChestReward>()),
+                [this, index] { return OnClickBtn(index); });
     }
     HideChestWindow(true);
 }
@@ -263,13 +264,13 @@ bool SceneChestMgr::IsShowingActiveChest() const {
     return active && active->ChestOnlyID == m_byChestOnlyID;
 }
 
-void SceneChestMgr::OnClickBtn(u8 index) {
-    if (m_Opening.IsArmed() || !IsShowingActiveChest() || m_IsChecked[index])
-        return;
-    if (Me().GetCurrency() < m_Price)
-        GlobalHallUIMgr::ShowPayWnd(PayType::Diamond);
-    else if (Chests().GetChestRewardByIndex(index))
-        m_Opening.ArmUntil<LC_Cmd_GetChestReward>();
+bool SceneChestMgr::OnClickBtn(u8 index) {
+    if (!IsShowingActiveChest() || m_IsChecked[index])
+        return false;
+    if (Me().GetCurrency() >= m_Price)
+        return Chests().GetChestRewardByIndex(index);
+    GlobalHallUIMgr::ShowPayWnd(PayType::Diamond);
+    return false;
 }
 
 void SceneChestMgr::HideChestWindow(bool force) {

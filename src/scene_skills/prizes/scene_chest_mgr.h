@@ -67,7 +67,8 @@ private:
     bool RevealNextBox();
     void SetCostInfo(u8 opened);
     bool IsShowingActiveChest() const;
-    void OnClickBtn(u8 index);
+    // Whether it asked for the box.
+    bool OnClickBtn(u8 index);
     void CloseActiveChest();
 
     Ref<Node> m_Obj_Chest;

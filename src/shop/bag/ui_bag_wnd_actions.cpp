@@ -108,7 +108,7 @@ void UIBagWnd::OnGive() {
 }
 
 void UIBagWnd::OnUse() {
-    if (!isCanUse || !SelectedItem || IsActing())
+    if (!isCanUse || !SelectedItem)
         return;
     if (SelectedItem->itemInfo.ItemTypeID == EItemType::IT_Horn) {
         if (Me().GetVipLevel() > HornVipLevel)
@@ -117,20 +117,15 @@ void UIBagWnd::OnUse() {
             ShowKeyTip("GeRenInfo32", ShortTip);
         return;
     }
-    if (PlayerRole::Instance().ItemManager().OnUseItem(GetItemOnlyID(SelectedItem->itemInfo.ItemID), 1))
-        m_ItemRequest.ArmWithWaitUntil<LC_Cmd_OnUseItem>();
+    PlayerRole::Instance().ItemManager().OnUseItem(GetItemOnlyID(SelectedItem->itemInfo.ItemID), 1);
 }
 
 void UIBagWnd::OnHornUse() {
-    if (IsActing())
-        return;
     const std::string typed = HornInput->Text();
     if (!typed.empty()) {
         if (const auto line = BagRules::HornLine(typed)) {
             HornInput->SetText(*line);
-            // No answer tells the sender that the line went: the guard holds for its settling time only.
-            if (PlayerRole::Instance().RoleMessage().SendMessageToServer(*line, HornColour, HornRolls, HornRollSeconds))
-                m_ItemRequest.ArmForSettleTime();
+            PlayerRole::Instance().RoleMessage().SendMessageToServer(*line, HornColour, HornRolls, HornRollSeconds);
         } else {
             ShowKeyTip("geRenInfo39", ShortTip);
         }
@@ -145,21 +140,19 @@ void UIBagWnd::OnHornClose() {
 
 // The count 0 asks for one gem, the button showing none.
 void UIBagWnd::OnRecovery() {
-    if (SelectedItem && !IsActing() &&
-        PlayerRole::Instance().ItemManager().OnRecoveryItem(SelectedItem->itemInfo.ItemID, 0))
-        m_ItemRequest.ArmUntil<LC_Cmd_DeCompose>();
+    if (SelectedItem)
+        PlayerRole::Instance().ItemManager().OnRecoveryItem(SelectedItem->itemInfo.ItemID, 0);
 }
 
 void UIBagWnd::OnCompose() {
-    if (!SelectedItem || IsActing())
+    if (!SelectedItem)
         return;
     const tagComposeConfig* recipe = Find(FishConfig::Instance().m_FishCompose, SelectedItem->itemInfo.ItemID);
     if (!recipe)
         return;
     if (SelectedItem->itemNum < recipe->ItemParam)
         return Hint(KeyText("VD_Bag"));
-    if (PlayerRole::Instance().ItemManager().OnComposeItem(SelectedItem->itemInfo.ItemID, ComposeCount))
-        m_ItemRequest.ArmUntil<LC_Cmd_Compose>();
+    PlayerRole::Instance().ItemManager().OnComposeItem(SelectedItem->itemInfo.ItemID, ComposeCount);
 }
 
 void UIBagWnd::OnSell() {
@@ -213,7 +206,7 @@ void UIBagWnd::OnSellCountChanged() {
 }
 
 void UIBagWnd::OnSellConfirm() {
-    if (!SelectedItem || !SelectedItem->SellInfo || IsActing())
+    if (!SelectedItem || !SelectedItem->SellInfo)
         return;
     const auto count = Parse<u32>(SellNumInput->Text());
     if (!count)
@@ -225,10 +218,8 @@ void UIBagWnd::OnSellConfirm() {
     const tagShopItemConfig* article = shop ? Find(shop->ShopItemMap, index) : nullptr;
     if (!article || PlayerRole::Instance().ItemManager().GetItemSum(article->ItemInfo.ItemID, true) == 0)
         return ShowKeyTip("VD_BagTips", 3);
-    if (PlayerRole::Instance().ShopManager().ShopItem(SellBackShop, index, *count)) {
-        m_ItemRequest.ArmUntil<LC_Cmd_ShopItemResult>();
+    if (PlayerRole::Instance().ShopManager().ShopItem(SellBackShop, index, *count))
         ChoosePanel->GetNode().SetActive(false);
-    }
 }
 
 void UIBagWnd::CloseHornPanel() {

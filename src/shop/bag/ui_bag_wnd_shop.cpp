@@ -211,7 +211,6 @@ void UIBagWnd::OnBuy() {
     const u32 amount = Parse<u32>(*change.Amount).value_or(0);
     if (article->ItemInfo.ItemID == SuperCallItem && RefuseSuperCall(SelectedShopItem->shopItemStr, amount))
         return;
-    if (PlayerRole::Instance().ShopManager().ShopItem(BagShop, index,
-                                                      BagRules::PacksToBuy(*change.Amount, article->ItemInfo.ItemSum)))
-        m_Spend.ArmUntil<LC_Cmd_ShopItemResult>();
+    PlayerRole::Instance().ShopManager().ShopItem(BagShop, index,
+                                                  BagRules::PacksToBuy(*change.Amount, article->ItemInfo.ItemSum));
 }

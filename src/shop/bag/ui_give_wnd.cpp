@@ -5,6 +5,7 @@
 #include "config/fish_config.h"
 #include "core/game_tools.h"
 #include "core/windows/windows_manager.h"
+#include "net/protocol/commands/item.h"
 #include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "ui/controls/text_input.h"
@@ -32,10 +33,12 @@ std::span<const WidgetField<UIGiveWnd>> UIGiveWnd::DeclaredWidgets() {
         WidgetAt<&UIGiveWnd::yyColse>("YYPanel/BtnCancel"),
         WidgetAt<&UIGiveWnd::yyBtn>("YYPanel/Item/BtnConfirm"),
         ClickAt<&CloseWindowOf<UIGiveWnd>>("CloseBtn"),
-        ClickAt<&UIGiveWnd::OnSearch>("SearchBtn"),
+        RepeatsAt<&UIGiveWnd::OnSearch>("SearchBtn", "a query that changes nothing"),
         ClickAt<&UIGiveWnd::OnReset>("ResetBtn"),
         ClickAt<&UIGiveWnd::OnCancel>("ChoosePanel/BtnCancel"),
-        ClickAt<&UIGiveWnd::OnConfirm>("ChoosePanel/BtnConfirm"),
+        // The first press empties the password, so a second one of a double click would only be told to type it again.
+        SendsAt<&UIGiveWnd::OnConfirm, &UIGiveWnd::m_Giving>("ChoosePanel/BtnConfirm",
+                                                             UntilAnswer<LC_Cmd_OnAcceptItem>().WithWait()),
         ClickAt<&UIGiveWnd::OnAdd>("ChoosePanel/BtnAdd"),
         ClickAt<&UIGiveWnd::OnReduce>("ChoosePanel/BtnReduce"),
     };

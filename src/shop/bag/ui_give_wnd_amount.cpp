@@ -42,9 +42,6 @@ void UIGiveWnd::OnReduce() {
 }
 
 void UIGiveWnd::OnConfirm() {
-    // The first press empties the password, so a second one of a double click would only be told to type it again.
-    if (m_Giving.IsArmed())
-        return;
     if (PassInput->Text().empty())
         return ShowKeyTip("Bag07", 1);
     if (!UIBagWnd::Instance)
@@ -56,8 +53,7 @@ void UIGiveWnd::OnConfirm() {
     const u32 amount = typed.value_or(0);
     if (Me().GetNobilityPoint() < NobilityWithoutChecks && !SengConditions(Me(), amount))
         return;
-    if (PlayerRole::Instance().ItemManager().OnAcceptItemByGameID(GameID, onlyId, amount, PassInput->Text()))
-        m_Giving.ArmWithWaitUntil<LC_Cmd_OnAcceptItem>();
+    PlayerRole::Instance().ItemManager().OnAcceptItemByGameID(GameID, onlyId, amount, PassInput->Text());
     PassInput->SetText("");
 }
 

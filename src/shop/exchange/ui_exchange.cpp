@@ -4,6 +4,7 @@
 #include "config/fish_config.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
+#include "net/protocol/commands/shop.h"
 #include "player/player_role.h"
 #include "player_data/shop/role_shop.h"
 #include "ui/tweens/tween.h"
@@ -22,7 +23,7 @@ std::span<const WidgetField<UIExchange>> UIExchange::DeclaredWidgets() {
         WidgetAt<&UIExchange::m_Close>("Btns/Close"),
         WidgetAt<&UIExchange::m_Commd>("Btns/Commd"),
         ClickAt<&UIExchange::Close>("Btns/Close"),
-        ClickAt<&UIExchange::OK>("Btns/Commd"),
+        SendsAt<&UIExchange::OK, &UIExchange::m_Spend>("Btns/Commd", UntilAnswer<LC_Cmd_ShopItemResult>()),
     };
     return widgets;
 }
@@ -71,11 +72,8 @@ void UIExchange::ShowInfo() {
 }
 
 void UIExchange::OK() {
-    if (m_Spend.IsArmed())
-        return;
-    const std::optional<u8> article = ExchangeArticle(static_cast<u16>(std::min<u32>(id, 0xFFFF)));
-    if (article && PlayerRole::Instance().ShopManager().ShopItem(ExchangeShop, *article, 1))
-        m_Spend.ArmUntil<LC_Cmd_ShopItemResult>();
+    if (const std::optional<u8> article = ExchangeArticle(static_cast<u16>(std::min<u32>(id, 0xFFFF))))
+        PlayerRole::Instance().ShopManager().ShopItem(ExchangeShop, *article, 1);
 }
 
 void UIExchange::Close() {

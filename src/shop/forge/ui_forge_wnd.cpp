@@ -51,7 +51,8 @@ std::span<const WidgetField<UIForgeWnd>> UIForgeWnd::DeclaredWidgets() {
         WidgetAt<&UIForgeWnd::failed>("duanzaoshibai"),
         WidgetAt<&UIForgeWnd::successed>("duanzaochenggong"),
         ClickAt<&CloseWindowOf<UIForgeWnd>>("CloseBtn"),
-        ClickAt<&UIForgeWnd::OnForgeClick>("BtnForge"),
+        SendsAt<&UIForgeWnd::OnForgeClick, &UIForgeWnd::m_Spend>("BtnForge",
+                                                                 UntilAnswer<LC_Cmd_ForgeChangeRateValue>().WithWait()),
         ClickAt<&UIForgeWnd::OnUseStone>("ProgressBar/CheckBox"),
     };
     return widgets;
@@ -97,8 +98,6 @@ void UIForgeWnd::UpdateForgeData() {
 }
 
 void UIForgeWnd::OnForgeClick() {
-    if (m_Spend.IsArmed())
-        return;
     std::array<std::optional<u32>, MaterialCount> held;
     for (std::size_t gemSlot = 0; gemSlot < MaterialCount; ++gemSlot)
         held[gemSlot] = Held(gemSlot);
@@ -118,8 +117,7 @@ void UIForgeWnd::OnForgeClick() {
         ShowKeyTip("VD_ForgeFailed3", TipSeconds);
         return Play(Audio::OrdianryMusic::ForgeFailedMaterial);
     }
-    if (PlayerRole::Instance().ItemManager().OnForgeItem(m_rateIndex, UsesStones() ? m_stoneNum : 0))
-        m_Spend.ArmWithWaitUntil<LC_Cmd_ForgeChangeRateValue>();
+    PlayerRole::Instance().ItemManager().OnForgeItem(m_rateIndex, UsesStones() ? m_stoneNum : 0);
 }
 
 void UIForgeWnd::HandleForgeResult(bool result, u8 /*rateIndex*/, u8 returnStoneNum) {

@@ -56,8 +56,8 @@ void FirstScour::OnCreate() {
     }
     tag = config.EventMap.begin()->second;
     // Only an offer with a step to buy or claim answers its buttons.
-    OnClick(m_Get, [this] { OnBuy(); });
-    OnClick(m_Buy, [this] { OnBuy(); });
+    ::OnClick(this, m_Get, {}, m_Claim.Press(), [this] { return OnBuy(); });
+    ::OnClick(this, m_Buy, {}, m_Claim.Press(), [this] { return OnBuy(); });
     UpdateData();
 }
 
@@ -87,11 +87,11 @@ void FirstScour::UpdateData() {
         id = first.ID;
 }
 
-void FirstScour::OnBuy() {
+bool FirstScour::OnBuy() {
     if (id != NoStep)
-        m_Claim.Send(m_ActivityID, id);
-    else
-        ThreePay::StorePurchase(ThreePay::OneCoinProduct);
+        return m_Claim.Send(m_ActivityID, id);
+    ThreePay::StorePurchase(ThreePay::OneCoinProduct);  // The store's own guard holds it, and its wait box.
+    return false;
 }
 
 void FirstScour::Close() {

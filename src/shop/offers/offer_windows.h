@@ -93,7 +93,8 @@ public:
 
     void UpdateData();
     void Close();
-    void OnBuy();
+    // Whether it claimed the step; a purchase is the store's.
+    bool OnBuy();
     i32 StepToClaim() const { return id; }
     static std::span<const WidgetField<FirstScour>> DeclaredWidgets();
 

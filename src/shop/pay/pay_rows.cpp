@@ -132,7 +132,7 @@ void UIShoppingPayElement::Bind(Bindings& bindings) {
 
 std::span<const WidgetField<UIShoppingPayElement>> UIShoppingPayElement::DeclaredWidgets() {
     static constexpr WidgetField<UIShoppingPayElement> widgets[]{
-        ClickAt<&UIShoppingPayElement::OnClickOk>(""),
+        HeldAt<&UIShoppingPayElement::OnClickOk>("", "the wait box, shown at once, whose dim takes the second press"),
     };
     return widgets;
 }

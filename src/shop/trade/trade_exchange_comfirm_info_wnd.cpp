@@ -26,7 +26,9 @@ std::span<const WidgetField<TradeExchangeComfirmInfoWnd>> TradeExchangeComfirmIn
         WidgetAt<&TradeExchangeComfirmInfoWnd::ExchangeTipLabel>("ExchangeTipLabel"),
         WidgetAt<&TradeExchangeComfirmInfoWnd::TransactionTipLabel>("TransactionTipLabel"),
         ClickAt<&CloseWindowOf<TradeExchangeComfirmInfoWnd>>("CloseWnd"),
-        ClickAt<&TradeExchangeComfirmInfoWnd::TransactionAndExchangeCommitRequest>("CommitBtn"),
+        // One press moves the coins once: the next waits for this one's answer.
+        SendsAt<&TradeExchangeComfirmInfoWnd::TransactionAndExchangeCommitRequest,
+                &TradeExchangeComfirmInfoWnd::m_Commit>("CommitBtn", UntilReply()),
     };
     return widgets;
 }
@@ -69,9 +71,5 @@ void TradeExchangeComfirmInfoWnd::TransactionAndExchangeComfirmRequest() {
 }
 
 void TradeExchangeComfirmInfoWnd::TransactionAndExchangeCommitRequest() {
-    // One press moves the coins once: the next waits for this one's answer.
-    if (m_Commit.IsArmed())
-        return;
-    m_Commit.ArmUntilCleared();
     StartRoutine(Commit());
 }

@@ -35,7 +35,8 @@ std::span<const WidgetField<MonthCardLogicUI>> MonthCardLogicUI::DeclaredWidgets
         WidgetAt<&MonthCardLogicUI::m_BuyLabel>("rl/Buy/Label"),
         WidgetAt<&MonthCardLogicUI::m_BuyEffect>("rl/Buy/effect"),
         ClickAt<&MonthCardLogicUI::OnCloseWnd>("Close"),
-        ClickAt<&MonthCardLogicUI::OnGetReward>("rl/Buy"),
+        SendsAt<&MonthCardLogicUI::OnGetReward, &MonthCardLogicUI::m_Claiming>(
+            "rl/Buy", UntilAnswer<LC_Cmd_GetMonthCardReward>().WithWait()),
     };
     return widgets;
 }
@@ -91,13 +92,12 @@ void MonthCardLogicUI::UpdateMonthCardData() {
     UpdateInfo();
 }
 
-void MonthCardLogicUI::OnGetReward() {
-    if (m_Claiming.IsArmed())
-        return;
-    if (!Card().IsInMonthCard())
-        return ThreePay::StorePurchase(ThreePay::MonthCardProduct);
-    if (Card().GetRoleMonthCardReward())
-        m_Claiming.ArmWithWaitUntil<LC_Cmd_GetMonthCardReward>();
+// Whether it claimed the day's pay; a purchase of the card is the store's, which holds it with its own guard.
+bool MonthCardLogicUI::OnGetReward() {
+    if (Card().IsInMonthCard())
+        return Card().GetRoleMonthCardReward();
+    ThreePay::StorePurchase(ThreePay::MonthCardProduct);
+    return false;
 }
 
 void MonthCardLogicUI::OnCloseWnd() {

@@ -19,7 +19,7 @@ public:
 
     void UpdateMonthCardData();
     void UpdateInfo();
-    void OnGetReward();
+    bool OnGetReward();
     void OnCloseWnd();
     void ClearGrid();
     void PlayTween();

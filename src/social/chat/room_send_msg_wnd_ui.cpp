@@ -20,7 +20,8 @@ REGISTER_WINDOW(RoomSendMsgWndUI);
 
 std::span<const WidgetField<RoomSendMsgWndUI>> RoomSendMsgWndUI::DeclaredWidgets() {
     static constexpr auto widgets = WithChatArea<RoomSendMsgWndUI>(std::array{
-        ClickAt<&RoomSendMsgWndUI::OnSendMsg>("Friends/Button/quick"),
+        HeldAt<&RoomSendMsgWndUI::OnSendMsg>("Friends/Button/quick",
+                                             "its cool-down, which says how long until the next line"),
         ClickAt<&RoomSendMsgWndUI::OnCloseMsg>("Close"),
     });
     return widgets;

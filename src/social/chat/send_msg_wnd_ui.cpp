@@ -27,7 +27,8 @@ std::span<const WidgetField<SendMsgWndUI>> SendMsgWndUI::DeclaredWidgets() {
         WidgetAt<&SendMsgWndUI::m_NoFriends>("Friends/NoneMail"),
         WidgetAt<&SendMsgWndUI::m_NoFriendsLabel>("Friends/NoneMail/Label"),
         ClickAt<&SendMsgWndUI::Close>("Close"),
-        ClickAt<&SendMsgWndUI::OnSendMsg>("Friends/Button/quick"),
+        HeldAt<&SendMsgWndUI::OnSendMsg>("Friends/Button/quick",
+                                         "the box is emptied as the line goes, and an empty box sends nothing"),
     });
     return widgets;
 }

@@ -17,7 +17,7 @@ void ApplyCodeWnd::OpenFor(u32 userId) {
 std::span<const WidgetField<ApplyCodeWnd>> ApplyCodeWnd::DeclaredWidgets() {
     static constexpr WidgetField<ApplyCodeWnd> widgets[]{
         WidgetAt<&ApplyCodeWnd::m_UIInput>("Input"),
-        ClickAt<&ApplyCodeWnd::OnOK>("OK"),
+        HeldAt<&ApplyCodeWnd::OnOK>("OK", "the window closes on the press"),
         ClickAt<&ApplyCodeWnd::CloseMsg>("CloseBtn"),
     };
     return widgets;

@@ -73,7 +73,7 @@ void FriendItemUI::Init(const Ref<Node>& templateRow) {
     m_UIPresentBtn = row->Child(GiftChild);
     OnClick(row->Child(HeadChild), [this] { NameCard::OpenFor(CardsParentUIType::Friend_Head, m_PlayerID, false); });
     OnClick(row->Child(ChatChild), [this] { OnChat(); });
-    OnClick(m_UIPresentBtn, [this] { OnGift(); });
+    ::OnClick(this, m_UIPresentBtn, {}, m_Gift.Press(), [this] { OnGift(); });
     OnClick(row->Child(DeleteChild), [this] { OnDelete(); });
     ShowFriend();
 }
@@ -127,8 +127,8 @@ void ApplyItemUI::Init(const Ref<Node>& templateRow) {
     const Ref<Node>& row = m_BaseWndObject;
     m_Message = ChildWidget<Label>(row, MessageChild);
     OnClick(row->Child(HeadChild), [this] { NameCard::OpenFor(CardsParentUIType::Other_Head, m_UserID, false); });
-    OnClick(row->Child(AcceptChild), [this] { m_Answer.Send(m_ID, true); });
-    OnClick(row->Child(RefuseChild), [this] { m_Answer.Send(m_ID, false); });
+    ::OnClick(this, row->Child(AcceptChild), {}, m_Answer.Press(), [this] { m_Answer.Send(m_ID, true); });
+    ::OnClick(this, row->Child(RefuseChild), {}, m_Answer.Press(), [this] { m_Answer.Send(m_ID, false); });
 }
 
 void ApplyItemUI::ShowApplayInfo(const tagRelationRequest& info) {

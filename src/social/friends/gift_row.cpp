@@ -18,14 +18,15 @@ void GiftRow::CheckGift(std::optional<u32> role) {
     const bool given = m_Role && sent->contains(*m_Role);
     m_SendNoGoldBtn->SetActive(!given);
     m_SendGoldBtn->SetActive(given);
-    OnClick(m_SendButton, [this] { SendGift(); });
+    ::OnClick(this, m_SendButton, {}, m_Gift.Press(), [this] { SendGift(); });
+}
+
+PressBinding GiftSender::Press() {
+    return GuardedPress(m_Sending, UntilAnswer<LC_Cmd_AddRoleGiffResult>());
 }
 
 void GiftSender::Send(u32 role) {
-    if (m_Sending.IsArmed())
-        return;
-    if (PlayerRole::Instance().GiffManager().SendGiffToTargetUser(role))
-        m_Sending.ArmUntil<LC_Cmd_AddRoleGiffResult>();
+    PlayerRole::Instance().GiffManager().SendGiffToTargetUser(role);
 }
 
 void GiftRow::SendGift() {

@@ -6,11 +6,13 @@
 
 #include "core/spend_guard.h"
 #include "core/windows/base_wnd.h"
+#include "core/windows/click_handler.h"
 
-// Sends a friend the day's gift for a press. While the gift is on its way a second press, as of a double click, asks
-// for no other. Every row with a gift button sends through one.
+// Sends a friend the day's gift for a press bound with its Press(). While the gift is on its way a second press, as of
+// a double click, asks for no other. Every row with a gift button sends through one.
 class GiftSender {
 public:
+    PressBinding Press();
     void Send(u32 role);
 
 private:

@@ -67,7 +67,8 @@ void NameCard::ShowGifts() {
         if (!row) {
             row = clone->Clone(grid);
             row->SetName(ToText(gift->Index));
-            OnClick(row, [this, at = gift->Index] { OnSendGift(at); });
+            ::OnClick(this, row, {}, GuardedPress(m_Giving, UntilAnswer<LC_Cmd_ChangeRoleCharmResult>()),
+                      [this, at = gift->Index] { OnSendGift(at); });
         }
         NameCardGiftParts parts;
         BindWidgets(parts, *row);
@@ -104,7 +105,7 @@ void NameCard::ShowGifts() {
 // Each gift is paid for, and at the table no word stands in front of the strip: while one is on its way, a second
 // press, as of a double click, gives no other.
 void NameCard::OnSendGift(u8 index) {
-    if (m_bMysSelf || m_Giving.IsArmed())
+    if (m_bMysSelf)
         return;
     const tagCharmOnce* gift = Find(Gifts().CharmIndexMap, index);
     if (!gift)
@@ -122,7 +123,6 @@ void NameCard::OnSendGift(u8 index) {
     }
     if (!PlayerRole::Instance().CharmManager().AddTargetCharm(m_PlayerID, index, 1))
         return Hint(StringTable::GetString("Charm_Field"));
-    m_Giving.ArmUntil<LC_Cmd_ChangeRoleCharmResult>();
     if (m_ParentType != CardsParentUIType::Scene_Head)
         GlobalAudioMgr::Instance().PlayCharmMusic(static_cast<Audio::OrdianryMusic>(index + 20));
 

@@ -4,9 +4,10 @@
 #include "player/player_role.h"
 #include "player_data/friends/role_relation_request.h"
 
+PressBinding RequestAnswer::Press() {
+    return GuardedPress(m_Answering, UntilAnswer<LC_Cmd_HandleRelationRequest>());
+}
+
 void RequestAnswer::Send(u32 requestId, bool accept) {
-    if (m_Answering.IsArmed())
-        return;
-    if (PlayerRole::Instance().RoleRelationRequest().HandleRelationRequest(requestId, accept))
-        m_Answering.ArmUntil<LC_Cmd_HandleRelationRequest>();
+    PlayerRole::Instance().RoleRelationRequest().HandleRelationRequest(requestId, accept);
 }

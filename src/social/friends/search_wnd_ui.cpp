@@ -23,8 +23,10 @@ std::span<const WidgetField<SearchWndUI>> SearchWndUI::DeclaredWidgets() {
         WidgetAt<&SearchWndUI::m_ScrollItem>("Scroll View/Item"),
         WidgetAt<&SearchWndUI::m_Grid>("Scroll View/m_Grid"),
         ClickAt<&SearchWndUI::OnCloseBtnMsg>("CloseBtn"),
-        ClickAt<&SearchWndUI::OnSearchByNameBtnMsg>("SearchByNameBtn"),
-        ClickAt<&SearchWndUI::OnSearchByIDBtnMsg>("SearchByIDBtn"),
+        SendsAt<&SearchWndUI::OnSearchByNameBtnMsg, &SearchWndUI::m_Searching>("SearchByNameBtn",
+                                                                               UntilAnswer<LC_Cmd_QueryUserInfo>()),
+        SendsAt<&SearchWndUI::OnSearchByIDBtnMsg, &SearchWndUI::m_Searching>(
+            "SearchByIDBtn", UntilAnswer<LC_Cmd_QueryUserOnce>().WithWait()),
     };
     return widgets;
 }
@@ -52,23 +54,17 @@ void SearchWndUI::OnUpdate(f32 delta) {
 }
 
 void SearchWndUI::OnSearchByNameBtnMsg() {
-    if (m_Searching.IsArmed())
-        return;
     m_bCDState = true;
     m_CDCurTime = 0;
     const std::string name = m_InputName ? m_InputName->Text() : std::string();
-    if (PlayerRole::Instance().QueryManager().QueryUserListByNickName(name, 0, false))
-        m_Searching.ArmUntil<LC_Cmd_QueryUserInfo>();
+    PlayerRole::Instance().QueryManager().QueryUserListByNickName(name, 0, false);
 }
 
 void SearchWndUI::OnSearchByIDBtnMsg() {
-    if (m_Searching.IsArmed())
-        return;
     const std::optional<u32> id = Parse<u32>(m_InputName ? m_InputName->Text() : std::string());
     if (!id)
         return ShowTip(std::string("ID is not qualified, please enter a pure number!"), 2);
-    if (PlayerRole::Instance().QueryManager().QueryUserByGameID(*id, RoleQuery::ForSearch, false))
-        m_Searching.ArmWithWaitUntil<LC_Cmd_QueryUserOnce>();
+    PlayerRole::Instance().QueryManager().QueryUserByGameID(*id, RoleQuery::ForSearch, false);
 }
 
 void SearchWndUI::OnCloseBtnMsg() {

@@ -5,6 +5,7 @@
 #include "core/overlay/ui_common_hint_wnd.h"
 #include "core/string_table.h"
 #include "core/windows/widget_table.h"
+#include "net/protocol/commands/relation_request.h"
 #include "player/avatars/header_manager.h"
 #include "player/player_role.h"
 #include "player_data/friends/role_query.h"
@@ -48,7 +49,7 @@ std::span<const WidgetField<UIFriendItemElement>> UIFriendItemElement::DeclaredW
         WidgetAt<&UIFriendItemElement::m_HeadTexture>("Head"),
         WidgetAt<&UIFriendItemElement::m_Online>("Online"),
         WidgetAt<&UIFriendItemElement::m_Offline>("Offline"),
-        ClickAt<&UIFriendItemElement::OpenProfile>("Head"),
+        RepeatsAt<&UIFriendItemElement::OpenProfile>("Head", RoleQuery::ProfileQuery),
         ClickAt<&UIFriendItemElement::OpenChat>("MessageBtn"),
         ClickAt<&UIFriendItemElement::AskToDelete>("DeleteBtn"),
         ClickAt<&UIFriendItemElement::AskToBeFriends>("AddBtn"),
@@ -138,9 +139,11 @@ std::span<const WidgetField<UIApplyItemElement>> UIApplyItemElement::DeclaredWid
         WidgetAt<&UIApplyItemElement::m_HeadTexture>("Head"),
         WidgetAt<&UIApplyItemElement::m_AddBtn>("AddBtn"),
         WidgetAt<&UIApplyItemElement::m_RefuseBtn>("RefuseBtn"),
-        ClickAt<&UIApplyItemElement::OpenProfile>("Head"),
-        ClickAt<&UIApplyItemElement::Accept>("AddBtn"),
-        ClickAt<&UIApplyItemElement::Refuse>("RefuseBtn"),
+        RepeatsAt<&UIApplyItemElement::OpenProfile>("Head", RoleQuery::ProfileQuery),
+        SendsAt<&UIApplyItemElement::Accept, &UIApplyItemElement::m_Answering>(
+            "AddBtn", UntilAnswer<LC_Cmd_HandleRelationRequest>()),
+        SendsAt<&UIApplyItemElement::Refuse, &UIApplyItemElement::m_Answering>(
+            "RefuseBtn", UntilAnswer<LC_Cmd_HandleRelationRequest>()),
     };
     return widgets;
 }
@@ -149,6 +152,7 @@ void UIApplyItemElement::Init(Ref<Node> row, const tagRelationRequest& info, Req
     m_BaseWndObject = row;
     m_info = info;
     m_Answer = &answer;
+    m_Answering = &answer.Guard();
     BindWidgets(*this, *row);
     if (m_MessageLabel)
         m_MessageLabel->SetText(info.MessageInfo);

@@ -81,4 +81,5 @@ private:
 
     tagRelationRequest m_info;
     RequestAnswer* m_Answer = nullptr;
+    SpendGuard* m_Answering = nullptr;  // The page's, which all its request rows share.
 };

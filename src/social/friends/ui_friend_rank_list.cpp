@@ -41,7 +41,7 @@ std::shared_ptr<UIFriendRankItemElement> UIFriendRankWnd::MakeRow(const RoleBase
             row->m_SendButton->SetActive(false);
         OnClick(head, [this] { SlideOutToProfile(); });
     } else {
-        OnClick(head, [userId] {
+        ::OnClick(this, head, {}, RepeatedPress(RoleQuery::ProfileQuery), [userId] {
             PlayerRole::Instance().QueryManager().QueryUserByGameID(userId, RoleQuery::ForInformation, true);
         });
         row->CheckGift(friendId);

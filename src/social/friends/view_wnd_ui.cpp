@@ -40,7 +40,7 @@ std::span<const WidgetField<ViewWndUI>> ViewWndUI::DeclaredWidgets() {
         WidgetAt<&ViewWndUI::m_Address>("address"),
         WidgetAt<&ViewWndUI::m_Gender>("gender"),
         ClickAt<&ViewWndUI::OnAddFriend>("AddFriendBtn"),
-        ClickAt<&ViewWndUI::OpenProfile>("Avatar"),
+        RepeatsAt<&ViewWndUI::OpenProfile>("Avatar", RoleQuery::ProfileQuery),
     };
     return widgets;
 }

@@ -27,7 +27,8 @@ void UIEmailNewWnd::UpdateMailAllList(bool removeFirst) {
         copy->SetScale(1);
         copy->SetActive(true);
         auto row = std::make_shared<UIMailListItemNewElement>();
-        OnClick(copy, [this, mail] { OpenMail(mail); });
+        ::OnClick(this, copy, {}, HeldPress("the mail opens over the list, which takes the second press"),
+                  [this, mail] { OpenMail(mail); });
         row->isInDeleteView = isInDeleteView;
         row->isNeedDelete = isAllSelect || (isInDeleteView && mail->isNeedDelete);
         row->model = mail;

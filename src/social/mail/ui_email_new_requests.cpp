@@ -54,9 +54,7 @@ void UIEmailNewWnd::SendOperateMailPost(std::string dotype, std::vector<std::sha
 }
 
 Routine UIEmailNewWnd::Operate(std::string dotype, std::vector<std::shared_ptr<MailInfoModel>> mails, Json ids) {
-    const bool pressed = dotype != MarkRead;
-    if (pressed)
-        m_Operating.ArmUntilCleared();
+    const bool pressed = dotype != MarkRead;  // The press's binding has armed the guard.
     auto request = WebService::Post(OperateCode, OperateMailInputParameter{.dotype = dotype, .ids = ids});
     co_await request;
     if (pressed)

@@ -33,9 +33,11 @@ std::span<const WidgetField<UIEmailNewWnd>> UIEmailNewWnd::DeclaredWidgets() {
         ClickAt<&UIEmailNewWnd::ManageMailClick>("MailListPanel/MailManagementButton"),
         ClickAt<&UIEmailNewWnd::BackMailListFromDeleteViewClick>("MailListPanel/MailBackButton"),
         ClickAt<&UIEmailNewWnd::AllSelectMailClick>("MailListPanel/MailAllSelectButton"),
-        ClickAt<&UIEmailNewWnd::DeleteMailClick>("MailListPanel/MailDeleteButton"),
+        SendsAt<&UIEmailNewWnd::DeleteMailClick, &UIEmailNewWnd::m_Operating>("MailListPanel/MailDeleteButton",
+                                                                              UntilReply()),
         ClickAt<&UIEmailNewWnd::BackMailListClick>("MailInfoPanel/MailBackButton"),
-        ClickAt<&UIEmailNewWnd::GetRewardClick>("MailInfoPanel/MailRewardButton"),
+        SendsAt<&UIEmailNewWnd::GetRewardClick, &UIEmailNewWnd::m_Operating>("MailInfoPanel/MailRewardButton",
+                                                                             UntilReply()),
         ClickAt<&UIEmailNewWnd::BackMailListNoRewardClick>("MailInfoPanel/MailBackNoRewardButton"),
     };
     return widgets;
@@ -75,8 +77,6 @@ void UIEmailNewWnd::AllSelectMailClick() {
 }
 
 void UIEmailNewWnd::DeleteMailClick() {
-    if (m_Operating.IsArmed())
-        return;
     std::vector<std::shared_ptr<MailInfoModel>> chosen;
     for (const auto& mail : mailsList) {
         if (mail->isNeedDelete)
@@ -92,7 +92,7 @@ void UIEmailNewWnd::DeleteMailClick() {
 }
 
 void UIEmailNewWnd::GetRewardClick() {
-    if (!currentDetailModel || m_Operating.IsArmed())
+    if (!currentDetailModel)
         return;
     if (currentDetailModel->IsReceived())
         return ShowTip("Collected already", TipSeconds);

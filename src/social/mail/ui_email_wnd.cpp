@@ -49,9 +49,12 @@ std::span<const WidgetField<UIEmailWnd>> UIEmailWnd::DeclaredWidgets() {
         WidgetAt<&UIEmailWnd::m_MailInfoPanel>("MailInfoPanel"),
         OptionalWidgetAt<&UIEmailWnd::m_InfoRewardGrid>("MailInfoPanel/MaillInfo/Reward/Grid"),
         OptionalWidgetAt<&UIEmailWnd::m_InfoRewardItem>("MailInfoPanel/MaillInfo/Reward/RewardObj"),
-        ClickAt<&UIEmailWnd::FunBtnOneKeyGet>("pubilc/ButtonGroup/BtnOneKeyGet"),
-        ClickAt<&UIEmailWnd::FunBtnGet>("pubilc/ButtonGroup/BtnGet"),
-        ClickAt<&UIEmailWnd::FunBtnOneKeyDel>("pubilc/ButtonGroup/BtnOneKeyDel"),
+        SendsAt<&UIEmailWnd::FunBtnOneKeyGet, &UIEmailWnd::m_Acting>("pubilc/ButtonGroup/BtnOneKeyGet",
+                                                                     UntilAnswer<LC_Cmd_GetAllMailItem>()),
+        SendsAt<&UIEmailWnd::FunBtnGet, &UIEmailWnd::m_Acting>(
+            "pubilc/ButtonGroup/BtnGet", UntilAnswer<LC_Cmd_GetMailItem, LC_Cmd_GetRoleGiffReward>()),
+        SendsAt<&UIEmailWnd::FunBtnOneKeyDel, &UIEmailWnd::m_Acting>("pubilc/ButtonGroup/BtnOneKeyDel",
+                                                                     UntilAnswer<LC_Cmd_DelMail>()),
         ClickAt<&UIEmailWnd::OpenRecords>("TogsTop/YuYouMaill/mask/GiveBtn"),
         ClickAt<&UIEmailWnd::CloseCurrentWindow>("Close"),
         ClickAt<&UIEmailWnd::ManageMailClick>("MailListPanel/MailManagementButton"),
@@ -90,29 +93,21 @@ void UIEmailWnd::GetAllMailItem() {
 }
 
 void UIEmailWnd::FunBtnGet() {
-    if (m_Acting.IsArmed())
-        return;
-    if (!IsGiff) {
+    if (!IsGiff)
         SendGetMailItem();
-        m_Acting.ArmUntil<LC_Cmd_GetMailItem>();
-    } else if (PlayerRole::Instance().GiffManager().AcceptGiff(GiffID)) {
-        m_Acting.ArmUntil<LC_Cmd_GetRoleGiffReward>();
-    }
+    else
+        PlayerRole::Instance().GiffManager().AcceptGiff(GiffID);
 }
 
-// The mails' answer always comes; the gifts' comes only when there were any.
+// The mails' answer always comes, and is what the guard waits for; the gifts' comes only when there were any.
 void UIEmailWnd::FunBtnOneKeyGet() {
-    if (m_Acting.IsArmed())
-        return;
     GetAllMailItem();
     PlayerRole::Instance().GiffManager().AcceptAllGiff();
-    m_Acting.ArmUntil<LC_Cmd_GetAllMailItem>();
     ShowRed();
 }
 
 void UIEmailWnd::FunBtnOneKeyDel() {
-    if (!m_Acting.IsArmed() && PlayerRole::Instance().MailManager().DelMail(MailID))
-        m_Acting.ArmUntil<LC_Cmd_DelMail>();
+    PlayerRole::Instance().MailManager().DelMail(MailID);
 }
 
 void UIEmailWnd::OpenRecords() {

@@ -1,0 +1,35 @@
+// A count of the requests that leave the game: commands to the game server, posts to the web service, and the calls
+// that the host answers later (a social login, a store purchase). The binding of a press compares the count before
+// and after its handler, and so knows whether the press sent, whatever the handler says. Main thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/types.h"
+
+class SentRequests {
+public:
+    // `what` names the request in the error log, should a press send it undeclared.
+    static void Count(std::string_view what);
+
+    // While one lives, requests are a window's own, made as it opens or shows (its lists, its details), and not the
+    // press's that opened it: the window stands in front of a second press.
+    class OfAWindow {
+    public:
+        OfAWindow() { ++ms_WindowDepth; }
+        ~OfAWindow() { --ms_WindowDepth; }
+        OfAWindow(const OfAWindow&) = delete;
+        OfAWindow& operator=(const OfAWindow&) = delete;
+    };
+    static u64 Total() { return ms_Total; }
+    // Whether a plain press (ClickAt, OnClick) that sent a request writes an error line. Off until every press that
+    // sends declares so: a test that wants to hear of one, as the one that presses every button, switches it on.
+    static inline bool UndeclaredIsAnError = false;
+    static const std::string& Last() { return ms_Last; }
+
+private:
+    static inline u64 ms_Total = 0;
+    static inline int ms_WindowDepth = 0;
+    static inline std::string ms_Last;
+};
