@@ -32,7 +32,7 @@ std::span<const WidgetField<SettingsWnd>> SettingsWnd::DeclaredWidgets() {
         ClickAt<&CloseWindowOf<SettingsWnd>>("Close"),
         ClickAt<&SettingsWnd::LeaveAndClose>("Back"),
         ClickAt<&SettingsWnd::OpenFeedback>("About"),
-        ClickAt<&SettingsWnd::WriteToUs>("FishShow"),
+        SendsAt<&SettingsWnd::WriteToUs, &SettingsWnd::m_Writing>("FishShow", ForSettleTime()),
     };
     return widgets;
 }

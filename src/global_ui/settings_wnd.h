@@ -2,6 +2,7 @@
 // closes, whichever way it closes.
 #pragma once
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 
@@ -45,4 +46,6 @@ private:
     Ref<Slider> m_Music;   // The music, under "Music1".
     Ref<Toggle> m_Shock;
     Ref<Label> m_BackLabel;
+    // The phone's mail app stands in front at once; until it does, a second press opens no second letter.
+    SpendGuard m_Writing{"The letter to us"};
 };

@@ -17,6 +17,7 @@ REGISTER_WINDOW(KB_UI);
 namespace {
 
 constexpr f32 SlideTime = 0.3f;
+constexpr std::string_view SameSpeed = "it asks again for the same speed, which the server keeps";
 
 void AskForSpeed(u8 speed) {
     if (SKILL_ACCELERATE::IsToUseAccelerateSkill)
@@ -35,8 +36,8 @@ std::span<const WidgetField<KB_UI>> KB_UI::DeclaredWidgets() {
         WidgetAt<&KB_UI::m_PausePlate>("point/0/bg"),
         WidgetAt<&KB_UI::m_PauseIcon>("point/0/icon"),
         ClickAt<&KB_UI::ButtonStop>("point/0"),
-        ClickAt<&KB_UI::AskForDoubleSpeed>("point/2"),
-        ClickAt<&KB_UI::AskForFourfoldSpeed>("point/4"),
+        RepeatsAt<&KB_UI::AskForDoubleSpeed>("point/2", SameSpeed),
+        RepeatsAt<&KB_UI::AskForFourfoldSpeed>("point/4", SameSpeed),
     };
     return widgets;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 
@@ -48,4 +49,6 @@ private:
     std::vector<Ref<UILauncherElement>> launcherList;
     Ref<Node> selectedObj;
     std::vector<std::string> propState, propStateTips, propStateVipLevels;
+    // Until the server has changed the cannon: a second press meanwhile would ask for the change again.
+    SpendGuard m_Changing{"A change of cannon"};
 };

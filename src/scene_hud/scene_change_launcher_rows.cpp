@@ -34,7 +34,7 @@ void SceneChangeLauncher::InitLauncherList(const UserPropStateDomain& /*state*/)
     for (u8 type = 0; type < ListedTypes; ++type) {
         if (!IsListed(type))
             continue;
-        const Ref<UILauncherElement> row = UILauncherElement::Create(m_BaseChild, &content->GetNode());
+        const Ref<UILauncherElement> row = UILauncherElement::Create(m_BaseChild, &content->GetNode(), m_Changing);
         if (!row)
             continue;
         row->GetNode().SetName(Format("Launcher{0}", type));

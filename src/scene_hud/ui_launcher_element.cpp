@@ -6,6 +6,7 @@
 #include "core/global_hall_ui_mgr.h"
 #include "core/string_table.h"
 #include "core/windows/windows_manager.h"
+#include "net/protocol/commands/game.h"
 #include "player/player_role.h"
 #include "player_data/items/role_launcher.h"
 #include "rewards/pop_ups/charge_tips_wnd.h"
@@ -39,17 +40,20 @@ std::span<const WidgetField<UILauncherElement>> UILauncherElement::DeclaredWidge
         WidgetAt<&UILauncherElement::m_Caption>("container/btn/Sprite"),
         WidgetAt<&UILauncherElement::m_ButtonBackground>("container/btn/Background"),
         WidgetAt<&UILauncherElement::m_Lock>("container/lock"),
-        ClickAt<&UILauncherElement::OnClickButton>("container/btn"),
+        SendsAt<&UILauncherElement::OnClickButton, &UILauncherElement::m_Changing>("container/btn",
+                                                                                   UntilAnswer<NetCmdChangeLauncher>()),
     };
     return widgets;
 }
 
-Ref<UILauncherElement> UILauncherElement::Create(const Ref<Node>& baseChild, const Ref<Node>& parent) {
+Ref<UILauncherElement> UILauncherElement::Create(const Ref<Node>& baseChild, const Ref<Node>& parent,
+                                                 SpendGuard& changing) {
     if (!baseChild)
         return {};
     const Ref<Node> copy = baseChild->Clone(parent);
     UILauncherElement& row = copy->GetOrAdd<UILauncherElement>();
     copy->SetActive(true);
+    row.m_Changing = &changing;
     BindWidgets(row);
     return &row;
 }

@@ -18,7 +18,8 @@ class UILauncherElement final : public Component {
 public:
     static std::span<const WidgetField<UILauncherElement>> DeclaredWidgets();
     // A shown copy of the template, or nothing when there is no template.
-    static Ref<UILauncherElement> Create(const Ref<Node>& baseChild, const Ref<Node>& parent);
+    // Its button shares the window's guard over a change of cannon.
+    static Ref<UILauncherElement> Create(const Ref<Node>& baseChild, const Ref<Node>& parent, SpendGuard& changing);
 
     void ShowLaunchInfo(LaunchState state, u8 type, u32 itemId, std::string propState, std::string tip,
                         std::string vipLevel);
@@ -53,4 +54,5 @@ private:
     bool isLimitGun = false;
     std::string propState_, propStateTips_, vipLocks;
     DateTime LauncherDateTime;
+    SpendGuard* m_Changing = nullptr;
 };

@@ -129,6 +129,24 @@ TEST(HallBarButtons, EachLeadsWhereItShould) {
 
 // Back closes what lies on top and returns to the page that it was opened from, and from there to the main page. Where
 // a window covers the bar, its own close button does what back does.
+// A double click on a button that opens the shop asks for the shop's packages once, while the first ask waits on a slow
+// line; each of the bar's shop buttons does.
+TEST(HallBarButtons, ADoubleClickOnAShopButtonAsksForThePackagesOnce) {
+    Game game;
+    ReachMainPage(game);
+    game.Server().Tap().httpOverrides["V1_E_005"] = sandbox::HttpReply::NoAnswer();
+    std::size_t asked = 0;
+    for (const std::string_view button : {"ContainerTop/Tween/ButtonGold", "ContainerTop/Tween/ButtonGems",
+                                          "ContainerTop/Tween/ButtonRedPacket", "ContainerBottom/ButtonShop"}) {
+        game.DoubleTap(button);
+        game.RunFor(0.5f);
+        EXPECT_TRUE(game.IsOpen(PayLogicUI::WindowPath)) << button;
+        EXPECT_EQ(game.Server().Tap().WebRequests("V1_E_005").size(), ++asked) << button;
+        WindowsManager::Instance().DestroyWindow(PayLogicUI::WindowPath);
+        game.RunFor(0.5f);
+    }
+}
+
 TEST(HallBarButtons, BackReturnsToThePageBelow) {
     constexpr std::string_view Back = "Tween/BackButton";
     constexpr std::string_view Main = HallLogicUI_Main::WindowPath;

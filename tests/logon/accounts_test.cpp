@@ -8,6 +8,7 @@
 #include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
 #include "net/protocol/net_cmd_helper.h"
+#include "platform/host/desktop_host.h"
 #include "platform/web/web_service.h"
 #include "player/player_role.h"
 #include "player/role_info.h"
@@ -243,6 +244,23 @@ INSTANTIATE_TEST_SUITE_P(Ways, HostLogon,
                          testing::Values(HostLogonCase{"official", "Button/logon_qq", CMD_CL_QQLogon},
                                          HostLogonCase{"official", "MiddleButtons/Google", CMD_CL_AccountLogon},
                                          HostLogonCase{"wayfinder", "Button/logon", CMD_LC_WIFILogon}));
+
+// A double click on a social logon starts one login: on a phone the host's sheet stands in front at once, and until it
+// does the second press starts nothing. A login that the player left unfinished may be started again.
+TEST(SocialLogon, ADoubleClickStartsOneLogin) {
+    Game game({.Settings = {{"channel.family", "official"}}});
+    DesktopHost& host = DesktopHost::Instance();
+    host.LoginOutcome = DesktopHost::Outcome::NoAnswer;
+    game.DoubleTap("MiddleButtons/FaceBook");
+    game.RunFor(1);
+    EXPECT_EQ(host.CountOf("facebookLogin"), 1u);
+
+    host.LoginOutcome = DesktopHost::Outcome::Success;
+    game.DoubleTap("MiddleButtons/FaceBook");
+    RunUntilLoggedOn(game);
+    EXPECT_EQ(host.CountOf("facebookLogin"), 2u);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_AccountLogon), 1u);
+}
 
 TEST(SocialLogon, TheChannelsSdkResumesItsLastLogon) {
     const auto rememberLogon = [](Game&) {

@@ -9,7 +9,9 @@
 #include "engine/render/texture.h"
 #include "hall/rooms/hall_logic_ui_main.h"
 #include "logon/account/name_windows.h"
+#include "net/protocol/commands/role.h"
 #include "platform/appliction_callback.h"
+#include "platform/host/desktop_host.h"
 #include "player/avatars/header_manager.h"
 #include "player/roles/role_me.h"
 #include "rewards/profile/change_head.h"
@@ -108,6 +110,30 @@ TEST(Profile, ShowsTheWebProfileAndTheBoundAccount) {
 
     game.Tap("BottomThirtPart/ShowThirdPartyView/LoginOutBtn");
     RunUntilStage(game, LogicType::LOGIC_LOGON);
+}
+
+// The location switch and the ID's copy may send again for a double click, and no harm comes of it: over a slow line
+// both presses ask for the same setting, which the server keeps, and the ID is copied as it is.
+TEST(Profile, ADoubleClickOnTheLocationSwitchOrTheCopyDoesNoHarm) {
+    Game game;
+    ReachMainPage(game);
+    OpenProfile(game);
+    const bool shown = Me().IsShowIpAddress();
+    game.Server().Tap().muted.insert(CMD_LC_ChangeRoleIsShowIpAddress);
+    game.DoubleTap("PlayerInfo/GPS/state");
+    game.RunFor(1);
+    const auto asked = game.Server().Tap().received.All<CL_Cmd_ChangeRoleIsShowIpAddress>();
+    ASSERT_FALSE(asked.empty());
+    for (const auto& request : asked)
+        EXPECT_EQ(request.IsShowIpAddress, !shown);
+    EXPECT_EQ(game.Server().Player().role.IsShowIPAddress, !shown);
+
+    game.Server().Tap().muted.clear();
+    game.Tap("PlayerInfo/GPS/state");
+    game.RunUntil([&] { return Me().IsShowIpAddress() != shown; }, "the switch");
+
+    game.DoubleTap("PlayerInfo/ID/Paste");
+    EXPECT_EQ(Input::Clipboard(), game.Text("PlayerInfo/ID/value"));
 }
 
 TEST(Profile, TheMonthCardButtonOpensTheMonthCardInPlaceOfTheProfile) {
@@ -218,6 +244,17 @@ TEST(Profile, ABindingFromTheProfileShowsTheLinkedAccount) {
     EXPECT_EQ(game.Text("ShowThirdPartyView/thirdPartyId"), "Google:" + WebService::AccountId());
     EXPECT_FALSE(game.IsShown("BottomThirtPart/Google"));
     EXPECT_EQ(game.Text("BottomThirtPart/Caption"), "Linked to");
+}
+
+// A double click on a link starts one social login while the first waits for the player: a second would link again.
+TEST(Profile, ADoubleClickOnALinkStartsOneLogin) {
+    Game game;
+    ReachMainPage(game);
+    OpenProfile(game);
+    DesktopHost::Instance().LoginOutcome = DesktopHost::Outcome::NoAnswer;
+    game.DoubleTap("BottomThirtPart/Google");
+    game.RunFor(1);
+    EXPECT_EQ(DesktopHost::Instance().CountOf("googleLogin"), 1u);
 }
 
 TEST(Profile, AMottoWaitsForItsVipLevelAndTheGoldButtonLeadsToTheShop) {

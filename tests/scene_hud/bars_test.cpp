@@ -383,9 +383,8 @@ TEST_F(Bars, TheTorpedoTableCoolsBothButtonsAndPlaysEveryBanner) {
     EXPECT_FALSE(SkillBar::Instance || KB_UI::Instance);
     Bank().Grant(game.Server().Player(), Skill(SKILL_GOLD_BULLET).ItemId, 1);
     game.RunFor(0.3f);
-    game.Tap("Skill/GlodBullet");
-    game.Tap("Skill/GlodBullet");
-    EXPECT_EQ(Sent(CMD_USE_SKILL), 2u) << "there is no reuse delay here";
+    game.DoubleTap("Skill/GlodBullet");
+    EXPECT_EQ(Sent(CMD_USE_SKILL), 1u) << "a double click fires one torpedo while the server has not answered";
     BulletFishUI::Instance->PlayCD();
     EXPECT_TRUE(game.IsShown("GlodBullet/cd") && game.IsShown("ButtonWhiteBullet/cd"));
 

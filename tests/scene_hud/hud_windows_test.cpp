@@ -122,6 +122,24 @@ TEST_F(HudWindows, TheCannonWindowCentresTheCannonInUseAndEquipsAnOwnedOne) {
     EXPECT_EQ(Received(CMD_CHANGE_LAUNCHER_TYPE), 1u);
 }
 
+// Over a slow line a double click on a cannon asks for it once; with no answer at all the wait ends with a word, and
+// the cannon may be asked for again.
+TEST_F(HudWindows, ADoubleClickOnACannonAsksForItOnce) {
+    SitAtTable(game);
+    OpenCannons();
+    game.Server().Tap().muted.insert(CMD_CHANGE_LAUNCHER);
+    game.DoubleTap("Launcher1/container/btn");
+    EXPECT_EQ(Received(CMD_CHANGE_LAUNCHER_TYPE), 1u);
+
+    const ExpectedErrors errors{"A change of cannon had no answer"};
+    game.RunUntil([&] { return game.ShowsText(StringTable::GetString("LoadTimeout")); }, "the wait to end", 15);
+    game.Server().Tap().muted.clear();
+    game.DoubleTap("Launcher1/container/btn");
+    game.RunUntil([] { return Seats().MySelf()->Launcher.LauncherType() == 1; }, "the change");
+    EXPECT_EQ(Received(CMD_CHANGE_LAUNCHER_TYPE), 2u);
+    EXPECT_EQ(Caption(1), StringTable::GetString("launcher_in_use"));
+}
+
 TEST_F(HudWindows, ASwitchedOffCannonLeadsToTheTopUpAndAnUnreadableReplyShowsNoRows) {
     SitAtTable(game);
     game.Server().Tap().httpOverrides["V1_E_007C"] = {

@@ -2,6 +2,7 @@
 
 #include "config/fish_config.h"
 #include "core/native_interface.h"
+#include "core/string_table.h"
 #include "core/windows/windows_manager.h"
 #include "net/protocol/commands/entity.h"
 #include "net/protocol/commands/shop.h"
@@ -11,6 +12,7 @@
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/records/ui_shop_record_wnd.h"
 #include "tests/shop/bag_test.h"
+#include "tests/support/expected_errors.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
@@ -19,6 +21,16 @@ namespace {
 using namespace bag_test;
 
 constexpr u32 TenThousandGold = 1, PlushClownfish = 6;
+
+// From the hall, through the shop, to its records with the prizes listed.
+void OpenPrizeRecords(Game& game) {
+    game.Tap("ContainerBottom/ButtonShop");
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    game.Tap("ShopSysWndUI0/RecordBtn");
+    game.RunUntilOpen(UIShopRecordWnd::WindowPath);
+    game.RunUntil([&] { return !game.IsShown("Bg/NoneItem"); }, "the prizes");
+    game.RunFor(0.5f);
+}
 
 TEST(ExchangeRules, IconsAreSquareForGoodsAndShapedForPrizes) {
     EXPECT_EQ(ExchangeIconSize(ShopItemType::SIT_Normal, 18), Vec2(70, 70));
@@ -85,12 +97,7 @@ TEST(ExchangeRecords, APrizeCardIsShownForThePasswordAndTheAddressCanBeSetFromTh
     ReachMainPage(game);
     auto& delivery = game.Server().Player().State<sandbox::Delivery>();
     delivery.goods = {{1501, 1, 1'700'000'000, 500, true, 70000}, {1500, 1, 1'700'000'000, 1000, false, 2}};
-    game.Tap("ContainerBottom/ButtonShop");
-    game.RunUntilOpen(PayLogicUI::WindowPath);
-    game.Tap("ShopSysWndUI0/RecordBtn");
-    game.RunUntilOpen(UIShopRecordWnd::WindowPath);
-    game.RunUntil([&] { return !game.IsShown("Bg/NoneItem"); }, "the prizes");
-    game.RunFor(0.5f);
+    OpenPrizeRecords(game);
     EXPECT_EQ(game.Text("Scroll View/Grid/70000/StatusLabel"), "Ready");
     EXPECT_EQ(game.Text("Scroll View/Grid/2/StatusLabel"), "On its way");
     EXPECT_FALSE(game.IsShown("Scroll View/Grid/2/Btn"));
@@ -105,6 +112,7 @@ TEST(ExchangeRecords, APrizeCardIsShownForThePasswordAndTheAddressCanBeSetFromTh
     EXPECT_EQ(view.SendPasswordCrc1, NativeInterface::ComputeCrc("secret")[0]);
     EXPECT_EQ(game.Text("SeeInfo/Info/Number"), "Card number: SANDBOX-70000");
     EXPECT_EQ(game.Text("SeeInfo/Info/mianzhi"), "Value: Phone Credit");
+    game.RunFor(0.5f);  // The same button closes the card once the press that asked for it has settled.
     game.Tap("SeeInfo/70000");
     EXPECT_FALSE(game.IsShown("SeeInfo"));
 
@@ -124,6 +132,31 @@ TEST(ExchangeRecords, APrizeCardIsShownForThePasswordAndTheAddressCanBeSetFromTh
 
     game.Tap("Button/BtnAddress");
     game.RunUntilOpen(UIAddressWnd::WindowPath);
+}
+
+// Over a slow line a double click on the card's confirm sends the password once, and the card that the answer brings is
+// shown once.
+TEST(ExchangeRecords, ADoubleClickAsksForThePrizeCardOnce) {
+    Game game;
+    ReachMainPage(game);
+    game.Server().Player().State<sandbox::Delivery>().goods = {{1501, 1, 1'700'000'000, 500, true, 70000}};
+    OpenPrizeRecords(game);
+    game.Tap("Scroll View/Grid/70000/Btn");
+    game.Type("SeeInfo/Send/Pass", "secret");
+    game.Server().Tap().muted.insert(CMD_LC_ViewExchangeEntity);
+    game.DoubleTap("SeeInfo/70000");
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_ViewExchangeEntity), 1u);
+    EXPECT_TRUE(game.IsShown("SeeInfo/Send"));
+
+    const ExpectedErrors errors{"A prize card had no answer"};
+    game.RunUntil([&] { return game.ShowsText(StringTable::GetString("LoadTimeout")); }, "the wait to end", 15);
+    game.Server().Tap().muted.clear();
+    game.DoubleTap("SeeInfo/70000");
+    game.RunUntil([&] { return game.IsShown("SeeInfo/Info"); }, "the card");
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_ViewExchangeEntity), 2u);
+    EXPECT_EQ(game.Text("SeeInfo/Info/Number"), "Card number: SANDBOX-70000");
 }
 
 }  // namespace

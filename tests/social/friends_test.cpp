@@ -147,6 +147,31 @@ TEST(Friends, ADoubleClickOnTheGiftSendsOneGift) {
     EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_AddRoleGiff), 2);
 }
 
+// A double click on a friend's head asks for one card: while the first question waits on a slow line the second press
+// asks nothing, and the answer opens the one card. An answer that never comes ends the wait with the wait box's word.
+TEST(Friends, ADoubleClickOnAHeadAsksForOneCard) {
+    Game game;
+    LogOnAsGuest(game);
+    const std::shared_ptr<UIFriendItemElement> row = OpenFriends(game).FriendRows()[0];
+    ASSERT_TRUE(row && row->Friend());
+    const Ref<Node> head = row->m_BaseWndObject->Find("Head");
+    game.Server().Tap().muted.insert(CMD_LC_QueryUserOnce);
+    game.DoubleTap(head);
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_QueryUserByGameID), 1);
+    EXPECT_FALSE(game.IsOpen(UIInformationWnd::WindowPath));
+
+    const ExpectedErrors errors{"A player's card had no answer"};
+    game.RunUntil([&] { return game.ShowsText(StringTable::GetString("ohtertext81")); }, "the wait to end", 20);
+    game.Server().Tap().muted.clear();
+    game.RunFor(1);
+    game.DoubleTap(head);
+    game.RunUntilOpen(UIInformationWnd::WindowPath);
+    game.RunFor(1);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_QueryUserByGameID), 2);
+    EXPECT_EQ(UIInformationWnd::Instance->Shown().dwUserID, *row->Friend());
+}
+
 TEST(Friends, WithNoFriendsTheListSaysSoAndTheDeleteButtonOnlyTellsIt) {
     Game game({.Prepare = [](Game& game) {
         for (sandbox::Account* bot : game.Server().Get<sandbox::Bots>().All())

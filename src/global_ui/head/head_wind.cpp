@@ -44,9 +44,9 @@ std::span<const WidgetField<HeadWind>> HeadWind::DeclaredWidgets() {
         WidgetAt<&HeadWind::m_MatchTime>("Head_MatchModel/time"),
         WidgetAt<&HeadWind::m_ScoreTween>("Head_MatchModel/Label/Label1"),
         ClickAt<&HeadWind::OpenProfile>("UserInfo/Tween/ButtonHead"),
-        ClickAt<&HeadWind::OpenDiamondShop>("PlayerInfo/Tween/ButtonGems"),
-        ClickAt<&HeadWind::OpenGoldShop>("PlayerInfo/Tween/ButtonGold"),
-        ClickAt<&HeadWind::OpenCouponShop>("PlayerInfo/Tween/ButtonRedPacket"),
+        HeldAt<&HeadWind::OpenDiamondShop>("PlayerInfo/Tween/ButtonGems", PayLogicUI::OpensAtOnce),
+        HeldAt<&HeadWind::OpenGoldShop>("PlayerInfo/Tween/ButtonGold", PayLogicUI::OpensAtOnce),
+        HeldAt<&HeadWind::OpenCouponShop>("PlayerInfo/Tween/ButtonRedPacket", PayLogicUI::OpensAtOnce),
         ClickAt<&HeadWind::BackButton>("PlayerInfo/Tween/BackButton"),
     };
     return widgets;

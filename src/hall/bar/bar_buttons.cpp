@@ -26,6 +26,7 @@
 #include "shop/forge/ui_forge_wnd.h"
 #include "shop/notices/ui_notice_wnd.h"
 #include "shop/offers/offer_windows.h"
+#include "shop/pay/pay_logic_ui.h"
 #include "shop/safe/ui_safe_deposit_wnd.h"
 #include "shop/trade/ui_tarvo_fish_coin_trade_wnd.h"
 #include "shop/vip/month_card_logic_ui.h"
@@ -148,12 +149,12 @@ std::span<const WidgetField<HallLoginUI_Btns>> HallLoginUI_Btns::DeclaredWidgets
         // The buttons.
         ClickAt<&Opens<OpenSettings>>("ContainerTop/Tween/ButtonSettings"),
         ClickAt<&Opens<OpenSign>>("ContainerTop/Tween/QianDao"),
-        ClickAt<&Opens<OpenAddGlod>>("ContainerTop/Tween/ButtonGold"),
-        ClickAt<&Opens<OpenAddDiamond>>("ContainerTop/Tween/ButtonGems"),
-        ClickAt<&Opens<OpenAddCoupons>>("ContainerTop/Tween/ButtonRedPacket"),
+        HeldAt<&Opens<OpenAddGlod>>("ContainerTop/Tween/ButtonGold", PayLogicUI::OpensAtOnce),
+        HeldAt<&Opens<OpenAddDiamond>>("ContainerTop/Tween/ButtonGems", PayLogicUI::OpensAtOnce),
+        HeldAt<&Opens<OpenAddCoupons>>("ContainerTop/Tween/ButtonRedPacket", PayLogicUI::OpensAtOnce),
         ClickAt<&Opens<OpenEmail>>("ContainerBottom/Maill/ButtonMaill"),
         ClickAt<&Opens<OpenRank>>("ContainerBottom/ButtonRanking"),
-        ClickAt<&Opens<OpenAddGlod>>("ContainerBottom/ButtonShop"),
+        HeldAt<&Opens<OpenAddGlod>>("ContainerBottom/ButtonShop", PayLogicUI::OpensAtOnce),
         ClickAt<&Opens<OnChangerStart>>("ContainerBottom/ButtonStart"),
         ClickAt<&Opens<OpenUITradeWnd>>("ContainerBottom/ButtonBag"),
         ClickAt<&Opens<OnchangerVIP>>("ContainerLeft/VIP/vipBtn"),

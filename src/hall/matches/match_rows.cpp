@@ -92,7 +92,7 @@ std::span<const WidgetField<MatchRankView>> MatchRankView::DeclaredWidgets() {
         WidgetAt<&MatchRankView::m_Crown>("crow"),
         WidgetAt<&MatchRankView::m_Place>("Label"),
         WidgetAt<&MatchRankView::m_Name>("Name"),
-        RepeatsAt<&MatchRankView::ShowPlayer>("Head", RoleQuery::ProfileQuery),
+        SendsAt<&MatchRankView::ShowPlayer, &MatchRankView::m_Cards>("Head", PlayerCards::Wait),
     };
     return widgets;
 }
@@ -117,7 +117,7 @@ void MatchRankView::SetMatchRankingInfo(const tagMonthRank& rank) {
 }
 
 void MatchRankView::ShowPlayer() {
-    PlayerRole::Instance().QueryManager().QueryUserByGameID(m_UserID, RoleQuery::ForInformation, true);
+    PlayerCards::Open(m_UserID);
 }
 
 void MatchRankView::SetHeader(const TexturePtr& texture) {

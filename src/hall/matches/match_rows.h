@@ -6,6 +6,7 @@
 #include "core/windows/base_wnd.h"
 #include "core/windows/widget_table.h"
 #include "engine/render/picture.h"
+#include "social/info/player_cards.h"
 
 class Button;
 class Label;
@@ -91,6 +92,7 @@ private:
     Ref<Sprite> m_Crown;
     Ref<Label> m_Place;
     Ref<Label> m_Name;
+    SpendGuard* m_Cards = &PlayerCards::Guard();
 };
 
 // The start of the round being played, or else of the next.

@@ -55,7 +55,9 @@ void HallSelectRoom::BuildTabs() {
         PickerTab parts;
         BindWidgets(parts, *tab);
         parts.m_Name->SetText(table.TableName);
-        OnClick(tab, [this, selected = type] { SelectTab(selected); });
+        ::OnClick(this, tab, {},
+                  RepeatedPress("it asks again for the same list of tables, which the picker polls anyway"),
+                  [this, selected = type] { SelectTab(selected); });
         if (tabs->ChildCount() == 1) {
             tab->Get<Toggle>()->SetOn(true);
             toSelectRoom = type;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/channel/channel.h"
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "platform/accounts/account_data.h"
@@ -98,4 +99,7 @@ private:
     Ref<Node> m_NoticeTrans;
     RoutineHandle m_WebLogon;
     bool m_HasLowerRow = true;
+    // On a phone the host's login sheet stands in front at once; until it does, a second press, as of a double
+    // click, starts no second login.
+    SpendGuard m_HostLogon{"A social login"};
 };

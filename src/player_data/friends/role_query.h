@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/hook.h"
+#include "core/spend_guard.h"
 #include "player/roles/query_role.h"
 
 class RoleQuery {
@@ -13,8 +14,6 @@ public:
     static constexpr u8 ForSearch = 0;
     static constexpr u8 ForInformation = 1;
     static constexpr u8 ForNameCard = 2;
-    // Why a press that asks for a player's details may ask twice (press_declaration.h).
-    static constexpr std::string_view ProfileQuery = "a query that changes nothing; its answer opens the card in front";
 
     static inline Hook<void(const tagQueryDetailRoleInfo& player)> FoundBySearch;
     static inline Hook<void(const tagQueryDetailRoleInfo& player)> ShowInformation;
@@ -36,6 +35,9 @@ public:
     bool HandleCmd(const NetCmdBase& obj);
     void OnClear() { m_QueryResultList.clear(); }
 
+    // Held by a press that asks for a player's card until the card's answer (social/info/player_cards.h).
+    SpendGuard& CardGuard() { return m_Cards; }
+
 private:
     void HandleQueryRoleInfo(const LC_Cmd_QueryUserInfo& part);
     bool HandleQueryRoleInfoOnce(const LC_Cmd_QueryUserOnce& reply);
@@ -43,4 +45,5 @@ private:
     void HandleQueryUserInfoByIP(const LC_Cmd_QueryUserInfoByIP& part);
 
     std::vector<QueryRole> m_QueryResultList;
+    SpendGuard m_Cards{"A player's card"};
 };

@@ -55,8 +55,11 @@ std::span<const WidgetField<HallLoginUI_UserInfo>> HallLoginUI_UserInfo::Declare
         ClickAt<&Window::CloseProfile>("CloseWnd"),
         ClickAt<&Window::OnChangeHeader>("Information/Head"),
         ClickAt<&Window::OnSetName>("Information/PlayerInfo/NickName/modify"),
-        ClickAt<&Window::CopyGameId>("Information/PlayerInfo/ID/Paste"),
-        ClickAt<&Window::ToggleShownLocation>("Information/PlayerInfo/GPS/state"),
+        RepeatsAt<&Window::CopyGameId>("Information/PlayerInfo/ID/Paste",
+                                       "copying the same ID again leaves the same text"),
+        RepeatsAt<&Window::ToggleShownLocation>(
+            "Information/PlayerInfo/GPS/state",
+            "it asks again for the same setting, and the switch shows the server's answer, not the press"),
         ClickAt<&Window::OnChangerInput>("Information/PlayerInfo/Sing/XGSing"),
         ClickAt<&Window::OpenCard>("Information/PlayerInfo/MonthCard/opencard"),
         ClickAt<&Window::OnRechargeGold>("Information/PlayerInfo/Gold/btn"),

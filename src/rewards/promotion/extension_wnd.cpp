@@ -58,14 +58,15 @@ std::span<const WidgetField<ExtensionWnd>> ExtensionWnd::DeclaredWidgets() {
         ClickAt<&ExtensionWnd::OnClickClose>("bg/Close"),
         ClickAt<&ExtensionWnd::HideCard>("Wnd/bg0/Code/Close"),
         ClickAt<&ExtensionWnd::OnClickGenrer>("Wnd/bg0/Init/0"),
-        ClickAt<&ExtensionWnd::OnClickBaoCun>("Wnd/bg0/Code/1"),
+        RepeatsAt<&ExtensionWnd::OnClickBaoCun>(
+            "Wnd/bg0/Code/1", "saving the card again writes the same picture to the same file, and says so again"),
         ClickAt<&ExtensionWnd::OnClickShare>("Wnd/bg0/Code/2"),
         ClickAt<&ExtensionWnd::OnClickDuiHuan>("Wnd/bg1/1/DuiHuan"),
         ClickAt<&ExtensionWnd::OnClickLeft>("Wnd/bg1/1/File/Left"),
         ClickAt<&ExtensionWnd::OnClickFight>("Wnd/bg1/1/File/Right"),
-        ClickAt<&ExtensionWnd::OpenPublicAccount>("Wnd/bg1/2/GetD"),
+        SendsAt<&ExtensionWnd::OpenPublicAccount, &ExtensionWnd::m_OpeningApp>("Wnd/bg1/2/GetD", ForSettleTime()),
         SendsAt<&ExtensionWnd::SendFeedback, &ExtensionWnd::m_SendingFeedback>("Wnd/bg2/Subi", ForSettleTime()),
-        ClickAt<&ExtensionWnd::OpenServiceChat>("Wnd/bg2/KeFu"),
+        SendsAt<&ExtensionWnd::OpenServiceChat, &ExtensionWnd::m_OpeningApp>("Wnd/bg2/KeFu", ForSettleTime()),
     };
     return widgets;
 }

@@ -134,4 +134,6 @@ private:
     bool bl1 = false;
     bool bl2 = false;
     SpendGuard m_SendingFeedback{"Feedback"};  // As the hall's feedback form has (HallFeedback::SendFrom).
+    // The chat app stands in front at once; until it does, a second press opens it no second time.
+    SpendGuard m_OpeningApp{"The chat app"};
 };

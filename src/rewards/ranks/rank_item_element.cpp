@@ -73,8 +73,8 @@ std::span<const WidgetField<UIRankItemElement>> UIRankItemElement::DeclaredWidge
         WidgetAt<&UIRankItemElement::m_CoinsLabel>("Score/jbb/Label"),
         WarheadMaxAt<0>("Score/bjdt/Max"),
         WarheadMaxAt<1>("Score/hjdt/Max"),
-        RepeatsAt<&UIRankItemElement::OnClickHead>("chazhao", RoleQuery::ProfileQuery),
-        RepeatsAt<&UIRankItemElement::OnClickHead>("", RoleQuery::ProfileQuery),
+        SendsAt<&UIRankItemElement::OnClickHead, &UIRankItemElement::m_Cards>("chazhao", PlayerCards::Wait),
+        SendsAt<&UIRankItemElement::OnClickHead, &UIRankItemElement::m_Cards>("", PlayerCards::Wait),
     };
     return widgets;
 }
@@ -143,7 +143,7 @@ void UIRankItemElement::SetHeader(const TexturePtr& texture) {
 }
 
 void UIRankItemElement::OnClickHead() {
-    PlayerRole::Instance().QueryManager().QueryUserByGameID(m_RankInfo.dwUserID, RoleQuery::ForInformation, true);
+    PlayerCards::Open(m_RankInfo.dwUserID);
 }
 
 void UIRankItemElement::OnClickAddFriend() {

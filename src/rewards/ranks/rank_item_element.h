@@ -5,6 +5,7 @@
 #include "config/tables/ranks.h"
 #include "core/windows/widget_table.h"
 #include "engine/render/texture.h"
+#include "social/info/player_cards.h"
 
 class Label;
 class Sprite;
@@ -57,4 +58,5 @@ private:
     Ref<Node> m_Platinum, m_Gold, m_Coins;
     Ref<Label> m_PlatinumLabel, m_GoldLabel, m_CoinsLabel;
     Ref<Node> mMax[2];
+    SpendGuard* m_Cards = &PlayerCards::Guard();
 };

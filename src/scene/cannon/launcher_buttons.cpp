@@ -36,8 +36,10 @@ void Launcher::WireButtons() {
     const auto onClick = [this](const Ref<Node>& button, ClickHandler handler) {
         OnClick(this, button, {}, std::move(handler));
     };
-    onClick(m_AddButton, [this] { StepRate(true); });
-    onClick(m_SubtractButton, [this] { StepRate(false); });
+    // A stepper: each press asks for one step more, as the player pressed.
+    const PressBinding step = RepeatedPress("each press steps the rate once, as pressed");
+    OnClick(this, m_AddButton, {}, step, [this] { StepRate(true); });
+    OnClick(this, m_SubtractButton, {}, step, [this] { StepRate(false); });
     onClick(&m_Board->GetNode(), [this] { OnOpenOhter(); });
     onClick(m_MenuChat, [this] { OnOpenChat(); });
     onClick(m_MenuAuto, [this] { CheckboxAutoLaunch(); });

@@ -2,6 +2,7 @@
 
 #include "config/settings/battle_settings.h"
 #include "engine/scene/bindings.h"
+#include "net/protocol/commands/game.h"
 #include "player/player_role.h"
 #include "player_data/items/role_item.h"
 #include "scene_hud/bars/leave_table.h"
@@ -14,8 +15,10 @@ std::span<const WidgetField<BulletFishUI>> BulletFishUI::DeclaredWidgets() {
         WidgetAt<&BulletFishUI::m_BannerNode>("gz"),
         WidgetAt<&BulletFishUI::m_GoldTorpedoButton>("Skill/GlodBullet"),
         WidgetAt<&BulletFishUI::m_WhiteTorpedoButton>("Skill/ButtonWhiteBullet"),
-        ClickAt<&BulletFishUI::UseGoldTorpedo>("Skill/GlodBullet"),
-        ClickAt<&BulletFishUI::UseWhiteTorpedo>("Skill/ButtonWhiteBullet"),
+        SendsAt<&BulletFishUI::UseGoldTorpedo, &BulletFishUI::m_FiringGold>(
+            "Skill/GlodBullet", UntilAnswer<NetCmdSkillGoldBullet, NetCmdSkillFailed>()),
+        SendsAt<&BulletFishUI::UseWhiteTorpedo, &BulletFishUI::m_FiringWhite>(
+            "Skill/ButtonWhiteBullet", UntilAnswer<NetCmdSkillWhiteBullet, NetCmdSkillFailed>()),
         ClickAt<&BulletFishUI::LeaveTable>("back"),
     };
     return widgets;

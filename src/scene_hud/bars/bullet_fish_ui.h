@@ -1,6 +1,7 @@
 // The bar of the torpedo table: its two torpedoes, which are never bought here, and the way out.
 #pragma once
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "scene_hud/bars/closing_watch.h"
@@ -36,4 +37,8 @@ private:
     Ref<Node> m_BannerNode;
     Ref<Node> m_GoldTorpedoButton;
     Ref<Node> m_WhiteTorpedoButton;
+    // A torpedo fired is a torpedo taken from the bag: until the server has fired it, or refused, a second press of
+    // its button, as of a double click, asks for no other, which the server would refuse as cooling down.
+    SpendGuard m_FiringGold{"A gold torpedo"};
+    SpendGuard m_FiringWhite{"A platinum torpedo"};
 };

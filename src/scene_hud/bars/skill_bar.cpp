@@ -6,6 +6,7 @@
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/guide/guid.h"
+#include "shop/pay/pay_logic_ui.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
 
@@ -49,9 +50,10 @@ std::span<const WidgetField<SkillBar>> SkillBar::DeclaredWidgets() {
         ClickAt<&SkillBar::ToggleCannonSkills>("FishingPattern/ContainerRight/ButtonSkill"),
         ClickAt<&SkillBar::ToggleBullets>("FishingPattern/ContainerLeft/ButtonBullet"),
         ClickAt<&SkillBar::GoToMatches>("FishingPattern/ContainerLeft/ButtonMatch"),
-        ClickAt<&SkillBar::OpenGoldShop>("FishingPattern/ContainerRight/GetGold"),
+        HeldAt<&SkillBar::OpenGoldShop>("FishingPattern/ContainerRight/GetGold", PayLogicUI::OpensAtOnce),
         ClickAt<&SkillBar::OpenOnlineReward>("FishingPattern/ContainerRight/OnlineReward"),
-        ClickAt<&SkillBar::OpenShop>("FishingPattern/ContainerRight/OhterButton/Sprite/ButtonShop"),
+        HeldAt<&SkillBar::OpenShop>("FishingPattern/ContainerRight/OhterButton/Sprite/ButtonShop",
+                                    PayLogicUI::OpensAtOnce),
         ClickAt<&SkillBar::OpenSettings>("FishingPattern/ContainerRight/OhterButton/Sprite/ButtonSettings"),
         ClickAt<&SkillBar::OpenFishMap>("FishingPattern/ContainerRight/OhterButton/Sprite/ButtonLllUstrations"),
         ClickAt<&SkillBar::Exit>("FishingPattern/ContainerRight/OhterButton/Sprite/ButtonExit"),

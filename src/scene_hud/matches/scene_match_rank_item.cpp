@@ -30,7 +30,7 @@ std::span<const WidgetField<SceneMatchRankItem>> SceneMatchRankItem::DeclaredWid
         WidgetAt<&SceneMatchRankItem::m_ScoreLabel>("Score"),
         WidgetAt<&SceneMatchRankItem::m_Crow>("crow"),
         WidgetAt<&SceneMatchRankItem::m_HeadTexture>("Head"),
-        RepeatsAt<&SceneMatchRankItem::OnClickNameCards>("Search_Btn", RoleQuery::ProfileQuery),
+        SendsAt<&SceneMatchRankItem::OnClickNameCards, &SceneMatchRankItem::m_Cards>("Search_Btn", PlayerCards::Wait),
     };
     return widgets;
 }
@@ -86,5 +86,5 @@ void SceneMatchRankItem::SetHeader(const TexturePtr& texture) {
 void SceneMatchRankItem::OnClickNameCards() {
     if (m_bMySelf)
         return NameCard::OpenFor(CardsParentUIType::Scene_Head, Me().GetUserID(), true);
-    PlayerRole::Instance().QueryManager().QueryUserByGameID(m_UserID, RoleQuery::ForInformation, true);
+    PlayerCards::Open(m_UserID);
 }

@@ -4,6 +4,7 @@
 #include "core/windows/base_wnd.h"
 #include "core/windows/widget_table.h"
 #include "engine/render/texture.h"
+#include "social/info/player_cards.h"
 
 struct tagMonthRoleInfo;
 class Label;
@@ -36,4 +37,5 @@ private:
     Ref<Label> m_ScoreLabel;
     Ref<Sprite> m_Crow;
     Ref<Sprite> m_HeadTexture;
+    SpendGuard* m_Cards = &PlayerCards::Guard();
 };

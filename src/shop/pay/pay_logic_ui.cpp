@@ -76,7 +76,9 @@ void PayLogicUI::ShowPayWndUI(PayType /*type*/) {
         isReturnToBag = true;
         WindowsManager::Instance().Close<UIBagWnd>();
     }
-    GetProductChargeList();
+    // A second opening, as of a double click on the button that opened it, waits for the list on its way.
+    if (m_ListRequests == 0)
+        GetProductChargeList();
 }
 
 // A request under way is not cancelled by a new one: each reply rebuilds the page.

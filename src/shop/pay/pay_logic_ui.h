@@ -30,6 +30,10 @@ public:
     static constexpr WindowLifetime WindowLife{LivesWith::HallPage | LivesWith::Table};
     static inline Ref<PayLogicUI> Instance;
     static std::span<const WidgetField<PayLogicUI>> DeclaredWidgets();
+    // Why a second press on a button that opens the shop sends nothing, as of a double click.
+    static constexpr std::string_view OpensAtOnce =
+        "the shop opens at once, and asks for its list once while one is "
+        "on its way";
 
     void ShowPayWndUI(PayType type);
     void GetProductChargeList();

@@ -40,7 +40,8 @@ std::span<const WidgetField<UIShopRecordWnd>> UIShopRecordWnd::DeclaredWidgets()
         ClickAt<&UIShopRecordWnd::OnClickEnitiyItemToggle>("Button/EnitiyItemToggle"),
         ClickAt<&UIShopRecordWnd::OpenAddress>("Button/BtnAddress"),  // Shown only where the channel posts prizes.
         ClickAt<&CloseWindowOf<UIShopRecordWnd>>("CloseBtn"),
-        ClickAt<&UIShopRecordWnd::OnClick>("SeeInfo/Btn"),
+        SendsAt<&UIShopRecordWnd::OnClick, &UIShopRecordWnd::m_Viewing>("SeeInfo/Btn",
+                                                                        UntilAnswer<LC_Cmd_ViewRoleExchange>()),
         ClickAt<&UIShopRecordWnd::HideCardPanel>("SeeInfo/Close"),
     };
     return widgets;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "net/protocol/commands/entity.h"
@@ -54,4 +55,6 @@ private:
     u8 mIndex = 0;
     bool IsSend = false;
     std::string SendName;
+    // Until the card's answer: the password is sent once, and the card shown once.
+    SpendGuard m_Viewing{"A prize card"};
 };

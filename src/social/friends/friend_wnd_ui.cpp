@@ -50,7 +50,8 @@ std::span<const WidgetField<FriendWndUI>> FriendWndUI::DeclaredWidgets() {
         ClickAt<&FriendWndUI::OnNearFriendMsg>("UIFriendWnd/Button/NearbyFishFriendToggle"),
         ClickAt<&FriendWndUI::OnApplyMsg>("UIFriendWnd/Button/FishFriendMessageToggle"),
         ClickAt<&FriendWndUI::OnBack>("UIFriendWnd/Flip/left"),
-        ClickAt<&FriendWndUI::OnForward>("UIFriendWnd/Flip/right"),
+        RepeatsAt<&FriendWndUI::OnForward>(
+            "UIFriendWnd/Flip/right", "a pager: each press turns one page, and asks only for the players it lacks"),
         ClickAt<&FriendWndUI::OnAddFriendMsg>("UIFriendWnd/FishFriendPanel/Button/AddFriendBtn"),
         ClickAt<&FriendWndUI::OnChatMsg>("UIFriendWnd/FishFriendPanel/Button/ChatBtn"),
         ClickAt<&FriendWndUI::OnDeleteFriendMsg>("UIFriendWnd/FishFriendPanel/Button/DeleteBtn"),

@@ -49,7 +49,7 @@ std::span<const WidgetField<UIFriendItemElement>> UIFriendItemElement::DeclaredW
         WidgetAt<&UIFriendItemElement::m_HeadTexture>("Head"),
         WidgetAt<&UIFriendItemElement::m_Online>("Online"),
         WidgetAt<&UIFriendItemElement::m_Offline>("Offline"),
-        RepeatsAt<&UIFriendItemElement::OpenProfile>("Head", RoleQuery::ProfileQuery),
+        SendsAt<&UIFriendItemElement::OpenProfile, &UIFriendItemElement::m_Cards>("Head", PlayerCards::Wait),
         ClickAt<&UIFriendItemElement::OpenChat>("MessageBtn"),
         ClickAt<&UIFriendItemElement::AskToDelete>("DeleteBtn"),
         ClickAt<&UIFriendItemElement::AskToBeFriends>("AddBtn"),
@@ -100,7 +100,7 @@ void UIFriendItemElement::SetLoadHeader(const Picture& tex) {
 
 void UIFriendItemElement::OpenProfile() {
     if (m_Role)
-        PlayerRole::Instance().QueryManager().QueryUserByGameID(*m_Role, RoleQuery::ForInformation, true);
+        PlayerCards::Open(*m_Role);
 }
 
 void UIFriendItemElement::OpenChat() {
@@ -139,7 +139,7 @@ std::span<const WidgetField<UIApplyItemElement>> UIApplyItemElement::DeclaredWid
         WidgetAt<&UIApplyItemElement::m_HeadTexture>("Head"),
         WidgetAt<&UIApplyItemElement::m_AddBtn>("AddBtn"),
         WidgetAt<&UIApplyItemElement::m_RefuseBtn>("RefuseBtn"),
-        RepeatsAt<&UIApplyItemElement::OpenProfile>("Head", RoleQuery::ProfileQuery),
+        SendsAt<&UIApplyItemElement::OpenProfile, &UIApplyItemElement::m_Cards>("Head", PlayerCards::Wait),
         SendsAt<&UIApplyItemElement::Accept, &UIApplyItemElement::m_Answering>(
             "AddBtn", UntilAnswer<LC_Cmd_HandleRelationRequest>()),
         SendsAt<&UIApplyItemElement::Refuse, &UIApplyItemElement::m_Answering>(
@@ -167,7 +167,7 @@ void UIApplyItemElement::Init(Ref<Node> row, const tagRelationRequest& info, Req
 }
 
 void UIApplyItemElement::OpenProfile() {
-    PlayerRole::Instance().QueryManager().QueryUserByGameID(m_info.SrcUserID, RoleQuery::ForInformation, true);
+    PlayerCards::Open(m_info.SrcUserID);
 }
 
 void UIApplyItemElement::Accept() {

@@ -12,6 +12,7 @@
 #include "net/protocol/commands/relation_request.h"
 #include "social/friends/gift_row.h"
 #include "social/friends/request_answer.h"
+#include "social/info/player_cards.h"
 
 class Label;
 class Sprite;
@@ -52,6 +53,7 @@ private:
     Ref<Node> m_GiftLooks;  // The gift's two looks, which the delete button covers.
     Ref<Node> m_Online;
     Ref<Node> m_Offline;
+    SpendGuard* m_Cards = &PlayerCards::Guard();
 };
 
 // One friend request received. Its answers go through the page's, which outlives the row.
@@ -82,4 +84,5 @@ private:
     tagRelationRequest m_info;
     RequestAnswer* m_Answer = nullptr;
     SpendGuard* m_Answering = nullptr;  // The page's, which all its request rows share.
+    SpendGuard* m_Cards = &PlayerCards::Guard();
 };

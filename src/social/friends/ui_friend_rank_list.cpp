@@ -10,6 +10,7 @@
 #include "player_data/friends/role_query.h"
 #include "player_data/friends/role_relation.h"
 #include "social/friends/ui_friend_rank_wnd.h"
+#include "social/info/player_cards.h"
 #include "ui/scrolling/grid.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/sprite.h"
@@ -41,9 +42,7 @@ std::shared_ptr<UIFriendRankItemElement> UIFriendRankWnd::MakeRow(const RoleBase
             row->m_SendButton->SetActive(false);
         OnClick(head, [this] { SlideOutToProfile(); });
     } else {
-        ::OnClick(this, head, {}, RepeatedPress(RoleQuery::ProfileQuery), [userId] {
-            PlayerRole::Instance().QueryManager().QueryUserByGameID(userId, RoleQuery::ForInformation, true);
-        });
+        ::OnClick(this, head, {}, PlayerCards::Press(), [userId] { PlayerCards::Open(userId); });
         row->CheckGift(friendId);
     }
     return row;

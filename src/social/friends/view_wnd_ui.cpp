@@ -40,7 +40,7 @@ std::span<const WidgetField<ViewWndUI>> ViewWndUI::DeclaredWidgets() {
         WidgetAt<&ViewWndUI::m_Address>("address"),
         WidgetAt<&ViewWndUI::m_Gender>("gender"),
         ClickAt<&ViewWndUI::OnAddFriend>("AddFriendBtn"),
-        RepeatsAt<&ViewWndUI::OpenProfile>("Avatar", RoleQuery::ProfileQuery),
+        SendsAt<&ViewWndUI::OpenProfile, &ViewWndUI::m_Cards>("Avatar", PlayerCards::Wait),
     };
     return widgets;
 }
@@ -76,7 +76,7 @@ void ViewWndUI::ShowPlayer(const RoleBase& role, bool online) {
 
 // The profile of whoever the row shows, found or black-listed.
 void ViewWndUI::OpenProfile() {
-    PlayerRole::Instance().QueryManager().QueryUserByGameID(m_PlayerID, RoleQuery::ForInformation, true);
+    PlayerCards::Open(m_PlayerID);
 }
 
 void ViewWndUI::OnAddFriend() {

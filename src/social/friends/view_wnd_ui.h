@@ -17,6 +17,7 @@
 #include "player/roles/query_role.h"
 #include "player/roles/relation_role.h"
 #include "social/friends/player_row.h"
+#include "social/info/player_cards.h"
 
 class Label;
 class Sprite;
@@ -60,6 +61,7 @@ private:
     Ref<Label> m_NickName;
     Ref<Label> m_Address;
     Ref<Sprite> m_Gender;
+    SpendGuard* m_Cards = &PlayerCards::Guard();
 };
 
 class SearchWndUI final : public View {
