@@ -7,18 +7,18 @@
 // The facade over a host: each operation is a call of one of its methods.
 class AndroidAppliction final : public GameAppliction {
 public:
-    void InitSDK() override { Call("InitSDK"); }
-    void initLogin() override { Call("initLogin"); }
-    void Login(LogonType type, const std::string&) override { Ask("Login", {ToUnderlying(type)}); }
+    void InitSDK() override { Act("InitSDK"); }
+    void initLogin() override { Act("initLogin"); }
+    void Login(LogonType type, const std::string&) override { Act("Login", {ToUnderlying(type)}); }
     void AutoLogin(LogonType type, const std::string& access_token, const std::string& openid,
                    const std::string& refresh_token, const std::string& expires_in) override {
-        Call("AutoLogin", {ToUnderlying(type), access_token, openid, refresh_token, expires_in});
+        Act("AutoLogin", {ToUnderlying(type), access_token, openid, refresh_token, expires_in});
     }
-    void Logout() override { Call("Logout", {""}); }
-    void googleLogin() override { Ask("googleLogin"); }
-    void faceBookLogin() override { Ask("facebookLogin"); }
+    void Logout() override { Act("Logout", {""}); }
+    void googleLogin() override { Act("googleLogin"); }
+    void faceBookLogin() override { Act("facebookLogin"); }
 
-    void connectService() override { Call("connectPayService"); }
+    void connectService() override { Act("connectPayService"); }
     void Pay(const std::string& m_productId) override;
 
     bool GetScreenDirection() override { return Call("GetScreenDirection").Bool(); }
@@ -30,21 +30,22 @@ public:
     i32 GetVersionCode() override { return Call("GetVersionCode").Number<i32>(); }
     void Exit() override;
 
-    void goToSendEmail() override { Call("goToSendEmail", {""}); }
-    void PasteText(const std::string& text) override { Call("pasteText", {text}); }
-    void OpenPlatformHeadPhoto() override { Ask("OpenPlatformHeadPhoto"); }
-    void InstallAndroidAPK(const std::string& FullFilePath) override { Call("InstallAndroidAPK", {FullFilePath}); }
+    void goToSendEmail() override { Act("goToSendEmail", {""}); }
+    void PasteText(const std::string& text) override { Act("pasteText", {text}); }
+    void OpenPlatformHeadPhoto() override { Act("OpenPlatformHeadPhoto"); }
+    void InstallAndroidAPK(const std::string& FullFilePath) override { Act("InstallAndroidAPK", {FullFilePath}); }
     void OpenWXQQApp(LogonType type, const std::string& varstr) override {
-        Call("OpenWXQQApp", {ToUnderlying(type), varstr});
+        Act("OpenWXQQApp", {ToUnderlying(type), varstr});
     }
-    void Refresh(const std::string& varPath) override { Call("Refresh", {varPath}); }
+    void Refresh(const std::string& varPath) override { Act("Refresh", {varPath}); }
 
 private:
     static Json Call(std::string_view method, const Host::Arguments& arguments = {}) {
         return Host::Current().Call(method, arguments);
     }
-    // A call that the host answers later, with a message: a request, as a press's binding counts them.
-    static void Ask(std::string_view method, const Host::Arguments& arguments = {}) {
+    // A call that acts, whether the host answers it later (a login) or not (opening another app, copying a text): a
+    // request, as a press's binding counts them. What only asks for a value is no request.
+    static void Act(std::string_view method, const Host::Arguments& arguments = {}) {
         SentRequests::Count(method);
         Call(method, arguments);
     }

@@ -5,6 +5,7 @@
 #include "global_ui/exit_windows.h"
 #include "global_ui/settings_wnd.h"
 #include "hall/rooms/hall_logic_ui_main.h"
+#include "platform/host/desktop_host.h"
 #include "player/roles/role_me.h"
 #include "sandbox/sandbox.h"
 #include "tests/global_ui/global_ui_test.h"
@@ -97,6 +98,13 @@ TEST_F(GlobalUiTest, EMailUsAndTheWebSiteOpenPagesThatTheOperatorHas) {
     game.Tap("ButtonAnchorPanel/ButtonAnchor");
     game.Tap("Obj/point/ButtonOfficialWebsite");
     EXPECT_EQ(served(), 200) << Browser::LastOpened();
+}
+
+TEST_F(GlobalUiTest, ADoubleClickOnWriteToUsOpensTheMailOnce) {
+    WindowsManager::Instance().Open<SettingsWnd>();
+    game.DoubleTap("SettingWind/FishShow");
+    game.RunFor(1);
+    EXPECT_EQ(DesktopHost::Instance().CountOf("goToSendEmail"), 1u);
 }
 
 TEST_F(GlobalUiTest, TheBackKeyAsksBeforeQuitting) {

@@ -228,6 +228,19 @@ TEST(Promotion, FeedbackIsSentOnceWrittenAndEmptied) {
         << "a long message fills its field and leaves room for the terminator";
 }
 
+// Nothing answers a chat app's opening, and a double click opens it once: the app stands in front of the game then.
+TEST(Promotion, ADoubleClickOpensTheChatAppOnce) {
+    Game game;
+    OpenPromotion(game);
+    game.Tap("Btns/service");
+    game.RunFor(0.3f);
+    game.DoubleTap("Wnd/bg2/KeFu");
+    game.RunFor(1);
+    EXPECT_EQ(DesktopHost::Instance().CountOf("OpenWXQQApp"), 1u);
+    game.Tap("Wnd/bg2/KeFu");
+    EXPECT_EQ(DesktopHost::Instance().CountOf("OpenWXQQApp"), 2u) << "the guard lets go once the app has settled";
+}
+
 TEST(Promotion, TheHallsFloatingButtonOpensIt) {
     Game game;
     ReachMainPage(game);

@@ -1,5 +1,6 @@
-// A count of the requests that leave the game: commands to the game server, posts to the web service, and the calls
-// that the host answers later (a social login, a store purchase). The binding of a press compares the count before
+// A count of the requests that leave the game: commands to the game server, posts to the web service, and the host's
+// calls that act (a social login, opening the mail app or a chat app, copying a text), not those that only ask for a
+// value. The binding of a press compares the count before
 // and after its handler, and so knows whether the press sent, whatever the handler says. Main thread only.
 #pragma once
 
