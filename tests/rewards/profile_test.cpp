@@ -175,8 +175,7 @@ TEST(Profile, ANewHeadNameAndGenderStayAfterARestart) {
         game.Tap("Sex/woman");
         // Sent, and another head chosen before the answer: the answer keeps what was sent.
         const Ref<Node> window = WindowsManager::Instance().GetWindow(ChangeHead::WindowPath);
-        window->Get<ChangeHead>()->CommitUserInfo();
-        window->Get<ChangeHead>()->CommitUserInfo();  // One commit at a time.
+        game.DoubleTap("ChangeHead/OnOKBtn");  // One commit at a time.
         window->Find("Scroll View/Grid/2")->Get<HitArea>()->Clicked(*window->Find("Scroll View/Grid/2"));
         EXPECT_EQ(window->Get<ChangeHead>()->Selected(), 2u);
         game.RunUntil([&] { return game.ShowsText("Personal info modified successfully"); }, "the commit");

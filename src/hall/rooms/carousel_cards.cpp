@@ -68,7 +68,8 @@ void HallLoginUI_Room::BuildCards() {
 
 void HallLoginUI_Room::FillCard(Node& card, const TableInfo& table) {
     const u8 type = table.TableTypeID;
-    OnClick(&card, [type] { TouchCard(type); });
+    ::OnClick(this, &card, {}, HeldPress("the loading view, which covers the screen at once"),
+              [type] { TouchCard(type); });
     CarouselCardParts parts;
     BindWidgets(parts, card);
     parts.m_Title->SetText(table.TableName);

@@ -85,7 +85,8 @@ void HallLogicUI_Main::getFishRoomList() {
 void HallLogicUI_Main::InitCenterView() {
     for (const RoomType type : mRoomTypes) {
         const Ref<Node> card = m_Cards->Find(ToText(ToUnderlying(type)));
-        OnClick(card, [this](Node& clicked) { JoinRoom(clicked); });
+        ::OnClick(this, card, {}, HeldPress("the loading view, which covers the screen at once"),
+                  [this](Node& clicked) { JoinRoom(clicked); });
         if (const FishRoomListItemData* room = At(fishRoomObj.fishroomconfig, ToUnderlying(type))) {
             RoomCardFigures figures;
             BindWidgets(figures, *card);

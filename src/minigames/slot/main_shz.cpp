@@ -39,6 +39,13 @@ void Main_SHZ::OnDestroy() {
     View::OnDestroy();
 }
 
+namespace {
+
+// What keeps a second press of start or auto from spinning again.
+constexpr std::string_view OneSpin = "the spin's wait for its answer or its time-out";
+
+}  // namespace
+
 std::span<const WidgetField<Main_SHZ>> Main_SHZ::DeclaredWidgets() {
     static constexpr WidgetField<Main_SHZ> widgets[]{
         WidgetAt<&Main_SHZ::m_Cells>("Context"),
@@ -48,8 +55,8 @@ std::span<const WidgetField<Main_SHZ>> Main_SHZ::DeclaredWidgets() {
         WidgetAt<&Main_SHZ::m_StartButton>("PlayerInfo/start"),
         WidgetAt<&Main_SHZ::m_StopButton>("PlayerInfo/stop"),
         WidgetAt<&Main_SHZ::m_StopTouch>("PlayerInfo/stop"),
-        ClickAt<&Main_SHZ::ToggleAuto>("PlayerInfo/auto"),
-        ClickAt<&Main_SHZ::StartUnlessAuto>("PlayerInfo/start"),
+        HeldAt<&Main_SHZ::ToggleAuto>("PlayerInfo/auto", OneSpin),
+        HeldAt<&Main_SHZ::StartUnlessAuto>("PlayerInfo/start", OneSpin),
         ClickAt<&Main_SHZ::StopEarly>("PlayerInfo/stop"),
         ClickAt<&Main_SHZ::LowerStake>("PlayerInfo/yfreduce"),
         ClickAt<&Main_SHZ::RaiseStake>("PlayerInfo/yfplus"),

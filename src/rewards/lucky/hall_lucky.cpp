@@ -67,7 +67,8 @@ std::span<const WidgetField<HallLucky>> HallLucky::DeclaredWidgets() {
         OptionalWidgetAt<&HallLucky::m_ResultCancel>("Result/Cancel"),
         ClickAt<&HallLucky::OnClose>("mask"),
         ClickAt<&HallLucky::OnClose>("0/Close"),
-        ClickAt<&HallLucky::StartLuacky>("inptr/Luacky"),
+        HeldAt<&HallLucky::StartLuacky>(
+            "inptr/Luacky", "its question, or the wait box shown at once, whose dim takes the second press"),
         ClickAt<&HallLucky::OnShare>("Result/Share"),
         ClickAt<&HallLucky::OnCancel>("Result/Cancel"),
         ClickAt<&HallLucky::OnResultTapped>("Result"),

@@ -18,7 +18,7 @@ std::span<const WidgetField<ChangeHead>> ChangeHead::DeclaredWidgets() {
         WidgetAt<&ChangeHead::m_HeadTex>("Head/Texture"),
         WidgetAt<&ChangeHead::m_WomanCheck>("Sex/woman/icon"),
         WidgetAt<&ChangeHead::m_ManCheck>("Sex/man/icon"),
-        ClickAt<&ChangeHead::CommitUserInfo>("OnOKBtn"),
+        SendsAt<&ChangeHead::CommitUserInfo, &ChangeHead::m_Committing>("OnOKBtn", UntilReply()),
         ClickAt<&ChangeHead::ChooseWoman>("Sex/woman"),
         ClickAt<&ChangeHead::ChooseMan>("Sex/man"),
         ClickAt<&CloseWindowOf<ChangeHead>>("CloseBtn"),

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "core/windows/window_lifetime.h"
@@ -57,6 +58,7 @@ private:
     Ref<TextInput> m_Name;
     Ref<Node> m_WomanCheck, m_ManCheck;
     Ref<UIChangeHeadElement> mNowSelectObj;
-    // One commit at a time: a second press waits for the first one's answer.
     RoutineHandle m_Commit;
+    // One commit at a time: a second press waits for the first one's answer.
+    SpendGuard m_Committing{"A change of head and name"};
 };

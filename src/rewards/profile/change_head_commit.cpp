@@ -24,8 +24,6 @@ void ChangeHead::CommitUserInfo() {
                           std::cmp_greater(length, FishDataInfo::NickNameLength)))
         return ShowTip(
             StringTable::Fill("profile_name_length", FishDataInfo::NickNameMinLength, FishDataInfo::NickNameLength), 3);
-    if (m_Commit.IsRunning())
-        return;
     PlayerRole::Instance().RoleInfo().ChangeSystemFaceID(*face);
     m_Commit = StartRoutine(Commit({.xb = sex, .nickname = name, .headid = static_cast<i32>(*face)}));
 }
@@ -33,6 +31,7 @@ void ChangeHead::CommitUserInfo() {
 Routine ChangeHead::Commit(ChangeUserHttpParams sent) {
     auto request = WebService::Post("V1_E_007B", sent);
     co_await request;
+    m_Committing.Clear();
     // The service's yes may come without data; it is a yes all the same.
     if (request.Succeeded())
         ApplyCommit(sent);

@@ -24,8 +24,8 @@ std::span<const WidgetField<HallLoginUI_NewRank>> HallLoginUI_NewRank::DeclaredW
         WidgetAt<&HallLoginUI_NewRank::NoDataSprite>("Panel/NoDataSprite"),
         WidgetAt<&HallLoginUI_NewRank::m_XLoop>("Panel/Scroll View/Grid"),
         ClickAt<&HallLoginUI_NewRank::CloseCurrentWindow>("Close"),
-        ClickAt<&HallLoginUI_NewRank::WarheadlList>("ButtonType/FuHaoToggle"),
-        ClickAt<&HallLoginUI_NewRank::RichList>("ButtonType/YingQianToggle"),
+        RepeatsAt<&HallLoginUI_NewRank::WarheadlList>("ButtonType/FuHaoToggle", "a query that changes nothing"),
+        RepeatsAt<&HallLoginUI_NewRank::RichList>("ButtonType/YingQianToggle", "a query that changes nothing"),
     };
     return widgets;
 }

@@ -19,9 +19,9 @@ std::span<const WidgetField<BigMatchBullet>> BigMatchBullet::DeclaredWidgets() {
         WidgetAt<&BigMatchBullet::m_BulletsLeft>("bullet/bg/value"),
         WidgetAt<&BigMatchBullet::m_Score>("source/bg/value"),
         WidgetAt<&BigMatchBullet::m_WaitingForSeats>("WaitOherPlayer"),
-        ClickAt<&BigMatchBullet::UseAccelerate>("Public/Button/ButtonAccelerate"),
-        ClickAt<&BigMatchBullet::UseLock>("Public/Button/ButtonLock"),
-        ClickAt<&BigMatchBullet::LeaveTable>("break"),
+        HeldAt<&BigMatchBullet::UseAccelerate>("Public/Button/ButtonAccelerate", SkillUse::ReuseLock),
+        HeldAt<&BigMatchBullet::UseLock>("Public/Button/ButtonLock", SkillUse::ReuseLock),
+        HeldAt<&BigMatchBullet::LeaveTable>("break", "the loading view, which covers the screen at once"),
     };
     return widgets;
 }

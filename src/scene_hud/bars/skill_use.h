@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "base/ref.h"
 #include "scene/skill_type.h"
@@ -18,6 +19,9 @@ struct SkillPrice {
 
 class SkillUse {
 public:
+    // What keeps a second press of a skill button from sending: a use refuses the next for a second.
+    static constexpr std::string_view ReuseLock = "the skill's one-second lock, which refuses the next use";
+
     // A refusal is shown as a tip or a dialog.
     void UseSkill(SkillType type);
     // After a change of the bag: uses the skill that was waiting for a purchase, if one has just ended.

@@ -33,7 +33,7 @@ std::span<const WidgetField<GUID>> GUID::DeclaredWidgets() {
         WidgetAt<&GUID::m_HandEffect>("active/hand/ef"),
         WidgetAt<&GUID::m_SkipButton>("active/BreakGUID"),
         ClickAt<&GUID::NextStep>("active/b/mask"),
-        ClickAt<&GUID::BreakStep>("active/BreakGUID"),
+        HeldAt<&GUID::BreakStep>("active/BreakGUID", "the end of the step, which hides the skip button at once"),
     };
     return widgets;
 }

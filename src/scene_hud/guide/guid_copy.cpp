@@ -39,7 +39,7 @@ void GUID::AdoptCopy(const UpdateGUID_UI_State& state) {
     if (state.CloneParentPosition != Vec3(0))
         copy.SetPosition(state.CloneParentPosition);
     Silence(copy);
-    OnClick(&copy, [this] { Exe(); });
+    ::OnClick(this, &copy, {}, HeldPress("the end of the step, which takes its copy away at once"), [this] { Exe(); });
 
     const Rect area = copy.Get<HitArea>()->Area();
     const Vec2 scale(state.CloneParentScale);

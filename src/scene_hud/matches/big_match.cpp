@@ -27,7 +27,7 @@ std::span<const WidgetField<BigMatch>> BigMatch::DeclaredWidgets() {
         ClickAt<&BigMatch::OpenWeekRanking>("button/weekrank"),
         ClickAt<&BigMatch::ShowRules>("button/gz"),
         ClickAt<&BigMatch::HideRules>("GZ/close"),
-        ClickAt<&BigMatch::JoinBigMatch>("button/free"),
+        HeldAt<&BigMatch::JoinBigMatch>("button/free", "the loading view, which covers the screen at once"),
     };
     return widgets;
 }

@@ -31,7 +31,8 @@ void SceneMatchGuide::Init() {
     if (children.size() > 2)
         m_UIDescLable = children[2]->Get<Label>();
     for (std::size_t i = 0; i < std::min<std::size_t>(children.size(), 2); ++i)
-        OnClick(children[i]->Name(), [this] { LevelScene(); });
+        ::OnClick(this, children[i], {}, HeldPress("the loading view, which covers the screen at once"),
+                  [this] { LevelScene(); });
     m_bNeedGuide = 1;
     SaveSceneMatchGuide();
 }

@@ -37,7 +37,8 @@ std::span<const WidgetField<SceneChestMgr>> SceneChestMgr::DeclaredWidgets() {
     static constexpr WidgetField<SceneChestMgr> widgets[]{
         WidgetAt<&SceneChestMgr::Container>("ChestWindMain/Container"),
         WidgetAt<&SceneChestMgr::m_Entrances>("ChestWindMain/Container/ChestBgDynamic"),
-        ClickAt<&SceneChestMgr::CloseActiveChest>("ChestWindMain/Container/ChestBgStatic/Cancel"),
+        SendsAt<&SceneChestMgr::CloseActiveChest, &SceneChestMgr::m_Opening>(
+            "ChestWindMain/Container/ChestBgStatic/Cancel", UntilAnswer<LC_Cmd_ChestEnd>()),
         WidgetAt<&SceneChestMgr::m_Cancel>("ChestWindMain/Container/ChestBgStatic/Cancel"),
         WidgetAt<&SceneChestMgr::m_Time>("ChestWindMain/Container/ChestBgStatic/Time"),
         WidgetAt<&SceneChestMgr::m_WaitingChests>("ChestWindMain/Container/ChestBgStatic/BoxIcon"),

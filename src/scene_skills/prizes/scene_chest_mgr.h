@@ -89,8 +89,9 @@ private:
     u8 m_byChestOnlyID = 0;
     u8 m_byChestTypeID = 0;
     f32 m_fDealTime = -1;
-    u32 m_Price = 0;                        // Of the next box, in diamonds.
-    SpendGuard m_Opening{"A chest's box"};  // Until the server says what the box held.
+    u32 m_Price = 0;  // Of the next box, in diamonds.
+    // Until the server says what the box held, or that the chest is closed.
+    SpendGuard m_Opening{"A chest's box"};
     std::array<bool, BoxShow::BoxCount> m_IsChecked{};
     std::vector<u8> m_nChestRewardidList;  // Not yet given to a box.
 };

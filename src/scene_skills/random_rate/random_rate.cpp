@@ -84,10 +84,11 @@ Routine RandomRate::ShowEffect() {
 void RandomRate::OfferBoxes() {
     for (int box = 0; box < BoxCount; ++box) {
         BoxNumber.push_back(box);
-        OnClick(m_Boxes[box].Lid, [this, box] {
-            if (!mAutoOpen)
-                ShowBit(box);
-        });
+        ::OnClick(this, m_Boxes[box].Lid, {}, HeldPress("the lid, which opens once; the finish leaves with the last"),
+                  [this, box] {
+                      if (!mAutoOpen)
+                          ShowBit(box);
+                  });
     }
     m_Game->SetActive(true);
 }

@@ -34,7 +34,7 @@ std::span<const WidgetField<UIAddressWnd>> UIAddressWnd::DeclaredWidgets() {
         WidgetAt<&UIAddressWnd::m_CityList>("CityListBtn/GameObject/Scroll View"),
         WidgetAt<&UIAddressWnd::CityLabel>("CityListBtn/Label"),
         ClickAt<&CloseWindowOf<UIAddressWnd>>("CloseBtn"),
-        ClickAt<&UIAddressWnd::SetInformation>("BtnConfirm"),
+        HeldAt<&UIAddressWnd::SetInformation>("BtnConfirm", "its closing, at once on the press"),
     };
     return widgets;
 }

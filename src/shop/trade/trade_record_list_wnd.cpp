@@ -23,8 +23,8 @@ std::span<const WidgetField<TradeRecordListWnd>> TradeRecordListWnd::DeclaredWid
         WidgetAt<&TradeRecordListWnd::TransactionTitleViewTransform>("TransactionTitleView"),
         WidgetAt<&TradeRecordListWnd::ExchangeTitleViewTransform>("ExchangeTitleView"),
         WidgetAt<&TradeRecordListWnd::NoDataSprite>("NoDataSprite"),
-        ClickAt<&TradeRecordListWnd::ShowTransfers>("ButtonType/TransactionToggle"),
-        ClickAt<&TradeRecordListWnd::ShowExchanges>("ButtonType/ExchangeToggle"),
+        RepeatsAt<&TradeRecordListWnd::ShowTransfers>("ButtonType/TransactionToggle", "a query that changes nothing"),
+        RepeatsAt<&TradeRecordListWnd::ShowExchanges>("ButtonType/ExchangeToggle", "a query that changes nothing"),
         ClickAt<&CloseWindowOf<TradeRecordListWnd>>("CloseWnd"),
     };
     return widgets;

@@ -48,8 +48,9 @@ std::span<const WidgetField<UITarvoFishCoinTradeWnd>> UITarvoFishCoinTradeWnd::D
         WidgetAt<&UITarvoFishCoinTradeWnd::ExchangeRotioLabel>("RightBgSprite/ExchangeInfoView/ExchangeRotioLabel"),
         WidgetAt<&UITarvoFishCoinTradeWnd::ExchangeZanshiNumLabel>(
             "RightBgSprite/ExchangeInfoView/ExchangeZanshiNumNumLabel"),
-        ClickAt<&UITarvoFishCoinTradeWnd::ShowTransferTab>("OptionTab/TransactionTab"),
-        ClickAt<&UITarvoFishCoinTradeWnd::ShowExchangeTab>("OptionTab/ExchangeTab"),
+        RepeatsAt<&UITarvoFishCoinTradeWnd::ShowTransferTab>("OptionTab/TransactionTab",
+                                                             "a query that changes nothing"),
+        RepeatsAt<&UITarvoFishCoinTradeWnd::ShowExchangeTab>("OptionTab/ExchangeTab", "a query that changes nothing"),
         ClickAt<&CloseWindowOf<UITarvoFishCoinTradeWnd>>("CloseBtn"),
         ClickAt<&UITarvoFishCoinTradeWnd::OpenRules>("InfoView"),
         ClickAt<&UITarvoFishCoinTradeWnd::OpenRecords>("RecordListSprite"),

@@ -86,7 +86,9 @@ const Headinfo& SendMsgWndUI::AddHead(u32 id, const RelationRole& role) {
     head->SetScale(1);
     head->SetPosition({0, 0, 0});
     head->SetActive(true);
-    OnClick(head, [this](Node& touched) { OnHead(touched); });
+    // Its first press fetches the friend's waiting lines, which the server then drops: not a harmless repeat.
+    ::OnClick(this, head, {}, HeldPress("the chat opened on the first press, where its head does nothing"),
+              [this](Node& touched) { OnHead(touched); });
     Headinfo& info = mFriendStateInfo[id] = Headinfo{id, head, {}};
     BindWidgets(info.m_Parts, *head);
     const ChatHeadParts& parts = info.m_Parts;
