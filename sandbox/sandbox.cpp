@@ -150,8 +150,11 @@ bool Sandbox::OnCommand(Session& session, ByteView bytes) {
         if (!handler)
             m_Tap.unanswered.Add({UserIdOf(session), command});
     }
-    if (handler && !m_Tap.muted.contains(type))
+    if (handler && !m_Tap.muted.contains(type)) {
+        const bool wasHolding = std::exchange(m_Holding, m_Tap.holdAnswers);
         Guarded("a command to the sandbox", [&] { (*handler)(session, *command); });
+        m_Holding = wasHolding;
+    }
     return true;
 }
 
@@ -164,7 +167,12 @@ HttpReply Sandbox::OnHttp(const HttpRequest& request) {
         if (const HttpReply* scripted = Find(m_Tap.httpOverrides, key))
             return *scripted;
     }
-    return Answer(request);
+    if (!m_Tap.holdAnswers)
+        return Answer(request);
+    const bool wasHolding = std::exchange(m_Holding, true);
+    Answer(request);
+    m_Holding = wasHolding;
+    return HttpReply::NoAnswer();
 }
 
 HttpReply Sandbox::Answer(const HttpRequest& request) {
@@ -179,6 +187,10 @@ HttpReply Sandbox::Answer(const HttpRequest& request) {
 void Sandbox::Send(Session& session, const NetCmdBase& command) {
     if (!session.isOpen || m_Tap.muted.contains(command.GetCmdType()))
         return;
+    if (m_Holding) {
+        m_Tap.held.Add({UserIdOf(session), SendCmdPack(command).Cmd});
+        return;
+    }
     if (auto bytes = NetCmdHelper::CmdToBytes(command)) {
         session.outbox.push_back(std::move(*bytes));
         if (m_Options.recordTraffic)

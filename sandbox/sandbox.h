@@ -98,6 +98,7 @@ private:
     Wiretap m_Tap;
     std::vector<std::shared_ptr<Session>> m_Sessions;
     Account* m_Player = nullptr;
+    bool m_Holding = false;  // While a command or request that came under Wiretap::holdAnswers is handled.
     i64 m_SteppedUntil;
     i64 m_SavedAt;
     std::vector<std::unique_ptr<Feature>> m_Features;

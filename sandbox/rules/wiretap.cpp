@@ -36,6 +36,7 @@ void Wiretap::ClearRecords() {
     received.Clear();
     sent.Clear();
     unanswered.Clear();
+    held.Clear();
     httpRequests.clear();
 }
 

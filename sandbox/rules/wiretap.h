@@ -68,6 +68,11 @@ struct Wiretap {
 
     // Commands of these numbers are lost on the way, in either direction. Those received are still recorded.
     std::set<NetCmdType> muted;
+    // While this is set, what reaches the rules is recorded and handled as ever, but its answers stay here, as over a
+    // line that is late: whatever the rules send while they handle a command goes to `held` in place of the line, and
+    // HTTP gets no answer. What the rules send of their own accord, and the lines' heartbeats, still pass.
+    bool holdAnswers = false;
+    CommandLog held;
     // Given in place of the rules' own answer, by path or by interface code. HttpReply::NoAnswer() mutes one.
     std::map<std::string, HttpReply> httpOverrides;
     // While this is set every connect fails and HTTP gets no answer. Standing lines stay until they are cut.

@@ -97,10 +97,11 @@ public:
     void Tap(const Ref<Node>& node);
     void TapAt(Vec2 point);
     // A double click as a mouse gives it: press, a frame, release, and a second press DoubleTapGapMs after the
-    // release, at the same point, through the hit-testing of that moment.
+    // release, at the same point, through the hit-testing of that moment. The last runs `beforeTheSecond`, if any,
+    // just before the second press, with no time passing: to tell what the first press did from what the second did.
     void DoubleTap(std::string_view path);
     void DoubleTap(const Ref<Node>& node);
-    void DoubleTapAt(Vec2 point);
+    void DoubleTapAt(Vec2 point, const std::function<void()>& beforeTheSecond = {});
     void Drag(std::string_view path, Vec2 pixels);
     void Scroll(std::string_view path, f32 notches);
     void PointerDown(Vec2 point);

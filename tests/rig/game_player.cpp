@@ -121,9 +121,11 @@ void Game::DoubleTap(const Ref<Node>& node) {
 }
 
 // The release's own frame is the first of the gap.
-void Game::DoubleTapAt(Vec2 point) {
+void Game::DoubleTapAt(Vec2 point, const std::function<void()>& beforeTheSecond) {
     TapAt(point);
     RunFrames(DoubleTapGapMs / FrameMs - 1);
+    if (beforeTheSecond)
+        beforeTheSecond();
     TapAt(point);
 }
 
