@@ -1,4 +1,6 @@
+#include "base/format.h"
 #include "core/windows/windows_manager.h"
+#include "sandbox/sandbox.h"
 #include "shop/bag/ui_address_wnd.h"
 #include "shop/bag/ui_give_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
@@ -82,15 +84,26 @@ void OpenAddress(Game& game) {
     game.RunFor(1);
 }
 
-const GalleryEntry give("bag_give", UIGiveWnd::WindowPath, OpenGive);
+// The boxes hold what a player types before giving or sending, so that the buttons reach their requests.
+const GalleryEntry give("bag_give", UIGiveWnd::WindowPath, [](Game& game) {
+    OpenGive(game);
+    game.Type("SearchInput", ToText(game.Server().Accounts().Bots().front()->role.GameID));
+});
 const GalleryEntry giveAmount("bag_give_amount", UIGiveWnd::WindowPath, [](Game& game) {
     OpenGive(game);
     game.Tap("Grid/Item/GiveBtn");
     game.RunFor(1);
+    game.Type("PassInput", "123456");
 });
-const GalleryEntry address("bag_address", UIAddressWnd::WindowPath, OpenAddress);
-const GalleryEntry states("bag_address_states", UIAddressWnd::WindowPath, [](Game& game) {
+void FillAddress(Game& game) {
     OpenAddress(game);
+    game.Type("NameInput", "Ann Reed");
+    game.Type("PhoneInput", "13800138000");
+    game.Type("AddressInput", "12 Harbour Road");
+}
+const GalleryEntry address("bag_address", UIAddressWnd::WindowPath, FillAddress);
+const GalleryEntry states("bag_address_states", UIAddressWnd::WindowPath, [](Game& game) {
+    FillAddress(game);
     game.Tap("StateListBtn");
     game.RunFor(0.5f);
 });

@@ -76,6 +76,7 @@ const GalleryEntry seatBubbles("chat_seat_bubbles", [](Game& game) {
 const GalleryEntry quietTable("chat_table_empty", RoomSendMsgWndUI::WindowPath, [](Game& game) {
     SitAtTable(game);
     OpenTableChat(game);
+    game.Type("Friends/Button/spack", "Good luck, all");
     game.RunFor(0.5f);
 });
 
@@ -126,6 +127,7 @@ const GalleryEntry friendChat("chat_friends", SendMsgWndUI::WindowPath, [](Game&
             Write(game, *other, "Hi there!");
         break;
     }
+    game.Type("Friends/Button/spack", "See you there");
     game.RunFor(1);
 });
 
@@ -169,6 +171,7 @@ const GalleryEntry friendRequest("information_request", UIInformationWnd::Window
     information.Play(game);
     game.Tap("Info/HeadInfo/OhterInfo/Button/AddFriend");
     game.RunFor(0.5f);
+    game.Type("UIApplyFriendPanel/Input", "Hi from the reef!");
 });
 
 }  // namespace

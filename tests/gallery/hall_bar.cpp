@@ -23,8 +23,19 @@ GalleryEntry::Script Taps(std::vector<const char*> buttons) {
 constexpr std::string_view Contest = HallLoginUI_Contest::WindowPath;
 
 const GalleryEntry menu("bar_menu", HallLoginUI_Btns::WindowPath, Taps({"ButtonAnchor"}));
-const GalleryEntry feedback("bar_feedback", HallFeedback::WindowPath, Taps({"ButtonAnchor", "ButtonCustomerService"}));
-const GalleryEntry code("bar_gift_code", HallLoginUI_CDKey::WindowPath, Taps({"ButtonAnchor", "ButtonExchange"}));
+// With what a player types to send it.
+GalleryEntry::Script Typed(std::vector<const char*> buttons, const char* box, const char* text) {
+    return [=](Game& game) {
+        Taps(buttons)(game);
+        game.Type(box, text);
+    };
+}
+
+const GalleryEntry feedback("bar_feedback", HallFeedback::WindowPath,
+                            Typed({"ButtonAnchor", "ButtonCustomerService"}, "Feedback/input",
+                                  "The golden shark got away again"));
+const GalleryEntry code("bar_gift_code", HallLoginUI_CDKey::WindowPath,
+                        Typed({"ButtonAnchor", "ButtonExchange"}, "CDKey_Wnd/Input", "WELCOME2REEF"));
 const GalleryEntry games("bar_relax_games", GameLogicMgr::WindowPath, Taps({"ButtonSlots"}));
 const GalleryEntry kinds("bar_match_kinds", HallMatch::WindowPath, Taps({"ButtonMatch"}));
 const GalleryEntry list("bar_contest", Contest, Taps({"ButtonFreeMatch"}));

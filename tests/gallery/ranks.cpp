@@ -47,7 +47,10 @@ void OpenProfile(Game& game) {
     game.RunFor(1);
 }
 
-const GalleryEntry profile("profile", HallLoginUI_UserInfo::WindowPath, OpenProfile);
+const GalleryEntry profile("profile", HallLoginUI_UserInfo::WindowPath, [](Game& game) {
+    OpenProfile(game);
+    game.Type("PlayerInfo/Sing/input", "Ahoy");
+});
 const GalleryEntry changeHead("profile_change_head", ChangeHead::WindowPath, [](Game& game) {
     OpenProfile(game);
     game.Tap("Information/Head");

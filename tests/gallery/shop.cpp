@@ -56,6 +56,7 @@ const GalleryEntry safe("shop_safe_deposit", UISafeDepositWnd::WindowPath, [](Ga
     game.RunUntilOpen(UISafeDepositWnd::WindowPath);
     game.Tap("OptionTab/DrawTab");
     game.Tap("DepositPanel/MaxBtn");
+    game.Type("DrawPassWord/Input", "123456");
     game.RunFor(1);
 });
 const GalleryEntry safeCode("shop_safe_password", ChangeCodeWnd::WindowPath, [](Game& game) {
@@ -64,6 +65,9 @@ const GalleryEntry safeCode("shop_safe_password", ChangeCodeWnd::WindowPath, [](
     game.RunUntilOpen(UISafeDepositWnd::WindowPath);
     game.Tap("ChangePassword");
     game.RunUntilOpen(ChangeCodeWnd::WindowPath);
+    game.Type("OldCode", "123456");
+    game.Type("NewCode", "654321");
+    game.Type("AgainCode", "654321");
     game.RunFor(1);
 });
 

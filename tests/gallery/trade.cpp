@@ -16,6 +16,7 @@ const GalleryEntry exchange("trade_exchange", UITarvoFishCoinTradeWnd::WindowPat
 });
 const GalleryEntry guest("trade_guest", UITarvoFishCoinTradeWnd::WindowPath, [](Game& game) {
     ReachTrade(game, false);
+    Enter(game, Transfer, BotGameId(game), BotGameId(game), "2500");
     game.Tap("RightBgSprite/CommitSprite");
     RunUntilTextShown(game, "Tourist account can not initiate transaction, please bind first");
 });

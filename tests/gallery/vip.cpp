@@ -85,6 +85,9 @@ GalleryEntry::Script PromotionOn(std::vector<const char*> taps) {
 const GalleryEntry promotion("promotion_card", ExtensionWnd::WindowPath, PromotionOn({"Wnd/bg0/Init/0"}));
 const GalleryEntry promotionIntro("promotion_intro", ExtensionWnd::WindowPath, PromotionOn({}));
 const GalleryEntry promotionEarnings("promotion_earnings", ExtensionWnd::WindowPath, PromotionOn({"Btns/wallet"}));
-const GalleryEntry promotionService("promotion_service", ExtensionWnd::WindowPath, PromotionOn({"Btns/service"}));
+const GalleryEntry promotionService("promotion_service", ExtensionWnd::WindowPath, [](Game& game) {
+    PromotionOn({"Btns/service"})(game);
+    game.Type("Wnd/bg2/Input", "More sharks, please");
+});
 
 }  // namespace
