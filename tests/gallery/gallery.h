@@ -23,6 +23,7 @@ struct GalleryEntry {
                  Taps taps = Taps::Controls)
         : Name(std::move(name)), WindowPath(windowPath), Play(std::move(script)), Options(std::move(options)) {
         AddTest(taps);
+        AddSweep();
     }
     GalleryEntry(std::string name, Script script, GameOptions options = {}, Taps taps = Taps::Controls)
         : GalleryEntry(std::move(name), "", std::move(script), std::move(options), taps) {}
@@ -35,4 +36,6 @@ struct GalleryEntry {
 
 private:
     void AddTest(Taps taps) const;
+    // sweep_test.cpp: the test of every control of the entry's window.
+    void AddSweep() const;
 };
