@@ -21,6 +21,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "core/windows/windows_manager.h"
 #include "net/protocol/net_cmd_type.h"
 #include "platform/host/desktop_host.h"
 #include "sandbox/sandbox.h"
@@ -68,6 +69,16 @@ bool IsUnder(const Node& node, const Node& window) {
         if (up == &window)
             return true;
     return false;
+}
+
+// The resource path of the open window that holds the control, for the failure to name.
+std::string WindowOf(const Node& control) {
+    for (const std::string& path : WindowsManager::Instance().KnownWindows()) {
+        const Ref<Node> window = WindowsManager::Instance().GetWindow(path);
+        if (window && IsUnder(control, *window))
+            return path;
+    }
+    return "(in no window)";
 }
 
 void HoldEveryAnswer(Game& game) {
@@ -124,12 +135,16 @@ std::string InFork(const std::function<std::string()>& body) {
     if (child == 0) {
         close(pipeEnds[0]);
         alarm(ChildSeconds);
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int partsBefore = result.total_part_count();
         std::string report;
         try {
             report = body();
         } catch (const std::exception& error) {
             report = std::string("it threw: ") + error.what() + "\n";
         }
+        for (int part = partsBefore; part < result.total_part_count(); ++part)
+            report += std::string("it failed: ") + result.GetTestPartResult(part).summary() + "\n";
         for (std::size_t done = 0; done < report.size();) {
             const ssize_t written = write(pipeEnds[1], report.data() + done, report.size() - done);
             if (written <= 0)
@@ -170,7 +185,6 @@ private:
             game.RunFor(OpeningSeconds);
             ASSERT_TRUE(game.IsOpen(m_Entry.WindowPath));
         }
-        const std::string where = m_Entry.WindowPath.empty() ? "the screen of " + m_Entry.Name : m_Entry.WindowPath;
 
         // Of an entry that names a window, the window's own; of one that names none, all that the screen offers.
         std::vector<std::pair<Ref<Node>, Vec2>> controls = game.TouchPoints();
@@ -186,7 +200,7 @@ private:
             const std::string path = control->Path();
             const std::string report = InFork([&] { return DoubleClick(game, point, sentAnyway); });
             if (!report.empty())
-                ADD_FAILURE() << where << ", " << path << ":\n" << report;
+                ADD_FAILURE() << WindowOf(*control) << ", " << path << ":\n" << report;
         }
     }
 
