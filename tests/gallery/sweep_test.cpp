@@ -8,12 +8,12 @@
 // Each entry is one test, "Sweep.NAME", and one Game: the entry's script runs once, and each control is then pressed
 // in a child process forked from that moment, so that every control is pressed in the window just as the entry left
 // it, and nothing that one press began reaches the next. The sandbox, the web and the host are in the process, so the
-// child holds all of them too.
+// child holds all of them too. The child ends five frames after the second press, long before any wait gives up, so
+// no time-out's tip or line is to be expected; any line in the error log is a fault of the press, and is reported.
 //
 // Nothing is skipped: the close button and the tabs are pressed as any other, and must not send twice either. A
 // control that only takes the keyboard (a text field) sends nothing and is pressed as well.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -79,6 +79,16 @@ std::string WindowOf(const Node& control) {
             return path;
     }
     return "(in no window)";
+}
+
+// Every entry, once the program has started.
+std::vector<const GalleryEntry*>& Entries() {
+    static std::vector<const GalleryEntry*> entries;
+    return entries;
+}
+
+bool SomeEntryNames(std::string_view windowPath) {
+    return std::ranges::any_of(Entries(), [&](const GalleryEntry* entry) { return entry->WindowPath == windowPath; });
 }
 
 void HoldEveryAnswer(Game& game) {
@@ -162,9 +172,12 @@ std::string InFork(const std::function<std::string()>& body) {
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        report += WIFSIGNALED(status) ? Format("the press ended the game (signal {0})\n", WTERMSIG(status))
-                                      : Format("the press ended the game (status {0})\n", WEXITSTATUS(status));
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        report += Format("the game was stuck for {0} s\n", ChildSeconds);
+    else if (WIFSIGNALED(status))
+        report += Format("the press ended the game (signal {0})\n", WTERMSIG(status));
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        report += Format("the press ended the game (status {0})\n", WEXITSTATUS(status));
     return report;
 }
 
@@ -186,11 +199,15 @@ private:
             ASSERT_TRUE(game.IsOpen(m_Entry.WindowPath));
         }
 
-        // Of an entry that names a window, the window's own; of one that names none, all that the screen offers.
+        // Of an entry that names a window, the window's own. Of one that names none, all that the screen offers but
+        // the controls of a window that an entry of its own names, such as the hall's bar and the table's, which that
+        // entry's sweep presses.
         std::vector<std::pair<Ref<Node>, Vec2>> controls = game.TouchPoints();
         std::erase_if(controls, [&](const auto& control) {
             const Ref<Button> button = control.first->template Get<Button>();
-            return (window && !IsUnder(*control.first, *window)) || (button && !button->IsAvailable());
+            if (button && !button->IsAvailable())
+                return true;
+            return window ? !IsUnder(*control.first, *window) : SomeEntryNames(WindowOf(*control.first));
         });
         std::set<std::string> sentAnyway;
         for (const std::string& request : Split(InFork([&] { return SentWithoutAPress(game); }), '\n'))
@@ -210,6 +227,7 @@ private:
 }  // namespace
 
 void GalleryEntry::AddSweep() const {
+    Entries().push_back(this);
     testing::RegisterTest("Sweep", Name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                           [this] { return new SweepTest(*this); });
 }
