@@ -21,6 +21,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "core/windows/press_declaration.h"
 #include "core/windows/windows_manager.h"
 #include "net/protocol/net_cmd_type.h"
 #include "platform/host/desktop_host.h"
@@ -109,8 +110,11 @@ std::string SentWithoutAPress(Game& game) {
     return sent;
 }
 
-// The report of one control, a line for each fault.
-std::string DoubleClick(Game& game, Vec2 point, const std::set<std::string>& sentAnyway) {
+// The report of one control, a line for each fault. A control whose binding declares that a second press may send its
+// request again (a toggle, a stepper, a query that changes nothing) is pressed all the same, for what it logs.
+std::string DoubleClick(Game& game, const Node& control, Vec2 point, const std::set<std::string>& sentAnyway) {
+    const std::optional<PressDeclaration> press = DeclaredPressOf(control);
+    const bool mayRepeat = press && press->Kind == PressKind::Repeats;
     const ExpectedErrors errors = ExpectedErrors::Any();
     HoldEveryAnswer(game);
     const Mark start = MarkNow(game);
@@ -124,7 +128,7 @@ std::string DoubleClick(Game& game, Vec2 point, const std::set<std::string>& sen
     std::string report;
     std::set<std::string> told;
     for (const std::string& request : again) {
-        if (!sentAnyway.contains(request) && std::ranges::find(first, request) != first.end() &&
+        if (!mayRepeat && !sentAnyway.contains(request) && std::ranges::find(first, request) != first.end() &&
             told.insert(request).second)
             report += "a double click sent " + request + " twice\n";
     }
@@ -215,7 +219,7 @@ private:
                 sentAnyway.insert(request);
         for (const auto& [control, point] : controls) {
             const std::string path = control->Path();
-            const std::string report = InFork([&] { return DoubleClick(game, point, sentAnyway); });
+            const std::string report = InFork([&] { return DoubleClick(game, *control, point, sentAnyway); });
             if (!report.empty())
                 ADD_FAILURE() << WindowOf(*control) << ", " << path << ":\n" << report;
         }
