@@ -22,6 +22,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "core/windows/press_declaration.h"
+#include "core/windows/sent_requests.h"
 #include "core/windows/windows_manager.h"
 #include "net/protocol/net_cmd_type.h"
 #include "platform/host/desktop_host.h"
@@ -115,6 +116,8 @@ std::string SentWithoutAPress(Game& game) {
 std::string DoubleClick(Game& game, const Node& control, Vec2 point, const std::set<std::string>& sentAnyway) {
     const std::optional<PressDeclaration> press = DeclaredPressOf(control);
     const bool mayRepeat = press && press->Kind == PressKind::Repeats;
+    // A press that sends and does not say so where it is bound is a fault of its own, whatever it sends.
+    SentRequests::UndeclaredIsAnError = true;
     const ExpectedErrors errors = ExpectedErrors::Any();
     HoldEveryAnswer(game);
     const Mark start = MarkNow(game);
