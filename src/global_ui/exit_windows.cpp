@@ -35,7 +35,7 @@ std::span<const WidgetField<UIExitWnd>> UIExitWnd::DeclaredWidgets() {
         WidgetAt<&UIExitWnd::m_Question>("Context"),
         ClickAt<&CloseWindowOf<UIExitWnd>>("LeftBtn"),
         ClickAt<&CloseWindowOf<UIExitWnd>>("CloseBtn"),
-        ClickAt<&UIExitWnd::Confirm>("RightBtn"),
+        HeldAt<&UIExitWnd::Confirm>("RightBtn", "the window closes on the press"),
     };
     return widgets;
 }
@@ -60,7 +60,7 @@ std::span<const WidgetField<ExitGameTips>> ExitGameTips::DeclaredWidgets() {
     static constexpr WidgetField<ExitGameTips> widgets[]{
         WidgetAt<&ExitGameTips::timeLabel>("Time"),
         WidgetAt<&ExitGameTips::m_Unit>("Unit"),
-        ClickAt<&ExitGameTips::Exit>("Close"),
+        HeldAt<&ExitGameTips::Exit>("Close", "the window closes, and the logon screen takes the place of the hall"),
     };
     return widgets;
 }

@@ -30,7 +30,8 @@ std::span<const WidgetField<SettingsWnd>> SettingsWnd::DeclaredWidgets() {
         WidgetAt<&SettingsWnd::m_Shock>("IsShock"),
         WidgetAt<&SettingsWnd::m_BackLabel>("Back/Label"),
         ClickAt<&CloseWindowOf<SettingsWnd>>("Close"),
-        ClickAt<&SettingsWnd::LeaveAndClose>("Back"),
+        HeldAt<&SettingsWnd::LeaveAndClose>("Back",
+                                            "the window closes, and the logon screen takes the place of the hall"),
         ClickAt<&SettingsWnd::OpenFeedback>("About"),
         SendsAt<&SettingsWnd::WriteToUs, &SettingsWnd::m_Writing>("FishShow", ForSettleTime()),
     };

@@ -44,7 +44,7 @@ std::span<const WidgetField<FishPush>> FishPush::DeclaredWidgets() {
     static constexpr WidgetField<FishPush> widgets[]{
         WidgetAt<&FishPush::m_Rate>("rate"),
         WidgetAt<&FishPush::m_Sea>("sea"),
-        ClickAt<&FishPush::OnNextFishScene>("Next"),
+        HeldAt<&FishPush::OnNextFishScene>("Next", "the loading view, which covers the screen at once"),
         ClickAt<&FishPush::OnClose>("Close"),
     };
     return widgets;

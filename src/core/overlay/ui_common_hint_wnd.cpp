@@ -118,10 +118,11 @@ void UICommonHintWnd::Present(std::string_view title, std::string_view text, boo
 void UICommonHintWnd::SetButton(const Ref<Node>& button, const Ref<Label>& caption, std::string_view label,
                                 Callback<> clicked) {
     caption->SetText(label);
-    OnClick(button, [this, clicked] {
-        const u32 answered = m_Showing;
-        clicked();
-        if (m_Showing == answered)
-            Show(false);
-    });
+    ::OnClick(this, button, {}, HeldPress("the dialog closes on the press, or the next one takes its place"),
+              [this, clicked] {
+                  const u32 answered = m_Showing;
+                  clicked();
+                  if (m_Showing == answered)
+                      Show(false);
+              });
 }

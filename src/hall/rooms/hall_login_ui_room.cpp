@@ -21,7 +21,7 @@ std::span<const WidgetField<HallLoginUI_Room>> HallLoginUI_Room::DeclaredWidgets
         WidgetAt<&HallLoginUI_Room::m_View>("Scroll View"),
         WidgetAt<&HallLoginUI_Room::m_Cards>("Scroll View/Item"),
         WidgetAt<&HallLoginUI_Room::m_FirstCard>("Scroll View/Item/0"),
-        ClickAt<&HallLoginUI_Room::QuickPlay>("Panel/GoPlayButton"),
+        HeldAt<&HallLoginUI_Room::QuickPlay>("Panel/GoPlayButton", "the loading view, which covers the screen at once"),
         ClickAt<&HallLoginUI_Room::TurnLeft>("Panel/Button/Left"),
         ClickAt<&HallLoginUI_Room::TurnRight>("Panel/Button/Right"),
     };

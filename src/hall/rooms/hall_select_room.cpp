@@ -29,7 +29,7 @@ std::span<const WidgetField<HallSelectRoom>> HallSelectRoom::DeclaredWidgets() {
         ClickAt<&CloseWindowOf<HallSelectRoom>>("close"),
         ClickAt<&HallSelectRoom::OpenCreateTable>("CreateRoom"),
         ClickAt<&HallSelectRoom::OpenJoinTable>("JoinRoom"),
-        ClickAt<&HallSelectRoom::QuickJoin>("FastJoinRoom"),
+        HeldAt<&HallSelectRoom::QuickJoin>("FastJoinRoom", "the loading view, which covers the screen at once"),
     };
     return widgets;
 }

@@ -25,7 +25,8 @@ HallSelectRoom::SmallRoomObject HallSelectRoom::FillRow(Ref<Node> row, const tag
     const i32 taken = PickerTableRow::ShowSeats(*row, table);
     row->SetName(std::to_string(table.RoomID));
     row->SetActive(true);
-    OnClick(row, [this, id = table.RoomID] { JoinRoom(id); });
+    ::OnClick(this, row, {}, HeldPress("the loading view, which covers the screen at once"),
+              [this, id = table.RoomID] { JoinRoom(id); });
     PickerTableRow parts;
     BindWidgets(parts, *row);
     parts.Show(table, position, taken);

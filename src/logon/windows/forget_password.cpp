@@ -5,6 +5,7 @@
 #include "core/windows/windows_manager.h"
 #include "engine/scene/bindings.h"
 #include "logon/logon_support.h"
+#include "net/protocol/commands/logon.h"
 #include "player/managers/requests.h"
 #include "ui/controls/text_input.h"
 
@@ -30,7 +31,8 @@ std::span<const WidgetField<ForgetPassWord>> ForgetPassWord::DeclaredWidgets() {
     static constexpr WidgetField<ForgetPassWord> widgets[]{
         WidgetAt<&ForgetPassWord::m_Grid>("Sprite/Sprite/Grid"),
         ClickAt<&ForgetPassWord::BackToFirstWindow>("Sprite/ButtonClose"),
-        ClickAt<&ForgetPassWord::Recover>("ButtonConfirm"),
+        SendsAt<&ForgetPassWord::Recover, &ForgetPassWord::m_Recovering>("ButtonConfirm",
+                                                                         UntilAnswer<LC_Cmd_PhoneResetSecPwd>()),
         ClickAt<&ForgetPassWord::RequestCode>("Sprite/Sprite/Sprite"),
     };
     return widgets;

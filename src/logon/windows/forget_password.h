@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/spend_guard.h"
 #include "core/windows/view.h"
 #include "core/windows/widget_table.h"
 #include "logon/logon_logic_ui.h"
@@ -25,6 +26,8 @@ public:
 
 private:
     enum Field { Name, Password, PasswordAgain, Phone, Code, FieldCount };
+
+    SpendGuard m_Recovering{"A password's reset"};
 
     // Seconds between two requests for a code.
     static constexpr f32 cd_TimeConst = 10;

@@ -67,7 +67,7 @@ std::span<const WidgetField<HallLoginUI_UserInfo>> HallLoginUI_UserInfo::Declare
         SendsAt<&Window::BindFacebookAccount, &Window::m_Binding>("BottomThirtPart/Facebook", UntilReply()),
         SendsAt<&Window::BindGoogleAccount, &Window::m_Binding>("BottomThirtPart/Google", UntilReply()),
         SendsAt<&Window::BindAppleAccount, &Window::m_Binding>("BottomThirtPart/Apple", UntilReply()),
-        ClickAt<&Window::loginOut>("BottomThirtPart/ShowThirdPartyView/LoginOutBtn"),
+        HeldAt<&Window::loginOut>("BottomThirtPart/ShowThirdPartyView/LoginOutBtn", "the window closes on the press"),
     };
     return widgets;
 }

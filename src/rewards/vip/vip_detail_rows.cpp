@@ -31,7 +31,9 @@ void VipDetailWnd::frushRewardList(const RewardItemDomain& entry) {
         parts.m_ClaimedMark->SetActive(claimedMark);
         if (claimable) {
             const std::string id = tip->id, amount = tip->amount;
-            OnClick(parts.m_ClaimButton, [this, id, amount] { receiverReward(id, amount); });
+            ::OnClick(this, parts.m_ClaimButton, {},
+                      HeldPress("its web request takes one at a time, and the reward window then covers it"),
+                      [this, id, amount] { receiverReward(id, amount); });
         }
     }
 }

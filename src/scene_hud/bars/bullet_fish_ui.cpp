@@ -19,7 +19,7 @@ std::span<const WidgetField<BulletFishUI>> BulletFishUI::DeclaredWidgets() {
             "Skill/GlodBullet", UntilAnswer<NetCmdSkillGoldBullet, NetCmdSkillFailed>()),
         SendsAt<&BulletFishUI::UseWhiteTorpedo, &BulletFishUI::m_FiringWhite>(
             "Skill/ButtonWhiteBullet", UntilAnswer<NetCmdSkillWhiteBullet, NetCmdSkillFailed>()),
-        ClickAt<&BulletFishUI::LeaveTable>("back"),
+        HeldAt<&BulletFishUI::LeaveTable>("back", "the loading view, which covers the screen at once"),
     };
     return widgets;
 }

@@ -56,7 +56,8 @@ std::span<const WidgetField<SkillBar>> SkillBar::DeclaredWidgets() {
                                     PayLogicUI::OpensAtOnce),
         ClickAt<&SkillBar::OpenSettings>("FishingPattern/ContainerRight/OhterButton/Sprite/ButtonSettings"),
         ClickAt<&SkillBar::OpenFishMap>("FishingPattern/ContainerRight/OhterButton/Sprite/ButtonLllUstrations"),
-        ClickAt<&SkillBar::Exit>("FishingPattern/ContainerRight/OhterButton/Sprite/ButtonExit"),
+        HeldAt<&SkillBar::Exit>("FishingPattern/ContainerRight/OhterButton/Sprite/ButtonExit",
+                                "the loading view, which covers the screen at once, or the question before it"),
         ClickAt<&SkillBar::LeaveMatch>("MatchPattern/BackHall"),
         ClickAt<&SkillBar::OpenMatchRanking>("MatchPattern/Rank"),
     };

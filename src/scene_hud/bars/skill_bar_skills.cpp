@@ -9,6 +9,7 @@
 #include "scene/scene_runtime.h"
 #include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/bars/skill_bar.h"
+#include "scene_hud/bars/skill_use.h"
 #include "ui/widgets/sprite.h"
 
 using enum SkillType;
@@ -70,10 +71,10 @@ void SkillBar::BuildSkills() {
     for (const ButtonPlace& place : FullButtons) {
         m_Buttons.Add(place.Type, root.Find(place.Path),
                       place.Overlay.empty() ? nullptr : root.Find<Sprite>(place.Overlay));
-        OnClick(place.Path, [this, type = place.Type] { Press(type); });
+        ::OnClick(this, &root, place.Path, HeldPress(SkillUse::ReuseLock), [this, type = place.Type] { Press(type); });
     }
     for (const ButtonPlace& place : PlainButtons)
-        OnClick(place.Path, [this, type = place.Type] { Press(type); });
+        ::OnClick(this, &root, place.Path, HeldPress(SkillUse::ReuseLock), [this, type = place.Type] { Press(type); });
     BindSwitchOffMarks();
 
     mTipsCD[0].cdSprite = m_SkillCoolDown;

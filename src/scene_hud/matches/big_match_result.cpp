@@ -31,8 +31,8 @@ std::span<const WidgetField<BigMatchResult>> BigMatchResult::DeclaredWidgets() {
         WidgetAt<&BigMatchResult::m_Score>("bg/fishinginter/Label"),
         WidgetAt<&BigMatchResult::m_Countdown>("button/break/Label"),
         WidgetAt<&BigMatchResult::m_EntryNode>("button/free"),
-        ClickAt<&BigMatchResult::JoinBigMatch>("button/free"),
-        ClickAt<&BigMatchResult::BreakHall>("button/break"),
+        HeldAt<&BigMatchResult::JoinBigMatch>("button/free", "the loading view, which covers the screen at once"),
+        HeldAt<&BigMatchResult::BreakHall>("button/break", "the loading view, which covers the screen at once"),
     };
     return widgets;
 }

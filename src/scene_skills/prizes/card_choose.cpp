@@ -101,7 +101,8 @@ void CardChoose::Init(u8 lotteryId, Ref<Node> lotteryWnd) {
         PlayAfter(dealt.Slide, delay);
         PlayAfter(dealt.Grow, delay);
         delay += dealt.Slide->Duration * 0.5f;
-        cardsObj.push_back(OnClick(dealt.Card, [this](Node& card) { ChooseCard(card); }));
+        cardsObj.push_back(::OnClick(this, dealt.Card, {}, HeldPress("a card is picked once"),
+                                     [this](Node& card) { ChooseCard(card); }));
         Greyed(cardsObj.back(), false);
         dealt.Yours->SetActive(false);
     }

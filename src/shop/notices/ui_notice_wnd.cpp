@@ -32,8 +32,8 @@ std::span<const WidgetField<UINoticeWnd>> UINoticeWnd::DeclaredWidgets() {
         WidgetAt<&UINoticeWnd::NoDataSprite>("Context/NoDataSprite"),
         WidgetAt<&UINoticeWnd::CloseBtn>("CloseBtn"),
         ClickAt<&UINoticeWnd::OnClose>("CloseBtn"),
-        ClickAt<&UINoticeWnd::OnGameNoticeType>("ButtonType/GameNoticeToggle"),
-        ClickAt<&UINoticeWnd::OnGameActivityType>("ButtonType/GameActivityToggle"),
+        RepeatsAt<&UINoticeWnd::OnGameNoticeType>("ButtonType/GameNoticeToggle", "a query that changes nothing"),
+        RepeatsAt<&UINoticeWnd::OnGameActivityType>("ButtonType/GameActivityToggle", "a query that changes nothing"),
     };
     return widgets;
 }

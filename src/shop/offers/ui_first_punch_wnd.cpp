@@ -63,7 +63,7 @@ void UIFirstPunchWnd::SetButton() {
     const bool bought = first->GetValue() > 0;
     FirstPunchLabel->SetText(StringTable::GetString(bought ? "VD_ButtonGet" : "first_punch_buy"));
     if (bought)
-        OnClick(BtnRecharge, [this] { Claim(); });
+        ::OnClick(this, BtnRecharge, {}, HeldPress("the window closes on the press"), [this] { Claim(); });
     else
         OnClick(BtnRecharge, [] { ThreePay::RequestOffer(RechargeID); });
 }

@@ -64,7 +64,7 @@ void UIQianPao::OnOpen() {
     m_CommdLabel->SetText(StringTable::GetString("ohtertext51"));
     m_CommdLabel->GetNode().SetActive(true);
     m_CommdPrice->SetActive(false);
-    OnClick(BtnCommd, [this] { Claim(); });
+    ::OnClick(this, BtnCommd, {}, HeldPress("the window closes on the press"), [this] { Claim(); });
 }
 
 // Whichever step was reached, the first is claimed.

@@ -36,8 +36,8 @@ std::span<const WidgetField<UIShopRecordWnd>> UIShopRecordWnd::DeclaredWidgets()
         WidgetAt<&UIShopRecordWnd::Number>("SeeInfo/Info/Number"),
         WidgetAt<&UIShopRecordWnd::Cami>("SeeInfo/Info/Cami"),
         WidgetAt<&UIShopRecordWnd::mianzhi>("SeeInfo/Info/mianzhi"),
-        ClickAt<&UIShopRecordWnd::OnClickGoldItemToggle>("Button/GoldItemToggle"),
-        ClickAt<&UIShopRecordWnd::OnClickEnitiyItemToggle>("Button/EnitiyItemToggle"),
+        RepeatsAt<&UIShopRecordWnd::OnClickGoldItemToggle>("Button/GoldItemToggle", "a query that changes nothing"),
+        RepeatsAt<&UIShopRecordWnd::OnClickEnitiyItemToggle>("Button/EnitiyItemToggle", "a query that changes nothing"),
         ClickAt<&UIShopRecordWnd::OpenAddress>("Button/BtnAddress"),  // Shown only where the channel posts prizes.
         ClickAt<&CloseWindowOf<UIShopRecordWnd>>("CloseBtn"),
         SendsAt<&UIShopRecordWnd::OnClick, &UIShopRecordWnd::m_Viewing>("SeeInfo/Btn",

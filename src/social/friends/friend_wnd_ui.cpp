@@ -47,7 +47,8 @@ std::span<const WidgetField<FriendWndUI>> FriendWndUI::DeclaredWidgets() {
         WidgetAt<&FriendWndUI::m_NearTab>("UIFriendWnd/Button/NearbyFishFriendToggle"),
         WidgetAt<&FriendWndUI::m_RequestsTab>("UIFriendWnd/Button/FishFriendMessageToggle"),
         ClickAt<&FriendWndUI::OnMyFriendMsg>("UIFriendWnd/Button/MyFishFriendToggle"),
-        ClickAt<&FriendWndUI::OnNearFriendMsg>("UIFriendWnd/Button/NearbyFishFriendToggle"),
+        RepeatsAt<&FriendWndUI::OnNearFriendMsg>("UIFriendWnd/Button/NearbyFishFriendToggle",
+                                                 "a query that changes nothing"),
         ClickAt<&FriendWndUI::OnApplyMsg>("UIFriendWnd/Button/FishFriendMessageToggle"),
         ClickAt<&FriendWndUI::OnBack>("UIFriendWnd/Flip/left"),
         RepeatsAt<&FriendWndUI::OnForward>(

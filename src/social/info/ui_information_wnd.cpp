@@ -52,7 +52,7 @@ std::span<const WidgetField<UIInformationWnd>> UIInformationWnd::DeclaredWidgets
         WidgetAt<&UIInformationWnd::m_ApplyInput>("UIApplyFriendPanel/Input"),
         ClickAt<&UIInformationWnd::Close>("CloseBtn"),
         ClickAt<&UIInformationWnd::HideApplyPanel>("UIApplyFriendPanel/CloseBtn"),
-        ClickAt<&UIInformationWnd::SendFriendRequest>("UIApplyFriendPanel/OK"),
+        HeldAt<&UIInformationWnd::SendFriendRequest>("UIApplyFriendPanel/OK", "the panel closes on the press"),
         ClickAt<&UIInformationWnd::OnAddFriend>("Info/HeadInfo/OhterInfo/Button/AddFriend"),
     };
     return widgets;

@@ -24,7 +24,7 @@ std::span<const WidgetField<UIEmailRecordWnd>> UIEmailRecordWnd::DeclaredWidgets
         WidgetAt<&UIEmailRecordWnd::m_Flip>("Flip"),
         WidgetAt<&UIEmailRecordWnd::m_FlipIndex>("Flip/Flipindex"),
         ClickAt<&UIEmailRecordWnd::Previous>("Flip/left"),
-        ClickAt<&UIEmailRecordWnd::Next>("Flip/right"),
+        RepeatsAt<&UIEmailRecordWnd::Next>("Flip/right", "a pager: each press turns one page"),
         ClickAt<&CloseWindowOf<UIEmailRecordWnd>>("Close"),
     };
     return widgets;
