@@ -29,6 +29,10 @@ struct GalleryEntry {
         : GalleryEntry(std::move(name), "", std::move(script), std::move(options), taps) {}
     GalleryEntry(const GalleryEntry&) = delete;
 
+    // Plays the script and, for an entry that names a window, waits until the window is open and has settled: the
+    // window, or none. Throws where the window does not stay open.
+    Ref<Node> Open(Game& game) const;
+
     std::string Name;
     std::string WindowPath;
     Script Play;

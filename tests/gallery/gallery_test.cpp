@@ -2,6 +2,8 @@
 
 #include "tests/gallery/gallery.h"
 
+#include <stdexcept>
+
 #include "base/files.h"
 #include "base/format.h"
 #include "core/windows/windows_manager.h"
@@ -53,19 +55,12 @@ public:
 
 private:
     void TestBody() override {
-        constexpr f32 OpeningSeconds = 0.5f;
         constexpr f32 AftermathSeconds = 3;
         const char* const folder = m_Shape ? nullptr : PictureFolder;
         GameOptions options = OptionsFor(m_Entry, m_Shape);
         options.Draw |= folder != nullptr;
         Game game(std::move(options));
-        m_Entry.Play(game);
-        Ref<Node> window;
-        if (!m_Entry.WindowPath.empty()) {
-            window = game.RunUntilOpen(m_Entry.WindowPath);
-            game.RunFor(OpeningSeconds);
-            ASSERT_TRUE(game.IsOpen(m_Entry.WindowPath));
-        }
+        const Ref<Node> window = m_Entry.Open(game);
 
         EXPECT_GT(Renderer::MeasureFrame().items, 0) << "The screen is empty.";
         if (folder) {
@@ -90,6 +85,18 @@ private:
 };
 
 }  // namespace
+
+Ref<Node> GalleryEntry::Open(Game& game) const {
+    constexpr f32 OpeningSeconds = 0.5f;
+    Play(game);
+    if (WindowPath.empty())
+        return {};
+    Ref<Node> window = game.RunUntilOpen(WindowPath);
+    game.RunFor(OpeningSeconds);
+    if (!game.IsOpen(WindowPath))
+        throw std::runtime_error(WindowPath + " closed as it opened");
+    return window;
+}
 
 void GalleryEntry::AddTest(Taps taps) const {
     testing::RegisterTest("Gallery", Name.c_str(), nullptr, nullptr, __FILE__, __LINE__,

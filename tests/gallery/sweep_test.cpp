@@ -194,17 +194,10 @@ public:
 
 private:
     void TestBody() override {
-        constexpr f32 OpeningSeconds = 0.5f;
         GameOptions options = m_Entry.Options;
         options.Shape = ScreenShape::Phone;
         Game game(std::move(options));
-        m_Entry.Play(game);
-        Ref<Node> window;
-        if (!m_Entry.WindowPath.empty()) {
-            window = game.RunUntilOpen(m_Entry.WindowPath);
-            game.RunFor(OpeningSeconds);
-            ASSERT_TRUE(game.IsOpen(m_Entry.WindowPath));
-        }
+        const Ref<Node> window = m_Entry.Open(game);
 
         // Of an entry that names a window, the window's own. Of one that names none, all that the screen offers but
         // the controls of a window that an entry of its own names, such as the hall's bar and the table's, which that
