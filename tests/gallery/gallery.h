@@ -43,3 +43,25 @@ private:
     // sweep_test.cpp: the test of every control of the entry's window.
     void AddSweep() const;
 };
+
+// Says, beside an entry, that a control of its window whose press sends where a player has what it needs cannot reach
+// its request from where the entry leaves the window, and why. The sweep asks every other such press to send.
+//
+//   const SweepUnreached noChest("hall_tasks", "Chest3", "no entry can ready the third chest: ...");
+struct SweepUnreached {
+    SweepUnreached(std::string entry, std::string control, std::string why)
+        : Entry(std::move(entry)), Control(std::move(control)), Why(std::move(why)) {
+        All().push_back(this);
+    }
+    SweepUnreached(const SweepUnreached&) = delete;
+
+    static std::vector<const SweepUnreached*>& All() {
+        static std::vector<const SweepUnreached*> all;
+        return all;
+    }
+
+    std::string Entry;
+    // The end of the control's path, as Game::Find takes it.
+    std::string Control;
+    std::string Why;
+};
