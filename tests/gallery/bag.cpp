@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "core/windows/windows_manager.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/testing/peer.h"
 #include "shop/bag/ui_address_wnd.h"
 #include "shop/bag/ui_give_wnd.h"
 #include "shop/forge/ui_forge_wnd.h"
@@ -55,6 +56,25 @@ const GalleryEntry shop("bag_shop", UIBagWnd::WindowPath, [](Game& game) {
     game.Tap("BuyToggle");
     game.RunFor(1);
 });
+// The line has come back while the player was in the bag's shop, and the bag has to be fetched again.
+const GalleryEntry shopAfterACut("bag_shop_line_back", UIBagWnd::WindowPath, [](Game& game) {
+    FillBag(game);
+    game.Tap("BuyToggle");
+    game.RunFor(1);
+    game.Server().CutLines();
+    game.RunUntil([&] { return !game.IsShown("BrokenLine") && game.CanTap("BagToggle"); }, "the line back");
+    game.RunFor(1);
+});
+// Everywhere else the bag has been fetched and is kept up to date while the window is open.
+const auto bagFetched = [] {
+    std::vector<std::unique_ptr<SweepUnreached>> all;
+    for (const char* entry : {"bag_items", "bag_fragment", "bag_empty", "bag_shop"})
+        all.push_back(std::make_unique<SweepUnreached>(
+            entry, "Button/BagToggle",
+            "the bag has been fetched, so showing its tab asks the server for nothing; bag_shop_line_back shows it "
+            "fetched again"));
+    return all;
+}();
 const GalleryEntry sell("bag_sell", UIBagWnd::WindowPath, [](Game& game) {
     FillBag(game);
     Choose(game, BronzeTorpedo);
@@ -84,10 +104,14 @@ void OpenAddress(Game& game) {
     game.RunFor(1);
 }
 
-// The boxes hold what a player types before giving or sending, so that the buttons reach their requests.
+// The boxes hold what a player types before giving or sending, so that the buttons reach their requests: the search
+// the ID of a player who is no friend, whom only the server can find.
 const GalleryEntry give("bag_give", UIGiveWnd::WindowPath, [](Game& game) {
+    static std::unique_ptr<sandbox::Peer> stranger;
+    stranger = std::make_unique<sandbox::Peer>(game.Server());
+    stranger->Me().role.NickName = "Marlin";
     OpenGive(game);
-    game.Type("SearchInput", ToText(game.Server().Accounts().Bots().front()->role.GameID));
+    game.Type("SearchInput", ToText(stranger->Me().role.GameID));
 });
 const GalleryEntry giveAmount("bag_give_amount", UIGiveWnd::WindowPath, [](Game& game) {
     OpenGive(game);
@@ -113,6 +137,8 @@ void ReachForge(Game& game) {
     for (const u32 gem : {808u, 809u, 810u, 811u})
         Grant(game, gem, 8);
     Grant(game, RoughStone, 12);
+    // Enough for the next rate's price, so that Forge reaches its request.
+    game.Server().Get<sandbox::Inventory>().Add(game.Server().Player(), sandbox::Money::Diamonds, 200);
     UnlockBetsUpTo(game, 21);
     WindowsManager::Instance().Open<UIForgeWnd>();
     game.RunUntilOpen(UIForgeWnd::WindowPath);

@@ -97,6 +97,21 @@ const GalleryEntry search("friends_search", SearchWndUI::WindowPath, [](Game& ga
     game.RunFor(1);
 });
 
+const SweepUnreached searchByName("friends_search", "SearchByIDBtn",
+                                  "the box holds a name, which By ID refuses with a tip; friends_search_by_id types an "
+                                  "ID");
+
+// A stranger found by the ID that they gave the player.
+const GalleryEntry searchById("friends_search_by_id", SearchWndUI::WindowPath, [](Game& game) {
+    auto& stranger = Strangers(game, {"Reefy"});
+    OpenFriends(game);
+    game.Tap("UIFriendWnd/FishFriendPanel/Button/AddFriendBtn");
+    game.RunUntilOpen(SearchWndUI::WindowPath);
+    game.Type("SearchInput", ToText(stranger[0]->Me().role.GameID));
+    game.Tap("SearchByIDBtn");
+    game.RunFor(1);
+});
+
 const GalleryEntry apply("friends_apply", ApplyCodeWnd::WindowPath, [](Game& game) {
     auto& stranger = Strangers(game, {"Runner"});
     OpenFriends(game);

@@ -75,7 +75,7 @@ struct Form {
 
 constexpr std::string_view Phone = "13800138000";
 constexpr u64 PhoneNumber = 13800138000;
-constexpr std::string_view LegalName = "Ann Reed";
+constexpr std::string_view LegalName = "张三";
 constexpr std::string_view Card = "110101199003070011";
 constexpr std::string_view Code = sandbox::TextMessages::Code;
 

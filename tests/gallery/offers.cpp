@@ -2,6 +2,7 @@
 #include "net/protocol/commands/entity.h"
 #include "player/conditions/role_action.h"
 #include "player/player_role.h"
+#include "player_data/delivery/role_entity.h"
 #include "sandbox/features/economy/delivery.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/sandbox.h"
@@ -29,8 +30,18 @@ const GalleryEntry cashPoints("shop_cash_points", PayLogicUI::WindowPath,
 const GalleryEntry exchangePage("shop_exchange_page", PayLogicUI::WindowPath,
                                 [](Game& game) { OpenShopPage(game, "Reward"); });
 
+// The prize's price in medals, and the address and the identity that the player gave earlier for it, so that Exchange
+// reaches its request.
 const GalleryEntry exchange("shop_exchange", UIExchange::WindowPath, [](Game& game) {
     OpenShopPage(game, "Reward");
+    game.Server().Get<sandbox::Inventory>().Add(game.Server().Player(), sandbox::Money::Medals, 1000);
+    tagRoleAddressInfo& details = game.Server().Player().State<sandbox::Delivery>().details;
+    details.EntityItemUseName = "Ann Reed";
+    details.EntityItemUsePhone = 13800138000;
+    details.EntityItemUseAddres = "12 Harbour Road";
+    details.IdentityID = "110101199003070011";
+    PlayerRole::Instance().EntityManager().ResetInfo();
+    game.RunUntil([] { return PlayerRole::Instance().EntityManager().GetRoleEntityInfo(); }, "the details");
     game.Tap("RewardView/Scroll View/Grid/6");
     game.RunUntilOpen(UIExchange::WindowPath);
     game.RunFor(1);
