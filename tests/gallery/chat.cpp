@@ -51,6 +51,9 @@ const GalleryEntry tableChat("chat_table", RoomSendMsgWndUI::WindowPath, [](Game
     game.Type("Friends/Button/spack", "I'll get it/-q9-//-q14-/");
     game.Tap("Friends/Button/quick");
     game.RunFor(1.5f);
+    // The next line, and the time that the table asks between two lines, so that Send reaches its request.
+    game.Type("Friends/Button/spack", "Watch this");
+    game.RunFor(RoomSendMsgWndUI::SendCoolDown - 1.5f);
 });
 
 // Every seat speaks at once: each bubble points at its speaker and keeps clear of the others.

@@ -1,6 +1,8 @@
 #include "player/player_role.h"
 #include "player/role_info.h"
 #include "sandbox/features/inventory.h"
+#include "scene/scene_runtime.h"
+#include "scene/seats/scene_player_mgr.h"
 #include "scene_hud/convert_fish_coin.h"
 #include "scene_hud/fish_map.h"
 #include "scene_hud/fish_push.h"
@@ -18,16 +20,32 @@ void OpenCannonPanel(Game& game, std::string_view button) {
     game.Tap(button);
 }
 
+// The player has taken up the second cannon, so that the first one's button equips it again.
 const GalleryEntry cannons("table_cannons", SceneChangeLauncher::WindowPath, [](Game& game) {
     SitAtTable(game);
     OpenCannonPanel(game, "ChangeCannon");
-    game.RunUntilShown("Launcher0");
+    game.Tap("Launcher1/container/btn");
+    game.RunUntil(
+        [] {
+            const ScenePlayer* me = SceneRuntime::PlayerMgr().MySelf();
+            return me && me->Launcher.LauncherType() == 1;
+        },
+        "the second cannon");
     game.RunFor(1);
 });
+const SweepUnreached cannonInUse("table_cannons", "Launcher1/container/btn",
+                                 "the cannon in use: its button reads \"In use\" and equips nothing");
+
+// Torpedoes to trade in and fish coins to buy with, so that every trade reaches its request.
+void HoldFishCoinsAndTorpedoes(Game& game) {
+    sandbox::Inventory& inventory = game.Server().Get<sandbox::Inventory>();
+    inventory.Grant(game.Server().Player(), ConvertFishCoin::WhiteBullet, 3);
+    inventory.Add(game.Server().Player(), sandbox::Money::FishCoins, 20000);
+}
 
 const GalleryEntry fishCoins("table_fish_coins", ConvertFishCoin::WindowPath, [](Game& game) {
     LogOnAsGuest(game);
-    game.Server().Get<sandbox::Inventory>().Grant(game.Server().Player(), ConvertFishCoin::WhiteBullet, 3);
+    HoldFishCoinsAndTorpedoes(game);
     SitAtTable(game, {.Room = ConvertFishCoin::FishCoinTables});
     OpenCannonPanel(game, "Convert");
     game.RunFor(1);
@@ -35,6 +53,8 @@ const GalleryEntry fishCoins("table_fish_coins", ConvertFishCoin::WindowPath, []
 
 const GalleryEntry hallFishCoins("hall_fish_coins", ConvertFishCoin::WindowPath, [](Game& game) {
     LogOnAsGuest(game);
+    HoldFishCoinsAndTorpedoes(game);
+    game.RunFor(0.5f);
     game.Tap("ButtonFishCoin");
     game.RunFor(1);
 });

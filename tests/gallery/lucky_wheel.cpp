@@ -19,9 +19,11 @@ GalleryEntry::Script Spun(std::size_t slot, f32 seconds) {
     };
 }
 
+// The player has told the wheel not to ask again during this visit, so that Spin reaches its request.
 const GalleryEntry atRest("lucky_wheel", HallLucky::WindowPath, [](Game& game) {
     ReachMainPage(game);
     HoldCoupons(game, 3);
+    HallRunTimeInfo::Login_UI()->PLuckdraw = true;
     OpenLuckyWheel(game);
 });
 const GalleryEntry spinning("lucky_wheel_spinning", HallLucky::WindowPath, Spun(2, 4));

@@ -1,3 +1,4 @@
+#include "config/settings/battle_settings.h"
 #include "player/roles/role_me.h"
 #include "sandbox/features/inventory.h"
 #include "scene/scene_runtime.h"
@@ -6,6 +7,7 @@
 #include "scene_hud/bars/bullet_fish_ui.h"
 #include "scene_hud/bars/skill_bar.h"
 #include "scene_hud/kb_ui.h"
+#include "scene_skills/skills/skill_states.h"
 #include "tests/gallery/gallery.h"
 #include "tests/hall/rooms_test.h"
 #include "tests/rig/logon.h"
@@ -54,13 +56,15 @@ const GalleryEntry privateTable("table_bar_private", [](Game& game) {
     game.RunFor(1);
 });
 
+// The player has switched the speed-up on from the bar, so that its speeds reach their requests.
 const GalleryEntry accelerate("table_accelerate", KB_UI::WindowPath, [](Game& game) {
     SitAtTable(game);
-    SceneRuntime::PlayerMgr().SetLocked(true);
+    const u32 item = SkillSetting::SkillDataList.at(static_cast<u8>(SkillType::SKILL_ACCELERATE)).ItemId;
+    game.Server().Get<sandbox::Inventory>().Grant(game.Server().Player(), item, 3);
+    game.RunFor(0.5f);
+    game.Tap("Public/Button/ButtonAccelerate");
+    game.RunUntil([] { return SKILL_ACCELERATE::IsToUseAccelerateSkill; }, "the speed-up");
     SceneRuntime::PlayerMgr().LockedFishID = PlaceFish(game, 17);
-    SkillBar::Instance->CloseSkillButton();
-    KB_UI::Instance->ShowKB_UI();
-    KB_UI::Instance->UpdateKBTime(0.7f);
     Me().SetVipLevel(3);
     SkillBar::Instance->ShowGZEffect(SceneRuntime::MyClientSeat());
     game.RunFor(1);

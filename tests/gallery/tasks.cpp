@@ -1,3 +1,5 @@
+#include "base/format.h"
+#include "config/fish_config.h"
 #include "player/game_event.h"
 #include "player/player_role.h"
 #include "player/roles/role_me.h"
@@ -14,23 +16,85 @@
 
 namespace {
 
+void OpenPanel(Game& game, const std::vector<const char*>& taps) {
+    game.Tap("ButtonQuest");
+    game.RunUntilOpen(Logic_RenWu::WindowPath);
+    for (const char* tap : taps) {
+        game.RunFor(0.5f);
+        game.Tap(tap);
+    }
+    game.RunFor(1);
+}
+
 GalleryEntry::Script TaskPanelOn(std::vector<const char*> taps) {
     return [taps](Game& game) {
         ReachMainPage(game);
         CatchFish(game, 120);
-        game.Tap("ButtonQuest");
-        game.RunUntilOpen(Logic_RenWu::WindowPath);
-        for (const char* tap : taps) {
-            game.RunFor(0.5f);
-            game.Tap(tap);
-        }
-        game.RunFor(1);
+        OpenPanel(game, taps);
     };
 }
 
 constexpr std::string_view Panel = Logic_RenWu::WindowPath;
 
 const GalleryEntry daily("tasks_daily", Panel, TaskPanelOn({}));
+
+// Claims the page's finished tasks one by one from the top, as a player does, closing each reward pop-up, until the
+// activeness reaches the page's last chest.
+void ClaimUntilEveryChestIsReady(Game& game, std::string_view page, TaskType chests, u8 (RoleMe::*activeness)() const) {
+    const std::string claim = std::string(page) + "/Scroll View/UIGrid/Clone/Button";
+    const i32 lastChest = FishConfig::Instance().m_TaskInfo.m_TaskType.at(chests).back().TaskEventInfo.FinishValue;
+    while ((Me().*activeness)() < lastChest) {
+        const u8 before = (Me().*activeness)();
+        game.Tap(claim);
+        game.RunUntil([&] { return (Me().*activeness)() > before; }, "the activeness of a claim");
+        RunUntilRewardShown(game);
+        game.RunFor(0.5f);
+        if (!game.TryTapText("OK"))
+            throw std::runtime_error("the reward pop-up has no OK");
+        game.RunFor(1);
+    }
+}
+
+// Every task of the day done and claimed, so that the day's four chests are ready to open.
+const GalleryEntry dailyChests("tasks_daily_chests", Panel, [](Game& game) {
+    constexpr u32 Clownfish = 2;
+    ReachMainPage(game);
+    CatchFish(game, 100);
+    CountBothSides(game, ET_CatchFish, sandbox::Deed::CatchFish, 15, Clownfish);
+    CountBothSides(game, ET_GetGlobel, sandbox::Deed::WinGold, 10000);
+    CountBothSides(game, ET_UseSkill, sandbox::Deed::UseSkill, 3);
+    CountBothSides(game, ET_RoomLottery, sandbox::Deed::DrawLottery, 1);
+    CountBothSides(game, ET_SendGiff, sandbox::Deed::SendGift, 1);
+    OpenPanel(game, {});
+    ClaimUntilEveryChestIsReady(game, "ContentDaily", TaskType::DailyActive, &RoleMe::GetDaily);
+});
+
+// The same for the week's tasks and chests.
+const GalleryEntry weeklyChests("tasks_weekly_chests", Panel, [](Game& game) {
+    constexpr u32 BigCatchGold = 1000;
+    ReachMainPage(game);
+    CatchFish(game, 2000);
+    CountBothSides(game, ET_GetGlobel, sandbox::Deed::WinGold, 500000);
+    CountBothSides(game, ET_LauncherGlobel, sandbox::Deed::BigCatch, 20, BigCatchGold);
+    CountBothSides(game, ET_UseSkill, sandbox::Deed::UseSkill, 30);
+    OpenPanel(game, {"TabWeekly"});
+    ClaimUntilEveryChestIsReady(game, "ContentWeekly", TaskType::WeekDailyActive, &RoleMe::GetWeekDaily);
+});
+
+// Where no task of the period has been claimed yet, a chest's press only shows what it holds.
+const auto unreadyChests = [] {
+    std::vector<std::unique_ptr<SweepUnreached>> all;
+    for (const auto& [entry, bar, firstChest] : {std::tuple{"tasks_daily", "ContentDaily", 21},
+                                                 {"tasks_chest_tip", "ContentDaily", 21},
+                                                 {"tasks_weekly", "ContentWeekly", 111}}) {
+        for (int chest = firstChest; chest < firstChest + 4; ++chest)
+            all.push_back(std::make_unique<SweepUnreached>(
+                entry, Format("{0}/Progress/{1}/close", bar, chest),
+                "no task has been claimed yet, so no chest is ready and a press only shows what it holds; "
+                "tasks_daily_chests and tasks_weekly_chests have them ready"));
+    }
+    return all;
+}();
 const GalleryEntry chest("tasks_chest_tip", Panel, TaskPanelOn({"ContentDaily/Progress/22/close"}));
 // A claim pays with the reward pop-up, and says so in a tip above it.
 const GalleryEntry claim("tasks_claim_paid", Panel, TaskPanelOn({"ContentDaily/Scroll View/UIGrid/Clone/Button"}));
