@@ -12,6 +12,7 @@
 namespace {
 
 constexpr f32 TimeOutTipSeconds = 3;
+const i64 SettleMs = FrameTime::Milliseconds(SpendGuard::SettleSeconds);
 
 // Never destroyed, so that a guard that outlives the statics, the host's among them, may still leave it.
 std::vector<SpendGuard*>& Guards() {
@@ -31,10 +32,10 @@ SpendGuard::~SpendGuard() {
 }
 
 void SpendGuard::Start(std::vector<u16> replyTypes, WithWait withWait) {
-    m_ArmedAt = FrameTime::RealNow();
+    m_ArmedAtMs = FrameTime::RealNowMs();
     m_Replies = std::move(replyTypes);
     m_Answered = false;
-    m_ArmedTimeOut = m_TimeOutSeconds;
+    m_ArmedTimeOutMs = FrameTime::Milliseconds(m_TimeOutSeconds);
     m_ArmedWord.clear();
     m_TakesWait = withWait == WithWait::Yes && !TookWait();
 }
@@ -48,16 +49,16 @@ void SpendGuard::Arm(const PressWait& wait) {
 
 bool SpendGuard::TookWait() {
     const auto wait = GlobalHallUIMgr::Instance().SysTipsUI().CountingTimeOut();
-    if (!wait || wait->ArmedAt < *m_ArmedAt)
+    if (!wait || wait->ArmedAtMs < *m_ArmedAtMs)
         return false;
-    m_ArmedTimeOut = wait->ArmedAt - *m_ArmedAt + wait->Seconds;
+    m_ArmedTimeOutMs = wait->ArmedAtMs - *m_ArmedAtMs + wait->LengthMs;
     m_ArmedWord = wait->Word;
     return true;
 }
 
 void SpendGuard::GiveUp() {
     Release();
-    LogError("{} had no answer in {} s", m_What, m_ArmedTimeOut);
+    LogError("{} had no answer in {} s", m_What, static_cast<f64>(m_ArmedTimeOutMs) / 1000);
     const std::string word = m_ArmedWord.empty() ? StringTable::GetString(m_TimeOutText) : m_ArmedWord;
     GlobalHallUIMgr::Instance().ShowSystemTipsUI(word, TimeOutTipSeconds);
 }
@@ -66,12 +67,12 @@ void SpendGuard::Clear() {
     if (!IsArmed())
         return;
     m_Answered = true;
-    if (FrameTime::RealNow() - *m_ArmedAt >= SettleSeconds)
+    if (FrameTime::RealNowMs() - *m_ArmedAtMs >= SettleMs)
         Release();
 }
 
 void SpendGuard::Release() {
-    m_ArmedAt.reset();
+    m_ArmedAtMs.reset();
     m_Replies.clear();
     m_Answered = false;
     m_TakesWait = false;
@@ -89,17 +90,17 @@ void SpendGuard::LineLost() {
 }
 
 void SpendGuard::Update() {
-    const f64 now = FrameTime::RealNow();
+    const i64 now = FrameTime::RealNowMs();
     for (SpendGuard* guard : Guards()) {
-        if (!guard->m_ArmedAt)
+        if (!guard->m_ArmedAtMs)
             continue;
         // A box that goes up after the guard does so in the frame of the press, or it is not the press's.
         if (std::exchange(guard->m_TakesWait, false))
             guard->TookWait();
-        const f64 waited = now - *guard->m_ArmedAt;
-        if (guard->m_Answered && waited >= SettleSeconds)
+        const i64 waited = now - *guard->m_ArmedAtMs;
+        if (guard->m_Answered && waited >= SettleMs)
             guard->Release();
-        else if (!guard->m_Answered && waited >= guard->m_ArmedTimeOut)
+        else if (!guard->m_Answered && waited >= guard->m_ArmedTimeOutMs)
             guard->GiveUp();
     }
 }

@@ -37,7 +37,7 @@ public:
     SpendGuard(const SpendGuard&) = delete;
     SpendGuard& operator=(const SpendGuard&) = delete;
 
-    bool IsArmed() const { return m_ArmedAt.has_value(); }
+    bool IsArmed() const { return m_ArmedAtMs.has_value(); }
     // The arming by hand, for a guard that no press binds (the store's purchase, which every window's offers reach
     // through one call). Until the server's Reply, a command record, or one of the Replies, is received.
     template <class... Replies>
@@ -84,11 +84,11 @@ private:
     std::string m_What;
     f64 m_TimeOutSeconds;
     std::string m_TimeOutText;
-    std::optional<f64> m_ArmedAt;  // By the real frame clock.
+    std::optional<i64> m_ArmedAtMs;  // By the real frame clock, in whole milliseconds as the wait box counts.
     std::vector<u16> m_Replies;
     bool m_Answered = false;
     bool m_TakesWait = false;
     // This arming's: the guard's own, or the wait box's. An empty word is the time-out text's.
-    f64 m_ArmedTimeOut = 0;
+    i64 m_ArmedTimeOutMs = 0;
     std::string m_ArmedWord;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
+#include "base/numbers.h"
 #include "base/types.h"
 
 // Time as of the start of the current frame, in seconds, taken from Clock::Current().
@@ -15,6 +17,11 @@ public:
     static f64 Now() { return static_cast<f64>(ms_NowMs) / 1000; }
     // The same, with stalls counted in full.
     static f64 RealNow() { return static_cast<f64>(ms_RealNowMs) / 1000; }
+    // The same in whole milliseconds. A time-out compares these: the difference of two times in seconds falls short
+    // of a whole second now and then (2.3 - 1.3 is 0.99999999999999978), and would end a frame late.
+    static i64 RealNowMs() { return ms_RealNowMs; }
+    // A length in seconds as whole milliseconds, to the nearest.
+    static i64 Milliseconds(f64 seconds) { return Truncate<i64>(std::round(seconds * 1000)); }
     static u64 Count() { return ms_Count; }
 
 private:

@@ -2,11 +2,14 @@
 #include "core/game_tools.h"
 #include "core/global_hall_ui_mgr.h"
 #include "core/native_interface.h"
+#include "core/spend_guard.h"
 #include "core/windows/windows_manager.h"
 #include "engine/engine.h"
+#include "engine/frame_time.h"
 #include "engine/os/device.h"
 #include "tests/rig/cover.h"
 #include "tests/rig/start_up.h"
+#include "tests/support/expected_errors.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/widget.h"
 
@@ -149,6 +152,34 @@ TEST_F(Overlays, TheWaitBoxSparesQuickAnswersAndGivesWayToATip) {
     EXPECT_EQ(ui.SysTipsUI().ShownTip(), "Too slow");
     game.RunFor(2);
     EXPECT_EQ(ui.SysTipsUI().ShownTip(), "");
+}
+
+// The wait box and the guards count whole milliseconds of the one clock. Armed at 7.7 s, the box, the guard that
+// waits with it and the guard that settles after its answer each end in the frame that reaches their time, after a
+// stall as after a steady run: as seconds, 8.7 - 7.7 falls short of 1, and they stood a frame longer.
+TEST_F(Overlays, TimeOutsEndInTheFrameThatReachesThem) {
+    constexpr i64 ArmedAtMs = 7700;
+    ASSERT_LT(FrameTime::RealNowMs(), ArmedAtMs - Game::FrameMs);
+    game.Time().Advance(ArmedAtMs - Game::FrameMs - FrameTime::RealNowMs());
+    game.RunFrames();
+    ASSERT_EQ(FrameTime::RealNowMs(), ArmedAtMs);
+
+    const ExpectedErrors errors{"A test's purchase had no answer in 1 s"};
+    SpendGuard waiting{"A test's purchase"}, settling{"A test's claim"};
+    ui.ShowWaitLoad("Waiting", 1, "Too slow", true);
+    waiting.Arm(UntilReply().WithWait());
+    settling.ArmForSettleTime();
+    game.Time().Advance(FrameTime::Milliseconds(SpendGuard::SettleSeconds) - Game::FrameMs);
+    game.RunFrames();
+    EXPECT_FALSE(settling.IsArmed());
+    EXPECT_TRUE(waiting.IsArmed());
+    EXPECT_TRUE(ui.SysTipsUI().IsWaiting());
+
+    game.Time().Advance(ArmedAtMs + 1000 - Game::FrameMs - FrameTime::RealNowMs());
+    game.RunFrames();
+    EXPECT_FALSE(waiting.IsArmed());
+    EXPECT_FALSE(ui.SysTipsUI().IsWaiting());
+    EXPECT_EQ(ui.SysTipsUI().ShownTip(), "Too slow");
 }
 
 TEST_F(Overlays, TheLevelUpPanelClosesByItselfUnlessATipTakesItsCountdown) {

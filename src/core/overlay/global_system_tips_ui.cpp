@@ -86,8 +86,9 @@ void GlobalSystemTipsUI::ShowToUpgrade(u8 level, f32 lifetime, u32 rewardId) {
 void GlobalSystemTipsUI::ShowWaitLoad(std::string_view label, f32 timeout, std::string_view failLabel, bool isNowShow) {
     if (m_WaitLabel)
         m_WaitLabel->SetText(label);
-    mWaitLoadTimeOut = m_WaitSeconds = timeout;
-    m_WaitArmedAt = FrameTime::RealNow();
+    mWaitLoadTimeOut = timeout;
+    m_WaitMs = FrameTime::Milliseconds(timeout);
+    m_WaitArmedAtMs = FrameTime::RealNowMs();
     mWaitShowLoadDelayTime = isNowShow ? 0.001f : WaitBoxDelay;
     mLoadFailLabel = failLabel;
 }
@@ -105,7 +106,7 @@ bool GlobalSystemTipsUI::IsWaiting() const {
 std::optional<GlobalSystemTipsUI::TimeOut> GlobalSystemTipsUI::CountingTimeOut() const {
     if (mWaitLoadTimeOut <= 0)
         return std::nullopt;
-    return TimeOut{m_WaitArmedAt, m_WaitSeconds, TimeOutWord()};
+    return TimeOut{m_WaitArmedAtMs, m_WaitMs, TimeOutWord()};
 }
 
 std::string GlobalSystemTipsUI::TimeOutWord() const {
@@ -158,7 +159,7 @@ void GlobalSystemTipsUI::UpdateWaitBox(f32 delta) {
     if (RunsOut(mWaitShowLoadDelayTime, delta) && m_WaitBox)
         m_WaitBox->SetActive(true);
     // By the real clock, as the guards that wait with the box count it (spend_guard.h): a stall ends both in one frame.
-    if (mWaitLoadTimeOut > 0 && FrameTime::RealNow() - m_WaitArmedAt >= m_WaitSeconds) {
+    if (mWaitLoadTimeOut > 0 && FrameTime::RealNowMs() - m_WaitArmedAtMs >= m_WaitMs) {
         ShowSystemTips(TimeOutWord(), 2);
         CloseWaitLoad();
     }

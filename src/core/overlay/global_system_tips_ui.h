@@ -33,8 +33,8 @@ public:
     // The time-out that the wait box counts down, as it was armed: when, for how long, and the word that it gives up
     // with. None while it counts none, as when it waits until it is closed.
     struct TimeOut {
-        f64 ArmedAt = 0;  // By the real frame clock.
-        f32 Seconds = 0;
+        i64 ArmedAtMs = 0;  // By the real frame clock.
+        i64 LengthMs = 0;
         std::string Word;
     };
     std::optional<TimeOut> CountingTimeOut() const;
@@ -61,7 +61,7 @@ private:
     std::vector<Rect> m_TipObstacles;
     std::string mLoadFailLabel;
     f32 mWaitLoadTimeOut = 0;
-    f32 m_WaitSeconds = 0;
-    f64 m_WaitArmedAt = 0;
+    i64 m_WaitMs = 0;
+    i64 m_WaitArmedAtMs = 0;
     f32 mWaitShowLoadDelayTime = 0;
 };
