@@ -61,7 +61,7 @@ bool SocialAccounts::IsBound(Account& account) {
 }
 
 WebReply SocialAccounts::SendBindings(Account& account, const Json&) {
-    return Json::Object({{"main", WebLogon::Profile(account)},
+    return Json::Object({{"main", Get<WebLogon>().Profile(account)},
                          {"bandaward", Json::Object({{"firstband", std::to_string(FirstBindingGold)}})}});
 }
 
@@ -74,7 +74,7 @@ WebReply SocialAccounts::AddBinding(Account& account, const Json& parameters) {
 
     const bool isFirst = account.State<Bindings>().IsEmpty();
     Bind(account, kind, token);
-    Json data = Json::Object({{"main", WebLogon::Profile(account)}});
+    Json data = Json::Object({{"main", Get<WebLogon>().Profile(account)}});
     if (isFirst) {
         Get<Inventory>().Add(account, Money::Gold, FirstBindingGold);
         data.Set("bandaward", Json::Object({{"awardgold", std::to_string(FirstBindingGold)}}));

@@ -5,14 +5,12 @@
 
 #include "base/text.h"
 #include "sandbox/feature.h"
+#include "sandbox/features/economy/payments.h"
 #include "sandbox/features/inventory.h"
 #include "sandbox/sandbox.h"
 
 namespace sandbox {
 namespace {
-
-// The same scale as the shop's: a unit of recharge is worth ten VIP points.
-constexpr u64 VipPointsPerUnit = 10;
 
 struct ClaimedVipRewards {
     static constexpr const char* Key = "vipRewards";
@@ -57,15 +55,7 @@ private:
         return levels;
     }
 
-    u32 HighestLevel() const { return static_cast<u32>(Levels().size()); }
-
-    // Level 0 is the start, needing nothing.
-    u64 PointsFor(u32 level) const {
-        for (const pugi::xml_node vip : Levels())
-            if (vip.attribute("VipLevel").as_uint() == level)
-                return vip.attribute("RechargeRMBSum").as_ullong();
-        return 0;
-    }
+    u32 HighestLevel() const { return Get<Payments>().HighestVipLevel(); }
 
     static u32 Amount(u32 level, Period period) { return BaseAmount[static_cast<u8>(period)] * (level + 1); }
 
@@ -99,15 +89,12 @@ private:
                                         {"jjtip", Tip(account, level, Period::Day)},
                                         {"weektip", Tip(account, level, Period::Week)},
                                         {"monthtip", Tip(account, level, Period::Month)}}));
-        const u32 level = account.role.VipLevel;
-        const u32 next = std::min(level + 1, HighestLevel());
-        const u64 points = u64{account.role.TotalRechargeSum} * VipPointsPerUnit;
-        const u64 needed = PointsFor(next);
-        const Json main = Json::Object({{"needcharge", needed > points ? needed - points : 0},
-                                        {"chargenum", needed},
-                                        {"tqsmcontent", Privileges(std::max(level, 1u))},
-                                        {"viplevel", level},
-                                        {"nexlevel", next}});
+        const VipProgress progress = Get<Payments>().ProgressOf(account);
+        const Json main = Json::Object({{"needcharge", progress.Missing()},
+                                        {"chargenum", progress.needed},
+                                        {"tqsmcontent", Privileges(std::max(progress.level, 1u))},
+                                        {"viplevel", progress.level},
+                                        {"nexlevel", progress.next}});
         return Json::Object({{"vipconfig", levels}, {"main", main}});
     }
 

@@ -3,6 +3,7 @@
 #include "base/crc.h"
 #include "base/digest.h"
 #include "base/text.h"
+#include "sandbox/features/economy/payments.h"
 #include "sandbox/features/logon.h"
 #include "sandbox/features/social_accounts.h"
 
@@ -10,8 +11,6 @@ namespace sandbox {
 namespace {
 
 constexpr std::size_t SecretLength = 20;
-// The recharges that lead to the next VIP level. The head bar divides by this, so it is never 0.
-constexpr i64 VipStep = 100;
 
 std::string NewSecret() {
     return SecureRandomText(SecretLength, "abcdefghijklmnopqrstuvwxyz0123456789");
@@ -122,10 +121,12 @@ Json WebLogon::Accept(Account& account, std::string_view password) {
 // and give to them.
 Json WebLogon::Profile(Account& account) {
     const tagRoleInfo& role = account.role;
+    // As the VIP club tells it, from what raises the level.
+    const VipProgress vip = Get<Payments>().ProgressOf(account);
     const Json profile = Json::Object({
         {"id", role.GameID},
-        {"needcharge", VipStep - role.TotalRechargeSum % VipStep},
-        {"chargenum", VipStep},
+        {"needcharge", vip.Missing()},
+        {"chargenum", vip.needed},
         {"nickname", ToJson(role.NickName)},
         {"viplevel", role.VipLevel},
         {"headid", role.dwFaceID},

@@ -14,10 +14,10 @@ public:
     explicit WebLogon(Sandbox& sandbox);
 
     // The member "main" of the replies that describe an account.
-    static Json Profile(Account& account);
+    Json Profile(Account& account);
     static void SetPassword(Account& account, std::string_view password);
     // The reply's data for a logon that is accepted. The client keeps the password for its next start.
-    static Json Accept(Account& account, std::string_view password);
+    Json Accept(Account& account, std::string_view password);
 
 private:
     WebReply Answer(const Json& parameters);

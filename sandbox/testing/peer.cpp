@@ -25,7 +25,7 @@ Peer::Peer(Sandbox& sandbox, Account& account) : m_Sandbox(sandbox), m_Account(&
 }
 
 std::string Peer::ShownId() const {
-    return WebLogon::Profile(*m_Account)["id"].Text();
+    return m_Sandbox.Get<WebLogon>().Profile(*m_Account)["id"].Text();
 }
 
 void Peer::LogOn() {

@@ -1,10 +1,15 @@
 // The VIP club's window and its privileges, played as a player does, and the rules that read the web service's reply.
+#include <cstdio>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "config/fish_config.h"
 #include "core/windows/windows_manager.h"
 #include "player/roles/role_me.h"
 #include "rewards/pop_ups/get_reward_wnd.h"
+#include "rewards/profile/hall_login_ui_user_info.h"
+#include "rewards/vip/ui_effect_play_wnd.h"
 #include "rewards/vip/vip_detail_wnd.h"
 #include "sandbox/sandbox.h"
 #include "shop/pay/pay_logic_ui.h"
@@ -29,7 +34,86 @@ void OpenVipClub(Game& game, u8 level) {
     game.RunUntil([&] { return game.Text(At(Daily, "rewardValue")) != ""; }, "the rewards");
 }
 
+// What the profile and the club say of the way to the next level, read from their texts.
+struct ToldProgress {
+    long long recharged = -1, needed = -1;  // The profile's "6 / 30 to the next level".
+    long long missing = -1;                 // The club's "Top up 24 more to reach VIP 2".
+    int next = -1;
+};
+
+ToldProgress ReadBothWindows(Game& game) {
+    ToldProgress told;
+    game.Tap("ButtonHead");
+    game.RunUntilOpen(HallLoginUI_UserInfo::WindowPath);
+    game.RunFor(0.5f);  // Its web profile.
+    const std::string profile = game.Text("PlayerInfo/Level/value");
+    EXPECT_EQ(std::sscanf(profile.c_str(), "%lld / %lld to the next level", &told.recharged, &told.needed), 2)
+        << profile;
+    game.Tap("CloseWnd");
+    game.RunUntilClosed(HallLoginUI_UserInfo::WindowPath);
+
+    game.Tap("ContainerLeft/VIP/vipBtn");
+    game.RunUntilOpen(VipDetailWnd::WindowPath);
+    game.RunUntil([&] { return game.Text(At(Daily, "rewardValue")) != ""; }, "the rewards");
+    const std::string club = game.Text("CurVipInfo/ProgressBg/Label");
+    EXPECT_EQ(std::sscanf(club.c_str(), "Top up %lld more to reach VIP %d", &told.missing, &told.next), 2) << club;
+    game.Tap("CloseWnd");
+    game.RunUntilClosed(VipDetailWnd::WindowPath);
+    return told;
+}
+
+// Buys the shop's first package as a player does, and closes what the purchase brings up, back to the hall.
+void BuyTheFirstPackage(Game& game) {
+    game.Tap("ContainerBottom/ButtonShop");
+    game.RunUntil([] { return PayLogicUI::Instance && !PayLogicUI::Instance->Rows().empty(); }, "the packages");
+    game.RunFor(0.5f);
+    const u32 before = game.Server().Player().role.TotalRechargeSum;
+    game.Tap(PayLogicUI::Instance->Rows().at(0)->GetNode().Find("BuyBtn"));
+    game.RunUntil([&] { return game.Server().Player().role.TotalRechargeSum > before; }, "the purchase");
+    game.RunFor(1);
+    if (game.IsShown("Show_RewardWnd")) {
+        game.Tap("OnOKBtn");
+        game.RunUntil([&] { return !game.IsShown("Show_RewardWnd"); }, "the reward pop-up to go");
+    }
+    if (game.IsOpen(UIEffectPlayWnd::WindowPath)) {
+        game.Tap("mask");
+        game.RunUntilClosed(UIEffectPlayWnd::WindowPath);
+    }
+    game.Tap("ShopSysWndUI0/CloseBtn");
+    game.RunUntilClosed(PayLogicUI::WindowPath);
+}
+
 }  // namespace
+
+// The profile and the club count in the units of the recharge total, as the shop's VIP page does, from what raises
+// the level: they agree after a package that reaches a level, after one that reaches none, and at the highest level.
+TEST(VipClub, TellsTheWayToTheNextLevelAsTheProfileDoes) {
+    Game game;
+    ReachMainPage(game);
+    struct Expected {
+        long long recharged, needed;
+        int next;
+    };
+    const auto expect = [&](const Expected& expected) {
+        const ToldProgress told = ReadBothWindows(game);
+        EXPECT_EQ(told.missing, told.needed - told.recharged) << "the two windows disagree";
+        EXPECT_EQ(told.recharged, expected.recharged);
+        EXPECT_EQ(told.needed, expected.needed);
+        EXPECT_EQ(told.next, expected.next);
+    };
+    BuyTheFirstPackage(game);  // Counted as 6, all that VIP 1 needs.
+    ASSERT_EQ(Me().GetVipLevel(), 1);
+    expect({6, 30, 2});
+    BuyTheFirstPackage(game);
+    ASSERT_EQ(Me().GetVipLevel(), 1);
+    expect({12, 30, 2});
+
+    const u8 top = FishConfig::Instance().m_VipConfig.MaxVipLevel;
+    game.Server().Player().role.TotalRechargeSum = 12345;
+    game.Server().Player().role.VipLevel = top;
+    Me().SetVipLevel(top);
+    expect({10000, 10000, top});  // Nothing more to top up.
+}
 
 TEST(VipClub, TheBarFillsWithWhatIsRechargedAndNeverLeavesZeroToOne) {
     for (const auto& [need, all, filled] :
@@ -73,7 +157,7 @@ TEST(VipClub, AVipClaimsTheDailyAndWeeklyGoldOnce) {
     EXPECT_EQ(game.Text("TargetCaption"), "Rewards of VIP 1");
     EXPECT_EQ(game.Text(At(Daily, "rewardValue")), "2000");
     EXPECT_TRUE(game.IsShown(At(Daily, "HandleBtn/Dailingqu")));
-    EXPECT_EQ(game.Text("CurVipInfo/ProgressBg/Label"), "Top up 300 more to reach VIP 2");
+    EXPECT_EQ(game.Text("CurVipInfo/ProgressBg/Label"), "Top up 30 more to reach VIP 2");
 
     const i64 gold = game.Server().Player().role.dwGlobeNum;
     game.Tap(At(Daily, "HandleBtn/Dailingqu"));

@@ -61,15 +61,39 @@ void Payments::CountTowardsVip(Account& account, u32 price) {
     role.TotalRechargeSum += price;
     role.TodaySum += price;
     Send(account, MakeCommand<LC_Cmd_ChangeRoleTotalRecharge>(role.TotalRechargeSum, role.TodaySum));
-    for (const pugi::xml_node vip : m_Sandbox.Docs().Game().child("FishVips").children("Vip")) {
+    const u64 points = u64{role.TotalRechargeSum} * VipPointsPerUnit;
+    for (const pugi::xml_node vip : VipTable().children("Vip")) {
         const u8 level = Saturate<u8>(vip.attribute("VipLevel").as_uint());
-        if (level <= role.VipLevel ||
-            role.TotalRechargeSum * VipPointsPerUnit < vip.attribute("RechargeRMBSum").as_uint())
+        if (level <= role.VipLevel || points < vip.attribute("RechargeRMBSum").as_ullong())
             continue;
         role.VipLevel = level;
         Send(account, MakeCommand<LC_Cmd_ChangeRoleVipLevel>(level));
         Get<Inventory>().GrantReward(account, vip.attribute("RewardID").as_uint());
     }
+}
+
+pugi::xml_node Payments::VipTable() const {
+    return m_Sandbox.Docs().Game().child("FishVips");
+}
+
+u32 Payments::HighestVipLevel() const {
+    u32 highest = 0;
+    for (const pugi::xml_node vip : VipTable().children("Vip"))
+        highest = std::max(highest, vip.attribute("VipLevel").as_uint());
+    return highest;
+}
+
+u64 Payments::PointsFor(u32 level) const {
+    return Documents::Row(VipTable(), "VipLevel", level).attribute("RechargeRMBSum").as_ullong();
+}
+
+VipProgress Payments::ProgressOf(const Account& account) const {
+    const tagRoleInfo& role = account.role;
+    VipProgress progress{.level = role.VipLevel, .recharged = role.TotalRechargeSum};
+    progress.next = std::min(progress.level + 1, HighestVipLevel());
+    // Reached once the points are enough, so a part of a unit counts as a whole one.
+    progress.needed = (PointsFor(progress.next) + VipPointsPerUnit - 1) / VipPointsPerUnit;
+    return progress;
 }
 
 pugi::xml_node Payments::CardRow(u32 cardId) const {

@@ -145,7 +145,7 @@ private:
         const i64 gold = Inventory::Balance(account, Money::Gold);
         return Json::Object({{"fina", Json::Object({{"current", std::to_string(gold)},
                                                     {"canexchange", std::to_string(Spendable(account))}})},
-                             {"main", WebLogon::Profile(account)}});
+                             {"main", Get<WebLogon>().Profile(account)}});
     }
 
     WebReply SendBands(Account&, const Json&) {
