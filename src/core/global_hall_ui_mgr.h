@@ -103,6 +103,8 @@ public:
     static inline Hook<void(const std::vector<u16>&)> ShowRewardIds;
     static inline Hook<void(const std::vector<RewardElement>&)> ShowCountedRewards;
     static inline Hook<void(const std::vector<tagItemOnce>&)> ShowRewardItems;
+    // The rewards of a VIP level reached, under its name; the levels of one purchase show once.
+    static inline Hook<void(u8 level, const std::vector<u16>& rewardIds)> ShowLevelRewards;
 
     // The shop and other windows. The form that also turns the hall's page is in global_ui/pay_buy_confirm_ui.h.
     static inline Hook<void(PayType page)> ShowPayWnd;

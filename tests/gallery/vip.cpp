@@ -67,6 +67,15 @@ const GalleryEntry vipLevelUp("vip_level_up", UIEffectPlayWnd::WindowPath, [](Ga
     game.RunFor(1);
 });
 
+// The levels of one purchase, which pass two at once: one pop-up, their rewards merged under the higher.
+const GalleryEntry vipTwoLevels("vip_level_up_two_levels", UIEffectPlayWnd::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    for (const u8 level : {u8{1}, u8{2}})
+        game.Server().Send(game.Server().Player(), MakeCommand<LC_Cmd_ChangeRoleVipLevel>(level));
+    game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
+    game.RunFor(1);
+});
+
 GalleryEntry::Script PromotionOn(std::vector<const char*> taps) {
     return [taps](Game& game) {
         ReachMainPage(game);

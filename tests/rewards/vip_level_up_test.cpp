@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "config/fish_config.h"
+#include "core/global_hall_ui_mgr.h"
 #include "core/windows/windows_manager.h"
 #include "net/protocol/commands/role.h"
 #include "net/protocol/make_command.h"
@@ -10,6 +11,7 @@
 #include "sandbox/sandbox.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "tests/hall/rooms_test.h"
+#include "tests/rewards/rewards_test.h"
 #include "tests/rig/cover.h"
 #include "ui/pointer/pointer.h"
 #include "ui/widgets/sprite.h"
@@ -78,6 +80,48 @@ TEST(VipLevelUp, ItTakesWholeTheTapsThatMeetItOverTheShop) {
     game.RunUntilClosed(UIEffectPlayWnd::WindowPath);
     game.RunFor(1);
     EXPECT_EQ(DesktopHost::Instance().CountOf("googlePay"), 0u);
+}
+
+// A package that passes VIP 1 and VIP 2 shows their rewards once, merged, under the name of the level reached, so that
+// nobody takes them for what the package bought.
+TEST(VipLevelUp, APurchaseThatPassesTwoLevelsShowsTheirRewardsOnceUnderTheHigher) {
+    Game game;
+    ReachMainPage(game);
+    game.Tap("ContainerBottom/ButtonShop");
+    game.RunUntil([] { return PayLogicUI::Instance && !PayLogicUI::Instance->Rows().empty(); }, "the packages");
+    game.RunFor(0.5f);
+    const ItemAmounts before = Holdings(game);
+    const Ref<Node> row = &PayLogicUI::Instance->Rows().at(1)->GetNode();
+    const std::optional<i64> package = Parse<i64>(row->Find<Label>("Gold")->Text());
+    ASSERT_TRUE(package);
+    game.Tap(row->Find("BuyBtn"));  // Counted as 30, all that VIP 2 needs.
+    game.RunUntilOpen(UIEffectPlayWnd::WindowPath);
+    game.RunFor(1);
+    ASSERT_EQ(Me().GetVipLevel(), 2);
+    EXPECT_EQ(game.Text("caidai/gettitle/TitleLabel"), "VIP 2 Rewards");
+    ItemAmounts shown = ShownRewards(*game.Find("propetybg"));
+    EXPECT_EQ(shown, (ItemAmounts{{GoldItem, 10000}, {DiamondsItem, 10}}));
+    CloseTheReward(game);
+    game.RunFor(2);
+    EXPECT_FALSE(game.IsShown("Show_RewardWnd")) << "shown once";
+    shown[GoldItem] += *package;
+    ExpectPaidAsShown(game, before, shown);
+}
+
+// What is received while a level's rewards are up waits for them to go, and shows under its own heading.
+TEST(VipLevelUp, OtherRewardsWaitForTheLevelsToGo) {
+    Game game;
+    ReachMainPage(game);
+    ReachLevel(game, 1);
+    game.RunUntil([&] { return game.IsShown("Show_RewardWnd"); }, "the level's rewards");
+    GlobalHallUIMgr::ShowRewardWnd(std::vector<tagItemOnce>{{DiamondsItem, 3, 0}});
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("caidai/gettitle/TitleLabel"), "VIP 1 Rewards");
+    EXPECT_EQ(ShownRewards(*game.Find("propetybg")), (ItemAmounts{{GoldItem, 5000}, {DiamondsItem, 5}}));
+    game.Tap("OnOKBtn");
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("caidai/gettitle/TitleLabel"), "You Received");
+    EXPECT_EQ(ShownRewards(*game.Find("propetybg")), (ItemAmounts{{DiamondsItem, 3}}));
 }
 
 TEST(VipLevelUp, ALevelAboveTheHighestShowsNothing) {

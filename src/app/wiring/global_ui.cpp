@@ -47,6 +47,9 @@ void ConnectPopUps() {
     Facade::ShowRewardIds = showRewards;
     Facade::ShowCountedRewards = showRewards;
     Facade::ShowRewardItems = showRewards;
+    Facade::ShowLevelRewards = [](u8 level, const std::vector<u16>& rewardIds) {
+        Windows().Rewards.ShowLevelRewards(level, rewardIds);
+    };
     Facade::ShowmPayBuyConfirm = [](u8 id, u32 amount, u32 count, PayType type) {
         Windows().PayConfirm.ShowPayBuyConfirm(id, amount, count, type);
     };

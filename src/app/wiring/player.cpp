@@ -30,10 +30,10 @@ const Wiring Connect([] {
         WindowsManager::Instance().Open<UIEffectPlayWnd>(Forever(), [level](UIEffectPlayWnd& effect) {
             effect.SetVipLevel(level);
             // The server pays the level's reward as the level is reached: the pop-up, in front of the celebration,
-            // says what came.
+            // says what came with the level.
             const tagVipOnce* vip = Find(FishConfig::Instance().m_VipConfig.VipMap, level);
             if (vip && vip->CurrceyLevel.RewardID != 0)
-                GlobalHallUIMgr::ShowRewardWnd(std::vector<u16>{vip->CurrceyLevel.RewardID});
+                GlobalHallUIMgr::ShowLevelRewards(level, std::vector<u16>{vip->CurrceyLevel.RewardID});
         });
     };
     RoleInfo::Shared = [] {

@@ -8,9 +8,12 @@
 #include "core/game_tools.h"
 #include "core/resources/res_manager.h"
 #include "core/scene_obj_mgr.h"
+#include "core/string_table.h"
+#include "global_ui/rewards/reward_merge.h"
 #include "global_ui/rewards/ui_reward_obj_element.h"
 #include "ui/scrolling/grid.h"
 #include "ui/tweens/tween.h"
+#include "ui/widgets/label.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ std::span<const WidgetField<ActivityRewardWnd>> ActivityRewardWnd::DeclaredWidge
         WidgetAt<&ActivityRewardWnd::m_RewardGrid>("propetybg"),
         WidgetAt<&ActivityRewardWnd::m_RewardObj>("RewardObj"),
         WidgetAt<&ActivityRewardWnd::m_TitleTween>("caidai/gettitle"),
+        WidgetAt<&ActivityRewardWnd::m_Heading>("caidai/gettitle/TitleLabel"),
         WidgetAt<&ActivityRewardWnd::m_BackgroundTween>("mask/Sprite"),
         ClickAt<&ActivityRewardWnd::OnClickCloseWnd>("OnOKBtn"),
     };
@@ -44,11 +48,57 @@ void ActivityRewardWnd::Init() {
 }
 
 void ActivityRewardWnd::ShowRewardWnd(const std::vector<tagItemOnce>& items) {
+    Enqueue({.Items = items});
+}
+
+void ActivityRewardWnd::ShowLevelRewards(u8 level, const std::vector<u16>& rewardIds) {
+    Enqueue({.Level = level, .LevelRewards = rewardIds});
+}
+
+void ActivityRewardWnd::Enqueue(Showing showing) {
     if (!m_Layout)
         return;
+    const bool up = IsShown();
+    Showing* last = !up ? nullptr : m_Waiting.empty() ? &m_Shown : &m_Waiting.back();
+    if (last && last->Level.has_value() == showing.Level.has_value())
+        return Join(*last, std::move(showing));
+    if (up)
+        return m_Waiting.push_back(std::move(showing));
+    m_Shown = std::move(showing);
+    PresentShown();
+}
+
+void ActivityRewardWnd::Join(Showing& into, Showing&& more) {
+    const bool shown = &into == &m_Shown;
+    if (!into.Level) {
+        into.Items.insert(into.Items.end(), more.Items.begin(), more.Items.end());
+        if (shown)
+            Present(more.Items);
+        return;
+    }
+    into.Level = std::max(*into.Level, *more.Level);
+    into.LevelRewards.insert(into.LevelRewards.end(), more.LevelRewards.begin(), more.LevelRewards.end());
+    if (shown) {
+        // The same item of two levels is one cell, with both counts.
+        PutCellsAway();
+        PresentShown();
+    }
+}
+
+void ActivityRewardWnd::SetHeading() {
+    m_Heading->SetText(m_Shown.Level ? StringTable::Fill("reward_pop_level", *m_Shown.Level)
+                                     : StringTable::GetString("reward_pop_title"));
+}
+
+void ActivityRewardWnd::PresentShown() {
+    Present(m_Shown.Level ? MergeRewardItemVec(m_Shown.LevelRewards) : m_Shown.Items);
+}
+
+void ActivityRewardWnd::Present(const std::vector<tagItemOnce>& items) {
     if (!m_BaseWndObject)
         Init();
     Show(true);
+    SetHeading();
     // In front of every window that stands, one opened since it was last shown too.
     m_BaseWndObject->SetSiblingIndex(std::numeric_limits<int>::max());
     PlaySound(Audio::OrdianryMusic::m_GoldJump);
@@ -144,19 +194,31 @@ void ActivityRewardWnd::Upate(f32 delta) {
     PlayAll(false);
 }
 
-void ActivityRewardWnd::OnClickCloseWnd() {
+void ActivityRewardWnd::PutCellsAway() {
     for (const Ref<ScaleTween>& tween : std::exchange(mToUseGameObject, {})) {
         Node& cell = tween->GetNode();
         cell.SetActive(false);
         cell.SetParent(m_BaseWndObject);
         mCachedGameObject.emplace_back(cell);
     }
+}
+
+void ActivityRewardWnd::OnClickCloseWnd() {
+    PutCellsAway();
     for (const Ref<ScaleTween>& tween : m_FrameTweens)
         tween->Rewind();
     Show(false);
+    m_Shown = {};
+    if (m_Waiting.empty())
+        return;
+    m_Shown = std::move(m_Waiting.front());
+    m_Waiting.pop_front();
+    PresentShown();
 }
 
 void ActivityRewardWnd::ShutDown() {
+    m_Shown = {};
+    m_Waiting.clear();
     CloseWindow();
     m_FrameTweens.clear();
     mToUseGameObject.clear();
