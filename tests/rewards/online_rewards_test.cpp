@@ -72,6 +72,31 @@ TEST(OnlineRewards, TheFirstStepCountsDownAndIsClaimedThenTheNextIsShown) {
     EXPECT_FALSE(OnlineRewardWnd::Instance());
 }
 
+// The bubble over the gift says what the timer beside it says: the time left while it runs, and a claim once the step
+// is ready, whether it became so with the window open or before.
+TEST(OnlineRewards, TheBubbleSaysWhatTheTimerSays) {
+    Game game;
+    OpenPopUp(game);
+    for (int second = 0; second < 2; ++second) {
+        ASSERT_TRUE(game.IsShown("Comm/QiPao/Words"));
+        EXPECT_EQ(game.Text("Comm/QiPao/Words"), "Ready in " + game.Text("Comm/DJSTime"));
+        game.RunFor(1);
+    }
+    game.RunUntil([&] { return game.IsShown("Btns/LB"); }, "the claim button", 70);
+    EXPECT_TRUE(game.IsShown("Comm/QiPao/Words"));
+    EXPECT_EQ(game.Text("Comm/QiPao/Words"), "Claim it now!");
+    game.Tap("Btns/Close");
+    game.RunUntilClosed(OnlineRewardWnd::WindowPath);
+
+    game.RunFor(1);
+    game.Tap(BarButton);
+    game.RunUntilOpen(OnlineRewardWnd::WindowPath);
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsShown("Btns/LB"));
+    EXPECT_TRUE(game.IsShown("Comm/QiPao/Words"));
+    EXPECT_EQ(game.Text("Comm/QiPao/Words"), "Claim it now!");
+}
+
 TEST(OnlineRewards, AVipSeesDoubleAmountsAndANoteThatDoesNotOpenTheShop) {
     Game game;
     ReachMainPage(game);

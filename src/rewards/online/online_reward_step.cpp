@@ -41,8 +41,8 @@ void OnlineRewardWnd::ShowItemInfo() {
     const u32 needed = minutes * 60;
     const u32 online = Me().GetOnlineSec();
     if (online >= needed) {
-        mDjsTime->SetText(StringTable::GetString("kzv_MainBtn14"));
-        return HideBtn(true);
+        mQiPao->SetActive(true);
+        return ShowTimeLeft(0);
     }
     const u32 remaining = needed - online;
     const auto secondOfDay = static_cast<u32>(now.Hour() * 3600 + now.Minute() * 60 + now.Second());
@@ -78,14 +78,22 @@ u32 OnlineRewardWnd::Info(const tagOnceOnlienReward& varInfo, bool tmpbl) {
 
 Routine OnlineRewardWnd::DjsTime(u32 varTime) {
     for (;; --varTime) {
-        if (varTime == 0) {
-            mDjsTime->SetText(StringTable::GetString("kzv_MainBtn14"));
-            HideBtn(true);
+        ShowTimeLeft(varTime);
+        if (varTime == 0)
             co_return;
-        }
-        mDjsTime->SetText(ParseTime(varTime));
         co_await RealSeconds(1);
     }
+}
+
+void OnlineRewardWnd::ShowTimeLeft(u32 seconds) {
+    if (seconds == 0) {
+        mDjsTime->SetText(StringTable::GetString("kzv_MainBtn14"));
+        m_BubbleWords->SetText(StringTable::GetString("online_reward_ready"));
+        return HideBtn(true);
+    }
+    const std::string time = ParseTime(seconds);
+    mDjsTime->SetText(time);
+    m_BubbleWords->SetText(StringTable::Fill("online_reward_in", time));
 }
 
 std::string OnlineRewardWnd::ParseTime(u32 cdTime) {

@@ -28,6 +28,7 @@ void OnlineRewardWnd::GetOnlineSec() {
 std::span<const WidgetField<OnlineRewardWnd>> OnlineRewardWnd::DeclaredWidgets() {
     static constexpr WidgetField<OnlineRewardWnd> widgets[]{
         WidgetAt<&OnlineRewardWnd::mQiPao>("Comm/QiPao"),
+        WidgetAt<&OnlineRewardWnd::m_BubbleWords>("Comm/QiPao/Words"),
         WidgetAt<&OnlineRewardWnd::mGrid>("Comm/Scroll View/Grid"),
         WidgetAt<&OnlineRewardWnd::mItem>("Comm/Scroll View/Grid/Item"),
         WidgetAt<&OnlineRewardWnd::mDjsTime>("Comm/DJSTime"),
@@ -71,6 +72,7 @@ void OnlineRewardWnd::UpdateInfo(u8 varID) {
         const std::string& allDone = StringTable::GetString("kzv_OnlineReward03");
         m_AllDoneLabel->SetText(allDone);
         mDjsTime->SetText("0");
+        mQiPao->SetActive(false);  // Nothing is on its way.
         mLBBtn->SetActive(false);
         GlobalHallUIMgr::Instance().ShowSystemTipsUI(allDone, AllDoneTipSeconds);
         return;

@@ -44,6 +44,8 @@ private:
     u32 Info(const tagOnceOnlienReward& varInfo, bool tmpbl);
     void HideBtn(bool varbl);
     Routine DjsTime(u32 varTime);
+    // The countdown's time, and the bubble's words that follow it: the time left, or a claim once there is none.
+    void ShowTimeLeft(u32 seconds);
 
     void OnClickClose();
     void OnClickLB();
@@ -53,6 +55,7 @@ private:
     static inline Ref<OnlineRewardWnd> mInstance;
 
     Ref<Node> mQiPao;
+    Ref<Label> m_BubbleWords;
     Ref<Node> mGrid;
     Ref<Node> mItem;
     Ref<Label> mDjsTime;
