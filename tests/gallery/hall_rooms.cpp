@@ -5,10 +5,14 @@
 
 namespace {
 
-GalleryEntry::Script PrivateTables(const char* button) {
-    return [button](Game& game) {
+// The form filled as a player fills it, so that its button reaches its request.
+GalleryEntry::Script PrivateTables(const char* button, std::vector<std::pair<const char*, const char*>> typed) {
+    return [button, typed](Game& game) {
         ReachPicker(game);
         game.Tap(button);
+        game.RunUntilOpen(HallCreateRoom::WindowPath);
+        for (const auto& [box, text] : typed)
+            game.Type(box, text);
         game.RunFor(1);
     };
 }
@@ -27,7 +31,10 @@ const GalleryEntry carouselEnd("hall_carousel_end", HallLoginUI_Room::WindowPath
     game.RunFor(2);
 });
 const GalleryEntry picker("hall_table_picker", HallSelectRoom::WindowPath, ReachPicker);
-const GalleryEntry create("hall_private_create", HallCreateRoom::WindowPath, PrivateTables("MySelectRoom/CreateRoom"));
-const GalleryEntry join("hall_private_join", HallCreateRoom::WindowPath, PrivateTables("MySelectRoom/JoinRoom"));
+const GalleryEntry create("hall_private_create", HallCreateRoom::WindowPath,
+                          PrivateTables("MySelectRoom/CreateRoom", {{"Create/password", "246810"}}));
+const GalleryEntry join("hall_private_join", HallCreateRoom::WindowPath,
+                        PrivateTables("MySelectRoom/JoinRoom",
+                                      {{"JoinRoom/RoomID/Sprite", "1024"}, {"JoinRoom/Password/Sprite", "246810"}}));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "base/text.h"
+#include "core/windows/windows_manager.h"
 #include "engine/resources/prefab.h"
 #include "tests/rig/game.h"
 #include "ui/controls/text_input.h"
@@ -72,12 +73,13 @@ void Game::RunUntilClosed(std::string_view windowPath) {
     RunUntil([&] { return !IsOpen(windowPath); }, fmt::format("{} to close", windowPath));
 }
 
+// The window is the node that the windows manager made for the path, never a node elsewhere that shares its layout's
+// root name (the room picker's CreateRoom button is not the CreateRoom window).
 Ref<Node> Game::OpenWindow(std::string_view windowPath) const {
-    const auto prefab = Resources::TryLoad<Prefab>(windowPath);
-    if (!prefab)
+    if (!Resources::TryLoad<Prefab>(windowPath))
         Fail(fmt::format("There is no window {}", windowPath));
-    const std::vector<Node*> shown = ShownAt(prefab->Root().Name());
-    return shown.empty() ? nullptr : shown.front();
+    const Ref<Node> window = WindowsManager::Instance().GetWindow(windowPath);
+    return window && window->IsActiveInTree() ? window : nullptr;
 }
 
 Vec2 Game::Reach(std::string_view path) {
