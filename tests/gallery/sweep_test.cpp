@@ -1,18 +1,25 @@
 // The sweep: every control that a gallery entry's window leaves a finger to press is double-clicked as a mouse gives it
 // (Game::DoubleTapAt), with every answer held back, as over a line far slower than the clicks: the game server's and
 // the web's (Wiretap::holdAnswers), and the host's to a social login or a store purchase. What leaves the client is
-// counted: the commands and the web's requests that the sandbox receives, and the calls to the host. A request of one
-// kind that the first press sent and the second sent again is a fault, named in the failure by the window, the
-// control's path and the request, as "CMD_CL_AccountResetAccount", "web V1_B_002" or "host googleLogin".
+// counted: the commands and the web's requests that the sandbox receives, and the calls to the host. A request that
+// the second press sent again, or sent where the first press had sent another, is a fault, named in the failure by
+// the window, the control's path and the request, as "CMD_CL_AccountResetAccount", "web V1_B_002" or "host
+// googleLogin". Only a control whose binding declares that it repeats may send its own request again.
 //
 // Each entry is one test, "Sweep.NAME", and one Game: the entry's script runs once, and each control is then pressed
 // in a child process forked from that moment, so that every control is pressed in the window just as the entry left
 // it, and nothing that one press began reaches the next. The sandbox, the web and the host are in the process, so the
-// child holds all of them too. The child ends five frames after the second press, long before any wait gives up, so
-// no time-out's tip or line is to be expected; any line in the error log is a fault of the press, and is reported.
+// child holds all of them too. A child of its own runs the same frames from the same moment with no press, and what
+// it sends (auto fire's shots) is taken away, request by request, from what each control's child counted. The count
+// goes on after the second press until a few frames pass with nothing more of the press's own, and never for as long
+// as any wait takes to give up, so no time-out's tip or line is to be expected; any line in the error log is a fault
+// of the press, and is reported.
 //
-// Nothing is skipped: the close button and the tabs are pressed as any other, and must not send twice either. A
-// control that only takes the keyboard (a text field) sends nothing and is pressed as well.
+// What is pressed: every control that Game::TouchPoints finds a point for inside the entry's window, the close button
+// and the tabs as any other, and a text field too, which sends nothing. What is not: a greyed button, a control that
+// is covered or off the screen, and, of an entry that names no window, the controls of a window that an entry of its
+// own names (the hall's bar, the table's), which that entry's sweep presses. An entry that leaves nothing to press, in
+// a window that shows controls, fails.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -20,6 +27,7 @@
 #include <unistd.h>
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "core/windows/press_declaration.h"
 #include "core/windows/sent_requests.h"
@@ -30,11 +38,21 @@
 #include "tests/gallery/gallery.h"
 #include "tests/support/expected_errors.h"
 #include "ui/controls/button.h"
+#include "ui/pointer/hit_area.h"
 
 namespace {
 
-// After the second press: the web's request reaches the sandbox in the frame after it is made.
-constexpr int FramesAfterTheSecondPress = 5;
+// After the second press the count goes on until this many frames have passed with nothing more of the double click's
+// own leaving the client: the web's request reaches the sandbox in the frame after it is made, and a press that sends
+// only after a step of its own sends later still.
+constexpr int QuietFrames = 5;
+// But no longer than this, long before any wait gives up.
+constexpr int MostFramesAfterTheSecondPress = 50;
+// Game::DoubleTapAt: the first press and its release, a frame each, then the rest of the gap.
+constexpr int FramesBeforeTheSecondPress = Game::DoubleTapGapMs / Game::FrameMs + 1;
+constexpr int FramesOfATap = 2;
+// The longest span that a double click is counted over.
+constexpr int CountedFrames = FramesBeforeTheSecondPress + FramesOfATap + MostFramesAfterTheSecondPress;
 // A child that has not reported by then is stuck.
 constexpr unsigned ChildSeconds = 60;
 
@@ -83,6 +101,25 @@ std::string WindowOf(const Node& control) {
     return "(in no window)";
 }
 
+// Whether anything shown there answers a press, though it may be covered or greyed now.
+bool ShowsAControl(const Node& top) {
+    if (!top.IsActive())
+        return false;
+    if (top.Get<HitArea>())
+        return true;
+    return std::ranges::any_of(top.ChildSpan(), [](const Node* child) { return ShowsAControl(*child); });
+}
+
+// An entry that leaves nothing to press sweeps nothing: its window must show no control at all, or the entry must leave
+// one that a finger reaches.
+std::string WhyNothingIsPressed(const Ref<Node>& window) {
+    if (window)
+        return ShowsAControl(*window) ? "its window shows controls, and none can be pressed" : "";
+    return std::ranges::any_of(Node::Roots(), [](const Node* root) { return ShowsAControl(*root); })
+               ? "the screen shows controls, and none can be pressed"
+               : "";
+}
+
 // Every entry, once the program has started.
 std::vector<const GalleryEntry*>& Entries() {
     static std::vector<const GalleryEntry*> entries;
@@ -99,42 +136,151 @@ void HoldEveryAnswer(Game& game) {
     DesktopHost::Instance().PaymentOutcome = DesktopHost::Outcome::NoAnswer;
 }
 
-// What the game sends of its own accord over the time of a double click, with no press: auto fire's shots, say. Such a
-// request cannot be told from one that a press sent, and is not counted.
-std::string SentWithoutAPress(Game& game) {
-    HoldEveryAnswer(game);
-    const Mark start = MarkNow(game);
-    game.RunFrames(Game::DoubleTapGapMs / Game::FrameMs + 2 + FramesAfterTheSecondPress);
-    std::string sent;
-    for (const std::string& request : SentBetween(game, start, MarkNow(game)))
-        sent += request + "\n";
-    return sent;
+// How a child's report names a request that the double click sent, as opposed to a fault.
+constexpr std::string_view SentLine = "own: ";
+
+// How many of each request.
+using Counts = std::map<std::string, int>;
+
+Counts Tally(const std::vector<std::string>& requests) {
+    Counts counts;
+    for (const std::string& request : requests)
+        ++counts[request];
+    return counts;
 }
 
-// The report of one control, a line for each fault. A control whose binding declares that a second press may send its
-// request again (a toggle, a stepper, a query that changes nothing) is pressed all the same, for what it logs.
-std::string DoubleClick(Game& game, const Node& control, Vec2 point, const std::set<std::string>& sentAnyway) {
-    const std::optional<PressDeclaration> press = DeclaredPressOf(control);
+// What is left of `sent` once as many of each request as `anyway` holds are taken away.
+Counts Beyond(const Counts& sent, const Counts& anyway) {
+    Counts left;
+    for (const auto& [request, count] : sent) {
+        const auto other = anyway.find(request);
+        if (const int more = count - (other == anyway.end() ? 0 : other->second); more > 0)
+            left[request] = more;
+    }
+    return left;
+}
+
+int Total(const Counts& counts) {
+    int total = 0;
+    for (const auto& [request, count] : counts)
+        total += count;
+    return total;
+}
+
+// Frames run since the tick.
+int FramesSince(Game& game, i64 startMs) {
+    return static_cast<int>((game.Time().TickMs() - startMs) / Game::FrameMs);
+}
+
+// What the game sends of its own accord from the moment that every control is pressed in, with no press at all (auto
+// fire's shots, say), frame by frame. Each control's child starts from that same moment on the same stepped clock, so
+// what its double click sent is what left beyond this, counted by request over the same frames.
+class WithoutAPress {
+public:
+    // In a child of its own: a line for each request, with the frame in which it left.
+    static std::string Measure(Game& game) {
+        HoldEveryAnswer(game);
+        Mark last = MarkNow(game);
+        std::string lines;
+        for (int frame = 1; frame <= CountedFrames; ++frame) {
+            game.RunFrames();
+            const Mark now = MarkNow(game);
+            for (const std::string& request : SentBetween(game, last, now))
+                lines += Format("{0} {1}\n", frame, request);
+            last = now;
+        }
+        return lines;
+    }
+
+    // From what Measure wrote; the lines that are not its own are why the measure failed.
+    explicit WithoutAPress(std::string_view measured) {
+        for (const std::string& line : Split(measured, '\n', EmptyPieces::Drop)) {
+            const std::size_t space = line.find(' ');
+            const std::optional<int> frame =
+                space == std::string::npos ? std::nullopt : Parse<int>(line.substr(0, space));
+            if (frame)
+                m_Sent.emplace_back(*frame, line.substr(space + 1));
+            else
+                m_Failure += line + "\n";
+        }
+    }
+
+    // Over the span's first frames.
+    Counts Until(int frames) const {
+        Counts counts;
+        for (const auto& [frame, request] : m_Sent)
+            if (frame <= frames)
+                ++counts[request];
+        return counts;
+    }
+
+    const std::string& Failure() const { return m_Failure; }
+
+private:
+    std::vector<std::pair<int, std::string>> m_Sent;
+    std::string m_Failure;
+};
+
+// A double click's own requests: from its first press to the moment before the second, and from there until nothing
+// more of its own has left for a few frames.
+struct OwnRequests {
+    Counts BeforeTheSecond;
+    Counts All;
+};
+
+OwnRequests DoubleClickCounted(Game& game, Vec2 point, const WithoutAPress& anyway) {
+    const i64 startMs = game.Time().TickMs();
+    const Mark start = MarkNow(game);
+    const auto ownSoFar = [&](const Mark& to) {
+        return Beyond(Tally(SentBetween(game, start, to)), anyway.Until(FramesSince(game, startMs)));
+    };
+    OwnRequests own;
+    game.DoubleTapAt(point, [&] { own.BeforeTheSecond = ownSoFar(MarkNow(game)); });
+    int total = Total(ownSoFar(MarkNow(game)));
+    for (int frame = 0, quiet = 0; frame < MostFramesAfterTheSecondPress && quiet < QuietFrames; ++frame) {
+        game.RunFrames();
+        const int now = Total(ownSoFar(MarkNow(game)));
+        quiet = now > total ? 0 : quiet + 1;
+        total = std::max(total, now);
+    }
+    own.All = ownSoFar(MarkNow(game));
+    return own;
+}
+
+// A line for each request that the second press sent again, or sent where the first press had sent another. Only a
+// control whose binding declares that a second press may send its request again (a stepper, a query that changes
+// nothing) may do the first; none may do the second, since the rest of a double click that acts only acts again.
+std::string WhatTheSecondPressSent(const OwnRequests& own, const std::optional<PressDeclaration>& press) {
     const bool mayRepeat = press && press->Kind == PressKind::Repeats;
+    std::string report;
+    for (const auto& [request, total] : own.All) {
+        const auto first = own.BeforeTheSecond.find(request);
+        const int before = first == own.BeforeTheSecond.end() ? 0 : first->second;
+        const int after = total - before;
+        if (after <= 0)
+            continue;
+        if (before > 0 || after > 1) {
+            if (!mayRepeat)
+                report += "a double click sent " + request + " twice\n";
+        } else if (!own.BeforeTheSecond.empty()) {
+            report += "the second press sent " + request + ", which the first did not\n";
+        }
+    }
+    return report;
+}
+
+// The report of one control: a line for each of its own requests, "sent NAME", then one for each fault.
+std::string DoubleClick(Game& game, const Node& control, Vec2 point, const WithoutAPress& anyway) {
     // A press that sends and does not say so where it is bound is a fault of its own, whatever it sends.
     SentRequests::UndeclaredIsAnError = true;
     const ExpectedErrors errors = ExpectedErrors::Any();
     HoldEveryAnswer(game);
-    const Mark start = MarkNow(game);
-    Mark second;
-    game.DoubleTapAt(point, [&] { second = MarkNow(game); });
-    game.RunFrames(FramesAfterTheSecondPress);
-    const Mark end = MarkNow(game);
-
-    const std::vector<std::string> first = SentBetween(game, start, second);
-    const std::vector<std::string> again = SentBetween(game, second, end);
+    const std::optional<PressDeclaration> press = DeclaredPressOf(control);
+    const OwnRequests own = DoubleClickCounted(game, point, anyway);
     std::string report;
-    std::set<std::string> told;
-    for (const std::string& request : again) {
-        if (!mayRepeat && !sentAnyway.contains(request) && std::ranges::find(first, request) != first.end() &&
-            told.insert(request).second)
-            report += "a double click sent " + request + " twice\n";
-    }
+    for (const auto& [request, count] : own.All)
+        report += std::string(SentLine) + request + "\n";
+    report += WhatTheSecondPressSent(own, press);
     for (const std::string& line : errors.Lines())
         report += "it logged: " + line + "\n";
     return report;
@@ -188,6 +334,21 @@ std::string InFork(const std::function<std::string()>& body) {
     return report;
 }
 
+// What the child of one control reported.
+struct SweptControl {
+    explicit SweptControl(std::string_view report) {
+        for (const std::string& line : Split(report, '\n', EmptyPieces::Drop)) {
+            if (line.starts_with(SentLine))
+                Sent.push_back(line.substr(SentLine.size()));
+            else
+                Faults += line + "\n";
+        }
+    }
+
+    std::vector<std::string> Sent;
+    std::string Faults;
+};
+
 class SweepTest : public testing::Test {
 public:
     explicit SweepTest(const GalleryEntry& entry) : m_Entry(entry) {}
@@ -209,15 +370,17 @@ private:
                 return true;
             return window ? !IsUnder(*control.first, *window) : SomeEntryNames(WindowOf(*control.first));
         });
-        std::set<std::string> sentAnyway;
-        for (const std::string& request : Split(InFork([&] { return SentWithoutAPress(game); }), '\n'))
-            if (!request.empty())
-                sentAnyway.insert(request);
+        if (controls.empty())
+            if (const std::string why = WhyNothingIsPressed(window); !why.empty())
+                ADD_FAILURE() << "The entry presses nothing: " << why << ".";
+        const WithoutAPress anyway(InFork([&] { return WithoutAPress::Measure(game); }));
+        if (!anyway.Failure().empty())
+            ADD_FAILURE() << "With no press:\n" << anyway.Failure();
         for (const auto& [control, point] : controls) {
             const std::string path = control->Path();
-            const std::string report = InFork([&] { return DoubleClick(game, *control, point, sentAnyway); });
-            if (!report.empty())
-                ADD_FAILURE() << WindowOf(*control) << ", " << path << ":\n" << report;
+            const SweptControl swept(InFork([&] { return DoubleClick(game, *control, point, anyway); }));
+            if (!swept.Faults.empty())
+                ADD_FAILURE() << WindowOf(*control) << ", " << path << ":\n" << swept.Faults;
         }
     }
 
