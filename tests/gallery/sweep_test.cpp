@@ -101,25 +101,6 @@ std::string WindowOf(const Node& control) {
     return "(in no window)";
 }
 
-// Whether anything shown there answers a press, though it may be covered or greyed now.
-bool ShowsAControl(const Node& top) {
-    if (!top.IsActive())
-        return false;
-    if (top.Get<HitArea>())
-        return true;
-    return std::ranges::any_of(top.ChildSpan(), [](const Node* child) { return ShowsAControl(*child); });
-}
-
-// An entry that leaves nothing to press sweeps nothing: its window must show no control at all, or the entry must leave
-// one that a finger reaches.
-std::string WhyNothingIsPressed(const Ref<Node>& window) {
-    if (window)
-        return ShowsAControl(*window) ? "its window shows controls, and none can be pressed" : "";
-    return std::ranges::any_of(Node::Roots(), [](const Node* root) { return ShowsAControl(*root); })
-               ? "the screen shows controls, and none can be pressed"
-               : "";
-}
-
 // Every entry, once the program has started.
 std::vector<const GalleryEntry*>& Entries() {
     static std::vector<const GalleryEntry*> entries;
@@ -128,6 +109,28 @@ std::vector<const GalleryEntry*>& Entries() {
 
 bool SomeEntryNames(std::string_view windowPath) {
     return std::ranges::any_of(Entries(), [&](const GalleryEntry* entry) { return entry->WindowPath == windowPath; });
+}
+
+// Whether anything shown there that the sweep would press answers a press, though it may be covered or greyed now.
+bool ShowsAControl(const Node& top, const std::function<bool(const Node&)>& swept) {
+    if (!top.IsActive())
+        return false;
+    if (top.Get<HitArea>() && swept(top))
+        return true;
+    return std::ranges::any_of(top.ChildSpan(), [&](const Node* child) { return ShowsAControl(*child, swept); });
+}
+
+// An entry that leaves nothing to press sweeps nothing: its window must show no control at all, or the entry must leave
+// one that a finger reaches. Of an entry that names no window, the controls that count are those that it would press.
+std::string WhyNothingIsPressed(const Ref<Node>& window) {
+    if (window)
+        return ShowsAControl(*window, [](const Node&) { return true; })
+                   ? "its window shows controls, and none can be pressed"
+                   : "";
+    const auto itsOwn = [](const Node& control) { return !SomeEntryNames(WindowOf(control)); };
+    return std::ranges::any_of(Node::Roots(), [&](const Node* root) { return ShowsAControl(*root, itsOwn); })
+               ? "the screen shows controls, and none can be pressed"
+               : "";
 }
 
 void HoldEveryAnswer(Game& game) {
