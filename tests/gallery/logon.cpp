@@ -59,11 +59,10 @@ const GalleryEntry queue("logon_queue", Logic_Write::WindowPath, [](Game& game) 
     game.Tap("MiddleButtons/Tourist");
 });
 
-const GalleryEntry celebration("account_reward_bound", [](Game& game) {
+const GalleryEntry celebration("account_reward_bound", Logic_QiHang::WindowPath, [](Game& game) {
     LogOnAsGuest(game);
     Logic_QiHang::Celebrate();
-    game.RunUntilShown("Ohter");
-    game.RunFor(0.25f);
+    game.RunUntilShown("Ohter");  // It hands out the reward and closes by itself after the gallery's settling time.
 });
 
 // The boxes of an account form hold what a player types to send it, so that its buttons reach the request. A form that

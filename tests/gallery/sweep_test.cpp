@@ -2,24 +2,25 @@
 // (Game::DoubleTapAt), with every answer held back, as over a line far slower than the clicks: the game server's and
 // the web's (Wiretap::holdAnswers), and the host's to a social login or a store purchase. What leaves the client is
 // counted: the commands and the web's requests that the sandbox receives, and the calls to the host. A request that
-// the second press sent again, or sent where the first press had sent another, is a fault, named in the failure by
-// the window, the control's path and the request, as "CMD_CL_AccountResetAccount", "web V1_B_002" or "host
-// googleLogin". Only a control whose binding declares that it repeats may send its own request again.
+// both presses sent is a fault, named in the failure by the window, the control's path and the request, as
+// "CMD_CL_AccountResetAccount", "web V1_B_002" or "host googleLogin", unless the control's binding declares that a
+// second press may send its request again; even then its second press may send no other.
 //
 // Each entry is one test, "Sweep.NAME", and one Game: the entry's script runs once, and each control is then pressed
 // in a child process forked from that moment, so that every control is pressed in the window just as the entry left
 // it, and nothing that one press began reaches the next. The sandbox, the web and the host are in the process, so the
 // child holds all of them too. A child of its own runs the same frames from the same moment with no press, and what
-// it sends (auto fire's shots) is taken away, request by request, from what each control's child counted. The count
-// goes on after the second press until a few frames pass with nothing more of the press's own, and never for as long
-// as any wait takes to give up, so no time-out's tip or line is to be expected; any line in the error log is a fault
-// of the press, and is reported.
+// it sends (auto fire's shots) is taken away, request by request, from what each control's child counted; a twin that
+// the control's child forks just before the second press, and that goes on without it, tells what the first press set
+// going from what the second sent. The count goes on after the second press until a few frames pass with nothing
+// more of the press's own, and never for as long as any wait takes to give up, so no time-out's tip or line is to be
+// expected; any line in the error log is a fault of the press, and is reported.
 //
-// What is pressed: every control that Game::TouchPoints finds a point for inside the entry's window, the close button
-// and the tabs as any other, and a text field too, which sends nothing. What is not: a greyed button, a control that
-// is covered or off the screen, and, of an entry that names no window, the controls of a window that an entry of its
-// own names (the hall's bar, the table's), which that entry's sweep presses. An entry that leaves nothing to press, in
-// a window that shows controls, fails.
+// What is pressed: every control that Game::TouchPoints finds a point for inside the entry's window or in a pop-up of
+// no window in front of it (a reward's), the close button and the tabs as any other, and a text field too, which
+// sends nothing. What is not: a greyed button, a control that is covered or off the screen, and, of an entry that
+// names no window, the controls of a window that an entry of its own names (the hall's bar, the table's), which that
+// entry's sweep presses. An entry that leaves nothing to press, where there is a control to leave, fails.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -91,6 +92,8 @@ bool IsUnder(const Node& node, const Node& window) {
     return false;
 }
 
+constexpr std::string_view InNoWindow = "(in no window)";
+
 // The resource path of the open window that holds the control, for the failure to name.
 std::string WindowOf(const Node& control) {
     for (const std::string& path : WindowsManager::Instance().KnownWindows()) {
@@ -98,7 +101,20 @@ std::string WindowOf(const Node& control) {
         if (window && IsUnder(control, *window))
             return path;
     }
-    return "(in no window)";
+    return std::string(InNoWindow);
+}
+
+// Whether the control lies in a pop-up of no window that came up in front of the window, as a reward's does: the
+// player meets it there, over the window.
+bool StandsInFrontOf(const Node& control, const Node& window) {
+    const Node* parent = window.Parent();
+    const Node* top = &control;
+    while (top && top->Parent() != parent)
+        top = top->Parent();
+    if (!parent || !top || WindowOf(control) != InNoWindow)
+        return false;
+    const std::span<Node* const> layers = parent->ChildSpan();
+    return std::ranges::find(layers, top) > std::ranges::find(layers, &window);
 }
 
 // Every entry, once the program has started.
@@ -111,26 +127,22 @@ bool SomeEntryNames(std::string_view windowPath) {
     return std::ranges::any_of(Entries(), [&](const GalleryEntry* entry) { return entry->WindowPath == windowPath; });
 }
 
-// Whether anything shown there that the sweep would press answers a press, though it may be covered or greyed now.
-bool ShowsAControl(const Node& top, const std::function<bool(const Node&)>& swept) {
-    if (!top.IsActive())
-        return false;
-    if (top.Get<HitArea>() && swept(top))
-        return true;
-    return std::ranges::any_of(top.ChildSpan(), [&](const Node* child) { return ShowsAControl(*child, swept); });
+// What an entry's sweep presses, where a finger reaches it. Of an entry that names a window, the window's own and a
+// pop-up in front of it. Of one that names none, all that the screen offers but the controls of a window that an entry
+// of its own names, such as the hall's bar and the table's, which that entry's sweep presses.
+bool IsSweptWith(const Node& control, const Ref<Node>& window) {
+    if (window)
+        return IsUnder(control, *window) || StandsInFrontOf(control, *window);
+    return !SomeEntryNames(WindowOf(control));
 }
 
-// An entry that leaves nothing to press sweeps nothing: its window must show no control at all, or the entry must leave
-// one that a finger reaches. Of an entry that names no window, the controls that count are those that it would press.
-std::string WhyNothingIsPressed(const Ref<Node>& window) {
-    if (window)
-        return ShowsAControl(*window, [](const Node&) { return true; })
-                   ? "its window shows controls, and none can be pressed"
-                   : "";
-    const auto itsOwn = [](const Node& control) { return !SomeEntryNames(WindowOf(control)); };
-    return std::ranges::any_of(Node::Roots(), [&](const Node* root) { return ShowsAControl(*root, itsOwn); })
-               ? "the screen shows controls, and none can be pressed"
-               : "";
+// Whether anything shown there that the sweep would press answers a press, though it may be covered or greyed now.
+bool ShowsAControl(const Node& top, const Ref<Node>& window) {
+    if (!top.IsActive())
+        return false;
+    if (top.Get<HitArea>() && IsSweptWith(top, window))
+        return true;
+    return std::ranges::any_of(top.ChildSpan(), [&](const Node* child) { return ShowsAControl(*child, window); });
 }
 
 void HoldEveryAnswer(Game& game) {
@@ -175,27 +187,45 @@ int FramesSince(Game& game, i64 startMs) {
     return static_cast<int>((game.Time().TickMs() - startMs) / Game::FrameMs);
 }
 
-// What the game sends of its own accord from the moment that every control is pressed in, with no press at all (auto
-// fire's shots, say), frame by frame. Each control's child starts from that same moment on the same stepped clock, so
-// what its double click sent is what left beyond this, counted by request over the same frames.
+std::string InFork(const std::function<std::string()>& body);
+
+// What the game sends from a moment on with no press at all, frame by frame: from the moment that every control is
+// pressed in, what it sends of its own accord (auto fire's shots, say), and from the moment before a second press,
+// what the first press set going. The child of each control runs from that same moment on the same stepped clock, so
+// what its press sent is what left beyond this, counted by request over the same frames.
 class WithoutAPress {
 public:
     // In a child of its own: a line for each request, with the frame in which it left.
-    static std::string Measure(Game& game) {
-        HoldEveryAnswer(game);
-        Mark last = MarkNow(game);
-        std::string lines;
-        for (int frame = 1; frame <= CountedFrames; ++frame) {
-            game.RunFrames();
-            const Mark now = MarkNow(game);
-            for (const std::string& request : SentBetween(game, last, now))
-                lines += Format("{0} {1}\n", frame, request);
-            last = now;
-        }
-        return lines;
+    static WithoutAPress Measure(Game& game, int frames) {
+        return WithoutAPress(InFork([&] {
+            HoldEveryAnswer(game);
+            Mark last = MarkNow(game);
+            std::string lines;
+            for (int frame = 1; frame <= frames; ++frame) {
+                game.RunFrames();
+                const Mark now = MarkNow(game);
+                for (const std::string& request : SentBetween(game, last, now))
+                    lines += Format("{0} {1}\n", frame, request);
+                last = now;
+            }
+            return lines;
+        }));
     }
 
-    // From what Measure wrote; the lines that are not its own are why the measure failed.
+    // Over the span's first frames.
+    Counts Until(int frames) const {
+        Counts counts;
+        for (const auto& [frame, request] : m_Sent)
+            if (frame <= frames)
+                ++counts[request];
+        return counts;
+    }
+
+    // Why the measure failed, if it did.
+    const std::string& Failure() const { return m_Failure; }
+
+private:
+    // From what the child wrote; the lines that are not its own are why it failed.
     explicit WithoutAPress(std::string_view measured) {
         for (const std::string& line : Split(measured, '\n', EmptyPieces::Drop)) {
             const std::size_t space = line.find(' ');
@@ -208,67 +238,65 @@ public:
         }
     }
 
-    // Over the span's first frames.
-    Counts Until(int frames) const {
-        Counts counts;
-        for (const auto& [frame, request] : m_Sent)
-            if (frame <= frames)
-                ++counts[request];
-        return counts;
-    }
-
-    const std::string& Failure() const { return m_Failure; }
-
-private:
     std::vector<std::pair<int, std::string>> m_Sent;
     std::string m_Failure;
 };
 
-// A double click's own requests: from its first press to the moment before the second, and from there until nothing
-// more of its own has left for a few frames.
+// A double click's own requests: what the first press sent before the second, what the second press sent beyond what
+// a twin forked just before it sent with no second press, and all that left beyond what the game sends with no press.
 struct OwnRequests {
-    Counts BeforeTheSecond;
+    Counts First;
+    Counts Second;
     Counts All;
+    std::string TwinFailure;
 };
 
 OwnRequests DoubleClickCounted(Game& game, Vec2 point, const WithoutAPress& anyway) {
     const i64 startMs = game.Time().TickMs();
     const Mark start = MarkNow(game);
-    const auto ownSoFar = [&](const Mark& to) {
-        return Beyond(Tally(SentBetween(game, start, to)), anyway.Until(FramesSince(game, startMs)));
+    const auto ownSoFar = [&] {
+        return Beyond(Tally(SentBetween(game, start, MarkNow(game))), anyway.Until(FramesSince(game, startMs)));
     };
     OwnRequests own;
-    game.DoubleTapAt(point, [&] { own.BeforeTheSecond = ownSoFar(MarkNow(game)); });
-    int total = Total(ownSoFar(MarkNow(game)));
+    Mark second;
+    i64 secondMs = 0;
+    std::optional<WithoutAPress> withoutTheSecond;
+    game.DoubleTapAt(point, [&] {
+        own.First = ownSoFar();
+        second = MarkNow(game);
+        secondMs = game.Time().TickMs();
+        withoutTheSecond = WithoutAPress::Measure(game, FramesOfATap + MostFramesAfterTheSecondPress);
+    });
+    int total = Total(ownSoFar());
     for (int frame = 0, quiet = 0; frame < MostFramesAfterTheSecondPress && quiet < QuietFrames; ++frame) {
         game.RunFrames();
-        const int now = Total(ownSoFar(MarkNow(game)));
+        const int now = Total(ownSoFar());
         quiet = now > total ? 0 : quiet + 1;
         total = std::max(total, now);
     }
-    own.All = ownSoFar(MarkNow(game));
+    own.All = ownSoFar();
+    own.Second =
+        Beyond(Tally(SentBetween(game, second, MarkNow(game))), withoutTheSecond->Until(FramesSince(game, secondMs)));
+    own.TwinFailure = withoutTheSecond->Failure();
     return own;
 }
 
-// A line for each request that the second press sent again, or sent where the first press had sent another. Only a
-// control whose binding declares that a second press may send its request again (a stepper, a query that changes
-// nothing) may do the first; none may do the second, since the rest of a double click that acts only acts again.
+// A line for each request that the second press sent again. Only a control whose binding declares that a second press
+// may send its request again (a stepper, a query that changes nothing) may do so, and only that request: the
+// declaration does not cover a second press that sends another.
 std::string WhatTheSecondPressSent(const OwnRequests& own, const std::optional<PressDeclaration>& press) {
     const bool mayRepeat = press && press->Kind == PressKind::Repeats;
     std::string report;
-    for (const auto& [request, total] : own.All) {
-        const auto first = own.BeforeTheSecond.find(request);
-        const int before = first == own.BeforeTheSecond.end() ? 0 : first->second;
-        const int after = total - before;
-        if (after <= 0)
-            continue;
-        if (before > 0 || after > 1) {
-            if (!mayRepeat)
-                report += "a double click sent " + request + " twice\n";
-        } else if (!own.BeforeTheSecond.empty()) {
-            report += "the second press sent " + request + ", which the first did not\n";
+    for (const auto& [request, count] : own.Second) {
+        if (!own.First.contains(request)) {
+            if (mayRepeat)
+                report += "the second press sent " + request + ", which the first did not\n";
+        } else if (!mayRepeat) {
+            report += "a double click sent " + request + " twice\n";
         }
     }
+    if (!own.TwinFailure.empty())
+        report += "with no second press: " + own.TwinFailure;
     return report;
 }
 
@@ -363,20 +391,18 @@ private:
         Game game(std::move(options));
         const Ref<Node> window = m_Entry.Open(game);
 
-        // Of an entry that names a window, the window's own. Of one that names none, all that the screen offers but
-        // the controls of a window that an entry of its own names, such as the hall's bar and the table's, which that
-        // entry's sweep presses.
         std::vector<std::pair<Ref<Node>, Vec2>> controls = game.TouchPoints();
         std::erase_if(controls, [&](const auto& control) {
             const Ref<Button> button = control.first->template Get<Button>();
-            if (button && !button->IsAvailable())
-                return true;
-            return window ? !IsUnder(*control.first, *window) : SomeEntryNames(WindowOf(*control.first));
+            return (button && !button->IsAvailable()) || !IsSweptWith(*control.first, window);
         });
-        if (controls.empty())
-            if (const std::string why = WhyNothingIsPressed(window); !why.empty())
-                ADD_FAILURE() << "The entry presses nothing: " << why << ".";
-        const WithoutAPress anyway(InFork([&] { return WithoutAPress::Measure(game); }));
+        // An entry that leaves nothing to press sweeps nothing: it must leave a control that a finger reaches, unless
+        // there is none to leave.
+        if (controls.empty() &&
+            std::ranges::any_of(Node::Roots(), [&](const Node* root) { return ShowsAControl(*root, window); }))
+            ADD_FAILURE() << "The entry presses nothing: " << (window ? "its window" : "the screen")
+                          << " shows controls, and none can be pressed.";
+        const WithoutAPress anyway = WithoutAPress::Measure(game, CountedFrames);
         if (!anyway.Failure().empty())
             ADD_FAILURE() << "With no press:\n" << anyway.Failure();
         for (const auto& [control, point] : controls) {
