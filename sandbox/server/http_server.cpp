@@ -1,5 +1,8 @@
 #include "sandbox/server/http_server.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include <httplib.h>
 
 #include "sandbox/rules/options.h"
@@ -31,8 +34,14 @@ HttpServer::HttpServer(u16 port, std::function<HttpReply(const HttpRequest&)> an
     m_Server->Get(".*", handle).Post(".*", handle);
     m_Server->set_socket_options(AllowQuickRestart).set_payload_max_length(MaxBodySize);
     m_Server->set_keep_alive_max_count(1);  // An idle connection would hold up the stop.
-    if (!m_Server->bind_to_port(Options::Host, port))
-        throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    errno = 0;
+    if (!m_Server->bind_to_port(Options::Host, port)) {
+        // The library closes the socket whose bind failed, which leaves the bind's reason in errno.
+        const std::string what = "cannot listen on port " + std::to_string(port);
+        if (const int reason = errno)
+            throw std::system_error(reason, std::generic_category(), what);
+        throw std::runtime_error(what);
+    }
 
     m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
     while (!m_Server->is_running())  // A stop that came sooner would be ignored.

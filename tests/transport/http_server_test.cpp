@@ -45,7 +45,14 @@ TEST(SandboxServer, AnswersGetsRangesAndFormsAndRefusesToShareItsPorts) {
                                    "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form),
                 HasSubstr(R"("code":"0000")"));
 
-    EXPECT_THROW(sandbox::HttpServer(port, {}), std::runtime_error);
+    // The refusal says why, as whoever started it reads it.
+    try {
+        sandbox::HttpServer second(port, {});
+        ADD_FAILURE() << "a second server shares the port";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(),
+                    HasSubstr("cannot listen on port " + std::to_string(port) + ": Address already in use"));
+    }
     EXPECT_THROW(sandbox::SandboxServer{options}, std::runtime_error);
 }
 
