@@ -49,7 +49,7 @@ void SpendGuard::Arm(const PressWait& wait) {
 
 bool SpendGuard::TookWait() {
     const auto wait = GlobalHallUIMgr::Instance().SysTipsUI().CountingTimeOut();
-    if (!wait || wait->ArmedAtMs < *m_ArmedAtMs)
+    if (!wait || !m_ArmedAtMs || wait->ArmedAtMs < *m_ArmedAtMs)
         return false;
     m_ArmedTimeOutMs = wait->ArmedAtMs - *m_ArmedAtMs + wait->LengthMs;
     m_ArmedWord = wait->Word;
@@ -64,7 +64,7 @@ void SpendGuard::GiveUp() {
 }
 
 void SpendGuard::Clear() {
-    if (!IsArmed())
+    if (!m_ArmedAtMs)
         return;
     m_Answered = true;
     if (FrameTime::RealNowMs() - *m_ArmedAtMs >= SettleMs)

@@ -70,7 +70,7 @@ void ActivityRewardWnd::Enqueue(Showing showing) {
 
 void ActivityRewardWnd::Join(Showing& into, Showing&& more) {
     const bool shown = &into == &m_Shown;
-    if (!into.Level) {
+    if (!into.Level || !more.Level) {  // Both plain: only showings of one heading join.
         into.Items.insert(into.Items.end(), more.Items.begin(), more.Items.end());
         if (shown)
             Present(more.Items);
