@@ -177,4 +177,12 @@ const GalleryEntry friendRequest("information_request", UIInformationWnd::Window
     game.Type("UIApplyFriendPanel/Input", "Hi from the reef!");
 });
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"chat_friends", "HeadView/Item/1002",
+     "this friend has no lines waiting, and choosing a head fetches only waiting lines"},
+    {"chat_friends", "HeadView/Item/1003",
+     "this friend has no lines waiting, and choosing a head fetches only waiting lines"},
+};
+
 }  // namespace

@@ -203,4 +203,16 @@ const GalleryEntry plainRows("friends_plain_rows", [](Game& game) {
     game.RunFor(0.5f);
 });
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"friends", "Grid/0/SendGoldBtn", "the sandbox's friend has had today's gift, and the press says so"},
+    {"friends", "UIFriendWnd/Flip/right",
+     "the three friends fit on one page of six, so there is no next page to turn to"},
+    {"friends_deleting", "UIFriendWnd/Flip/right",
+     "the friends fit on one page of six, so there is no next page to turn to"},
+    {"friends_nearby", "Button/NearbyFishFriendToggle",
+     "the entry leaves the window on this tab, and pressing the tab shown asks for nothing; friends presses it from "
+     "the friends' tab"},
+};
+
 }  // namespace

@@ -93,4 +93,12 @@ const GalleryEntry purchase("purchase_confirmation",
 const GalleryEntry service("customer_service", Showing([] { GlobalHallUIMgr::ShowContactService(); }));
 const GalleryEntry effects("reward_effects", Showing(ShowEffects, 0.3f));
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"exit_question", "UIExitWnd/RightBtn",
+     "away from a table the confirm quits the game, which asks the server nothing"},
+    {"purchase_confirmation", "UICommonHintWnd/RightBtn",
+     "for cash points the confirmation's OK opens the shop, where the purchase is made"},
+};
+
 }  // namespace

@@ -37,4 +37,29 @@ const GalleryEntry join("hall_private_join", HallCreateRoom::WindowPath,
                         PrivateTables("MySelectRoom/JoinRoom",
                                       {{"JoinRoom/RoomID/Sprite", "1024"}, {"JoinRoom/Password/Sprite", "246810"}}));
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"hall_carousel", "Scroll View/Item/1",
+     "a new guest's highest bet is below this room's, so the press offers to unlock it and sends nothing until the "
+     "offer's OK; the first card's join is swept here"},
+    {"hall_main", "Scroll View/Item/1",
+     "a new guest's highest bet is below this room's, so the press offers to unlock it and sends nothing until the "
+     "offer's OK; the first card's join, of the same binding, is swept here"},
+    {"hall_main_offers", "Scroll View/Item/1",
+     "a new guest's highest bet is below this room's, so the press offers to unlock it and sends nothing until the "
+     "offer's OK; the first card's join, of the same binding, is swept here"},
+    {"hall_main", "Scroll View/Item/2",
+     "a new guest has less gold than this room asks, and is told so; the first card's join, of the same binding, is "
+     "swept here"},
+    {"hall_main", "Scroll View/Item/3",
+     "a new guest has less gold than this room asks, and is told so; the first card's join, of the same binding, is "
+     "swept here"},
+    {"hall_main_offers", "Scroll View/Item/2",
+     "a new guest has less gold than this room asks, and is told so; the first card's join, of the same binding, is "
+     "swept here"},
+    {"hall_main_offers", "Scroll View/Item/3",
+     "a new guest has less gold than this room asks, and is told so; the first card's join, of the same binding, is "
+     "swept here"},
+};
+
 }  // namespace

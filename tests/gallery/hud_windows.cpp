@@ -113,4 +113,12 @@ const GalleryEntry fishPush("table_fish_push", FishPush::WindowPath, [](Game& ga
     game.RunFor(1);
 });
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"table_cannons_to_get", "Launcher6/container/btn",
+     "the cannon comes with a VIP level that a new guest lacks, so the press shows what the level gives"},
+    {"table_cannons_to_get", "Launcher8/container/btn",
+     "the cannon comes with a VIP level that a new guest lacks, so the press shows what the level gives"},
+};
+
 }  // namespace

@@ -121,4 +121,10 @@ const GalleryEntry accountWindows[] = {
     InHall<Logic_QiHang>("account_reward_offer"),
 };
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"logon_accounts", "grid/captain_morgan",
+     "the account keeps no password, so choosing it opens the sign-in form to type one"},
+};
+
 }  // namespace

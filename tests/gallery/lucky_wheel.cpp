@@ -35,4 +35,11 @@ const GalleryEntry records("lucky_wheel_records", HallLucky::WindowPath, [](Game
     game.RunFor(40);
 });
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"lucky_wheel_records", "inptr/Luacky",
+     "the spin first asks whether to spend a coupon and sends on that question's OK; lucky_wheel tells it not to ask, "
+     "and its sweep presses the spin"},
+};
+
 }  // namespace

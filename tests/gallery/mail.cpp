@@ -102,4 +102,10 @@ const GalleryEntry webDelete("mail_web_delete", UIEmailNewWnd::WindowPath, [](Ga
     game.RunFor(1);
 });
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"mail_web_delete", "MailGrid/MailItem",
+     "while the list is managed a row's press selects it for deleting, and reads nothing"},
+};
+
 }  // namespace

@@ -44,4 +44,10 @@ const GalleryEntry guide("match_guide", [](Game& game) {
     game.RunFor(0.5f);
 });
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"match_standings", "MyRanking/Search_Btn",
+     "the row is the player's own, whose card shows from what the game holds"},
+};
+
 }  // namespace

@@ -96,4 +96,10 @@ const GalleryEntry cannonOffer("shop_cannon_offer", UIQianPao::WindowPath, [](Ga
     game.RunFor(1);
 });
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"shop_exchange_records", "Button/EnitiyItemToggle",
+     "the entry leaves the window on this tab, and pressing the tab shown does nothing"},
+};
+
 }  // namespace

@@ -85,6 +85,16 @@ const GalleryEntry Entries[] = {
          SitAtTable(game, {.Spawning = true});
          OpenTheLottery(game);
      }},
+    // The cards dealt, before the player picks one.
+    {"prizes_lottery_dealt",
+     [](Game& game) {
+         SitAtTable(game, {.Spawning = true});
+         OpenTheLottery(game);
+         game.Tap("TipsBtnLuck");
+         game.RunFor(0.5f);
+         game.Tap("LeftBtn");
+         game.RunFor(2);
+     }},
     {"prizes_lottery_cards",
      [](Game& game) {
          SitAtTable(game, {.Spawning = true});
@@ -105,6 +115,23 @@ const GalleryEntry Entries[] = {
          game.RunFor(36);
      },
      {.Draw = true}},
+};
+
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"prizes_chest", "MainUISphere/1/0/btn", "the entry has opened this box already, and a box opens once"},
+    {"prizes_lottery_cards", "Card/1/Card",
+     "the entry has drawn its card already, and a draw takes one; prizes_lottery_dealt presses the cards before"},
+    {"prizes_lottery_cards", "Card/2/Card",
+     "the entry has drawn its card already, and a draw takes one; prizes_lottery_dealt presses the cards before"},
+    {"prizes_lottery_cards", "Card/3/Card",
+     "the entry has drawn its card already, and a draw takes one; prizes_lottery_dealt presses the cards before"},
+    {"prizes_lottery_cards", "Card/4/Card",
+     "the entry has drawn its card already, and a draw takes one; prizes_lottery_dealt presses the cards before"},
+    {"prizes_lottery_cards", "Card/5/Card",
+     "the entry has drawn its card already, and a draw takes one; prizes_lottery_dealt presses the cards before"},
+    {"prizes_lottery_cards", "Card/6/Card",
+     "the entry has drawn its card already, and a draw takes one; prizes_lottery_dealt presses the cards before"},
 };
 
 }  // namespace

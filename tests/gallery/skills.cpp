@@ -112,4 +112,16 @@ const GalleryEntry wave("skill_clearing_wave", [](Game& game) {
     game.RunFor(2);
 });
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"skill_laser", "BulletLauncher0/AddButton",
+     "the laser is charged, and the cannon's rate keeps still until it has fired"},
+    {"skill_laser", "BulletLauncher0/SubtractButton",
+     "the laser is charged, and the cannon's rate keeps still until it has fired"},
+    {"skill_freezing_laser", "BulletLauncher0/AddButton",
+     "the laser is charged, and the cannon's rate keeps still until it has fired"},
+    {"skill_freezing_laser", "BulletLauncher0/SubtractButton",
+     "the laser is charged, and the cannon's rate keeps still until it has fired"},
+};
+
 }  // namespace

@@ -91,4 +91,18 @@ const GalleryEntry help("slot_help", Main_SHZ::SHZ_HELPER_PATH, [](Game& game) {
     game.RunFor(0.5f);
 });
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"slot_count_up", "PlayerInfo/auto",
+     "the reels are under way, and switching auto play on only marks that the next spin starts when they stop"},
+    {"slot_spinning", "PlayerInfo/auto",
+     "the reels are under way, and switching auto play on only marks that the next spin starts when they stop"},
+    {"slot_winning_line", "PlayerInfo/auto",
+     "the reels are under way, and switching auto play on only marks that the next spin starts when they stop"},
+    {"slot_resume", "UICommonHintWnd/LeftBtn",
+     "the question only opens the bonus round that the server kept, or closes; neither asks the server anything"},
+    {"slot_resume", "UICommonHintWnd/RightBtn",
+     "the question only opens the bonus round that the server kept, or closes; neither asks the server anything"},
+};
+
 }  // namespace

@@ -4,7 +4,9 @@
 // counted: the commands and the web's requests that the sandbox receives, and the calls to the host. A request that
 // both presses sent is a fault, named in the failure by the window, the control's path and the request, as
 // "CMD_CL_AccountResetAccount", "web V1_B_002" or "host googleLogin", unless the control's binding declares that a
-// second press may send its request again; even then its second press may send no other.
+// second press may send its request again; even then its second press may send no other. A control whose
+// binding declares that it sends must send in its entry, so that its guard is tried, unless the entry says beside
+// itself why it cannot (SweepUnreached).
 //
 // Each entry is one test, "Sweep.NAME", and one Game: the entry's script runs once, and each control is then pressed
 // in a child process forked from that moment, so that every control is pressed in the window just as the entry left
@@ -380,6 +382,58 @@ struct SweptControl {
     std::string Faults;
 };
 
+// Whether the control's path ends with the names of `path`, as Game::Find takes it.
+bool PathEndsWith(const Node& control, std::string_view path) {
+    const std::vector<std::string> names = Split(path, '/', EmptyPieces::Drop);
+    const Node* node = &control;
+    for (auto name = names.rbegin(); name != names.rend(); ++name, node = node->Parent())
+        if (!node || node->Name() != *name)
+            return false;
+    return !names.empty();
+}
+
+// A press whose binding declares that it sends must send in its entry, so that its guard is tried, unless the entry
+// says beside itself why it cannot (SweepUnreached). A reason must name a control that the sweep pressed, and one
+// that did not send.
+class Reasons {
+public:
+    explicit Reasons(const std::string& entry) {
+        for (const SweepUnreached* reason : SweepUnreached::All())
+            if (reason->Entry == entry)
+                m_Unused.push_back(reason);
+        m_All = m_Unused;
+    }
+
+    // A line for what is wrong with the control's sweep, or none.
+    std::string Check(const Node& control, const SweptControl& swept) {
+        const auto reason =
+            std::ranges::find_if(m_All, [&](const SweepUnreached* r) { return PathEndsWith(control, r->Control); });
+        if (reason != m_All.end()) {
+            std::erase(m_Unused, *reason);
+            return swept.Sent.empty() ? ""
+                                      : "it sent " + swept.Sent.front() +
+                                            ", though its entry says it cannot: " + (*reason)->Why + "\n";
+        }
+        const std::optional<PressDeclaration> press = DeclaredPressOf(control);
+        if (press && press->Sends() && swept.Sent.empty())
+            return "its binding declares that it sends, and its double click sent nothing: fill the entry so that it "
+                   "reaches its request, or say beside the entry why it cannot (SweepUnreached)\n";
+        return "";
+    }
+
+    // Once every control has been pressed.
+    std::string Unused() const {
+        std::string lines;
+        for (const SweepUnreached* reason : m_Unused)
+            lines += "SweepUnreached names \"" + reason->Control + "\", which is no control that the sweep pressed\n";
+        return lines;
+    }
+
+private:
+    std::vector<const SweepUnreached*> m_All;
+    std::vector<const SweepUnreached*> m_Unused;
+};
+
 class SweepTest : public testing::Test {
 public:
     explicit SweepTest(const GalleryEntry& entry) : m_Entry(entry) {}
@@ -405,18 +459,28 @@ private:
         const WithoutAPress anyway = WithoutAPress::Measure(game, CountedFrames);
         if (!anyway.Failure().empty())
             ADD_FAILURE() << "With no press:\n" << anyway.Failure();
+        Reasons reasons(m_Entry.Name);
         for (const auto& [control, point] : controls) {
             const std::string path = control->Path();
             const SweptControl swept(InFork([&] { return DoubleClick(game, *control, point, anyway); }));
-            if (!swept.Faults.empty())
-                ADD_FAILURE() << WindowOf(*control) << ", " << path << ":\n" << swept.Faults;
+            if (const std::string faults = swept.Faults + reasons.Check(*control, swept); !faults.empty())
+                ADD_FAILURE() << WindowOf(*control) << ", " << path << ":\n" << faults;
         }
+        if (const std::string unused = reasons.Unused(); !unused.empty())
+            ADD_FAILURE() << unused;
     }
 
     const GalleryEntry& m_Entry;
 };
 
 }  // namespace
+
+TEST(SweepReasons, EachNamesAnEntry) {
+    for (const SweepUnreached* reason : SweepUnreached::All())
+        EXPECT_TRUE(
+            std::ranges::any_of(Entries(), [&](const GalleryEntry* entry) { return entry->Name == reason->Entry; }))
+            << "SweepUnreached names the entry \"" << reason->Entry << "\", which the gallery does not have";
+}
 
 void GalleryEntry::AddSweep() const {
     Entries().push_back(this);

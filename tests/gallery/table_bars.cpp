@@ -74,4 +74,10 @@ const GalleryEntry torpedoes("table_bar_torpedoes", BulletFishUI::WindowPath, []
 
 const GalleryEntry bigMatch("table_bar_big_match", BigMatchBullet::WindowPath, [](Game& game) { SitRich(game, 22); });
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"table_bar", "ContainerRight/ButtonFrozen",
+     "the entry puts the freeze in its three-second cool-down, which takes no use of it"},
+};
+
 }  // namespace

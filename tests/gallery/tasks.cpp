@@ -150,4 +150,21 @@ const GalleryEntry reliefWait("table_relief_wait", SkillBar::WindowPath, [](Game
     game.RunFor(15);
 });
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"hall_sign_in", "UISignWnd/SignObjDay1",
+     "only today's day, the fourth, signs in; the others only show what they hold"},
+    {"hall_sign_in", "UISignWnd/SignObjDay2",
+     "only today's day, the fourth, signs in; the others only show what they hold"},
+    {"hall_sign_in", "UISignWnd/SignObjDay3",
+     "only today's day, the fourth, signs in; the others only show what they hold"},
+    {"hall_sign_in", "UISignWnd/SignObjDay5",
+     "only today's day, the fourth, signs in; the others only show what they hold"},
+    {"hall_sign_in", "UISignWnd/SignObjDay6",
+     "only today's day, the fourth, signs in; the others only show what they hold"},
+    {"hall_sign_in", "UISignWnd/SignObjDay7",
+     "only today's day, the fourth, signs in; the others only show what they hold"},
+    {"table_relief_wait", "TimeBox/Box", "the relief is not ready until its timer ends, and the press says so"},
+};
+
 }  // namespace

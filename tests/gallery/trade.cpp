@@ -66,4 +66,29 @@ const GalleryEntry events("notice_window_events", UINoticeWnd::WindowPath, [](Ga
     game.RunFor(0.5f);
 });
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"notice_window", "ButtonType/GameNoticeToggle",
+     "the entry leaves the window on this tab, and pressing the tab shown asks for nothing; notice_window_events "
+     "presses it from the other tab"},
+    {"notice_window_events", "ButtonType/GameActivityToggle",
+     "the entry leaves the window on this tab, and pressing the tab shown asks for nothing; notice_window presses it "
+     "from the other tab"},
+    {"trade_exchange", "OptionTab/ExchangeTab",
+     "the entry leaves the window on this tab, and pressing the tab shown asks for nothing; trade_transfer presses it "
+     "from the other tab"},
+    {"trade_guest", "OptionTab/TransactionTab",
+     "the entry leaves the window on this tab, and pressing the tab shown asks for nothing; trade_exchange presses it "
+     "from the other tab"},
+    {"trade_transfer", "OptionTab/TransactionTab",
+     "the entry leaves the window on this tab, and pressing the tab shown asks for nothing; trade_exchange presses it "
+     "from the other tab"},
+    {"trade_records", "ButtonType/TransactionToggle",
+     "the entry leaves the window on this tab, and pressing the tab shown asks for nothing; trade_records_empty "
+     "presses it from the other tab"},
+    {"trade_records_empty", "ButtonType/ExchangeToggle",
+     "the entry leaves the window on this tab, and pressing the tab shown asks for nothing; trade_records presses it "
+     "from the other tab"},
+};
+
 }  // namespace
