@@ -177,6 +177,12 @@ Counts Beyond(const Counts& sent, const Counts& anyway) {
     return left;
 }
 
+Counts Plus(Counts counts, const Counts& more) {
+    for (const auto& [request, count] : more)
+        counts[request] += count;
+    return counts;
+}
+
 int Total(const Counts& counts) {
     int total = 0;
     for (const auto& [request, count] : counts)
@@ -215,10 +221,12 @@ public:
     }
 
     // Over the span's first frames.
-    Counts Until(int frames) const {
+    Counts Until(int frames) const { return Over(0, frames); }
+    // Over the frames after the first `after` and up to `until`.
+    Counts Over(int after, int until) const {
         Counts counts;
         for (const auto& [frame, request] : m_Sent)
-            if (frame <= frames)
+            if (frame > after && frame <= until)
                 ++counts[request];
         return counts;
     }
@@ -244,8 +252,9 @@ private:
     std::string m_Failure;
 };
 
-// A double click's own requests: what the first press sent before the second, what the second press sent beyond what
-// a twin forked just before it sent with no second press, and all that left beyond what the game sends with no press.
+// A double click's own requests: what the first press sent, before the second press or later in the twin forked just
+// before it that goes on with no second press; what the second press sent beyond what the twin sent; and all that left
+// beyond what the game sends with no press.
 struct OwnRequests {
     Counts First;
     Counts Second;
@@ -262,11 +271,13 @@ OwnRequests DoubleClickCounted(Game& game, Vec2 point, const WithoutAPress& anyw
     OwnRequests own;
     Mark second;
     i64 secondMs = 0;
+    int secondFrame = 0;
     std::optional<WithoutAPress> withoutTheSecond;
     game.DoubleTapAt(point, [&] {
         own.First = ownSoFar();
         second = MarkNow(game);
         secondMs = game.Time().TickMs();
+        secondFrame = FramesSince(game, startMs);
         withoutTheSecond = WithoutAPress::Measure(game, FramesOfATap + MostFramesAfterTheSecondPress);
     });
     int total = Total(ownSoFar());
@@ -277,8 +288,10 @@ OwnRequests DoubleClickCounted(Game& game, Vec2 point, const WithoutAPress& anyw
         total = std::max(total, now);
     }
     own.All = ownSoFar();
-    own.Second =
-        Beyond(Tally(SentBetween(game, second, MarkNow(game))), withoutTheSecond->Until(FramesSince(game, secondMs)));
+    const int since = FramesSince(game, secondMs);
+    // A request that the first press sent only after the moment of the second is still the first press's.
+    own.First = Plus(own.First, Beyond(withoutTheSecond->Until(since), anyway.Over(secondFrame, secondFrame + since)));
+    own.Second = Beyond(Tally(SentBetween(game, second, MarkNow(game))), withoutTheSecond->Until(since));
     own.TwinFailure = withoutTheSecond->Failure();
     return own;
 }
