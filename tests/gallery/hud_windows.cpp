@@ -118,7 +118,8 @@ const SweepUnreached unreached[]{
     {"table_cannons_to_get", "Launcher6/container/btn",
      "the cannon comes with a VIP level that a new guest lacks, so the press shows what the level gives"},
     {"table_cannons_to_get", "Launcher8/container/btn",
-     "the cannon comes with a VIP level that a new guest lacks, so the press shows what the level gives"},
+     "the operator has switched this cannon off: the press closes the list and tells the player that it is not "
+     "available"},
 };
 
 }  // namespace

@@ -105,7 +105,7 @@ const GalleryEntry webDelete("mail_web_delete", UIEmailNewWnd::WindowPath, [](Ga
 // Sending presses that the entries above leave where they cannot reach their request.
 const SweepUnreached unreached[]{
     {"mail_web_delete", "MailGrid/MailItem",
-     "while the list is managed a row's press selects it for deleting, and reads nothing"},
+     "while the list is being managed for deleting, a row's press opens nothing and reads nothing"},
 };
 
 }  // namespace

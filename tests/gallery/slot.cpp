@@ -94,11 +94,14 @@ const GalleryEntry help("slot_help", Main_SHZ::SHZ_HELPER_PATH, [](Game& game) {
 // Sending presses that the entries above leave where they cannot reach their request.
 const SweepUnreached unreached[]{
     {"slot_count_up", "PlayerInfo/auto",
-     "the reels are under way, and switching auto play on only marks that the next spin starts when they stop"},
+     "a spin is in play, its reels turning or its win counting, and switching auto play on only marks that the next "
+     "spin starts when it ends"},
     {"slot_spinning", "PlayerInfo/auto",
-     "the reels are under way, and switching auto play on only marks that the next spin starts when they stop"},
+     "a spin is in play, its reels turning or its win counting, and switching auto play on only marks that the next "
+     "spin starts when it ends"},
     {"slot_winning_line", "PlayerInfo/auto",
-     "the reels are under way, and switching auto play on only marks that the next spin starts when they stop"},
+     "a spin is in play, its reels turning or its win counting, and switching auto play on only marks that the next "
+     "spin starts when it ends"},
     {"slot_resume", "UICommonHintWnd/LeftBtn",
      "the question only opens the bonus round that the server kept, or closes; neither asks the server anything"},
     {"slot_resume", "UICommonHintWnd/RightBtn",
