@@ -41,8 +41,9 @@ void OnServerListReady() {
     LogicManager::Instance().GlobalInit();
 }
 
-void OnPress(Node& pressed, bool down) {
-    SceneRuntime::HandleClickEvent = down && SceneObjMgr::Instance().UIRoot() != &pressed;
+// The rest of a double click that went to nothing is reported as the UI root, as empty space is, and must not fire.
+void OnPress(Node&, bool down) {
+    SceneRuntime::HandleClickEvent = down && Pointer::PressHitUi();
 }
 
 // The back key. One that a text box took, to put the keyboard away, never comes here (Input::TakeKey).

@@ -33,6 +33,7 @@ void UiRoot::OnCreate() {
         m_Camera->Far = 10;
     }
     // The keys follow the frame's press, if any, so they go to the box that the press has left with the keyboard.
+    Pointer::Reset();
     Engine::On(FramePhase::Input).Add(this, &Pointer::Route);
     Engine::On(FramePhase::Input).Add(this, &TextInput::TakeKeys);
 }

@@ -102,6 +102,9 @@ public:
     void DoubleTap(std::string_view path);
     void DoubleTap(const Ref<Node>& node);
     void DoubleTapAt(Vec2 point, const std::function<void()>& beforeTheSecond = {});
+    // A player's pause after a press, as before tapping what has come up where the last tap was: long enough that the
+    // next press there is one of its own and not the rest of a double click.
+    void Pause();
     void Drag(std::string_view path, Vec2 pixels);
     void Scroll(std::string_view path, f32 notches);
     void PointerDown(Vec2 point);

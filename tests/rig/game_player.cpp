@@ -131,6 +131,10 @@ void Game::DoubleTapAt(Vec2 point, const std::function<void()>& beforeTheSecond)
     TapAt(point);
 }
 
+void Game::Pause() {
+    RunFrames(static_cast<int>(Pointer::DoubleClickMs) / FrameMs);
+}
+
 void Game::Drag(std::string_view path, Vec2 pixels) {
     constexpr int Steps = 10;
     const Vec2 start = Reach(path);

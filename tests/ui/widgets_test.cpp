@@ -69,6 +69,91 @@ TEST_F(Widgets, ADialogKeepsPressesFromWhatLiesBelowUntilItsOwnButtonDestroysIt)
     EXPECT_FALSE(Pointer::PressHitUi());
 }
 
+// Two taps in a row are a double click: the second press comes two frames after the first.
+TEST_F(Widgets, TheRestOfADoubleClickGoesWhereItsFirstPressWentOrToNothing) {
+    Show(R"(<Screen><Input name="Below"/><Button name="Again" at="300 0"/><Button name="Other" at="-300 0"/></Screen>
+            <Dialog name="Over"><Button name="Ok"/></Dialog>
+            <Dialog name="Next" active="false"><Button name="Read"/></Dialog>)");
+    Record("Screen/Again");
+    Record("Screen/Other");
+    Record("Next/Read");
+    const Ref<Node> over = root->Find("Over");
+    const auto pause = [&] { engine.RunFrames(Pointer::DoubleClickMs / SteppedEngine::FrameMs); };
+    const auto okDoes = [&](std::function<void()> action) {
+        over->SetActive(true);
+        root->Find<HitArea>("Over/Ok")->Clicked = {Forever(), [this, action](Node&) {
+                                                       heard.push_back("Ok");
+                                                       action();
+                                                   }};
+        pause();
+    };
+
+    // What the closed window uncovered is untouched, a text field among it; a second control right after acts.
+    okDoes([&] { over->SetActive(false); });
+    Tap({0, 0});
+    Tap({0, 0});
+    EXPECT_TRUE(Pointer::PressHitUi());
+    EXPECT_FALSE(TextInput::Focused());
+    Tap({-300, 0});
+    EXPECT_THAT(heard, ElementsAre("Ok", "Other"));
+    // After the double-click time, or a few units away, a press is one of its own.
+    pause();
+    Tap({0, 0});
+    EXPECT_TRUE(TextInput::Focused());
+    Tap({300, 0});
+    Tap({300, 0});
+    Tap({300, 0});
+    EXPECT_THAT(heard, ElementsAre("Ok", "Other", "Again", "Again", "Again"));
+
+    // A window that comes up under the finger, or the same one shown afresh, takes nothing of the gesture.
+    heard.clear();
+    okDoes([&] {
+        over->SetActive(false);
+        root->Find("Next")->SetActive(true);
+    });
+    Tap({0, 0});
+    Tap({0, 0});
+    EXPECT_THAT(heard, ElementsAre("Ok"));
+    pause();
+    Tap({0, 0});
+    EXPECT_THAT(heard, ElementsAre("Ok", "Read"));
+    root->Find("Next")->SetActive(false);
+    okDoes([&] {
+        over->SetActive(false);
+        over->SetActive(true);
+    });
+    Tap({0, 0});
+    Tap({0, 0});
+    EXPECT_THAT(heard, ElementsAre("Ok", "Read", "Ok"));
+    okDoes([] { Pointer::EndGesture(); });
+    Tap({0, 0});
+    Tap({0, 0});
+    EXPECT_THAT(heard, ElementsAre("Ok", "Read", "Ok", "Ok"));
+}
+
+// Empty space is the sea at a table, which fires for a press that is not on the UI.
+TEST_F(Widgets, TheRestOfADoubleTapOnEmptySpaceStaysThereUntilSomethingComesUp) {
+    Show(R"(<Dialog name="Over" active="false"><Button name="Ok"/></Dialog>)");
+    Record("Over/Ok");
+    std::vector<std::string> told;
+    Pointer::AnyPress.Add(root, [&](Node& node, bool down) {
+        if (down)
+            told.push_back((&node == root.Get() ? "the root" : node.Name()) +
+                           (Pointer::PressHitUi() ? ", on the UI" : ""));
+    });
+    Tap({0, 0});
+    Tap({0, 0});
+    Touch({0, 0}, true);
+    root->Find("Over")->SetActive(true);
+    Touch({0, 0}, false);
+    Tap({0, 0});
+    EXPECT_THAT(told, ElementsAre("the root", "the root", "the root", "the root, on the UI"));
+    EXPECT_THAT(heard, testing::IsEmpty());
+    engine.RunFrames(Pointer::DoubleClickMs / SteppedEngine::FrameMs);
+    Tap({0, 0});
+    EXPECT_THAT(heard, ElementsAre("Ok"));
+}
+
 TEST_F(Widgets, OneTabOfAGroupIsOnAndTheOldOneTellsFirst) {
     Show(R"(<Tab name="A" at="-200 0" on="true"/><Tab name="B" at="200 0"/>)");
     for (const std::string name : {"A", "B"})
@@ -173,6 +258,10 @@ TEST_F(Widgets, AListScrollsByDragAndWheelWithinItsLimitsAndADragIsNoClick) {
     EXPECT_THAT(heard, testing::IsEmpty());
     Tap({0, 100});
     EXPECT_THAT(heard, ElementsAre("Row2"));
+    // A drag is no tap, and the press right after it one of its own.
+    Drag({0, 100}, {0, -100});
+    Tap({0, 100});
+    EXPECT_THAT(heard, ElementsAre("Row2", "Row0"));
 
     Input::FeedWheel(-100);
     engine.RunFor(4);

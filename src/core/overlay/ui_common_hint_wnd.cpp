@@ -5,6 +5,7 @@
 #include "core/string_table.h"
 #include "core/windows/dialog_frame.h"
 #include "ui/controls/toggle.h"
+#include "ui/pointer/pointer.h"
 #include "ui/widgets/label.h"
 
 namespace {
@@ -98,6 +99,8 @@ void UICommonHintWnd::SetHintWithToggle(std::string_view title, std::string_view
 
 void UICommonHintWnd::Present(std::string_view title, std::string_view text, bool twoButtons) {
     ++m_Showing;
+    // Its buttons may have stayed shown under the finger that answered the last question, which must not answer this.
+    Pointer::EndGesture();
     if (!res)
         InitObj();
     if (!m_BaseWndObject && res) {

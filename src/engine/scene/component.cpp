@@ -52,6 +52,7 @@ void Component::RefreshShown() {
         return;
     m_Shown = shown;
     if (shown) {
+        ++m_Showings;
         ComponentLoop::Enlist(*this);
         Guarded("OnShow", [this] { OnShow(); });
     } else {

@@ -36,6 +36,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on a node that is active in the tree.
     bool IsShown() const { return m_Shown; }
+    // How many times it has been shown: the same count means that it has stayed shown all along.
+    u32 Showings() const { return m_Showings; }
     // False in the constructor and on the nodes of a prefab, whose hooks never run.
     bool IsCreated() const { return m_Created; }
     // Removes this component from its node. GetNode().Destroy() destroys the whole node.
@@ -81,6 +83,7 @@ private:
 
     Node* m_Node = nullptr;
     std::unique_ptr<Component> (*m_MakeClone)(const Component&) = nullptr;
+    u32 m_Showings = 0;
     bool m_Enabled = true;
     bool m_Created = false;
     bool m_Creating = false;

@@ -1,5 +1,6 @@
 #include "ui/pointer/pointer.h"
 
+#include "engine/frame_time.h"
 #include "engine/os/display.h"
 #include "engine/os/input.h"
 #include "ui/controls/text_input.h"
@@ -10,6 +11,10 @@ namespace {
 
 // A finger that has moved further than this, in units, is dragging.
 constexpr f32 DragThreshold = 10;
+// A second press nearer the last than this, in units, may be the rest of its double click. A finger's second tap lands
+// a couple of millimetres from its first on a phone, whose 720 units are some 7 cm tall; the middles of two buttons
+// side by side lie further apart than this.
+constexpr f32 DoubleClickReach = 24;
 
 // The press that is under way, or the last one.
 struct Gesture {
@@ -23,7 +28,18 @@ struct Gesture {
     bool MayClick = true;
 };
 
+// The press before, for telling the rest of a double click from a press of its own.
+struct LastPress {
+    Vec2 Point{0};
+    std::optional<i64> AtMs;  // Empty where none may follow it: there was none, or it turned into a drag.
+    // What took the gesture's first press, and how many times it had been shown then. Nothing, for empty space.
+    Ref<HitArea> Target;
+    u32 TargetShowings = 0;
+    bool HitUi = false;
+};
+
 Gesture gesture;
+LastPress lastPress;
 Ref<HitArea> hovered;
 Vec2 hoverPoint{0};
 
@@ -97,10 +113,32 @@ std::optional<Vec2> PointReaching(const HitArea& area) {
     return std::nullopt;
 }
 
+f32 PixelsPerUnit() {
+    return Display::Size().y / UiRoot::Height;
+}
+
+bool IsRestOfGesture(Vec2 screen, i64 nowMs) {
+    return lastPress.AtMs && nowMs - *lastPress.AtMs < Pointer::DoubleClickMs &&
+           glm::distance(screen, lastPress.Point) <= DoubleClickReach * PixelsPerUnit();
+}
+
+// Whether the rest of the gesture may go to the area now under the finger: the one that took its first press, shown
+// all along and in front, or empty space for a gesture that began there.
+bool TakesTheRest(const Ref<HitArea>& area) {
+    if (!lastPress.HitUi)
+        return !area;
+    return area && area == lastPress.Target && area->Showings() == lastPress.TargetShowings;
+}
+
 }  // namespace
 
 bool Pointer::PressHitUi() {
     return gesture.HitUi;
+}
+
+void Pointer::EndGesture() {
+    lastPress.Target = {};
+    lastPress.HitUi = true;
 }
 
 Ref<Node> Pointer::HitTest(Vec2 screen) {
@@ -122,6 +160,12 @@ std::optional<Vec2> Pointer::FindPressPoint(const Node& node) {
             return point;
     }
     return std::nullopt;
+}
+
+void Pointer::Reset() {
+    gesture = {};
+    lastPress = {};
+    hovered = {};
 }
 
 void Pointer::Route() {
@@ -146,8 +190,19 @@ void Pointer::Route() {
 // Any handler may destroy the target, so the handle is tested again after each.
 
 void Pointer::Press(Vec2 screen) {
-    const Ref<HitArea> target = AreaAt(screen);
-    gesture = {.Target = target, .Scrolled = {}, .Start = screen, .Last = screen, .HitUi = static_cast<bool>(target)};
+    const i64 now = FrameTime::RealNowMs();
+    const Ref<HitArea> under = AreaAt(screen);
+    bool toNothing = false;
+    if (IsRestOfGesture(screen, now))
+        toNothing = !TakesTheRest(under);
+    else
+        lastPress = {
+            .Target = under, .TargetShowings = under ? under->Showings() : 0, .HitUi = static_cast<bool>(under)};
+    lastPress.Point = screen;
+    lastPress.AtMs = now;
+
+    const Ref<HitArea> target = toNothing ? Ref<HitArea>() : under;
+    gesture = {.Target = target, .Scrolled = {}, .Start = screen, .Last = screen, .HitUi = target || toNothing};
     hoverPoint = screen;
     if (const Ref<TextInput> input = TextInput::Focused(); input && input.Get() != target.Get())
         input->Blur();
@@ -162,9 +217,9 @@ void Pointer::Press(Vec2 screen) {
 
 void Pointer::Drag(Vec2 screen) {
     const Ref<HitArea> target = gesture.Target;
-    const f32 pixelsPerUnit = Display::Size().y / UiRoot::Height;
-    if (target && !gesture.Dragging && glm::distance(screen, gesture.Start) > DragThreshold * pixelsPerUnit) {
+    if (target && !gesture.Dragging && glm::distance(screen, gesture.Start) > DragThreshold * PixelsPerUnit()) {
         gesture.Dragging = true;
+        lastPress.AtMs.reset();
         gesture.Scrolled = target->KeepsDrags() ? Ref<ScrollView>() : ScrollViewOf(target);
         gesture.MayClick = !gesture.Scrolled && !target->Dragged;
         if (gesture.Scrolled) {
