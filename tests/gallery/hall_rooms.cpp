@@ -1,4 +1,5 @@
 #include "player/conditions/role_action.h"
+#include "player/managers/requests.h"
 #include "player/player_role.h"
 #include "tests/gallery/gallery.h"
 #include "tests/hall/rooms_test.h"
@@ -22,6 +23,14 @@ const GalleryEntry mainPage("hall_main", HallLogicUI_Main::WindowPath, ReachMain
 const GalleryEntry mainPageWithOffers("hall_main_offers", HallLogicUI_Main::WindowPath, [](Game& game) {
     ReachMainPage(game);
     game.RunUntil([] { return PlayerRole::Instance().ActionManager().GetActionArray() != nullptr; }, "the activities");
+    game.RunFor(0.5f);
+});
+// A new player's bet is too low for the second room: the offer to unlock it stands over the cards, its OK over that
+// room's and its Cancel over the next.
+const GalleryEntry rateOffer("hall_rate_offer", [](Game& game) {
+    ReachMainPage(game);
+    game.Tap("Scroll View/Item/1");
+    RunUntilTextShown(game, KeyText("join_room_failed3", 30, 10, 5, 30));
     game.RunFor(0.5f);
 });
 const GalleryEntry carousel("hall_carousel", HallLoginUI_Room::WindowPath, ReachCarousel);
@@ -60,6 +69,8 @@ const SweepUnreached unreached[]{
     {"hall_main_offers", "Scroll View/Item/3",
      "a new guest has less gold than this room asks, and is told so; the first card's join, of the same binding, is "
      "swept here"},
+    {"hall_rate_offer", "UICommonHintWnd/RightBtn",
+     "the offer's Cancel only puts it away: turning it down asks nothing"},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/windows/windows_manager.h"
 #include "rewards/binding/bind_third_party_reward_wnds.h"
+#include "rewards/pop_ups/get_reward_wnd.h"
 #include "rewards/profile/change_head.h"
 #include "rewards/profile/hall_login_ui_user_info.h"
 #include "rewards/ranks/hall_login_ui_new_rank.h"
@@ -69,6 +70,16 @@ const GalleryEntry bindingOffer("binding_offer", BindThirdPartyAccountRewardWnd:
 const GalleryEntry bindingDone("binding_done", BindThirdPartyGetRewardWnd::WindowPath, [](Game& game) {
     ReachMainPage(game);
     WindowsManager::Instance().Open<BindThirdPartyGetRewardWnd>();
+    game.RunFor(1);
+});
+// The link has paid: the gold pop-up stands over the window, which stays open, with its Great over the Google button.
+const GalleryEntry bindingReward("binding_reward", GetRewardWnd::WindowPath, [](Game& game) {
+    ReachMainPage(game);
+    game.Tap("NoviceBtn");
+    game.RunUntilOpen(BindThirdPartyAccountRewardWnd::WindowPath);
+    game.RunFor(0.5f);
+    game.Tap("GoogleButton");
+    game.RunUntilOpen(GetRewardWnd::WindowPath);
     game.RunFor(1);
 });
 const GalleryEntry share("share", HallShare::WindowPath, [](Game& game) {

@@ -23,6 +23,9 @@
 // sends nothing. What is not: a greyed button, a control that is covered or off the screen, and, of an entry that
 // names no window, the controls of a window that an entry of its own names (the hall's bar, the table's), which that
 // entry's sweep presses. An entry that leaves nothing to press, where there is a control to leave, fails.
+//
+// Where the first press closed the control's window or put another in front of it, the second press must do nothing
+// at all: it sends nothing, opens nothing and shows no word that a twin with no second press does not.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -42,6 +45,7 @@
 #include "tests/support/expected_errors.h"
 #include "ui/controls/button.h"
 #include "ui/pointer/hit_area.h"
+#include "ui/pointer/pointer.h"
 
 namespace {
 
@@ -262,7 +266,9 @@ struct OwnRequests {
     std::string TwinFailure;
 };
 
-OwnRequests DoubleClickCounted(Game& game, Vec2 point, const WithoutAPress& anyway) {
+// `beforeTheSecond` runs just before the second press, after the twin is forked.
+OwnRequests DoubleClickCounted(Game& game, Vec2 point, const WithoutAPress& anyway,
+                               const std::function<void()>& beforeTheSecond) {
     const i64 startMs = game.Time().TickMs();
     const Mark start = MarkNow(game);
     const auto ownSoFar = [&] {
@@ -279,6 +285,7 @@ OwnRequests DoubleClickCounted(Game& game, Vec2 point, const WithoutAPress& anyw
         secondMs = game.Time().TickMs();
         secondFrame = FramesSince(game, startMs);
         withoutTheSecond = WithoutAPress::Measure(game, FramesOfATap + MostFramesAfterTheSecondPress);
+        beforeTheSecond();
     });
     int total = Total(ownSoFar());
     for (int frame = 0, quiet = 0; frame < MostFramesAfterTheSecondPress && quiet < QuietFrames; ++frame) {
@@ -315,6 +322,101 @@ std::string WhatTheSecondPressSent(const OwnRequests& own, const std::optional<P
     return report;
 }
 
+// What the rest of a double click may do once its first press has closed the control's window or put another in front
+// of it, so that a finger at the point no longer reaches the control: nothing. Neither what the window uncovered nor
+// what came up under the finger may take it, so it sends nothing, opens nothing and shows no word. What the first
+// press set going goes on meanwhile, so what is open and shown is measured against a twin, forked at the moment before
+// the second press, in which none comes.
+class RestOfTheGesture {
+public:
+    RestOfTheGesture(const Node& control, Vec2 point) : m_Control(&control), m_Point(point) {}
+
+    // Just before the second press.
+    void BeforeTheSecondPress(Game& game) {
+        if (m_Control && Pointer::HitTest(m_Point).Get() == m_Control.Get())
+            return;
+        m_Checked = true;
+        m_SecondMs = game.Time().TickMs();
+        m_Windows = OpenWindows();
+        m_Texts = game.Texts();
+        // A line for each frame's difference from now, after the frame's number.
+        m_WithoutIt = InFork([&] {
+            std::string lines;
+            for (int frame = 1; frame <= FramesOfATap + MostFramesAfterTheSecondPress; ++frame) {
+                game.RunFrames();
+                for (const std::string& line : Split(Outcome(game), '\n', EmptyPieces::Drop))
+                    lines += Format("{0} {1}\n", frame, line);
+            }
+            return lines;
+        });
+    }
+
+    // Once the double click has been counted: a line for what the second press did that its twin did not.
+    std::string Report(Game& game, const OwnRequests& own) const {
+        if (!m_Checked)
+            return {};
+        const std::string frame = Format("{0} ", FramesSince(game, m_SecondMs));
+        std::vector<std::string> withoutIt;
+        for (const std::string& line : Split(m_WithoutIt, '\n', EmptyPieces::Drop))
+            if (line.starts_with(frame))
+                withoutIt.push_back(line.substr(frame.size()));
+        std::vector<std::string> did;
+        for (const auto& [request, count] : own.Second)
+            did.push_back("sent " + request);
+        for (const std::string& line : Split(Outcome(game), '\n', EmptyPieces::Drop)) {
+            if (const auto twin = std::ranges::find(withoutIt, line); twin != withoutIt.end())
+                withoutIt.erase(twin);
+            else
+                did.push_back(line);
+        }
+        std::string report;
+        for (const std::string& line : did)
+            report += "the first press closed or covered it, and the second " + line + "\n";
+        return report;
+    }
+
+private:
+    // Open or still loading.
+    static std::set<std::string> OpenWindows() {
+        std::set<std::string> open;
+        for (const std::string& path : WindowsManager::Instance().KnownWindows()) {
+            const Ref<Node> window = WindowsManager::Instance().GetWindow(path);
+            if (!window || window->IsActiveInTree())
+                open.insert(path);
+        }
+        return open;
+    }
+
+    static std::string OneLine(std::string text) {
+        std::ranges::replace(text, '\n', ' ');
+        return text;
+    }
+
+    // What is open and shown now that was not just before the second press.
+    std::string Outcome(Game& game) const {
+        std::string outcome;
+        for (const std::string& window : OpenWindows())
+            if (!m_Windows.contains(window))
+                outcome += "opened " + window + "\n";
+        std::vector<std::string> before = m_Texts;
+        for (const std::string& text : game.Texts()) {
+            if (const auto shown = std::ranges::find(before, text); shown != before.end())
+                before.erase(shown);
+            else
+                outcome += "showed \"" + OneLine(text) + "\"\n";
+        }
+        return outcome;
+    }
+
+    Ref<const Node> m_Control;
+    Vec2 m_Point;
+    bool m_Checked = false;
+    i64 m_SecondMs = 0;
+    std::set<std::string> m_Windows;
+    std::vector<std::string> m_Texts;
+    std::string m_WithoutIt;
+};
+
 // The report of one control: a line for each of its own requests, "sent NAME", then one for each fault.
 std::string DoubleClick(Game& game, const Node& control, Vec2 point, const WithoutAPress& anyway) {
     // A press that sends and does not say so where it is bound is a fault of its own, whatever it sends.
@@ -322,11 +424,13 @@ std::string DoubleClick(Game& game, const Node& control, Vec2 point, const Witho
     const ExpectedErrors errors = ExpectedErrors::Any();
     HoldEveryAnswer(game);
     const std::optional<PressDeclaration> press = DeclaredPressOf(control);
-    const OwnRequests own = DoubleClickCounted(game, point, anyway);
+    RestOfTheGesture rest(control, point);
+    const OwnRequests own = DoubleClickCounted(game, point, anyway, [&] { rest.BeforeTheSecondPress(game); });
     std::string report;
     for (const auto& [request, count] : own.All)
         report += std::string(SentLine) + request + "\n";
     report += WhatTheSecondPressSent(own, press);
+    report += rest.Report(game, own);
     for (const std::string& line : errors.Lines())
         report += "it logged: " + line + "\n";
     return report;
