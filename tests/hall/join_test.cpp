@@ -15,6 +15,7 @@
 #include "tests/hall/rooms_test.h"
 #include "tests/rig/table.h"
 #include "tests/support/expected_errors.h"
+#include "ui/pointer/pointer.h"
 
 namespace {
 
@@ -80,6 +81,40 @@ TEST(HallJoin, UnlockingTheBetThatARoomAsksForTakesThePlayerIn) {
     game.Tap("LeftBtn");
     EXPECT_EQ(RunUntilSeated(game).Kind().Id, 1);
     EXPECT_EQ(Me().GetCurrency(), diamonds - 5);
+}
+
+// The offer stands over the cards, its OK over the very room that asked and its Cancel over the next. Over a late line
+// the unlock's answer comes long after the second press of a double click, which must neither ask for the room again
+// nor press the card that Cancel uncovered; a press there after the double-click time is the card's own.
+TEST(HallJoin, TheRestOfADoubleClickOnTheBetOfferPressesNoCardBeneath) {
+    Game game;
+    ReachMainPage(game);
+    game.Net().RoundTripMs = 400;
+    const u32 diamonds = Me().GetCurrency();
+    const std::string offer = KeyText("join_room_failed3", 30, 10, 5, 30);
+    game.Tap("Scroll View/Item/1");
+    RunUntilTextShown(game, offer);
+
+    const Vec2 cancel = game.Reach("RightBtn");
+    ASSERT_EQ(Pointer::HitTest(cancel), game.Find("RightBtn"));
+    const std::string tooPoor = KeyText("UOM_FISHROOM_NO_VALUE_1");
+    game.DoubleTapAt(cancel);
+    game.RunFor(1);
+    EXPECT_FALSE(game.ShowsText(tooPoor)) << "the card beneath Cancel took the second press";
+    game.Pause();
+    game.TapAt(cancel);
+    RunUntilTextShown(game, tooPoor);
+
+    game.Pause();
+    game.Tap("Scroll View/Item/1");
+    RunUntilTextShown(game, offer);
+    game.DoubleTap("LeftBtn");
+    EXPECT_FALSE(game.ShowsText(offer)) << "the card beneath OK took the second press";
+    EXPECT_EQ(RunUntilSeated(game).Kind().Id, 1);
+    game.RunFor(1);
+    EXPECT_FALSE(game.ShowsText(offer));
+    EXPECT_EQ(Me().GetCurrency(), diamonds - 5);
+    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_JoinTable), 1u);
 }
 
 TEST(HallJoin, OpeningHours) {
