@@ -34,4 +34,12 @@ const GalleryEntry Entries[] = {
      OverTheFirstScreen([](GlobalHallUIMgr&) { NativeInterface::ShowMsgAndExit("res_load_err", 212); })},
 };
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"core_dialog", "UICommonHintWnd/LeftBtn", "the question binds no answer, so each button only puts it away"},
+    {"core_dialog", "UICommonHintWnd/RightBtn", "the question binds no answer, so each button only puts it away"},
+    {"core_dialog_1440p", "UICommonHintWnd/LeftBtn", "the question binds no answer, so each button only puts it away"},
+    {"core_dialog_1440p", "UICommonHintWnd/RightBtn", "the question binds no answer, so each button only puts it away"},
+};
+
 }  // namespace

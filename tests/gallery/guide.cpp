@@ -32,4 +32,11 @@ const GalleryEntry rooms(
 const GalleryEntry sea("guide_table_sea", GUID::WindowPath, AtStep(3), Guided());
 const GalleryEntry task("guide_table_task", GUID::WindowPath, AtStep(4), Guided());
 
+// Sending presses that the entries above leave where they cannot reach their request.
+const SweepUnreached unreached[]{
+    {"guide_hall", "parent/ButtonEntertainment",
+     "the guide's first step opens the rooms, which asks the server nothing; the join that the next step leads to is "
+     "swept in guide_rooms"},
+};
+
 }  // namespace

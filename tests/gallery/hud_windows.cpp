@@ -117,6 +117,8 @@ const GalleryEntry fishPush("table_fish_push", FishPush::WindowPath, [](Game& ga
 const SweepUnreached unreached[]{
     {"table_cannons_to_get", "Launcher6/container/btn",
      "the cannon comes with a VIP level that a new guest lacks, so the press shows what the level gives"},
+    {"table_cannons_to_get", "Launcher7/container/btn",
+     "the cannon comes with a VIP level that a new guest lacks, so the press shows what the level gives"},
     {"table_cannons_to_get", "Launcher8/container/btn",
      "the operator has switched this cannon off: the press closes the list and tells the player that it is not "
      "available"},
