@@ -16,7 +16,11 @@ const GalleryEntry loading("slot_loading", SHZ_Loading::WindowPath, [](Game& gam
     game.RunFor(0.5f);
 });
 
-const GalleryEntry main("slot_main", Main_SHZ::WindowPath, EnterSlots);
+// Home sends the request for the hall's statistics.
+const GalleryEntry main("slot_main", Main_SHZ::WindowPath, [](Game& game) {
+    EnterSlots(game);
+    ResendTheRecord(game);
+});
 
 const GalleryEntry spinning("slot_spinning", Main_SHZ::WindowPath, [](Game& game) {
     EnterSlots(game);
@@ -45,10 +49,11 @@ const GalleryEntry wheel("slot_bonus_wheel", Logic_XML::WindowPath, [](Game& gam
     game.RunUntil([] { return Logic_XML::Instance && Logic_XML::Instance->TotalWin() > 0; }, "a turn that pays", 120);
 });
 
+// The machine spins by itself behind the wheel, so that Collect starts its next spin.
 const GalleryEntry wheelEnd("slot_bonus_over", Logic_XML::WindowPath, [](Game& game) {
     EnterSlots(game);
     game.Server().Player().State<sandbox::SlotState>() = {.turns = 1, .stake = 900, .bonusWon = 4500};
-    Land(game, {8, 8, 8, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4}, 0, 1);
+    Land(game, ThreeWilds, 0, 1, "PlayerInfo/auto");
     game.RunUntilShown("kaichang/WinExit/ExitWin");
     game.RunFor(0.5f);
 });

@@ -305,6 +305,31 @@ TEST(SlotGame, TheBonusTotalIsCollectedFromItsPanel) {
     EXPECT_EQ(Me().GetGlobel(), gold - 900 + (ServerGold(game) - gold));
 }
 
+// Over a line far slower than a double click, the wheel's Collect starts the next spin of a machine that spins by
+// itself once, and the way home asks the hall's statistics once.
+TEST(SlotGame, ADoubleClickOnCollectOrOnTheWayHomeSendsOnce) {
+    Game game;
+    EnterSlots(game);
+    game.Server().Player().State<sandbox::SlotState>() = {.turns = 1, .stake = 900};
+    Land(game, ThreeWilds, 0, 1, "PlayerInfo/auto");
+    game.RunUntilShown("kaichang/WinExit/Collect");
+    game.RunFor(0.5f);
+    const sandbox::CommandLog& received = game.Server().Tap().received;
+    const std::size_t spins = received.Count(CMD_CL_Cmd_MainSHZ);
+    game.Server().Tap().holdAnswers = true;
+    game.DoubleTap("kaichang/WinExit/Collect");
+    game.RunFor(1);
+    EXPECT_EQ(received.Count(CMD_CL_Cmd_MainSHZ), spins + 1);
+
+    ResendTheRecord(game);
+    const std::size_t asked = received.Count(CMD_CL_GetGameData);
+    game.DoubleTap("Button/Exit");
+    game.RunFor(1);
+    EXPECT_EQ(received.Count(CMD_CL_GetGameData), asked + 1);
+    game.Server().Tap().holdAnswers = false;
+    game.RunUntilOpen(HallLogicUI_Main::WindowPath);
+}
+
 // The player quits in the middle of the bonus play, and finds the turns that are left on coming back.
 TEST(SlotGame, BonusTurnsLeftBehindArePlayedOnTheNextVisit) {
     const TempDir folder;

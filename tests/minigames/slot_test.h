@@ -23,10 +23,19 @@ inline void EnterSlots(Game& game) {
     game.RunFor(0.5f);
 }
 
-// A spin whose result is written here: the sandbox does not hear of it.
-inline void Land(Game& game, std::array<i32, 15> icons, i64 win, i32 turns = 0) {
+// The server sends the player's whole record again, as it does when a table is left. The statistics go with the old
+// record, so the hall, which the way home from the slot game starts, asks for them anew.
+inline void ResendTheRecord(Game& game) {
+    game.Server().Get<sandbox::Tables>().SendWholeRecord(game.Server().Player());
+    game.RunFor(0.5f);
+}
+
+// A spin whose result is written here: the sandbox does not hear of it. Pressed with "PlayerInfo/auto", the machine
+// then goes on spinning by itself.
+inline void Land(Game& game, std::array<i32, 15> icons, i64 win, i32 turns = 0,
+                 std::string_view button = "PlayerInfo/start") {
     game.Server().Tap().muted.insert(CMD_CL_Cmd_MainSHZ);
-    game.Tap("PlayerInfo/start");
+    game.Tap(button);
     LC_CMD_SHZStart result;
     result.result_icons = icons;
     result.win_score = win;

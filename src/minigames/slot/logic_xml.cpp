@@ -41,7 +41,10 @@ std::span<const WidgetField<Logic_XML>> Logic_XML::DeclaredWidgets() {
         WidgetAt<&Logic_XML::m_RingRight>("Around/Right"),
         WidgetAt<&Logic_XML::m_RingBottom>("Around/Button"),
         WidgetAt<&Logic_XML::m_RingLeft>("Around/Left"),
-        ClickAt<&Logic_XML::Collect>("kaichang/WinExit/Collect"),
+        // Where the main window spins by itself, it spins again at once.
+        HeldAt<&Logic_XML::Collect>("kaichang/WinExit/Collect",
+                                    "the bonus game closes on the press, and the spin that it starts waits for its "
+                                    "answer"),
     };
     return widgets;
 }

@@ -65,7 +65,8 @@ std::span<const WidgetField<Main_SHZ>> Main_SHZ::DeclaredWidgets() {
         ClickAt<&Main_SHZ::OpenRecord>("Button/Record"),
         ClickAt<&Main_SHZ::OpenSettings>("Button/Settings"),
         ClickAt<&Main_SHZ::OpenHelper>("Button/Helper"),
-        ClickAt<&Main_SHZ::Exit>("Button/Exit"),
+        // The hall asks for the player's game statistics as it starts.
+        HeldAt<&Main_SHZ::Exit>("Button/Exit", "the loading view, which covers the screen at once"),
     };
     return widgets;
 }
