@@ -112,25 +112,25 @@ TEST(Profile, ShowsTheWebProfileAndTheBoundAccount) {
     RunUntilStage(game, LogicType::LOGIC_LOGON);
 }
 
-// The location switch and the ID's copy may send again for a double click, and no harm comes of it: over a slow line
-// both presses ask for the same setting, which the server keeps, and the ID is copied as it is.
-TEST(Profile, ADoubleClickOnTheLocationSwitchOrTheCopyDoesNoHarm) {
+// A double click on the location switch asks once, whether the answer comes between the two presses or later: over
+// a fast line a second request would turn the setting straight back. The ID's copy may copy again, as it is.
+TEST(Profile, ADoubleClickOnTheLocationSwitchAsksOnceAndTheCopyDoesNoHarm) {
     Game game;
     ReachMainPage(game);
     OpenProfile(game);
+    const auto asked = [&] { return game.Server().Tap().received.All<CL_Cmd_ChangeRoleIsShowIpAddress>().size(); };
     const bool shown = Me().IsShowIpAddress();
+    game.DoubleTap("PlayerInfo/GPS/state");
+    game.RunFor(1);
+    EXPECT_EQ(asked(), 1u);
+    EXPECT_EQ(Me().IsShowIpAddress(), !shown);
+    EXPECT_EQ(game.Server().Player().role.IsShowIPAddress, !shown);
+
     game.Server().Tap().muted.insert(CMD_LC_ChangeRoleIsShowIpAddress);
     game.DoubleTap("PlayerInfo/GPS/state");
     game.RunFor(1);
-    const auto asked = game.Server().Tap().received.All<CL_Cmd_ChangeRoleIsShowIpAddress>();
-    ASSERT_FALSE(asked.empty());
-    for (const auto& request : asked)
-        EXPECT_EQ(request.IsShowIpAddress, !shown);
-    EXPECT_EQ(game.Server().Player().role.IsShowIPAddress, !shown);
-
-    game.Server().Tap().muted.clear();
-    game.Tap("PlayerInfo/GPS/state");
-    game.RunUntil([&] { return Me().IsShowIpAddress() != shown; }, "the switch");
+    EXPECT_EQ(asked(), 2u);
+    EXPECT_EQ(game.Server().Player().role.IsShowIPAddress, shown);
 
     game.DoubleTap("PlayerInfo/ID/Paste");
     EXPECT_EQ(Input::Clipboard(), game.Text("PlayerInfo/ID/value"));

@@ -8,6 +8,7 @@
 #include "global_ui/global_windows.h"
 #include "hall/bar/hall_login_ui_btns.h"
 #include "logon/account/name_windows.h"
+#include "net/protocol/commands/role.h"
 #include "platform/appliction_callback.h"
 #include "platform/game_appliction.h"
 #include "player/managers/requests.h"
@@ -57,9 +58,8 @@ std::span<const WidgetField<HallLoginUI_UserInfo>> HallLoginUI_UserInfo::Declare
         ClickAt<&Window::OnSetName>("Information/PlayerInfo/NickName/modify"),
         RepeatsAt<&Window::CopyGameId>("Information/PlayerInfo/ID/Paste",
                                        "copying the same ID again leaves the same text"),
-        RepeatsAt<&Window::ToggleShownLocation>(
-            "Information/PlayerInfo/GPS/state",
-            "it asks again for the same setting, and the switch shows the server's answer, not the press"),
+        SendsAt<&Window::ToggleShownLocation, &Window::m_Locating>("Information/PlayerInfo/GPS/state",
+                                                                   UntilAnswer<LC_Cmd_ChangeRoleIsShowIpAddress>()),
         ClickAt<&Window::OnChangerInput>("Information/PlayerInfo/Sing/XGSing"),
         ClickAt<&Window::OpenCard>("Information/PlayerInfo/MonthCard/opencard"),
         ClickAt<&Window::OnRechargeGold>("Information/PlayerInfo/Gold/btn"),

@@ -84,4 +84,7 @@ private:
     Ref<Node> m_FacebookButton, m_GoogleButton, m_AppleButton, m_BoundAccountView;
     Ref<Label> m_BindingCaption;
     SpendGuard* m_Binding = nullptr;  // The social binding's own, which the link-gift window shares.
+    // Until the server says which way the switch now stands: a second press before that would ask for the setting
+    // that the first already asked for, or, once the answer has come, turn it straight back.
+    SpendGuard m_Locating{"The location switch"};
 };
