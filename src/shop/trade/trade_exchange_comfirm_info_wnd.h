@@ -28,8 +28,6 @@ public:
     void TransactionAndExchangeComfirmRequest();
     void TransactionAndExchangeCommitRequest();
 
-    bool IsCommitting() const { return m_Commit.IsArmed(); }
-
     // Whether a picture address may be fetched: the web only.
     static bool IsPictureAddress(std::string_view address);
 
