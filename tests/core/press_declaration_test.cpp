@@ -26,7 +26,7 @@
 namespace {
 
 constexpr std::string_view Layout = R"(<UiRoot>
-    <Button name="Plain"/><Button name="Sends"/><Button name="Held"/><Button name="Quiet"/>
+    <Button name="Plain"/><Button name="Sends"/><Button name="Held"/><Button name="Quiet"/><Button name="Waits"/>
   </UiRoot>)";
 
 void Press(Node& root, std::string_view path) {
@@ -42,6 +42,8 @@ public:
             SendsAt<&Presses::Send, &Presses::m_Guard>("Sends", UntilReply()),
             HeldAt<&Presses::Send>("Held", "its dialog stands in front"),
             SendsAt<&Presses::SendNothing, &Presses::m_Guard>("Quiet", UntilReply()),
+            // A plain press behind the guard: dropped while it is armed, and never arming it.
+            ClickAt<&Presses::Send, &Presses::m_Guard>("Waits"),
         };
         return widgets;
     }
@@ -73,20 +75,21 @@ TEST(PressDeclarations, ABindingGuardsWhatItDeclaresAndAPlainPressThatSendsIsAnE
 
     Press(*root, "Quiet");
     EXPECT_FALSE(window.m_Guard.IsArmed());
+    {
+        const ExpectedErrors errors{"The press on", "sent a test's request, which its binding does not declare"};
+        Press(*root, "Plain");
+        Press(*root, "Waits");
+        EXPECT_EQ(errors.Lines().size(), 2u);
+        EXPECT_FALSE(window.m_Guard.IsArmed());
+    }
     Press(*root, "Held");
     Press(*root, "Held");
-    EXPECT_EQ(window.Sent, 2);
+    EXPECT_EQ(window.Sent, 4);
     Press(*root, "Sends");
     EXPECT_TRUE(window.m_Guard.IsArmed());
     Press(*root, "Sends");
-    EXPECT_EQ(window.Sent, 3);
-    {
-        SentRequests::UndeclaredIsAnError = true;
-        const ExpectedErrors errors{"The press on", "sent a test's request, which its binding does not declare"};
-        Press(*root, "Plain");
-        SentRequests::UndeclaredIsAnError = false;
-        EXPECT_EQ(errors.Lines().size(), 1u);
-    }
+    Press(*root, "Waits");
+    EXPECT_EQ(window.Sent, 5);
     // A plain handler put over a declared one takes its declaration away.
     OnClick(&window, root, "Sends", [] {});
     EXPECT_EQ(DeclaredPressOf(*root->Find("Sends"))->Kind, PressKind::Plain);

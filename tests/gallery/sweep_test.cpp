@@ -419,8 +419,8 @@ private:
 
 // The report of one control: a line for each of its own requests, "sent NAME", then one for each fault.
 std::string DoubleClick(Game& game, const Node& control, Vec2 point, const WithoutAPress& anyway) {
-    // A press that sends and does not say so where it is bound is a fault of its own, whatever it sends.
-    SentRequests::UndeclaredIsAnError = true;
+    // A press that sends and does not say so where it is bound is a fault of its own, whatever it sends: its binding
+    // logs an error, which the report takes up below.
     const ExpectedErrors errors = ExpectedErrors::Any();
     HoldEveryAnswer(game);
     const std::optional<PressDeclaration> press = DeclaredPressOf(control);

@@ -102,6 +102,32 @@ TEST(BagActsOnce, SellSellsOnceAndItsSecondClickOpensNothingBeneath) {
     EXPECT_EQ(Sent(game, CMD_CL_ShopItem), 1u);
 }
 
+// While one of the bag's requests is on its way, the buttons that lead to another wait with its buttons that send:
+// Give opens no window, and Sell no panel, until the answer.
+TEST(BagActsOnce, GiveAndSellWaitForTheRequestOnItsWay) {
+    Game game;
+    ChooseInBag(game, BronzeTorpedo, 2);
+    SetVip(game, 1);
+    game.Tap("SellBtn");
+    game.RunUntilShown("UIBagWnd/ChoosePanel");
+    game.RunFor(0.5f);
+    LateLine line(game, CMD_CL_ShopItem);
+    game.Tap("UIBagWnd/ChoosePanel/BtnConfirm");
+    game.RunFor(1);
+    game.Tap("Give");
+    game.Tap("SellBtn");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsOpen(UIGiveWnd::WindowPath));
+    EXPECT_FALSE(game.IsShown("UIBagWnd/ChoosePanel"));
+
+    const i64 held = Stored(game, BronzeTorpedo);
+    line.Deliver();
+    game.RunUntil([&] { return Stored(game, BronzeTorpedo) < held; }, "the sale");
+    game.RunFor(1);
+    game.Tap("Give");
+    game.RunUntilOpen(UIGiveWnd::WindowPath);
+}
+
 // The line goes and its panel closes at once: the second press must not land on Give beneath it.
 TEST(BagActsOnce, TheMegaphoneSendsOneLineForADoubleClick) {
     Game game;

@@ -82,7 +82,7 @@ TEST(SpendOnce, ThePurchaseButtonWaitsForTheAnswerOrItsTimeOut) {
     game.RunUntil([&] { return Sent(game, CMD_CL_ShopItem) == 2; }, "a second purchase after the refusal");
     EXPECT_EQ(Stored(game, MatchTicket), tickets);
 
-    const ExpectedErrors errors{"A purchase in the bag's shop had no answer in 8 s"};
+    const ExpectedErrors errors{"A purchase or an item's request in the bag had no answer in 8 s"};
     game.Server().Tap().muted = {CMD_LC_ShopItemResult};
     game.Tap("Sure");
     game.RunFor(7);

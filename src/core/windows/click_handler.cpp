@@ -21,10 +21,11 @@ void Press(const PressBinding& press, const detail::PressHandler& handler, Node&
     const bool sent = handler(clicked);
     if (SentRequests::Total() == before || !sent)
         return;
-    if (press.Guard)
-        press.Guard->Arm(press.Declaration.Wait);
-    else if (!press.Declaration.Sends() && SentRequests::UndeclaredIsAnError)
+    // A fault of the build, wherever it happens: in play it is a line in errors.log, and it fails any test.
+    if (!press.Declaration.Sends())
         LogError("The press on {} sent {}, which its binding does not declare", clicked.Path(), SentRequests::Last());
+    else if (press.Guard)
+        press.Guard->Arm(press.Declaration.Wait);
 }
 
 }  // namespace

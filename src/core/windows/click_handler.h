@@ -47,7 +47,8 @@ struct ClickHandler : std::function<void(Node&)> {
 // Gives the node that now answers, or null.
 Ref<Node> OnClick(Owner owner, Ref<Node> root, std::string_view path, ClickHandler handler);
 
-// A press's declaration, with the guard of a guarded one, which lives as long as the handler's owner.
+// A press's declaration, with the guard of a guarded one, which lives as long as the handler's owner. A plain press
+// may name a guard too: it sends nothing and arms nothing, and is dropped while the guard is armed.
 struct PressBinding {
     PressDeclaration Declaration;
     SpendGuard* Guard = nullptr;

@@ -24,9 +24,6 @@ public:
         OfAWindow& operator=(const OfAWindow&) = delete;
     };
     static u64 Total() { return ms_Total; }
-    // Whether a plain press (ClickAt, OnClick) that sent a request writes an error line, which fails the test that
-    // makes it. The sweep, which presses every control of every window twice, switches it on.
-    static inline bool UndeclaredIsAnError = false;
     static const std::string& Last() { return ms_Last; }
 
 private:

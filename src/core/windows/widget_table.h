@@ -176,17 +176,22 @@ constexpr WidgetField<typename ClickMember<decltype(Handler)>::WindowType> Press
 //     ClickAt<&UIGiveWnd::OnSearch>("SearchBtn"),
 //     ClickAt<&CloseWindowOf<UIGiveWnd>>("CloseBtn"),
 //
-// It replaces the node's earlier handler, as OnClick does (click_handler.h). Its press sends nothing; a press that
-// sends is declared with one of the three rows below, which bind it as OnClick with a declaration does:
+// It replaces the node's earlier handler, as OnClick does (click_handler.h). Its press sends nothing. One that leads
+// toward a request (the bag's Give opens the window that gives) may name its window's guard, and then does nothing
+// while that guard waits, as the window's presses that send do:
+//
+//     ClickAt<&UIBagWnd::OnGive, &UIBagWnd::m_Acting>("Bag/info/Give"),
+//
+// A press that sends is declared with one of the three rows below, which bind it as OnClick with a declaration does:
 //
 //     SendsAt<&UIExchange::OK, &UIExchange::m_Spend>("OKBtn", UntilAnswer<LC_Cmd_ShopItemResult>()),
 //     HeldAt<&UIExchange::Trade>("TradeBtn", "its confirmation stands in front"),
 //     RepeatsAt<&UIFriend::Refresh>("RefreshBtn", "a query that changes nothing"),
 //
 // The guard of SendsAt is a SpendGuard field of the window, or a pointer to one that a row is handed by its window.
-template <auto Handler>
+template <auto Handler, auto Guard = nullptr>
 constexpr WidgetField<typename detail::ClickMember<decltype(Handler)>::WindowType> ClickAt(std::string_view path) {
-    return detail::PressRow<Handler, nullptr>(path, {});
+    return detail::PressRow<Handler, Guard>(path, {});
 }
 
 template <auto Handler, auto Guard>

@@ -83,7 +83,6 @@ private:
     void OnSellCountChanged();
     void OnSellConfirm();
     void SetSellCount(u32 count);
-    bool IsActing() const { return m_Spend.IsArmed() || m_ItemRequest.IsArmed(); }
 
     // The shop tab.
     void ShowBagTab();
@@ -105,10 +104,9 @@ private:
     std::map<u32, std::size_t> AllIndex;  // The first cell of each item id.
     bool ISType = false;
     bool m_WritingSellCount = false;
-    // The shop tab's purchase, and the requests of the bag tab's item buttons. While either waits, or settles, a press
-    // on any of the window's acting buttons does nothing (IsActing).
-    SpendGuard m_Spend{"A purchase in the bag's shop"};
-    SpendGuard m_ItemRequest{"A request from the bag's item buttons"};
+    // The shop tab's purchase and the requests of the bag tab's item buttons share it: while one waits, or settles,
+    // a press on any of the window's acting buttons does nothing, Give and Sell among them, which lead to a request.
+    SpendGuard m_Acting{"A purchase or an item's request in the bag"};
 
     Ref<Node> BagPanel, PropBuyPanel, HornPanel, BagNoItem, Bagbg, TfInfo, SellPanel, Fragment, SelectedFragment;
     Ref<ScaleTween> ChoosePanel;

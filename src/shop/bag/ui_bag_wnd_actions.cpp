@@ -90,7 +90,7 @@ void UIBagWnd::SetUpActions() {
 }
 
 void UIBagWnd::OnGive() {
-    if (!isCanGive || IsActing())
+    if (!isCanGive)
         return;
     const tagVipOnce* vip = Find(FishConfig::Instance().m_VipConfig.VipMap, Me().GetVipLevel());
     if (!vip || !vip->isCanGive)
@@ -156,8 +156,6 @@ void UIBagWnd::OnCompose() {
 }
 
 void UIBagWnd::OnSell() {
-    if (IsActing())
-        return;
     if (SelectedItem && SelectedItem->SellInfo && SelectedItem->SellStrInfo) {
         IconSprite->SetSprite(SelectedItem->SellStrInfo->ItemIcon);
         NameLabel->SetText(SelectedItem->SellStrInfo->ItemName);

@@ -194,7 +194,7 @@ void UIBagWnd::OnAmountTyped() {
 }
 
 void UIBagWnd::OnBuy() {
-    if (!SelectedShopItem || IsActing())
+    if (!SelectedShopItem)
         return;
     const tagShopConfig* shop = BagShopConfig();
     const u8 index = SelectedShopItem->shopItemStr.ItemIndex;
