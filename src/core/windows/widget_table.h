@@ -22,6 +22,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "core/spend_guard.h"
@@ -212,20 +213,6 @@ constexpr WidgetField<typename detail::ClickMember<decltype(Handler)>::WindowTyp
     return detail::PressRow<Handler, nullptr>(path, {.Kind = PressKind::Repeats, .Reason = why});
 }
 
-// Fills every field that a part declares, from under the node given: for a list row or a panel that is not a window
-// of its own, which declares its table just as a window does and binds it where its node is made.
-template <class Part>
-void BindWidgets(Part& part, const Node& root) {
-    for (const WidgetField<Part>& field : Part::DeclaredWidgets())
-        field.Bind(part, root, field);
-}
-
-// Fills every field that the window declares, from under its root.
-template <class Window>
-void BindWidgets(Window& window) {
-    BindWidgets(window, window.GetNode());
-}
-
 // A declared widget as a test sees it, whatever its window.
 struct DeclaredWidget {
     std::string_view Path;
@@ -247,4 +234,38 @@ std::vector<DeclaredWidget> DeclaredWidgetsOf() {
             widgets.push_back({field.Path, field.Holds, field.Press});
     }
     return widgets;
+}
+
+// A class whose table BindWidgets binds somewhere in the program, a window's or a list row's or a panel's. Each is
+// known before main starts, since binding a table makes its class known, so a test reads every table that the program
+// binds with no list kept by hand.
+struct DeclaredTable {
+    const std::type_info* Class;
+    std::vector<DeclaredWidget> (*Widgets)();
+};
+
+// In no fixed order.
+std::span<const DeclaredTable> DeclaredTables();
+
+namespace detail {
+
+bool AddDeclaredTable(DeclaredTable table);
+template <class Part>
+inline const bool TableIsKnown = AddDeclaredTable({&typeid(Part), &DeclaredWidgetsOf<Part>});
+
+}  // namespace detail
+
+// Fills every field that a part declares, from under the node given: for a list row or a panel that is not a window
+// of its own, which declares its table just as a window does and binds it where its node is made.
+template <class Part>
+void BindWidgets(Part& part, const Node& root) {
+    static_cast<void>(detail::TableIsKnown<Part>);
+    for (const WidgetField<Part>& field : Part::DeclaredWidgets())
+        field.Bind(part, root, field);
+}
+
+// Fills every field that the window declares, from under its root.
+template <class Window>
+void BindWidgets(Window& window) {
+    BindWidgets(window, window.GetNode());
 }

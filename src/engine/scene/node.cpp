@@ -3,11 +3,9 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
-#include <cstdlib>
-
-#include <cxxabi.h>
 
 #include "base/log.h"
+#include "base/type_name.h"
 
 namespace {
 
@@ -280,7 +278,5 @@ void Node::Discard(Component& component) {
 }
 
 void Node::ReportMissingComponent(const std::type_info& type) const {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    ContentError("{} has no {}", Path(), name ? name.get() : type.name());
+    ContentError("{} has no {}", Path(), TypeName(type));
 }

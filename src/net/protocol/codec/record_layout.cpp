@@ -1,10 +1,7 @@
 #include "net/protocol/codec/record_layout.h"
 
-#include <cstdlib>
-
-#include <cxxabi.h>
-
 #include "base/log.h"
+#include "base/type_name.h"
 #include "net/protocol/codec/field_codec.h"
 
 RecordLayout::RecordLayout(const NetCmdBase& prototype, Factory factory)
@@ -62,7 +59,5 @@ void RecordLayout::Fill(NetCmdBase& cmd, FieldSampler& sampler) const {
 }
 
 std::string RecordName(const std::type_info& record) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(record.name(), nullptr, nullptr, nullptr), &std::free);
-    return name ? name.get() : record.name();
+    return TypeName(record);
 }
