@@ -4,9 +4,9 @@
 // counted: the commands and the web's requests that the sandbox receives, and the calls to the host. A request that
 // both presses sent is a fault, named in the failure by the window, the control's path and the request, as
 // "CMD_CL_AccountResetAccount", "web V1_B_002" or "host googleLogin", unless the control's binding declares that a
-// second press may send its request again; even then its second press may send no other. A control whose
-// binding declares that it sends must send in its entry, so that its guard is tried, unless the entry says beside
-// itself why it cannot (SweepUnreached).
+// second press may send its request again. Whatever its binding, no second press may send a request that the first
+// did not. A control whose binding declares that it sends must send in its entry, so that its guard is tried, unless
+// the entry says beside itself why it cannot (SweepUnreached).
 //
 // Each entry is one test, "Sweep.NAME", and one Game: the entry's script runs once, and each control is then pressed
 // in a child process forked from that moment, so that every control is pressed in the window just as the entry left
@@ -303,16 +303,16 @@ OwnRequests DoubleClickCounted(Game& game, Vec2 point, const WithoutAPress& anyw
     return own;
 }
 
-// A line for each request that the second press sent again. Only a control whose binding declares that a second press
-// may send its request again (a stepper, a query that changes nothing) may do so, and only that request: the
-// declaration does not cover a second press that sends another.
+// A line for each request that the second press sent again, or sent where the first did not: the rest of a double click
+// goes where its first press went, so what it sends is what the first sent. Only a control whose binding declares that
+// a second press may send its request again (a stepper, a query that changes nothing) may send it again, and none may
+// send another.
 std::string WhatTheSecondPressSent(const OwnRequests& own, const std::optional<PressDeclaration>& press) {
     const bool mayRepeat = press && press->Kind == PressKind::Repeats;
     std::string report;
     for (const auto& [request, count] : own.Second) {
         if (!own.First.contains(request)) {
-            if (mayRepeat)
-                report += "the second press sent " + request + ", which the first did not\n";
+            report += "the second press sent " + request + ", which the first did not\n";
         } else if (!mayRepeat) {
             report += "a double click sent " + request + " twice\n";
         }
