@@ -100,10 +100,6 @@ const GalleryEntry shared("share_paid", HallShare::WindowPath, [](Game& game) {
 
 // Sending presses that the entries above leave where they cannot reach their request.
 const SweepUnreached unreached[]{
-    {"binding_offer", "AppleButton",
-     "the host has no Apple login: the press only marks the next social login as a binding"},
-    {"profile", "BottomThirtPart/Apple",
-     "the host has no Apple login: the press only marks the next social login as a binding"},
     {"rank_richest", "ButtonType/FuHaoToggle",
      "the entry leaves the window on this tab, and pressing the tab shown asks for nothing; rank_winners presses it "
      "from the other tab"},

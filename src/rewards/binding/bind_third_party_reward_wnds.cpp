@@ -19,8 +19,8 @@ std::span<const WidgetField<BindThirdPartyAccountRewardWnd>> BindThirdPartyAccou
             "FacebookButton", UntilReply()),
         SendsAt<&BindThirdPartyAccountRewardWnd::BindGoogle, &BindThirdPartyAccountRewardWnd::m_Binding>("GoogleButton",
                                                                                                          UntilReply()),
-        SendsAt<&BindThirdPartyAccountRewardWnd::BindApple, &BindThirdPartyAccountRewardWnd::m_Binding>("AppleButton",
-                                                                                                        UntilReply()),
+        // The host has no Apple login to start, so the press sends nothing.
+        ClickAt<&BindThirdPartyAccountRewardWnd::BindApple>("AppleButton"),
     };
     return widgets;
 }

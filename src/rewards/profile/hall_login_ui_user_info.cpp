@@ -66,7 +66,7 @@ std::span<const WidgetField<HallLoginUI_UserInfo>> HallLoginUI_UserInfo::Declare
         ClickAt<&Window::OnRechargeDiamond>("Information/PlayerInfo/Diamond/btn"),
         SendsAt<&Window::BindFacebookAccount, &Window::m_Binding>("BottomThirtPart/Facebook", UntilReply()),
         SendsAt<&Window::BindGoogleAccount, &Window::m_Binding>("BottomThirtPart/Google", UntilReply()),
-        SendsAt<&Window::BindAppleAccount, &Window::m_Binding>("BottomThirtPart/Apple", UntilReply()),
+        ClickAt<&Window::BindAppleAccount>("BottomThirtPart/Apple"),  // No Apple login to start: it sends nothing.
         HeldAt<&Window::loginOut>("BottomThirtPart/ShowThirdPartyView/LoginOutBtn", "the window closes on the press"),
     };
     return widgets;
