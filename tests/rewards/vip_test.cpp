@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "config/fish_config.h"
 #include "core/windows/windows_manager.h"
 #include "player/roles/role_me.h"
@@ -13,8 +14,10 @@
 #include "rewards/vip/vip_detail_wnd.h"
 #include "sandbox/sandbox.h"
 #include "shop/pay/pay_logic_ui.h"
+#include "shop/vip/vip_logic_ui.h"
 #include "tests/hall/rooms_test.h"
 #include "tests/rig/cover.h"
+#include "ui/controls/slider.h"
 
 namespace {
 
@@ -34,14 +37,17 @@ void OpenVipClub(Game& game, u8 level) {
     game.RunUntil([&] { return game.Text(At(Daily, "rewardValue")) != ""; }, "the rewards");
 }
 
-// What the profile and the club say of the way to the next level, read from their texts.
+// What the profile, the club, the shop's VIP page and the head bar say of the way to the next level, read from what
+// they show.
 struct ToldProgress {
     long long recharged = -1, needed = -1;  // The profile's "6 / 30 to the next level".
     long long missing = -1;                 // The club's "Top up 24 more to reach VIP 2".
     int next = -1;
+    std::string vipPage, vipPageTip;  // "6/30", and "Spend 24 more to reach VIP 2." or nothing once shown no more.
+    f32 vipPageBar = -1, headBar = -1;
 };
 
-ToldProgress ReadBothWindows(Game& game) {
+ToldProgress ReadEveryWindow(Game& game) {
     ToldProgress told;
     game.Tap("ButtonHead");
     game.RunUntilOpen(HallLoginUI_UserInfo::WindowPath);
@@ -59,16 +65,31 @@ ToldProgress ReadBothWindows(Game& game) {
     EXPECT_EQ(std::sscanf(club.c_str(), "Top up %lld more to reach VIP %d", &told.missing, &told.next), 2) << club;
     game.Tap("CloseWnd");
     game.RunUntilClosed(VipDetailWnd::WindowPath);
+
+    // The menu's VIP button brings up the VIP page, with the club in front of it.
+    game.Tap("ButtonAnchor");
+    game.Tap("ButtonVipClub");
+    game.RunUntilOpen(VIPLogicUI::WindowPath);
+    game.RunUntilOpen(VipDetailWnd::WindowPath);
+    game.RunUntil([&] { return game.Text(At(Daily, "rewardValue")) != ""; }, "the rewards");
+    game.Tap("CloseWnd");
+    game.RunUntilClosed(VipDetailWnd::WindowPath);
+    told.vipPage = game.Text("Vip_Privilege_Wnd/progress/Label");
+    told.vipPageTip = game.IsShown("Vip_Privilege_Wnd/VIPTips") ? game.Text("Vip_Privilege_Wnd/VIPTips") : "";
+    told.vipPageBar = game.Find("Vip_Privilege_Wnd/progress")->Get<Slider>()->Value();
+    game.Tap("Vip_Privilege_Wnd/CloseBtn");
+    game.RunUntilClosed(VIPLogicUI::WindowPath);
+    told.headBar = game.Find("UserInfo/Tween/ProgressExp")->Get<Slider>()->Value();
     return told;
 }
 
-// Buys the shop's first package as a player does, and closes what the purchase brings up, back to the hall.
-void BuyTheFirstPackage(Game& game) {
+// Buys one of the shop's gold packages as a player does, and closes what the purchase brings up, back to the hall.
+void BuyPackage(Game& game, std::size_t row) {
     game.Tap("ContainerBottom/ButtonShop");
     game.RunUntil([] { return PayLogicUI::Instance && !PayLogicUI::Instance->Rows().empty(); }, "the packages");
     game.RunFor(0.5f);
     const u32 before = game.Server().Player().role.TotalRechargeSum;
-    game.Tap(PayLogicUI::Instance->Rows().at(0)->GetNode().Find("BuyBtn"));
+    game.Tap(PayLogicUI::Instance->Rows().at(row)->GetNode().Find("BuyBtn"));
     game.RunUntil([&] { return game.Server().Player().role.TotalRechargeSum > before; }, "the purchase");
     game.RunFor(1);
     if (game.IsShown("Show_RewardWnd")) {
@@ -85,9 +106,10 @@ void BuyTheFirstPackage(Game& game) {
 
 }  // namespace
 
-// The profile and the club count in the units of the recharge total, as the shop's VIP page does, from what raises
-// the level: they agree after a package that reaches a level, after one that reaches none, and at the highest level.
-TEST(VipClub, TellsTheWayToTheNextLevelAsTheProfileDoes) {
+// The profile, the club, the shop's VIP page and the head bar count in the units of the recharge total, from what
+// raises the level: they agree after a package that reaches a level, after one that reaches none, after one that
+// passes two, and at the highest level.
+TEST(VipClub, EveryWindowTellsTheWayToTheNextLevelAlike) {
     Game game;
     ReachMainPage(game);
     struct Expected {
@@ -95,24 +117,43 @@ TEST(VipClub, TellsTheWayToTheNextLevelAsTheProfileDoes) {
         int next;
     };
     const auto expect = [&](const Expected& expected) {
-        const ToldProgress told = ReadBothWindows(game);
-        EXPECT_EQ(told.missing, told.needed - told.recharged) << "the two windows disagree";
+        const ToldProgress told = ReadEveryWindow(game);
         EXPECT_EQ(told.recharged, expected.recharged);
         EXPECT_EQ(told.needed, expected.needed);
         EXPECT_EQ(told.next, expected.next);
+        EXPECT_EQ(told.missing, told.needed - told.recharged) << "the profile and the club disagree";
+        EXPECT_EQ(told.vipPage, Format("{0}/{1}", told.recharged, told.needed)) << "the VIP page disagrees";
+        EXPECT_EQ(told.vipPageTip, Format("Spend {0} more to reach VIP {1}.", told.missing, told.next));
+        const f32 bar = static_cast<f32>(told.recharged) / static_cast<f32>(told.needed);
+        EXPECT_FLOAT_EQ(told.vipPageBar, bar);
+        EXPECT_FLOAT_EQ(told.headBar, bar) << "the head bar disagrees";
     };
-    BuyTheFirstPackage(game);  // Counted as 6, all that VIP 1 needs.
+    BuyPackage(game, 0);  // Counted as 6, all that VIP 1 needs.
     ASSERT_EQ(Me().GetVipLevel(), 1);
     expect({6, 30, 2});
-    BuyTheFirstPackage(game);
+    BuyPackage(game, 0);
     ASSERT_EQ(Me().GetVipLevel(), 1);
     expect({12, 30, 2});
+    BuyPackage(game, 2);  // 98 more, past VIP 2 and VIP 3.
+    ASSERT_EQ(Me().GetVipLevel(), 3);
+    expect({110, 300, 4});
 
+    // At the top, the profile and the club have nothing more to ask, and the page stands full; it tells the whole
+    // total, against what the top level needed. The head bar, which the web profile refreshes after a purchase, has had
+    // none.
     const u8 top = FishConfig::Instance().m_VipConfig.MaxVipLevel;
     game.Server().Player().role.TotalRechargeSum = 12345;
     game.Server().Player().role.VipLevel = top;
+    Me().SetTotalRechargeSum(12345);
     Me().SetVipLevel(top);
-    expect({10000, 10000, top});  // Nothing more to top up.
+    const ToldProgress told = ReadEveryWindow(game);
+    EXPECT_EQ(told.recharged, 10000);
+    EXPECT_EQ(told.needed, 10000);
+    EXPECT_EQ(told.missing, 0);
+    EXPECT_EQ(told.next, top);
+    EXPECT_EQ(told.vipPage, "12345/10000");
+    EXPECT_EQ(told.vipPageTip, "");
+    EXPECT_FLOAT_EQ(told.vipPageBar, 1);
 }
 
 TEST(VipClub, TheBarFillsWithWhatIsRechargedAndNeverLeavesZeroToOne) {
