@@ -15,10 +15,9 @@ public:
     static f32 Delta() { return ms_Delta; }
     // The sum of all deltas.
     static f64 Now() { return static_cast<f64>(ms_NowMs) / 1000; }
-    // The same, with stalls counted in full.
-    static f64 RealNow() { return static_cast<f64>(ms_RealNowMs) / 1000; }
-    // The same in whole milliseconds. A time-out compares these: the difference of two times in seconds falls short
-    // of a whole second now and then (2.3 - 1.3 is 0.99999999999999978), and would end a frame late.
+    // The same with stalls counted in full, in whole milliseconds. It is told in no other unit: a time kept in
+    // seconds falls short of a whole second now and then (2.3 - 1.3 is 0.99999999999999978), and what waits for it
+    // would end a frame late.
     static i64 RealNowMs() { return ms_RealNowMs; }
     // A length in seconds as whole milliseconds, to the nearest.
     static i64 Milliseconds(f64 seconds) { return Truncate<i64>(std::round(seconds * 1000)); }

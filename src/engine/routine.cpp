@@ -51,7 +51,7 @@ public:
             case Wait::Kind::FrameTime:
                 return laterFrame && FrameTime::Now() + Tolerance >= m_Wait.m_Until;
             case Wait::Kind::RealTime:
-                return laterFrame && FrameTime::RealNow() + Tolerance >= m_Wait.m_Until;
+                return laterFrame && FrameTime::RealNowMs() >= m_Wait.m_UntilMs;
             case Wait::Kind::Done:
                 return m_Wait.m_Pending->IsDone();
             case Wait::Kind::EndOfFrame:
@@ -158,7 +158,9 @@ Wait Seconds(f32 seconds) {
 }
 
 Wait RealSeconds(f32 seconds) {
-    return Wait(Wait::Kind::RealTime, FrameTime::RealNow() + seconds);
+    Wait wait(Wait::Kind::RealTime);
+    wait.m_UntilMs = FrameTime::RealNowMs() + FrameTime::Milliseconds(seconds);
+    return wait;
 }
 
 RoutineHandle::RoutineHandle(RoutineRun& run) : m_Run(&run) {}

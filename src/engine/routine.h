@@ -78,8 +78,11 @@ public:
 private:
     friend class RoutineRun;
 
+    friend Wait RealSeconds(f32 seconds);
+
     Kind m_Kind;
-    f64 m_Until = 0;
+    f64 m_Until = 0;    // In seconds of frame time.
+    i64 m_UntilMs = 0;  // Of a real-time wait, in milliseconds of the real clock.
     const Pending* m_Pending = nullptr;
 };
 

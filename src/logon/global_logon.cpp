@@ -141,9 +141,10 @@ void GlobalLogon::ReconnectServer() {
     if (ServerConnector::Instance().IsConnecting() || m_NextTry.IsRunning())
         return;
     const std::size_t tryIndex = std::clamp<int>(ResetConnectCount - 1, 0, MaxReconnects - 1);
-    const f64 spent =
-        FrameTime::RealNow() - std::exchange(m_FailedTryBegan, std::nullopt).value_or(FrameTime::RealNow());
-    m_NextTry = Routines::Start(m_Lifetime, TryAfter(std::max(0.0, PauseBeforeTry[tryIndex] - spent)));
+    const i64 now = FrameTime::RealNowMs();
+    const i64 spent = now - std::exchange(m_FailedTryBegan, std::nullopt).value_or(now);
+    const i64 pause = FrameTime::Milliseconds(PauseBeforeTry[tryIndex]) - spent;
+    m_NextTry = Routines::Start(m_Lifetime, TryAfter(static_cast<f64>(std::max<i64>(0, pause)) / 1000));
 }
 
 Routine GlobalLogon::TryAfter(f64 seconds) {
@@ -152,7 +153,7 @@ Routine GlobalLogon::TryAfter(f64 seconds) {
     // The device may be on another network by now, which the next logon has to know too.
     ServerAddress gate = ServerAddress::Gate();
     gate.Prepare = VersionManager::SwitchUpdateInterNetwork;
-    m_TryBegan = FrameTime::RealNow();
+    m_TryBegan = FrameTime::RealNowMs();
     ServerConnector::Instance().StartConnect(gate, {&m_Lifetime, [this](bool connected) { OnTryEnded(connected); }});
 }
 

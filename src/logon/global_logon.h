@@ -58,8 +58,8 @@ private:
 
     Lifetime m_Lifetime;
     RoutineHandle m_NextTry;
-    std::optional<f64> m_FailedTryBegan;  // In real seconds; set between a failed try and the next call.
-    f64 m_TryBegan = 0;
+    std::optional<i64> m_FailedTryBegan;  // In real milliseconds; set between a failed try and the next call.
+    i64 m_TryBegan = 0;
     ::PhoneLogonData m_PhoneLogonData;
     u32 m_OnlyID = 0;
     u8 ResetConnectCount = 0;

@@ -30,14 +30,14 @@ namespace {
 // A room that refused the player for want of a bet, while the unlock that the player bought for it is on its way.
 struct RoomAwaitingRate {
     u8 RoomType = 0;
-    f64 AskedAt = 0;  // By the real frame clock.
+    i64 AskedAtMs = 0;  // By the real frame clock.
 };
-constexpr f64 UnlockAnswerSeconds = 10;
+constexpr i64 UnlockAnswerMs = 10'000;
 std::optional<RoomAwaitingRate> roomAwaitingRate;
 
 void UnlockRateOrOpenShop(u8 rateIndex, u8 roomType) {
     if (PlayerRole::Instance().RoleInfo().ChangeRoleRateValue(rateIndex))
-        roomAwaitingRate = RoomAwaitingRate{roomType, FrameTime::RealNow()};
+        roomAwaitingRate = RoomAwaitingRate{roomType, FrameTime::RealNowMs()};
     else
         HallLoginUI_Btns::OpenShop(PayType::Diamond);
 }
@@ -154,7 +154,7 @@ void ShowLotteryPrize(const tagLotteryResultEvent& event) {
 void JoinRoomAwaitingRate() {
     const std::optional<RoomAwaitingRate> room = std::exchange(roomAwaitingRate, std::nullopt);
     const Ref<HallLogic> hall = HallRunTimeInfo::Login_();
-    if (room && hall && !AtTable() && FrameTime::RealNow() - room->AskedAt < UnlockAnswerSeconds)
+    if (room && hall && !AtTable() && FrameTime::RealNowMs() - room->AskedAtMs < UnlockAnswerMs)
         hall->JoinRoom(room->RoomType);
 }
 

@@ -114,9 +114,9 @@ bool GlobalAudioMgr::PassesThrottle(Audio::OrdianryMusic index, const SoundClip&
     const auto throttle = std::ranges::find(m_AudioObjectPool, index, &AudioObject::OrdianryMusicType);
     if (throttle == m_AudioObjectPool.end())
         return true;
-    if (FrameTime::RealNow() < throttle->SilentUntil)
+    if (FrameTime::RealNowMs() < throttle->SilentUntilMs)
         return false;
-    throttle->SilentUntil = FrameTime::RealNow() + clip.Length() + ThrottleGap;
+    throttle->SilentUntilMs = FrameTime::RealNowMs() + FrameTime::Milliseconds(clip.Length() + ThrottleGap);
     return true;
 }
 

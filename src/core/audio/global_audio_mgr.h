@@ -73,7 +73,7 @@ private:
     // A sound that comes in showers, and so may not start again until it has died away.
     struct AudioObject {
         Audio::OrdianryMusic OrdianryMusicType;
-        f64 SilentUntil = 0;
+        i64 SilentUntilMs = 0;
     };
 
     Routine LoadClips();

@@ -51,7 +51,7 @@ void SoundSource::Play(std::shared_ptr<SoundClip> clip, bool loop) {
     if (!m_Clip)
         return;
     m_Playing = true;
-    m_EndTime = FrameTime::RealNow() + m_Clip->Length();
+    m_EndMs = FrameTime::RealNowMs() + FrameTime::Milliseconds(m_Clip->Length());
     SoundDevice::Play(*this, m_Clip, loop ? SoundDevice::Voice::LoopedClip : SoundDevice::Voice::Clip, 1);
     Played.Notify(*m_Clip, m_Volume);
 }
@@ -62,7 +62,7 @@ void SoundSource::Stop() {
 }
 
 bool SoundSource::IsPlaying() const {
-    return m_Playing && (m_Loop || FrameTime::RealNow() < m_EndTime);
+    return m_Playing && (m_Loop || FrameTime::RealNowMs() < m_EndMs);
 }
 
 void SoundSource::PlayOnce(const std::shared_ptr<SoundClip>& clip, f32 scale) {

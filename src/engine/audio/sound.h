@@ -59,7 +59,7 @@ public:
 
 private:
     std::shared_ptr<SoundClip> m_Clip;
-    f64 m_EndTime = 0;
+    i64 m_EndMs = 0;  // By the real frame clock.
     f32 m_Volume = 1;
     bool m_Loop = false;
     bool m_Playing = false;

@@ -81,7 +81,7 @@ void DesktopHost::Perform(std::string_view method, const Arguments& arguments) {
     } else if (method == "facebookLogin") {
         LogIn(LogonType::FaceBook);
     } else if (method == "googlePay" && PaymentOutcome != Outcome::NoAnswer) {
-        m_Purchases.push_back({arguments, FrameTime::RealNow() + PurchaseSeconds.Get()});
+        m_Purchases.push_back({arguments, FrameTime::RealNowMs() + FrameTime::Milliseconds(PurchaseSeconds.Get())});
     } else if (method == "OpenPlatformHeadPhoto") {
         const std::string& photo = HeadPhoto.Get();
         Answer("PhotoResult", FileExists(photo) ? Succeeded().Set("HeadPath", photo) : Failed("DesktopHost_NoPhoto"));
@@ -96,9 +96,9 @@ void DesktopHost::Perform(std::string_view method, const Arguments& arguments) {
 
 // A store answers once its player has confirmed the purchase on the store's own sheet, which covers the game meanwhile.
 void DesktopHost::Update() {
-    const f64 now = FrameTime::RealNow();
+    const i64 now = FrameTime::RealNowMs();
     for (const Purchase& purchase : std::exchange(m_Purchases, {})) {
-        if (purchase.ConfirmedAt > now) {
+        if (purchase.ConfirmedAtMs > now) {
             m_Purchases.push_back(purchase);
             continue;
         }

@@ -47,7 +47,7 @@ public:
 private:
     struct Purchase {
         Arguments Values;
-        f64 ConfirmedAt = 0;  // By the real frame clock.
+        i64 ConfirmedAtMs = 0;  // By the real frame clock.
     };
 
     void ReportPurchase(const Arguments& arguments);
