@@ -61,10 +61,15 @@ const GalleryEntry changeHead("profile_change_head", ChangeHead::WindowPath, [](
     game.RunFor(0.5f);
 });
 
-const GalleryEntry bindingOffer("binding_offer", BindThirdPartyAccountRewardWnd::WindowPath, [](Game& game) {
+// The offer of a reward for linking the account, from the main page's button.
+void OpenTheBindingOffer(Game& game) {
     ReachMainPage(game);
     game.Tap("NoviceBtn");
     game.RunUntilOpen(BindThirdPartyAccountRewardWnd::WindowPath);
+}
+
+const GalleryEntry bindingOffer("binding_offer", BindThirdPartyAccountRewardWnd::WindowPath, [](Game& game) {
+    OpenTheBindingOffer(game);
     game.RunFor(1);
 });
 const GalleryEntry bindingDone("binding_done", BindThirdPartyGetRewardWnd::WindowPath, [](Game& game) {
@@ -74,9 +79,7 @@ const GalleryEntry bindingDone("binding_done", BindThirdPartyGetRewardWnd::Windo
 });
 // The link has paid: the gold pop-up stands over the window, which stays open, with its Great over the Google button.
 const GalleryEntry bindingReward("binding_reward", GetRewardWnd::WindowPath, [](Game& game) {
-    ReachMainPage(game);
-    game.Tap("NoviceBtn");
-    game.RunUntilOpen(BindThirdPartyAccountRewardWnd::WindowPath);
+    OpenTheBindingOffer(game);
     game.RunFor(0.5f);
     game.Tap("GoogleButton");
     game.RunUntilOpen(GetRewardWnd::WindowPath);

@@ -10,6 +10,16 @@
 
 namespace {
 
+// At a table, the lottery's cards dealt face down, before the player picks one.
+void DealTheLotteryCards(Game& game) {
+    SitAtTable(game, {.Spawning = true});
+    OpenTheLottery(game);
+    game.Tap("TipsBtnLuck");
+    game.RunFor(0.5f);
+    game.Tap("LeftBtn");
+    game.RunFor(2);
+}
+
 void FillTheSeats(Game& game) {
     SitAtTable(game, {.Bots = true, .Spawning = true});
     game.RunUntil(
@@ -86,23 +96,10 @@ const GalleryEntry Entries[] = {
          OpenTheLottery(game);
      }},
     // The cards dealt, before the player picks one.
-    {"prizes_lottery_dealt",
-     [](Game& game) {
-         SitAtTable(game, {.Spawning = true});
-         OpenTheLottery(game);
-         game.Tap("TipsBtnLuck");
-         game.RunFor(0.5f);
-         game.Tap("LeftBtn");
-         game.RunFor(2);
-     }},
+    {"prizes_lottery_dealt", DealTheLotteryCards},
     {"prizes_lottery_cards",
      [](Game& game) {
-         SitAtTable(game, {.Spawning = true});
-         OpenTheLottery(game);
-         game.Tap("TipsBtnLuck");
-         game.RunFor(0.5f);
-         game.Tap("LeftBtn");
-         game.RunFor(2);
+         DealTheLotteryCards(game);
          game.Tap("Card/2/Card");
          game.RunFor(2);
      }},
