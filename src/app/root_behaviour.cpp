@@ -41,7 +41,7 @@ void OnServerListReady() {
     LogicManager::Instance().GlobalInit();
 }
 
-// The rest of a double click that went to nothing is reported as the UI root, as empty space is, and must not fire.
+// A press where something has just come or gone is reported as the UI root, as empty space is, and must not fire.
 void OnPress(Node&, bool down) {
     SceneRuntime::HandleClickEvent = down && Pointer::PressHitUi();
 }

@@ -23,13 +23,14 @@
 
 #include "base/types.h"
 #include "core/windows/press_declaration.h"
+#include "ui/pointer/pointer.h"
 
 class SpendGuard {
 public:
     // How long a guard waits for an answer by itself, where no wait box gives the time.
     static constexpr f64 ReplySeconds = 8;
-    // Longer than a double click takes.
-    static constexpr f64 SettleSeconds = 0.5;
+    // As long as a double click takes, and a window that has just come up keeps presses from landing in it.
+    static constexpr f64 SettleSeconds = static_cast<f64>(Pointer::SettleMs) / 1000;
 
     // `what` names the purchase in the error log. The time-out's text is a string-table key.
     explicit SpendGuard(std::string what, f64 timeOutSeconds = ReplySeconds, std::string timeOutText = "LoadTimeout");

@@ -4,11 +4,13 @@
 #include "core/game_tools.h"
 #include "core/windows/base_wnd.h"
 #include "core/windows/view.h"
+#include "engine/frame_time.h"
 #include "engine/os/input.h"
 #include "engine/resources/prefab.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/stepped_engine.h"
 #include "ui/controls/button.h"
+#include "ui/pointer/pointer.h"
 
 namespace {
 
@@ -41,7 +43,10 @@ protected:
         engine.RunFor(0.3f);
     }
 
+    // As a player does, once what has just come up there has stood for a moment.
     void Tap(f32 x) {
+        while (Pointer::SettledAtMs(Vec2(x + 640, 360)) > FrameTime::RealNowMs())
+            engine.RunFrames();
         for (const bool held : {true, false}) {
             Input::FeedPointerButton(Vec2(x + 640, 360), held);
             engine.RunFrames();

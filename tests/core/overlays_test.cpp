@@ -235,7 +235,6 @@ TEST_F(Overlays, BlockingMessagesComeOneAtATimeAndTheFatalOneQuits) {
     game.RunFrames(3);
     EXPECT_TRUE(game.ShowsText(" ErrCode:202"));
     EXPECT_FALSE(Engine::IsQuitRequested());
-    game.Pause();
     game.Tap("Dismiss");
     EXPECT_TRUE(Engine::IsQuitRequested());
 }

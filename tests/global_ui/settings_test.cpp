@@ -135,7 +135,6 @@ TEST_F(GlobalUiTest, AConfirmedPurchaseLeadsToTheDiamondPageUnlessItIsAReward) {
     GlobalHallUIMgr::ShowPayWnd = [&](PayType page) { pages.push_back(page); };
     const auto answer = [&](u8 offer, std::string_view button) {
         GlobalHallUIMgr::ShowmPayBuyConfirm(offer, 10, 100, PayType::CashPoint);
-        game.Pause();  // A new question, where the last answer was.
         game.Tap(button);
     };
     GlobalHallUIMgr::ShowmPayBuyConfirm(1, 10, 100, PayType::CashPoint);
@@ -147,7 +146,6 @@ TEST_F(GlobalUiTest, AConfirmedPurchaseLeadsToTheDiamondPageUnlessItIsAReward) {
 
     const i64 gold = Me().GetGlobel();
     GlobalHallUIMgr::ShowmPayBuyConfirm(11, 6, 60000, PayType::Reward);
-    game.Pause();
     game.Tap("LeftBtn");
     game.RunUntil([&] { return Me().GetGlobel() > gold; }, "the gold that was bought");
     EXPECT_THAT(pages, testing::ElementsAre(PayType::Diamond));

@@ -39,7 +39,6 @@ TEST_F(PopUps, TheGoldPopUpShowsItsAmountAndClosesWithItsButtonWhateverItWasGive
         WindowsManager::Instance().Open<GetRewardWnd>(Forever(), [gold](GetRewardWnd& pop) { pop.gold = gold; });
         game.RunUntilOpen(GetRewardWnd::WindowPath);
         EXPECT_EQ(game.Text("RewardObj/NumLabel"), text);
-        game.Pause();
         game.Tap("OkButton");
         EXPECT_FALSE(game.IsOpen(GetRewardWnd::WindowPath)) << gold;
     }

@@ -65,6 +65,7 @@ private:
     friend class Game;
 
     std::vector<std::function<void()>> m_Feeds;
+    std::vector<Vec2> m_TapPoints;
 };
 
 // A path here is the end of a node's full path ("MiddleButtons/Tourist"), and means the first such node that is shown.
@@ -91,19 +92,23 @@ public:
     void RunUntilClosed(std::string_view windowPath);
 
     // Acting. With a node, each first waits until a finger could reach it. Points are screen pixels from the bottom
-    // left.
+    // left. Each press first gives a player's pause where something has just come up or gone at its point, as a
+    // player looks before pressing what has just appeared (Pointer::SettledAtMs), unless it says that it presses at
+    // once.
 
     void Tap(std::string_view path);
     void Tap(const Ref<Node>& node);
     void TapAt(Vec2 point);
+    // With no pause, whatever has just come or gone there: for the tests of where a press lands.
+    void TapAtOnce(Vec2 point);
     // A double click as a mouse gives it: press, a frame, release, and a second press DoubleTapGapMs after the
-    // release, at the same point, through the hit-testing of that moment. The last runs `beforeTheSecond`, if any,
-    // just before the second press, with no time passing: to tell what the first press did from what the second did.
+    // release, at the same point and at once, through the hit-testing of that moment. The last runs
+    // `beforeTheSecond`, if any, just before the second press, with no time passing: to tell what the first press did
+    // from what the second did.
     void DoubleTap(std::string_view path);
     void DoubleTap(const Ref<Node>& node);
     void DoubleTapAt(Vec2 point, const std::function<void()>& beforeTheSecond = {});
-    // A player's pause after a press, as before tapping what has come up where the last tap was: long enough that the
-    // next press there is one of its own and not the rest of a double click.
+    // One settling time, Pointer::SettleMs: what a player gives a window that has just come up before pressing in it.
     void Pause();
     void Drag(std::string_view path, Vec2 pixels);
     void Scroll(std::string_view path, f32 notches);
@@ -154,6 +159,9 @@ private:
     struct World;
 
     Ref<Node> OpenWindow(std::string_view windowPath) const;
+    // Runs frames until a press at each point would land on what stands there.
+    void AwaitSettled(const std::vector<Vec2>& points);
+    void PressAtOnce(Vec2 point);
     Vec2 Reach(const Ref<Node>& node);
     Vec2 ReachAny(const std::function<std::vector<Node*>()>& candidates, std::string_view what);
     bool TryRunUntil(const std::function<bool()>& condition, f32 patience);

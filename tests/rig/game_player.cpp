@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "core/windows/windows_manager.h"
+#include "engine/frame_time.h"
 #include "engine/resources/prefab.h"
 #include "tests/rig/game.h"
 #include "ui/controls/text_input.h"
@@ -93,11 +94,18 @@ Vec2 Game::Reach(const Ref<Node>& node) {
     return ReachAny(ifShown, node->Path());
 }
 
+// A point where the node stands and has stood for a moment: what has just come may still be sliding into its place.
 Vec2 Game::ReachAny(const std::function<std::vector<Node*>()>& candidates, std::string_view what) {
     std::optional<Vec2> point;
-    if (!TryRunUntil([&] { return (point = PressPointOfAny(candidates())).has_value(); }, DefaultPatience) || !point)
+    const auto settled = [&] {
+        point = PressPointOfAny(candidates());
+        return point && Pointer::SettledAtMs(*point) <= FrameTime::RealNowMs();
+    };
+    if (!TryRunUntil(settled, DefaultPatience))
         Fail(fmt::format("\"{}\" is {}", what,
-                         candidates().empty() ? "not shown" : "covered, off the screen or not touchable"));
+                         point                  ? "still coming or going, or something else is there"
+                         : candidates().empty() ? "not shown"
+                                                : "covered, off the screen or not touchable"));
     return *point;
 }
 
@@ -114,6 +122,26 @@ void Game::TapAt(Vec2 point) {
     PointerUp();
 }
 
+void Game::TapAtOnce(Vec2 point) {
+    PressAtOnce(point);
+    PointerUp();
+}
+
+// Whatever keeps coming and going at a point for as long as a test is patient takes every press there: a fault.
+void Game::AwaitSettled(const std::vector<Vec2>& points) {
+    const auto settled = [&] {
+        return std::ranges::all_of(points,
+                                   [](Vec2 point) { return Pointer::SettledAtMs(point) <= FrameTime::RealNowMs(); });
+    };
+    if (!TryRunUntil(settled, DefaultPatience))
+        Fail(fmt::format("Something kept coming and going for {} s where a press was to land", DefaultPatience));
+}
+
+void Game::PressAtOnce(Vec2 point) {
+    Input::FeedPointerButton(point, true);
+    RunFrames();
+}
+
 void Game::DoubleTap(std::string_view path) {
     DoubleTapAt(Reach(path));
 }
@@ -128,11 +156,11 @@ void Game::DoubleTapAt(Vec2 point, const std::function<void()>& beforeTheSecond)
     RunFrames(DoubleTapGapMs / FrameMs - 1);
     if (beforeTheSecond)
         beforeTheSecond();
-    TapAt(point);
+    TapAtOnce(point);
 }
 
 void Game::Pause() {
-    RunFrames(static_cast<int>(Pointer::DoubleClickMs) / FrameMs);
+    RunFrames(static_cast<int>(Pointer::SettleMs) / FrameMs);
 }
 
 void Game::Drag(std::string_view path, Vec2 pixels) {
@@ -152,8 +180,8 @@ void Game::Scroll(std::string_view path, f32 notches) {
 }
 
 void Game::PointerDown(Vec2 point) {
-    Input::FeedPointerButton(point, true);
-    RunFrames();
+    AwaitSettled({point});
+    PressAtOnce(point);
 }
 
 void Game::PointerMove(Vec2 point) {
@@ -184,6 +212,7 @@ void Game::Press(Key key) {
 }
 
 EventBatch& EventBatch::Tap(Vec2 point) {
+    m_TapPoints.push_back(point);
     m_Feeds.emplace_back([point] {
         Input::FeedPointerButton(point, true);
         Input::FeedPointerButton(point, false);
@@ -208,7 +237,9 @@ EventBatch& EventBatch::Press(Key key) {
     return *this;
 }
 
+// The batch's taps come after a player's pause where needed, as its first tap would.
 void Game::Feed(const EventBatch& batch) {
+    AwaitSettled(batch.m_TapPoints);
     for (const std::function<void()>& feed : batch.m_Feeds)
         feed();
     RunFrames();

@@ -4,9 +4,20 @@
 #include "core/overlay/global_loading.h"
 #include "core/string_table.h"
 #include "engine/engine.h"
+#include "logon/logon_support.h"
 
+// A start on a data folder where a player logged on before logs on again by itself, as the first window does for a
+// player who comes back; a player who looks before pressing has no Tourist button left to press.
 void LogOnAsGuest(Game& game) {
-    game.Tap("MiddleButtons/Tourist");
+    game.RunUntil(
+        [&] {
+            return game.IsShown("MiddleButtons/Tourist") ||
+                   LogicManager::Instance().ActiveLogicType() == LogicType::LOGIC_HALL;
+        },
+        "the first logon window");
+    const AutoLogonData& last = Accounts().AutoInfo;
+    if (!last.IsAuto || last.IsCancellation)
+        game.Tap("MiddleButtons/Tourist");
     RunUntilLoggedOn(game);
 }
 

@@ -15,6 +15,7 @@ using Crowd = SceneTest;
 // fish would split the batch of those behind it.
 TEST_F(Crowd, FishDyingInAHeapTakeNoMoreDrawCallsThanLivingOnes) {
     SitAtTable(game);
+    game.RunFor(1);  // What comes up after sitting down has come.
     std::vector<Ref<Fish>> heap;
     heap.reserve(12);
     for (int i = 0; i < 12; ++i)

@@ -112,7 +112,7 @@ TEST(ExchangeRecords, APrizeCardIsShownForThePasswordAndTheAddressCanBeSetFromTh
     EXPECT_EQ(view.SendPasswordCrc1, NativeInterface::ComputeCrc("secret")[0]);
     EXPECT_EQ(game.Text("SeeInfo/Info/Number"), "Card number: SANDBOX-70000");
     EXPECT_EQ(game.Text("SeeInfo/Info/mianzhi"), "Value: Phone Credit");
-    game.RunFor(0.5f);  // The same button closes the card once the press that asked for it has settled.
+    game.RunFor(1.0f);  // The same button closes the card once the press that asked for it has settled.
     game.Tap("SeeInfo/70000");
     EXPECT_FALSE(game.IsShown("SeeInfo"));
 

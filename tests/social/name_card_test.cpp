@@ -91,11 +91,11 @@ TEST(NameCard, AGiftIsSentWithGoldAndRefusedWhenGoldIsShort) {
     NameCard& card = OpenCardOf(game, stranger.Me().Id());
     const Ref<Node> first = card.GiftRows().begin()->second;
     game.Tap(first);
-    game.Tap("CenterBtn");  // The word on gifts away from the table.
-    game.RunUntil([&] { return stranger.Me().role.CharmArray[0] == 1; }, "the gift to arrive");
     EXPECT_EQ(card.Flourishes(), 1u);
     game.RunFor(1);
     EXPECT_EQ(card.Flourishes(), 0u);
+    game.Tap("CenterBtn");  // The word on gifts away from the table.
+    game.RunUntil([&] { return stranger.Me().role.CharmArray[0] == 1; }, "the gift to arrive");
 
     Me().SetGlobel(0);
     game.Tap(first);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/frame_time.h"
 #include "engine/os/input.h"
 #include "engine/resources/prefab.h"
 #include "tests/support/expected_errors.h"
@@ -24,8 +25,15 @@ protected:
         engine.RunFor(0.3f);
     }
 
-    // Points are UI units, which at the default size are pixels from the centre.
+    // Points are UI units, which at the default size are pixels from the centre. A press waits, as a player does,
+    // where something has just come up or gone.
     void Touch(Vec2 point, bool held) {
+        while (held && Pointer::SettledAtMs(point + Vec2(640, 360)) > FrameTime::RealNowMs())
+            engine.RunFrames();
+        TouchAtOnce(point, held);
+    }
+
+    void TouchAtOnce(Vec2 point, bool held) {
         Input::FeedPointerButton(point + Vec2(640, 360), held);
         engine.RunFrames();
     }
@@ -33,6 +41,12 @@ protected:
     void Tap(Vec2 point) {
         Touch(point, true);
         Touch(point, false);
+    }
+
+    // Two frames after the last press, whatever has just come or gone there.
+    void TapAtOnce(Vec2 point) {
+        TouchAtOnce(point, true);
+        TouchAtOnce(point, false);
     }
 
     void Drag(Vec2 from, Vec2 to) {
@@ -69,16 +83,18 @@ TEST_F(Widgets, ADialogKeepsPressesFromWhatLiesBelowUntilItsOwnButtonDestroysIt)
     EXPECT_FALSE(Pointer::PressHitUi());
 }
 
-// Two taps in a row are a double click: the second press comes two frames after the first.
-TEST_F(Widgets, TheRestOfADoubleClickGoesWhereItsFirstPressWentOrToNothing) {
-    Show(R"(<Screen><Input name="Below"/><Button name="Again" at="300 0"/><Button name="Other" at="-300 0"/></Screen>
-            <Dialog name="Over"><Button name="Ok"/></Dialog>
-            <Dialog name="Next" active="false"><Button name="Read"/></Dialog>)");
-    Record("Screen/Again");
-    Record("Screen/Other");
-    Record("Next/Read");
+// A tap two frames after the last is as quick as a double click's second press.
+TEST_F(Widgets, APressLandsOnWhatStandsThereUnlessItHasJustComeOrGone) {
+    Show(R"(<Screen><Input name="Below" size="200 60"/><Button name="Again" at="300 0" size="100 60"/>
+              <Button name="Next" at="300 -70" size="100 60"/><Sprite name="Tip" at="300 0" size="100 60" active="false"/>
+              <ScrollView name="List" at="-300 0" size="200 200" clip="true"><Button name="Row" size="100 60"/>
+                <Button name="Far" at="0 -400" size="100 60"/></ScrollView></Screen>
+            <Dialog name="Over"><Button name="Ok" size="100 60"/></Dialog>
+            <Dialog name="Then" active="false"><Button name="Read" size="100 60"/></Dialog>)");
+    for (const std::string path : {"Screen/Again", "Screen/Next", "Screen/List/Row", "Over/Ok", "Then/Read"})
+        Record(path);
     const Ref<Node> over = root->Find("Over");
-    const auto pause = [&] { engine.RunFrames(Pointer::DoubleClickMs / SteppedEngine::FrameMs); };
+    const auto pause = [&] { engine.RunFrames(Pointer::SettleMs / SteppedEngine::FrameMs); };
     const auto okDoes = [&](std::function<void()> action) {
         over->SetActive(true);
         root->Find<HitArea>("Over/Ok")->Clicked = {Forever(), [this, action](Node&) {
@@ -88,52 +104,69 @@ TEST_F(Widgets, TheRestOfADoubleClickGoesWhereItsFirstPressWentOrToNothing) {
         pause();
     };
 
-    // What the closed window uncovered is untouched, a text field among it; a second control right after acts.
+    // What a closed window uncovered takes nothing at once, a text field among it, and then a press of its own.
     okDoes([&] { over->SetActive(false); });
     Tap({0, 0});
-    Tap({0, 0});
+    TapAtOnce({0, 0});
     EXPECT_TRUE(Pointer::PressHitUi());
     EXPECT_FALSE(TextInput::Focused());
-    Tap({-300, 0});
-    EXPECT_THAT(heard, ElementsAre("Ok", "Other"));
-    // After the double-click time, or a few units away, a press is one of its own.
+    TapAtOnce({300, 0});
+    EXPECT_THAT(heard, ElementsAre("Ok"));
     pause();
     Tap({0, 0});
     EXPECT_TRUE(TextInput::Focused());
-    Tap({300, 0});
-    Tap({300, 0});
-    Tap({300, 0});
-    EXPECT_THAT(heard, ElementsAre("Ok", "Other", "Again", "Again", "Again"));
 
-    // A window that comes up under the finger, or the same one shown afresh, takes nothing of the gesture.
+    // What stays takes every press, a double click's second and a neighbour's quick tap among them, whatever comes
+    // and goes that takes none, and whatever rows a list brings out of view.
+    heard.clear();
+    Tap({300, 0});
+    TapAtOnce({300, 0});
+    TapAtOnce({300, -70});
+    root->Find("Screen/Tip")->SetActive(true);
+    root->Find("Screen/List/Far")->SetActive(false);
+    root->Find("Screen/List/Far")->SetActive(true);
+    TapAtOnce({300, 0});
+    TapAtOnce({-300, 0});
+    EXPECT_THAT(heard, ElementsAre("Again", "Again", "Next", "Again", "Row"));
+
+    // A window that comes up under the finger, or the same one shown afresh, takes nothing until it has stood there.
     heard.clear();
     okDoes([&] {
         over->SetActive(false);
-        root->Find("Next")->SetActive(true);
+        root->Find("Then")->SetActive(true);
     });
     Tap({0, 0});
-    Tap({0, 0});
+    TapAtOnce({0, 0});
+    EXPECT_THAT(heard, ElementsAre("Ok"));
+    engine.RunFrames(Pointer::SettleMs / SteppedEngine::FrameMs - 5);
+    TapAtOnce({0, 0});
     EXPECT_THAT(heard, ElementsAre("Ok"));
     pause();
     Tap({0, 0});
     EXPECT_THAT(heard, ElementsAre("Ok", "Read"));
-    root->Find("Next")->SetActive(false);
+    root->Find("Then")->SetActive(false);
     okDoes([&] {
         over->SetActive(false);
         over->SetActive(true);
     });
     Tap({0, 0});
-    Tap({0, 0});
+    TapAtOnce({0, 0});
     EXPECT_THAT(heard, ElementsAre("Ok", "Read", "Ok"));
-    okDoes([] { Pointer::EndGesture(); });
-    Tap({0, 0});
-    Tap({0, 0});
-    EXPECT_THAT(heard, ElementsAre("Ok", "Read", "Ok", "Ok"));
+
+    // One that goes by itself, with no press, is the same: the press that was on its way to it takes nothing.
+    heard.clear();
+    pause();
+    over->SetActive(false);
+    engine.RunFrames(150 / SteppedEngine::FrameMs);
+    TapAtOnce({300, 0});
+    EXPECT_THAT(heard, testing::IsEmpty());
+    Tap({300, 0});
+    EXPECT_THAT(heard, ElementsAre("Again"));
 }
 
 // Empty space is the sea at a table, which fires for a press that is not on the UI.
-TEST_F(Widgets, TheRestOfADoubleTapOnEmptySpaceStaysThereUntilSomethingComesUp) {
-    Show(R"(<Dialog name="Over" active="false"><Button name="Ok"/></Dialog>)");
+TEST_F(Widgets, APressOnEmptySpaceFiresUnlessSomethingHasJustComeOrGoneThere) {
+    Show(R"(<Panel name="Over" active="false"><Button name="Ok" size="100 60"/></Panel>)");
     Record("Over/Ok");
     std::vector<std::string> told;
     Pointer::AnyPress.Add(root, [&](Node& node, bool down) {
@@ -142,14 +175,14 @@ TEST_F(Widgets, TheRestOfADoubleTapOnEmptySpaceStaysThereUntilSomethingComesUp) 
                            (Pointer::PressHitUi() ? ", on the UI" : ""));
     });
     Tap({0, 0});
-    Tap({0, 0});
-    Touch({0, 0}, true);
+    TapAtOnce({0, 0});
+    TouchAtOnce({0, 0}, true);
     root->Find("Over")->SetActive(true);
-    Touch({0, 0}, false);
-    Tap({0, 0});
-    EXPECT_THAT(told, ElementsAre("the root", "the root", "the root", "the root, on the UI"));
+    TouchAtOnce({0, 0}, false);
+    TapAtOnce({0, 0});
+    TapAtOnce({200, 0});
+    EXPECT_THAT(told, ElementsAre("the root", "the root", "the root", "the root, on the UI", "the root"));
     EXPECT_THAT(heard, testing::IsEmpty());
-    engine.RunFrames(Pointer::DoubleClickMs / SteppedEngine::FrameMs);
     Tap({0, 0});
     EXPECT_THAT(heard, ElementsAre("Ok"));
 }

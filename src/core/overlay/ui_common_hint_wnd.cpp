@@ -5,7 +5,6 @@
 #include "core/string_table.h"
 #include "core/windows/dialog_frame.h"
 #include "ui/controls/toggle.h"
-#include "ui/pointer/pointer.h"
 #include "ui/widgets/label.h"
 
 namespace {
@@ -99,15 +98,15 @@ void UICommonHintWnd::SetHintWithToggle(std::string_view title, std::string_view
 
 void UICommonHintWnd::Present(std::string_view title, std::string_view text, bool twoButtons) {
     ++m_Showing;
-    // Its buttons may have stayed shown under the finger that answered the last question, which must not answer this.
-    Pointer::EndGesture();
     if (!res)
         InitObj();
     if (!m_BaseWndObject && res) {
         m_BaseWndObject = res->Instantiate(SceneObjMgr::Instance().UIPanelTransform());
         BindWidgets(*this, *m_BaseWndObject);
     }
-    Show(false);  // Being shown again replays the dialog's opening.
+    // Being shown again replays the dialog's opening, and its buttons come afresh: a press that was on its way to
+    // answer the last question lands on nothing.
+    Show(false);
     Show(true);
     m_Title->SetText(OrText(title, "publictext12"));
     m_Context->SetText(text);

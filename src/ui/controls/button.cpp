@@ -37,7 +37,7 @@ void Button::OnHover(bool over) {
         ShowState();
 }
 
-void Button::OnHide() {
+void Button::OnHidden() {
     const bool wasTouched = m_Down || m_Hovered;
     m_Down = m_Hovered = false;
     Squeeze(1);
@@ -47,7 +47,7 @@ void Button::OnHide() {
 
 void Button::OnCloned(const CloneMap& map) {
     map.Redirect(Face);
-    Button::OnHide();
+    Button::OnHidden();
 }
 
 void Button::OnUpdate(f32 delta) {

@@ -39,7 +39,7 @@ protected:
     void OnPress(Vec2 point) override;
     void OnRelease() override;
     void OnHover(bool over) override;
-    void OnHide() override;
+    void OnHidden() override;
     void OnCloned(const CloneMap& map) override;
 
 private:

@@ -47,7 +47,7 @@ protected:
     void OnPress(Vec2 point) override;
     void OnDrag(Vec2 point) override;
     void OnCreate() override { Refresh(); }
-    void OnHide() override { Blur(); }
+    void OnHidden() override { Blur(); }
     void OnCloned(const CloneMap& map) override;
 
 private:

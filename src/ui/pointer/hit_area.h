@@ -32,6 +32,13 @@ public:
 protected:
     friend class Pointer;
 
+    // Tell the pointer as the area starts and stops taking presses, so that what comes and goes is seen whatever the
+    // kind of area; a kind of area hooks OnShown and OnHidden.
+    void OnShow() final;
+    void OnHide() final;
+    virtual void OnShown() {}
+    virtual void OnHidden() {}
+
     // False swallows the press without any event.
     virtual bool Responds() const { return true; }
     // True keeps drags from a scroll view round this area.

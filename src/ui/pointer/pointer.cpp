@@ -6,40 +6,41 @@
 #include "ui/controls/text_input.h"
 #include "ui/scrolling/scroll_view.h"
 #include "ui/ui_root.h"
+#include "ui/widgets/panel.h"
 
 namespace {
 
 // A finger that has moved further than this, in units, is dragging.
 constexpr f32 DragThreshold = 10;
-// A second press nearer the last than this, in units, may be the rest of its double click. A finger's second tap lands
-// a couple of millimetres from its first on a phone, whose 720 units are some 7 cm tall; the middles of two buttons
-// side by side lie further apart than this.
-constexpr f32 DoubleClickReach = 24;
 
 // The press that is under way, or the last one.
 struct Gesture {
+    // What lay under the finger, whether or not the press landed on it: a press that turns into a drag still scrolls
+    // the list beneath.
     Ref<HitArea> Target;
     Ref<ScrollView> Scrolled;
     Vec2 Start{0};
     Vec2 Last{0};
     bool HitUi = false;
+    // The press landed on the target, for nothing had lately come or gone there.
+    bool Landed = false;
+    // It landed, and the target answers it.
     bool Answered = false;
     bool Dragging = false;
     bool MayClick = true;
 };
 
-// The press before, for telling the rest of a double click from a press of its own.
-struct LastPress {
-    Vec2 Point{0};
-    std::optional<i64> AtMs;  // Empty where none may follow it: there was none, or it turned into a drag.
-    // What took the gesture's first press, and how many times it had been shown then. Nothing, for empty space.
-    Ref<HitArea> Target;
-    u32 TargetShowings = 0;
-    bool HitUi = false;
+// Something that takes presses came up or went away, for SettleMs after the moment.
+struct Change {
+    // One that came, while it is shown: it may grow, slide or be put in place after it came.
+    Ref<HitArea> Came;
+    // Where it stood, in screen pixels, so far.
+    Rect Screen;
+    i64 AtMs = 0;
 };
 
 Gesture gesture;
-LastPress lastPress;
+std::vector<Change> changes;
 Ref<HitArea> hovered;
 Vec2 hoverPoint{0};
 
@@ -117,17 +118,41 @@ f32 PixelsPerUnit() {
     return Display::Size().y / UiRoot::Height;
 }
 
-bool IsRestOfGesture(Vec2 screen, i64 nowMs) {
-    return lastPress.AtMs && nowMs - *lastPress.AtMs < Pointer::DoubleClickMs &&
-           glm::distance(screen, lastPress.Point) <= DoubleClickReach * PixelsPerUnit();
+Rect OnScreen(const Node& node, const Rect& local) {
+    const Rect rect = TransformRect(node.WorldMatrix(), local);
+    if (rect.IsEmpty())
+        return {};
+    const Camera& camera = UiRoot::Instance->GetCamera();
+    const Vec2 one = camera.WorldToScreen(Vec3(rect.Min(), 0));
+    const Vec2 other = camera.WorldToScreen(Vec3(rect.Max(), 0));
+    return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
 }
 
-// Whether the rest of the gesture may go to the area now under the finger: the one that took its first press, shown
-// all along and in front, or empty space for a gesture that began there.
-bool TakesTheRest(const Ref<HitArea>& area) {
-    if (!lastPress.HitUi)
-        return !area;
-    return area && area == lastPress.Target && area->Showings() == lastPress.TargetShowings;
+// Where the area can be seen on the screen now, whatever covers it: a row of a list only inside the list's frame, so
+// that rows scrolled out of view come and go unseen.
+Rect ScreenRectOf(const HitArea& area) {
+    Rect rect = OnScreen(area.GetNode(), area.Area());
+    for (const Node* up = area.GetNode().Parent(); up && !rect.IsEmpty(); up = up->Parent()) {
+        if (const Ref<Panel> panel = up->Get<Panel>(); panel && panel->Clips)
+            rect = rect.Intersection(OnScreen(*up, panel->LocalRect()));
+    }
+    return rect;
+}
+
+Rect Joined(const Rect& one, const Rect& other) {
+    return one.IsEmpty() ? other : other.IsEmpty() ? one : one.Union(other);
+}
+
+// Whether its coming or going can change what stands where it is: not outside the UI.
+bool ChangesWhatStands(const HitArea& area) {
+    return UiRoot::Instance && area.GetNode().IsInside(UiRoot::Instance->GetNode());
+}
+
+// Where the change stands now: what has come is taken where it is as well as where it was.
+Rect WhereNow(const Change& change) {
+    if (change.Came && change.Came->IsShown())
+        return Joined(change.Screen, ScreenRectOf(*change.Came));
+    return change.Screen;
 }
 
 }  // namespace
@@ -136,9 +161,13 @@ bool Pointer::PressHitUi() {
     return gesture.HitUi;
 }
 
-void Pointer::EndGesture() {
-    lastPress.Target = {};
-    lastPress.HitUi = true;
+i64 Pointer::SettledAtMs(Vec2 screen) {
+    const i64 now = FrameTime::RealNowMs();
+    i64 settled = now;
+    for (const Change& change : changes)
+        if (change.AtMs + SettleMs > now && WhereNow(change).Contains(screen))
+            settled = std::max(settled, change.AtMs + SettleMs);
+    return settled;
 }
 
 Ref<Node> Pointer::HitTest(Vec2 screen) {
@@ -164,11 +193,36 @@ std::optional<Vec2> Pointer::FindPressPoint(const Node& node) {
 
 void Pointer::Reset() {
     gesture = {};
-    lastPress = {};
+    changes.clear();
     hovered = {};
 }
 
+void Pointer::Came(HitArea& area) {
+    if (ChangesWhatStands(area))
+        changes.push_back({.Came = &area, .Screen = {}, .AtMs = FrameTime::RealNowMs()});
+}
+
+// Where it stood is taken now, as it goes, and joined to where it stood since it came, should that be lately.
+void Pointer::Went(HitArea& area) {
+    if (!ChangesWhatStands(area))
+        return;
+    Rect where = ScreenRectOf(area);
+    for (Change& change : changes) {
+        if (change.Came == &area) {
+            where = Joined(where, WhereNow(change));
+            change.Came = {};
+        }
+    }
+    changes.push_back({.Came = {}, .Screen = where, .AtMs = FrameTime::RealNowMs()});
+}
+
 void Pointer::Route() {
+    // What has come is followed for as long as it counts as new, and then forgotten with what went.
+    const i64 now = FrameTime::RealNowMs();
+    std::erase_if(changes, [now](const Change& change) { return now - change.AtMs >= SettleMs; });
+    for (Change& change : changes)
+        change.Screen = WhereNow(change);
+
     const Vec2 screen = Input::PointerPosition();
     if (Input::PointerWentDown()) {
         Press(screen);
@@ -190,25 +244,18 @@ void Pointer::Route() {
 // Any handler may destroy the target, so the handle is tested again after each.
 
 void Pointer::Press(Vec2 screen) {
-    const i64 now = FrameTime::RealNowMs();
     const Ref<HitArea> under = AreaAt(screen);
-    bool toNothing = false;
-    if (IsRestOfGesture(screen, now))
-        toNothing = !TakesTheRest(under);
-    else
-        lastPress = {
-            .Target = under, .TargetShowings = under ? under->Showings() : 0, .HitUi = static_cast<bool>(under)};
-    lastPress.Point = screen;
-    lastPress.AtMs = now;
-
-    const Ref<HitArea> target = toNothing ? Ref<HitArea>() : under;
-    gesture = {.Target = target, .Scrolled = {}, .Start = screen, .Last = screen, .HitUi = target || toNothing};
+    const bool lands = SettledAtMs(screen) <= FrameTime::RealNowMs();
+    const Ref<HitArea> target = lands ? under : Ref<HitArea>();
+    gesture = {.Target = under, .Scrolled = {}, .Start = screen, .Last = screen, .HitUi = under || !lands};
     hoverPoint = screen;
     if (const Ref<TextInput> input = TextInput::Focused(); input && input.Get() != target.Get())
         input->Blur();
 
     AnyPress.Notify(target ? target->GetNode() : UiRoot::Instance->GetNode(), true);
+    gesture.Landed = static_cast<bool>(target);
     gesture.Answered = target && target->Responds();
+    gesture.MayClick = gesture.Landed;
     if (gesture.Answered)
         target->OnPress(ToLocal(*target, screen));
     if (gesture.Answered && target)
@@ -219,12 +266,12 @@ void Pointer::Drag(Vec2 screen) {
     const Ref<HitArea> target = gesture.Target;
     if (target && !gesture.Dragging && glm::distance(screen, gesture.Start) > DragThreshold * PixelsPerUnit()) {
         gesture.Dragging = true;
-        lastPress.AtMs.reset();
         gesture.Scrolled = target->KeepsDrags() ? Ref<ScrollView>() : ScrollViewOf(target);
-        gesture.MayClick = !gesture.Scrolled && !target->Dragged;
+        gesture.MayClick = gesture.MayClick && !gesture.Scrolled && !target->Dragged;
         if (gesture.Scrolled) {
             gesture.Scrolled->BeginDrag();
-            target->OnRelease();
+            if (gesture.Landed)
+                target->OnRelease();
         }
     }
     if (screen == gesture.Last || !(gesture.Dragging || (target && target->KeepsDrags())))
@@ -249,7 +296,7 @@ void Pointer::Release(Vec2 screen) {
     if (const Ref<ScrollView> view = std::exchange(gesture.Scrolled, {}); view && view->IsDragging())
         view->EndDrag();
     if (UiRoot::Instance)
-        AnyPress.Notify(target ? target->GetNode() : UiRoot::Instance->GetNode(), false);
+        AnyPress.Notify(target && gesture.Landed ? target->GetNode() : UiRoot::Instance->GetNode(), false);
     if (!gesture.Answered || !target)
         return;
 
@@ -261,7 +308,9 @@ void Pointer::Release(Vec2 screen) {
     if (!clicks || !target || !target->IsShown() || !target->Responds())
         return;
 
-    target->OnClick();
+    AnyClick.Notify(target->GetNode());
+    if (target && target->IsShown())
+        target->OnClick();
     if (target)
         target->Clicked(target->GetNode());
 }

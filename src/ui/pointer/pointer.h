@@ -6,29 +6,33 @@
 #include "base/callback.h"
 #include "engine/scene/node.h"
 
-//
-// A press within DoubleClickMs and a few units of the press before it is the rest of that gesture, a double click or a
-// double tap: it goes where the gesture's first press went, if that control has stayed shown and is still in front
-// there, and otherwise to nothing. So a double click on a window's OK closes the window and leaves what it uncovered
-// untouched, and a window that came up under the finger meanwhile takes nothing of it. A gesture whose first press
-// went to empty space goes on there while nothing has come up. A press that turned into a drag ends its gesture.
+class HitArea;
+
+// A press goes to the control under it, unless what takes presses at that point changed less than SettleMs ago: a
+// window, pop-up, dialog, panel or overlay came up there, or one that stood there went away, on a press or by itself.
+// Such a press goes to nothing, counts as on the UI and fires nothing at the table: the player aimed it at what stood
+// there before, or it was on its way as the new thing came. A control that stays where it is takes every press, the
+// second of a double click among them, and its binding drops what it must; so neighbours keep their quick taps and a
+// stepper counts each one. A row that a list scrolls out of its frame comes and goes unseen, and a tip, an effect or an
+// animation that takes no press is not there for the pointer at all.
 class Pointer {
 public:
-    // Half a second: what desktops and phones give a double click unless the player changes it. A player who means a
-    // second press after a window has changed pauses longer than that to read it.
-    static constexpr i64 DoubleClickMs = 500;
+    // Half a second: how long a player takes to see that something has come up or gone, and what desktops and phones
+    // give a double click unless the player changes it.
+    static constexpr i64 SettleMs = 500;
 
     // Told of every press and release, before the node's own handler. Empty space is reported as the UI root, and so
-    // is the rest of a double click that goes to nothing; PressHitUi() tells the two apart.
+    // is a press where something has just come or gone; PressHitUi() tells the two apart.
     static inline Listeners<Node&, bool> AnyPress;
+    // Told of every click, before the node's own handler.
+    static inline Listeners<Node&> AnyClick;
 
-    // Whether the latest press began on the UI, or was the rest of a double click that went to nothing. The table does
-    // not fire for such a press.
+    // Whether the latest press began on the UI, or came where something had just come or gone. The table does not
+    // fire for such a press.
     static bool PressHitUi();
-
-    // Says that what lies under the finger now means something else, although its controls have stayed shown: a
-    // dialog that puts its next question in place of the last. The rest of a double click under way goes to nothing.
-    static void EndGesture();
+    // The moment, on the frame clock, from which a press at this screen point lands on what stands there: no later
+    // than now where it would land now.
+    static i64 SettledAtMs(Vec2 screen);
 
     // The node that a press at this screen point would reach; empty for none.
     static Ref<Node> HitTest(Vec2 screen);
@@ -38,12 +42,16 @@ public:
 
 private:
     friend class UiRoot;
+    friend class HitArea;
 
-    // A new UI root starts with no gesture under way.
+    // A new UI root starts with nothing that has come or gone.
     static void Reset();
     static void Route();
     static void Press(Vec2 screen);
     static void Drag(Vec2 screen);
     static void Release(Vec2 screen);
     static void Hover(Vec2 screen);
+    // Told by each hit area as it starts or stops taking presses.
+    static void Came(HitArea& area);
+    static void Went(HitArea& area);
 };
