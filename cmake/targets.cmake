@@ -2,6 +2,11 @@
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 
+# A build step runs a program that this build links through run-tool.sh, which says why:
+#   COMMAND ${MORVANE_RUN_TOOL} $<TARGET_FILE:morvane-bake> bake ...
+# The test BuildSteps.EveryToolGoesThroughRunTool fails a step that runs one by itself.
+set(MORVANE_RUN_TOOL sh ${CMAKE_CURRENT_LIST_DIR}/run-tool.sh)
+
 function(morvane_precompile name)
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
     target_link_libraries(${name} PRIVATE morvane_options fmt::fmt)
