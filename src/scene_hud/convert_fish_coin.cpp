@@ -60,6 +60,7 @@ void ConvertFishCoin::OnCreate() {
     BindWidgets(*this);
     mTween = GetNode().Get<AlphaTween>();
     UIRegistrationEvent(UIEvent::UpdateFishCoin, [this] { UpdateInfo(); });
+    UIRegistrationEvent(UIEvent::UpdatePlayerFigures, [this] { UpdateInfo(); });
 }
 
 void ConvertFishCoin::OnShow() {

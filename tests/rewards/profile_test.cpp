@@ -16,6 +16,9 @@
 #include "player/roles/role_me.h"
 #include "rewards/profile/change_head.h"
 #include "rewards/profile/hall_login_ui_user_info.h"
+#include "sandbox/features/economy/payments.h"
+#include "sandbox/features/inventory.h"
+#include "sandbox/features/social_accounts.h"
 #include "sandbox/sandbox.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/vip/month_card_logic_ui.h"
@@ -243,6 +246,36 @@ TEST(Profile, ABindingFromTheProfileShowsTheLinkedAccount) {
     EXPECT_EQ(game.Text("ShowThirdPartyView/thirdPartyId"), "Google:" + WebService::AccountId());
     EXPECT_FALSE(game.IsShown("BottomThirtPart/Google"));
     EXPECT_EQ(game.Text("BottomThirtPart/Caption"), "Linked to");
+}
+
+// The first link pays its gold while the profile stands open: the profile reads the new balance at once, as the head
+// bar and the sandbox do, and so it does for diamonds that the server adds and for a VIP level reached.
+TEST(Profile, ItsBalancesFollowTheLinkRewardWhileItIsOpen) {
+    Game game;
+    ReachMainPage(game);
+    OpenProfile(game);
+    const i64 before = game.Server().Player().role.dwGlobeNum;
+    ASSERT_EQ(game.Text("PlayerInfo/Gold/value"), ToText(before, "N0"));
+    game.Tap("BottomThirtPart/Google");
+    game.RunUntil([&] { return game.TryTapText("Great"); }, "the binding's reward");
+    const i64 paid = before + sandbox::SocialAccounts::FirstBindingGold;
+    game.RunUntil([&] { return Me().GetGlobel() == paid; }, "the reward's gold");
+    EXPECT_EQ(game.Server().Player().role.dwGlobeNum, paid);
+    EXPECT_EQ(game.Text("ContainerTop/Tween/ButtonGold/Label"), ToText(paid));  // The hall's bar.
+    EXPECT_TRUE(game.IsOpen(HallLoginUI_UserInfo::WindowPath));
+    EXPECT_EQ(game.Text("PlayerInfo/Gold/value"), ToText(paid, "N0"));
+
+    game.Server().Get<sandbox::Inventory>().Add(game.Server().Player(), sandbox::Money::Diamonds, 75);
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Text("PlayerInfo/Diamond/value"), ToText(game.Server().Player().role.dwCurrencyNum, "N0"));
+
+    // A recharge that reaches VIP 1, granted meanwhile: the level and its progress are the web profile's.
+    ASSERT_EQ(game.Text("PlayerInfo/Level/LevelValue"), "0");
+    game.Server().Get<sandbox::Payments>().Complete(game.Server().Player(), 11);
+    game.RunUntil([] { return Me().GetVipLevel() == 1; }, "the level");
+    game.RunFor(1);
+    EXPECT_EQ(game.Text("PlayerInfo/Level/LevelValue"), "1");
+    EXPECT_EQ(game.Text("PlayerInfo/Level/value"), "6 / 30 to the next level");
 }
 
 // A double click on a link starts one social login while the first waits for the player: a second would link again.

@@ -128,13 +128,13 @@ TEST(VipClub, EveryWindowTellsTheWayToTheNextLevelAlike) {
         EXPECT_FLOAT_EQ(told.vipPageBar, bar);
         EXPECT_FLOAT_EQ(told.headBar, bar) << "the head bar disagrees";
     };
-    BuyPackage(game, 0);  // Counted as 6, all that VIP 1 needs.
+    BuyPackage(game, 0);  // $6, all that VIP 1 needs.
     ASSERT_EQ(Me().GetVipLevel(), 1);
     expect({6, 30, 2});
     BuyPackage(game, 0);
     ASSERT_EQ(Me().GetVipLevel(), 1);
     expect({12, 30, 2});
-    BuyPackage(game, 2);  // 98 more, past VIP 2 and VIP 3.
+    BuyPackage(game, 2);  // $98 more, past VIP 2 and VIP 3.
     ASSERT_EQ(Me().GetVipLevel(), 3);
     expect({110, 300, 4});
 

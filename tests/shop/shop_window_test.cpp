@@ -1,11 +1,19 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "base/digest.h"
+#include "base/format.h"
+#include "config/fish_config.h"
 #include "core/windows/windows_manager.h"
 #include "platform/host/desktop_host.h"
 #include "platform/web/web_service.h"
+#include "player/conditions/role_action.h"
+#include "player/player_role.h"
 #include "rewards/vip/ui_effect_play_wnd.h"
+#include "sandbox/features/economy/payments.h"
 #include "sandbox/sandbox.h"
+#include "shop/offers/offer_windows.h"
 #include "shop/pay/pay_logic_ui.h"
 #include "shop/pay/three_pay.h"
 #include "tests/rewards/rewards_test.h"
@@ -85,7 +93,7 @@ TEST(ShopWindow, ListsThePackagesWithTheirPicturesPricesAndFirstChargeBonus) {
     EXPECT_EQ(Row(0)->Find<Sprite>("Icon")->SpriteName(), "gold_img01");
     EXPECT_EQ(Row(5)->Find<Sprite>("Icon")->SpriteName(), "gold_img06");
     EXPECT_EQ(Row(0)->Find<Label>("Gold")->Text(), "120000");  // 60,000 and its bonus of 100%.
-    EXPECT_EQ(Row(0)->Find<Label>("BuyBtn/Price")->Text(), "$0.99");
+    EXPECT_EQ(Row(0)->Find<Label>("BuyBtn/Price")->Text(), "$6");
     EXPECT_TRUE(Row(0)->Find("extra_sprite")->IsActiveInTree());
     EXPECT_EQ(Row(1)->Find<Label>("extra_sprite/Label")->Text(), "50%");
 }
@@ -126,6 +134,87 @@ TEST(ShopWindow, APackageThatReachesALevelPaysWhatTheScreensName) {
     game.RunFor(1);
     ExpectPaidAsShown(game, before, shown);
     EXPECT_EQ(game.Server().Player().role.VipLevel, 1);
+}
+
+// The figure after the "$" of a price as the player reads it: "$6", "Buy for $6", "Only $98".
+std::optional<f64> DollarsIn(std::string_view text) {
+    const std::size_t sign = text.find('$');
+    if (sign == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view figure = text.substr(sign + 1);
+    return Parse<f64>(figure.substr(0, figure.find_first_not_of("0123456789.")));
+}
+
+// What the player reads on a package, on the gold page or the diamonds page, or on an offer's button, is what its
+// purchase adds to the recharge total by which the VIP levels go, as the sandbox counts it and as the VIP windows read
+// it.
+TEST(ShopWindow, EveryPriceThatThePlayerReadsIsWhatVipCounts) {
+    Game game;
+    ReachMainPage(game);
+    SetVip(game, 9);  // No level to reach, and so no celebration in front of what is bought.
+    game.RunUntil([] { return PlayerRole::Instance().ActionManager().GetActionArray() != nullptr; }, "the offers");
+    game.RunFor(0.5f);
+    const auto counted = [&] {
+        return game.Server().Get<sandbox::Payments>().ProgressOf(game.Server().Player()).recharged;
+    };
+    const auto buy = [&](const std::string& what, const std::string& price, const std::function<void()>& press) {
+        SCOPED_TRACE(what);
+        const std::optional<f64> dollars = DollarsIn(price);
+        ASSERT_TRUE(dollars) << price;
+        const u64 before = counted();
+        press();
+        game.RunUntil([&] { return counted() != before; }, "the purchase");
+        EXPECT_EQ(static_cast<f64>(counted() - before), *dollars) << "counted for " << price;
+        game.RunFor(1);  // The gold page's list comes again.
+        EXPECT_EQ(Me().GetTotalRechargeSum() / 10, counted()) << "as the VIP windows read it";
+    };
+
+    // The first-charge gift first, while no purchase has been made.
+    const struct Offer {
+        std::string_view window;
+        std::function<void()> open;
+        const char *price, *button;
+    } offers[]{
+        {UIFirstPunchWnd::WindowPath,
+         [] {
+             UIFirstPunchWnd::IsPCOpen = true;
+             WindowsManager::Instance().Open<UIFirstPunchWnd>();
+         },
+         "Bg/BtnRecharge/Label", "Bg/BtnRecharge"},
+        {UIQianPao::WindowPath, [&] { game.Tap("ContainerRight/UP/UPBtn"); }, "Buttons/AtBut/Label1", "Buttons/AtBut"},
+        {FirstScour::WindowPath, [&] { game.Tap("ContainerRight/OneOffer/OneOfferBtn"); }, "FirstScour/Buy",
+         "FirstScour/Buy"},
+    };
+    for (const Offer& offer : offers) {
+        offer.open();
+        game.RunUntilOpen(offer.window);
+        game.RunFor(0.5f);
+        buy(std::string(offer.window), game.Text(offer.price), [&] { game.Tap(offer.button); });
+        WindowsManager::Instance().DestroyWindow(offer.window);
+        game.RunUntilClosed(offer.window);
+    }
+
+    game.Tap("ContainerBottom/ButtonShop");
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    game.RunUntil([] { return PayLogicUI::Instance && !PayLogicUI::Instance->Rows().empty(); }, "the packages");
+    game.RunFor(0.5f);
+    ASSERT_EQ(PayLogicUI::Instance->Rows().size(), 6u);
+    for (std::size_t index = 0; index < 6; ++index) {
+        buy(Format("gold package {0}", index + 1), Row(index)->Find<Label>("BuyBtn/Price")->Text(),
+            [&] { game.Tap(Row(index)->Find("BuyBtn")); });
+    }
+
+    std::size_t diamonds = 0;
+    for (const auto& [id, offer] : FishConfig::Instance().m_FishRecharge.m_FishRechargeMap) {
+        if (!offer.IsDiamond())
+            continue;
+        game.Tap("Tabs/Diamond");  // A purchase brings the shop back to its gold page.
+        game.RunFor(0.5f);
+        const std::string row = Format("DiamondView/Scroll View/Grid/{0}", id);
+        buy(row, game.Text(row + "/BuyBtn/Price"), [&] { game.Tap(row + "/BuyBtn"); });
+        ++diamonds;
+    }
+    EXPECT_EQ(diamonds, 5u);
 }
 
 TEST(ShopWindow, OneOpeningAsksForTheListOnceInWholeNumbers) {

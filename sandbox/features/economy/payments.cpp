@@ -9,7 +9,7 @@ namespace {
 
 enum class ProductKind : u32 { CashPoints = 1, Diamonds, Gold, MonthCard, FirstCharge };
 
-// VIP levels are priced in tenths of what the products are.
+// VIP levels are priced in tenths of a dollar, ten points to each dollar of a product's price.
 constexpr u64 VipPointsPerUnit = 10;
 
 struct MonthCardPay {
@@ -47,13 +47,17 @@ void Payments::Complete(Account& account, u32 productId) {
         else if (kind == ProductKind::MonthCard)
             GrantMonthCard(account, amount);
         inventory.GrantReward(account, product.attribute("AddRewardID").as_uint());
-        const u32 price = product.attribute("DisCountPrice").as_uint();
+        const u32 price = PriceOf(product);
         CountTowardsVip(account, price);
         Get<Goals>().Count(account, Deed::Pay, price);
         if (kind == ProductKind::FirstCharge)
             Get<Goals>().Count(account, Deed::BuyFirstOffer, price);
     }
     Send(account, MakeCommand<LC_Cmd_Recharge>(productId, !product.empty()));
+}
+
+u32 Payments::PriceOf(pugi::xml_node product) {
+    return product.attribute("DisCountPrice").as_uint();
 }
 
 void Payments::CountTowardsVip(Account& account, u32 price) {

@@ -25,6 +25,9 @@ public:
 
     void OnNewDay(Account& account) override;
 
+    // What an entry of the recharge table costs, in dollars: the price that the shop shows on it, and what its
+    // purchase adds to the recharge total, by which the VIP levels go.
+    static u32 PriceOf(pugi::xml_node product);
     // Hands a product over as paid for, and tells the player. An unknown one fails.
     void Complete(Account& account, u32 productId);
     // Starts the card, or makes the running one last longer. False for an unknown card.

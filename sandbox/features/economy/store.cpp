@@ -1,6 +1,7 @@
 // The phone's store, as far as the operator sees it: the gold packages that the web service lists, and the receipts
 // that the store posts for a purchase. No money moves; a receipt is credited as a recharge, with the bonus of a first
-// purchase the first time each package is bought.
+// purchase the first time each package is bought. A package's price is its recharge entry's, in the one currency of
+// the whole sandbox, dollars: what the shop shows on it is what the recharge total and the VIP levels count.
 
 #include <array>
 
@@ -18,11 +19,10 @@ constexpr std::pair<std::string_view, u32> NamedProducts[] = {{"com.qz.morvane.m
 
 struct Package {
     u32 rechargeId;
-    f64 usd;
     u32 firstBonusPercent;
 };
-constexpr std::array Packages = {Package{11, 0.99, 100}, Package{12, 4.99, 50},  Package{13, 14.99, 50},
-                                 Package{14, 29.99, 30}, Package{15, 49.99, 30}, Package{16, 99.99, 20}};
+constexpr std::array Packages = {Package{11, 100}, Package{12, 50}, Package{13, 50},
+                                 Package{14, 30},  Package{15, 30}, Package{16, 20}};
 
 struct StorePurchases {
     static constexpr const char* Key = "storePurchases";
@@ -61,12 +61,13 @@ private:
                 continue;
             const bool first = !Has(bought, package.rechargeId);
             const std::string product = std::string(ProductPrefix) + std::to_string(package.rechargeId);
+            const Json price(Payments::PriceOf(entry));
             detail.Append(Json::Object({{"id", Json(package.rechargeId)},
                                         {"uuid", Json(package.rechargeId)},
                                         {"googleproductid", product},
                                         {"iosproductid", product},
-                                        {"usd", package.usd},
-                                        {"rmb", Json(entry.attribute("DisCountPrice").as_uint())},
+                                        {"usd", price},
+                                        {"rmb", price},  // One currency here; the client shows only usd.
                                         {"gold", Json(entry.attribute("AddMoney").as_uint())},
                                         {"givegold", Json(0u)},
                                         {"givegoldratio", Json(0u)},

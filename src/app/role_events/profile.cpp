@@ -29,6 +29,12 @@ namespace {
 // This level points the player to the matches instead of showing the level-up panel.
 constexpr u16 MatchGuideLevel = 3;
 
+// Every window that shows one of the player's figures (balances, level, VIP) listens to this, so that what it shows
+// follows each change while it is open; the bars of the hall, the head and the table are refreshed by name.
+void ShowFigures() {
+    EventsManager::UINotificationEvents(UIEvent::UpdatePlayerFigures);
+}
+
 void RefreshProfile() {
     RefreshSeatGoldOf(Me().GetUserID());
     if (SkillBar::Instance)
@@ -45,6 +51,7 @@ void RefreshProfile() {
     GlobalHallUIMgr::Instance().UpdateTopBtnsInfo();
     EventsManager::UINotificationEvents(UIEvent::UpdateTesture);
     EventsManager::UINotificationEvents(UIEvent::UpdateName);
+    ShowFigures();
 }
 
 void RefreshGold() {
@@ -53,6 +60,7 @@ void RefreshGold() {
     GlobalHallUIMgr::Instance().UpdateTopBtnsInfo();
     if (AtTable())
         SceneRuntime::PlayerMgr().UpdatePlayerGold(SceneRuntime::MyClientSeat(), 0);
+    ShowFigures();
 }
 
 void ShowNewLevel(const tagRoleLevelChangeEvent& event) {
@@ -113,6 +121,7 @@ void RefreshVip() {
     GlobalHallUIMgr::Instance().UpdateExperienceDate();
     if (!account.currentAccountLoginkey.empty())
         account.getPersonInfo();
+    ShowFigures();
 }
 
 void RefreshDeliveryDetails() {

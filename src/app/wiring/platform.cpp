@@ -46,7 +46,12 @@ void ConnectHost() {
     ApplictionCallback::BindRewardGiven = [](const std::string& gold) {
         WindowsManager::Instance().Open<GetRewardWnd>(Forever(), [gold](GetRewardWnd& pop) { pop.gold = gold; });
     };
-    ApplictionCallback::VipProgressChanged = [] { GlobalWindows::Instance().Head.UpdateVipLevelInfo(); };
+    ApplictionCallback::VipProgressChanged = [] {
+        GlobalWindows::Instance().Head.UpdateVipLevelInfo();
+        // The profile's level and recharge are the web profile's as well, so an open one fetches it again.
+        if (const auto profile = HallLoginUI_UserInfo::Instance)
+            profile->getPersonInfo();
+    };
     ApplictionCallback::PhotoPicked = [](const std::string& path) { HeaderManager::Instance().UploadHeader(path); };
     ApplictionCallback::LinkShared = [] { PlayerRole::Instance().RoleInfo().ChangeRoleShareSatate(); };
     AnalyticsInstance::PlayerAgent = [] {

@@ -83,7 +83,8 @@ struct tagQueryByIPEvent;
     EVENT(ShowSystemNotiy, 232, void) \
     EVENT(ShowBossNotiy, 233, void) \
     EVENT(HideNotiy, 234, bool) /* false hides the notice scrollers, true restores them */ \
-    EVENT(AutoStateUpdate, 235, void)
+    EVENT(AutoStateUpdate, 235, void) \
+    EVENT(UpdatePlayerFigures, 236, void) /* the local player's balances, level or VIP changed */
 
 // The events that come from the network layer. There are none yet.
 #define NETWORK_EVENTS(EVENT)

@@ -102,6 +102,7 @@ void HallLoginUI_UserInfo::RegisterEvents() {
     UIRegistrationEvent(UIEvent::UpdateInformatSignature, [this](bool changed) { UpdateSignature(changed); });
     UIRegistrationEvent(UIEvent::UpdateTesture, [this] { ShowTextyre(); });
     UIRegistrationEvent(UIEvent::UpdateName, [this] { UpdateName(); });
+    UIRegistrationEvent(UIEvent::UpdatePlayerFigures, [this] { ShowBalances(); });
 }
 
 void HallLoginUI_UserInfo::CloseProfile() {

@@ -55,6 +55,7 @@ void PayLogicUI::OnCreate() {
             GetProductChargeList();
     });
     selectedPanel = {};
+    UIRegistrationEvent(UIEvent::UpdatePlayerFigures, [this] { RefreshMedal(); });
 }
 
 void PayLogicUI::OnShow() {

@@ -48,7 +48,8 @@ void UISafeDepositWnd::init() {
     BindWidgets(*this);
     // Before the pages listen, so the deposit page shows as the layout has it.
     mDepositToggle->SetOn(true);
-    m_AccountGold->SetText(ToText(Me().GetGlobel()));
+    ShowAccountGold();
+    UIRegistrationEvent(UIEvent::UpdatePlayerFigures, [this] { ShowAccountGold(); });
     mDrawToggle->Changed.Add(this, [this](bool on) {
         if (on)
             showDrawView();
@@ -57,6 +58,10 @@ void UISafeDepositWnd::init() {
         if (on)
             showDepositView();
     });
+}
+
+void UISafeDepositWnd::ShowAccountGold() {
+    m_AccountGold->SetText(ToText(Me().GetGlobel()));
 }
 
 void UISafeDepositWnd::TakeAllGold() {

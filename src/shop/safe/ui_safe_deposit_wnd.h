@@ -23,6 +23,8 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
+    // The gold that the player holds, which follows every change while the window is open.
+    void ShowAccountGold();
     void TakeAllGold();
     void ClearAmount();
     void OpenChangeCode();
