@@ -9,6 +9,7 @@
 #include "hall/hall_logic_ui.h"
 #include "hall/hall_run_time_info.h"
 #include "net/protocol/commands/game.h"
+#include "net/protocol/commands/role.h"
 #include "player/managers/requests.h"
 #include "scene/scene_logic.h"
 #include "scene/scene_runtime.h"
@@ -83,17 +84,23 @@ TEST(HallJoin, UnlockingTheBetThatARoomAsksForTakesThePlayerIn) {
     EXPECT_EQ(Me().GetCurrency(), diamonds - 5);
 }
 
+// The main page's second room asks for a bet that a new player has yet to unlock, and offers it for diamonds.
+std::string MeetTheBetOffer(Game& game) {
+    std::string offer = KeyText("join_room_failed3", 30, 10, 5, 30);
+    game.Tap("Scroll View/Item/1");
+    RunUntilTextShown(game, offer);
+    return offer;
+}
+
 // The offer stands over the cards, its OK over the very room that asked and its Cancel over the next. Over a late line
-// the unlock's answer comes long after the second press of a double click, which must neither ask for the room again
-// nor press the card that Cancel uncovered; a press there after the double-click time is the card's own.
+// the unlock's answer comes long after the second press of a double click, and until it comes nothing covers the cards:
+// the second press must neither ask for the room again nor press the card that Cancel uncovered; a press there after
+// the double-click time is the card's own.
 TEST(HallJoin, TheRestOfADoubleClickOnTheBetOfferPressesNoCardBeneath) {
     Game game;
     ReachMainPage(game);
-    game.Net().RoundTripMs = 400;
     const u32 diamonds = Me().GetCurrency();
-    const std::string offer = KeyText("join_room_failed3", 30, 10, 5, 30);
-    game.Tap("Scroll View/Item/1");
-    RunUntilTextShown(game, offer);
+    const std::string offer = MeetTheBetOffer(game);
 
     const Vec2 cancel = game.Reach("RightBtn");
     ASSERT_EQ(Pointer::HitTest(cancel), game.Find("RightBtn"));
@@ -106,15 +113,50 @@ TEST(HallJoin, TheRestOfADoubleClickOnTheBetOfferPressesNoCardBeneath) {
     RunUntilTextShown(game, tooPoor);
 
     game.Pause();
-    game.Tap("Scroll View/Item/1");
-    RunUntilTextShown(game, offer);
-    game.DoubleTap("LeftBtn");
+    MeetTheBetOffer(game);
+    const Vec2 ok = game.Reach("LeftBtn");
+    sandbox::Wiretap& line = game.Server().Tap();
+    line.holdAnswers = true;
+    game.DoubleTapAt(ok, [&] {
+        const Ref<Node> beneath = Pointer::HitTest(ok);
+        EXPECT_TRUE(beneath && beneath->IsInside(*game.Find("Scroll View/Item/1")))
+            << "the room's card lies beneath OK";
+    });
+    game.RunFor(1);
     EXPECT_FALSE(game.ShowsText(offer)) << "the card beneath OK took the second press";
+    EXPECT_EQ(line.received.Count(CMD_CL_ChangeRoleRateValue), 1u);
+
+    line.holdAnswers = false;
+    for (const sandbox::CommandLog::Entry& answer : line.held.Entries())
+        game.Server().Send(game.Server().Player(), *answer.command);
     EXPECT_EQ(RunUntilSeated(game).Kind().Id, 1);
     game.RunFor(1);
     EXPECT_FALSE(game.ShowsText(offer));
     EXPECT_EQ(Me().GetCurrency(), diamonds - 5);
-    EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_JoinTable), 1u);
+    EXPECT_EQ(line.received.Count(CMD_CL_JoinTable), 1u);
+}
+
+// The offer comes up where the player has just tapped a room. A press on its OK a moment later was on its way before
+// the player could read it, and unlocks nothing; one a second after it came up is the player's answer.
+TEST(HallJoin, APressThatMeetsTheBetOfferAsItComesUpUnlocksNothing) {
+    constexpr int SoonAfterMs = 200, WellAfterMs = 1000;
+    Game game;
+    ReachMainPage(game);
+    const u32 diamonds = Me().GetCurrency();
+    const std::string offer = MeetTheBetOffer(game);
+    const Vec2 ok = *Pointer::FindPressPoint(*game.Find("LeftBtn"));
+    const sandbox::CommandLog& received = game.Server().Tap().received;
+
+    game.RunFrames(SoonAfterMs / Game::FrameMs - 1);
+    game.TapAtOnce(ok);
+    game.RunFrames((WellAfterMs - SoonAfterMs) / Game::FrameMs - 2);
+    EXPECT_TRUE(game.ShowsText(offer));
+    EXPECT_EQ(received.Count(CMD_CL_ChangeRoleRateValue), 0u) << "a press " << SoonAfterMs << " ms after it came up";
+    game.TapAtOnce(ok);
+    EXPECT_EQ(RunUntilSeated(game).Kind().Id, 1);
+    game.RunFor(1);
+    EXPECT_EQ(received.Count(CMD_CL_ChangeRoleRateValue), 1u);
+    EXPECT_EQ(Me().GetCurrency(), diamonds - 5);
 }
 
 TEST(HallJoin, OpeningHours) {

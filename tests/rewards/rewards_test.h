@@ -30,12 +30,17 @@ inline void CatchFish(Game& game, u32 count) {
     CountBothSides(game, ET_CatchFish, sandbox::Deed::CatchFish, count);
 }
 
-// From the logon screen through the hall's sign-in to today's reward pop-up.
-inline void SignInToday(Game& game) {
+// From the logon screen to the hall's sign-in window.
+inline void OpenSignIn(Game& game) {
     ReachMainPage(game);
     game.Tap("QianDao");
     game.RunUntilOpen(UISignWnd::WindowPath);
     game.RunFor(1);
+}
+
+// From the logon screen through the hall's sign-in to today's reward pop-up.
+inline void SignInToday(Game& game) {
+    OpenSignIn(game);
     game.Tap("UISignWnd/SignBtn");
     game.RunUntil([&] { return game.IsShown("UISignWnd/Signed"); }, "the signed day");
     game.RunFor(0.5f);

@@ -26,10 +26,7 @@ TEST(SignIn, TodayIsTheDayAfterThoseSignedInARow) {
 
 TEST(SignIn, ANewPlayerSignsInForTheFirstDay) {
     Game game;
-    ReachMainPage(game);
-    game.Tap("QianDao");
-    game.RunUntilOpen(UISignWnd::WindowPath);
-    game.RunFor(1);
+    OpenSignIn(game);
     EXPECT_EQ(game.Text("SignObjDay1/Day"), "Day 1");
     EXPECT_EQ(game.Text("SignObjDay1/Count"), "×2000");
     EXPECT_TRUE(game.IsShown("SignObjDay1/Today"));

@@ -69,6 +69,15 @@ inline void ReachGiveWindow(Game& game) {
     game.RunFor(1);
 }
 
+// The shop from the hall's bar, once its packages have come.
+inline void OpenShop(Game& game) {
+    ReachMainPage(game);
+    game.Tap("ContainerBottom/ButtonShop");
+    game.RunUntilOpen(PayLogicUI::WindowPath);
+    game.RunUntil([] { return PayLogicUI::Instance && !PayLogicUI::Instance->Rows().empty(); }, "the packages");
+    game.RunFor(0.5f);
+}
+
 // The shop's medal page, with that many medals more.
 inline void OpenExchangePage(Game& game, i64 medals) {
     ReachMainPage(game);

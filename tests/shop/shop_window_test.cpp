@@ -73,14 +73,6 @@ TEST(ShopRules, OrderTextsAndIds) {
     EXPECT_EQ(ThreePay::RechargeProduct(31), "com.qz.morvane.recharge31");
 }
 
-void OpenShop(Game& game) {
-    ReachMainPage(game);
-    game.Tap("ContainerBottom/ButtonShop");
-    game.RunUntilOpen(PayLogicUI::WindowPath);
-    game.RunUntil([] { return PayLogicUI::Instance && !PayLogicUI::Instance->Rows().empty(); }, "the packages");
-    game.RunFor(0.5f);
-}
-
 Ref<Node> Row(std::size_t index) {
     return &PayLogicUI::Instance->Rows().at(index)->GetNode();
 }
