@@ -254,6 +254,9 @@ public:
             CloseEverything();
         }
         m_Game.RunFor(SettlingSeconds);
+        // What the visit set going may still bring something up once the rest has closed, as a level's reward after
+        // the shop: a player closes that too.
+        CloseEverything();
         ExpectHomeAsItWas();
         return TakeStock();
     }

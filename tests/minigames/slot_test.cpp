@@ -383,6 +383,29 @@ TEST(SlotGame, AnUnansweredTurnGivesThePlayerBackTheGame) {
     EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_Cmd_SHZ), asked);
 }
 
+// The play cannot go on over a broken line, whose failure is the game's word already: the wheel gives way at once
+// rather than after a turn's own wait, whether a turn was on its way or the next was still to be asked for, and the
+// turns that are left wait on the server.
+TEST(SlotGame, AnyPlayOnTheWheelEndsAtOnceWhenTheLineBreaks) {
+    for (const bool turnOnItsWay : {true, false})
+        InChildProcess([turnOnItsWay] {
+            Game game;
+            EnterSlots(game);
+            OpenTheWheel(game, 3, 0);
+            game.RunUntil([&] { return game.Server().Tap().sent.Count(CMD_LC_Cmd_SHZ) == 1; }, "the first turn");
+            if (turnOnItsWay) {
+                game.Server().Tap().muted.insert(CMD_CL_Cmd_SHZ);
+                game.RunUntil([&] { return game.Server().Tap().received.Count(CMD_CL_Cmd_SHZ) == 2; }, "the next turn");
+            }
+            game.Server().CutLines();
+            game.RunUntil([&] { return !game.IsShown("Minmali/Back"); }, "the wheel to give way", 3);
+            EXPECT_FALSE(Logic_XML::Instance->IsPlaying());
+            game.Server().Tap().muted.clear();
+            game.RunFor(12);  // Past a turn's own wait, which says nothing more.
+            EXPECT_EQ(game.Server().Player().State<sandbox::SlotState>().turns, 2) << turnOnItsWay;
+        });
+}
+
 TEST(SlotGame, TheOfferOfOldTurnsCanBeTurnedDown) {
     Game game;
     ReachMainPage(game);

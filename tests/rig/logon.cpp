@@ -4,19 +4,20 @@
 #include "core/overlay/global_loading.h"
 #include "core/string_table.h"
 #include "engine/engine.h"
-#include "logon/logon_support.h"
+#include "engine/frame_time.h"
+#include "ui/pointer/pointer.h"
 
 // A start on a data folder where a player logged on before logs on again by itself, as the first window does for a
-// player who comes back; a player who looks before pressing has no Tourist button left to press.
+// player who comes back, and takes its buttons away; a player who looks before pressing has no Tourist to press then.
 void LogOnAsGuest(Game& game) {
-    game.RunUntil(
-        [&] {
-            return game.IsShown("MiddleButtons/Tourist") ||
-                   LogicManager::Instance().ActiveLogicType() == LogicType::LOGIC_HALL;
-        },
-        "the first logon window");
-    const AutoLogonData& last = Accounts().AutoInfo;
-    if (!last.IsAuto || last.IsCancellation)
+    const auto inTheHall = [] { return LogicManager::Instance().ActiveLogicType() == LogicType::LOGIC_HALL; };
+    const auto settled = [&] {
+        const std::optional<Vec2> point = Pointer::FindPressPoint(*game.Find("MiddleButtons/Tourist"));
+        return point && Pointer::SettledAtMs(*point) <= FrameTime::RealNowMs();
+    };
+    game.RunUntil([&] { return inTheHall() || (game.CanTap("MiddleButtons/Tourist") && settled()); },
+                  "the first logon window");
+    if (!inTheHall())
         game.Tap("MiddleButtons/Tourist");
     RunUntilLoggedOn(game);
 }

@@ -38,8 +38,11 @@ bool Logic_SHZ_UI::Handle(const NetCmdPack& pack) {
 }
 
 void Logic_SHZ_UI::StateChanged(NetState state) {
-    if (state == NetState::NET_DISCONNECT)
-        GlobalLogon::Instance().ReconnectServer();
+    if (state != NetState::NET_DISCONNECT)
+        return;
+    if (const Ref<Logic_XML> wheel = Logic_XML::Instance)
+        wheel->LineLost();
+    GlobalLogon::Instance().ReconnectServer();
 }
 
 void Logic_SHZ_UI::HandleCmd(const NetCmdBase& cmd) {

@@ -43,6 +43,9 @@ public:
     void GetOneInfo(i64 gold, i64 stake, i64 win, i32 turns);
     void ReceivingServer(tagxiaomaliInfo info);
     void SendBonusStart();
+    // A play cannot go on once the line has broken, and a turn on its way is lost with it: the line's failure is what
+    // the game shows, so the play ends at once, as at a turn's time-out, and the server keeps the turns that are left.
+    void LineLost();
     // Brings the reels into place and takes the player's gold after a moment, without asking for a turn.
     void TestStart();
 
@@ -91,6 +94,7 @@ private:
     void Collect();
     void EndPlay();
     void GiveUpTheTurn();
+    void EndTheTurnUnanswered();
     void PutAway();
     Routine yanchiTime();
 

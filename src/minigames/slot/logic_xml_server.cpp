@@ -34,6 +34,17 @@ void Logic_XML::SendBonusStart() {
 // them on the next visit, as it does when the player leaves in the middle of a play.
 void Logic_XML::GiveUpTheTurn() {
     LogError("The bonus wheel's turn was not answered within {} s; {} turns are left", TurnSeconds, countNumber);
+    EndTheTurnUnanswered();
+}
+
+void Logic_XML::LineLost() {
+    if (!m_Playing)
+        return;
+    m_TurnTimeOut.Stop();
+    EndTheTurnUnanswered();
+}
+
+void Logic_XML::EndTheTurnUnanswered() {
     IsExit = true;
     IsStart = false;
     Me().SetGlobel(branchNumber);
