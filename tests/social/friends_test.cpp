@@ -338,7 +338,7 @@ TEST(Friends, TheIdOnTheHeadBarFindsThePlayerAndIsOnTheirCard) {
     EXPECT_EQ(game.Server().Tap().received.Count(CMD_CL_QueryUserByGameID), 0u);
 }
 
-// The window closes on the press, and a double click's second press lands on the search's row beneath it.
+// The window closes on the press, and a double click's second press, where it went, presses nothing beneath it.
 TEST(Friends, ADoubleClickOnTheRequestsOKAsksOnceAndOpensNothingBeneath) {
     Game game;
     LogOnAsGuest(game);

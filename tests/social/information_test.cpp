@@ -105,8 +105,8 @@ TEST(Information, AFriendAndThePlayerThemselvesHaveNoAddButton) {
     EXPECT_EQ(game.Text("Info/HeadInfo/SexInfo/Label"), ToText(Me().GetGameID()));
 }
 
-// The panel closes on the press, and a double click's second press lands on the window's frame beneath it, whether the
-// answer comes at once or not at all.
+// The panel closes on the press, and a double click's second press lands on nothing where it went, whether the answer
+// comes at once or not at all.
 class AskOnce : public testing::TestWithParam<AnswerLine> {};
 
 TEST_P(AskOnce, ADoubleClickOnOKAsksOnce) {

@@ -164,6 +164,28 @@ TEST_F(Widgets, APressLandsOnWhatStandsThereUnlessItHasJustComeOrGone) {
     EXPECT_THAT(heard, ElementsAre("Again"));
 }
 
+// Drags and presses on what stays are the rule's edges: a slider that has just come follows a drag that starts on it,
+// and a button switched off and on again where it stands takes the next press at once.
+TEST_F(Widgets, ADragFromWhatHasJustComeStillDragsAndASwitchedButtonHasNotMoved) {
+    Show(R"(<Slider name="Slider" size="420 24" active="false"/><Button name="B" at="0 200" size="100 60"/>)");
+    Record("B");
+    root->Find("Slider")->SetActive(true);
+    TouchAtOnce({-200, 0}, true);
+    for (int step = 1; step <= 10; ++step) {
+        Input::FeedPointerMove(Lerp(Vec2(-200, 0), Vec2(100, 0), step / 10.0f) + Vec2(640, 360));
+        engine.RunFrames();
+    }
+    TouchAtOnce({100, 0}, false);
+    EXPECT_NEAR(root->Find<Slider>("Slider")->Value(), 0.75f, 0.05f);
+    EXPECT_TRUE(Pointer::PressHitUi());
+
+    root->Find<HitArea>("B")->SetEnabled(false);
+    engine.RunFrames();
+    root->Find<HitArea>("B")->SetEnabled(true);
+    TapAtOnce({0, 200});
+    EXPECT_THAT(heard, ElementsAre("B"));
+}
+
 // Empty space is the sea at a table, which fires for a press that is not on the UI.
 TEST_F(Widgets, APressOnEmptySpaceFiresUnlessSomethingHasJustComeOrGoneThere) {
     Show(R"(<Panel name="Over" active="false"><Button name="Ok" size="100 60"/></Panel>)");

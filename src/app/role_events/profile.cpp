@@ -30,7 +30,8 @@ namespace {
 constexpr u16 MatchGuideLevel = 3;
 
 // Every window that shows one of the player's figures (balances, level, VIP) listens to this, so that what it shows
-// follows each change while it is open; the bars of the hall, the head and the table are refreshed by name.
+// follows each change while it is open; the bars of the hall, the head and the table are refreshed by name, and the
+// slot game counts the gold that it plays with itself, from its own answers.
 void ShowFigures() {
     EventsManager::UINotificationEvents(UIEvent::UpdatePlayerFigures);
 }
@@ -64,6 +65,7 @@ void RefreshGold() {
 }
 
 void ShowNewLevel(const tagRoleLevelChangeEvent& event) {
+    ShowFigures();
     if (event.NowLevel != MatchGuideLevel)
         GlobalHallUIMgr::Instance().ShowToUpgrade(event.NowLevel, 5, event.RewardID);
     else if (AtTable())

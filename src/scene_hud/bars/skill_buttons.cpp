@@ -109,5 +109,13 @@ void SkillButtons::Slide(Ref<Node> group, bool out) {
         return;
     tween->Duration = SlideTime;
     tween->Delay = out ? 0 : SlideTime;
+    // Buttons that have slid off the screen have gone, as far as a press is concerned, and come back as they slide in.
+    if (!out)
+        group->SetActive(true);
     out ? tween->PlayForward() : tween->PlayReverse();
+    if (out)
+        tween->After(SlideTime, [group, tween] {
+            if (group && tween && tween->IsAtEnd())
+                group->SetActive(false);
+        });
 }

@@ -11,12 +11,16 @@ Rect HitArea::Area() const {
     return BoundsOfChildren(GetNode()).value_or(Rect());
 }
 
+// A control switched off and on again where it stands has not come or gone; only its node's showing and hiding count.
 void HitArea::OnShow() {
-    Pointer::Came(*this);
+    if (!std::exchange(m_SwitchedOff, false))
+        Pointer::Came(*this);
     OnShown();
 }
 
 void HitArea::OnHide() {
-    Pointer::Went(*this);
+    m_SwitchedOff = !IsEnabled() && GetNode().IsActiveInTree();
+    if (!m_SwitchedOff)
+        Pointer::Went(*this);
     OnHidden();
 }

@@ -39,6 +39,10 @@ protected:
     virtual void OnShown() {}
     virtual void OnHidden() {}
 
+private:
+    // Hidden by being switched off on a node that stayed shown.
+    bool m_SwitchedOff = false;
+
     // False swallows the press without any event.
     virtual bool Responds() const { return true; }
     // True keeps drags from a scroll view round this area.

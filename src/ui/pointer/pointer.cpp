@@ -129,8 +129,11 @@ Rect OnScreen(const Node& node, const Rect& local) {
 }
 
 // Where the area can be seen on the screen now, whatever covers it: a row of a list only inside the list's frame, so
-// that rows scrolled out of view come and go unseen.
+// that rows scrolled out of view come and go unseen. Nowhere, outside the UI; a copy made outside and then moved in is
+// there from the move on.
 Rect ScreenRectOf(const HitArea& area) {
+    if (!UiRoot::Instance || !area.GetNode().IsInside(UiRoot::Instance->GetNode()))
+        return {};
     Rect rect = OnScreen(area.GetNode(), area.Area());
     for (const Node* up = area.GetNode().Parent(); up && !rect.IsEmpty(); up = up->Parent()) {
         if (const Ref<Panel> panel = up->Get<Panel>(); panel && panel->Clips)
@@ -141,11 +144,6 @@ Rect ScreenRectOf(const HitArea& area) {
 
 Rect Joined(const Rect& one, const Rect& other) {
     return one.IsEmpty() ? other : other.IsEmpty() ? one : one.Union(other);
-}
-
-// Whether its coming or going can change what stands where it is: not outside the UI.
-bool ChangesWhatStands(const HitArea& area) {
-    return UiRoot::Instance && area.GetNode().IsInside(UiRoot::Instance->GetNode());
 }
 
 // Where the change stands now: what has come is taken where it is as well as where it was.
@@ -198,13 +196,13 @@ void Pointer::Reset() {
 }
 
 void Pointer::Came(HitArea& area) {
-    if (ChangesWhatStands(area))
+    if (UiRoot::Instance)
         changes.push_back({.Came = &area, .Screen = {}, .AtMs = FrameTime::RealNowMs()});
 }
 
 // Where it stood is taken now, as it goes, and joined to where it stood since it came, should that be lately.
 void Pointer::Went(HitArea& area) {
-    if (!ChangesWhatStands(area))
+    if (!UiRoot::Instance)
         return;
     Rect where = ScreenRectOf(area);
     for (Change& change : changes) {
@@ -213,7 +211,8 @@ void Pointer::Went(HitArea& area) {
             change.Came = {};
         }
     }
-    changes.push_back({.Came = {}, .Screen = where, .AtMs = FrameTime::RealNowMs()});
+    if (!where.IsEmpty())
+        changes.push_back({.Came = {}, .Screen = where, .AtMs = FrameTime::RealNowMs()});
 }
 
 void Pointer::Route() {
@@ -268,7 +267,14 @@ void Pointer::Drag(Vec2 screen) {
         gesture.Dragging = true;
         gesture.Scrolled = target->KeepsDrags() ? Ref<ScrollView>() : ScrollViewOf(target);
         gesture.MayClick = gesture.MayClick && !gesture.Scrolled && !target->Dragged;
-        if (gesture.Scrolled) {
+        // A drag is no press on what has just come: it takes the drag as it would have, and clicks nothing.
+        if (!gesture.Landed && !gesture.Scrolled && (target->KeepsDrags() || target->Dragged) && target->Responds()) {
+            gesture.Answered = true;
+            target->OnPress(ToLocal(*target, gesture.Start));
+            if (target)
+                target->Pressed(target->GetNode(), true);
+        }
+        if (target && gesture.Scrolled) {
             gesture.Scrolled->BeginDrag();
             if (gesture.Landed)
                 target->OnRelease();
