@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/callback.h"
@@ -15,8 +16,11 @@ public:
     // How many end-of-frame passes have begun.
     static inline u64 EndOfFramePasses = 0;
 
+    // How many have been made.
+    static inline u64 Made = 0;
+
     RoutineRun(Owner owner, Routine routine, Purpose purpose)
-        : m_Owner(owner), m_Routine(std::move(routine)), m_Purpose(purpose) {
+        : m_Owner(owner), m_Routine(std::move(routine)), m_Purpose(purpose), m_Serial(Made++) {
         Call(m_Routine.m_Frame);
     }
 
@@ -33,6 +37,19 @@ public:
         m_Wait = wait;
         m_WaitingSince = wait.m_Kind == Wait::Kind::EndOfFrame ? EndOfFramePasses : FrameTime::Count();
         m_Waiting = true;
+    }
+
+    u64 Serial() const { return m_Serial; }
+
+    // When its wait ends, in seconds of frame time, if it waits for a time.
+    std::optional<f64> TimedWake() const {
+        if (!IsRunning() || !m_Waiting)
+            return std::nullopt;
+        if (m_Wait.m_Kind == Wait::Kind::FrameTime)
+            return m_Wait.m_Until;
+        if (m_Wait.m_Kind == Wait::Kind::RealTime)
+            return FrameTime::Now() + static_cast<f64>(m_Wait.m_UntilMs - FrameTime::RealNowMs()) / 1000;
+        return std::nullopt;
     }
 
     bool IsDueAtEndOfFrame() const {
@@ -83,6 +100,7 @@ private:
     Owner m_Owner;
     Routine m_Routine;
     Purpose m_Purpose;
+    u64 m_Serial;
     std::vector<Routine::Frame> m_Calls;
     Wait m_Wait = NextFrame();
     u64 m_WaitingSince = 0;
@@ -205,6 +223,19 @@ void Routines::ResumeAtEndOfFrame() {
 
 std::size_t Routines::Count() {
     return Runs().size();
+}
+
+u64 Routines::Started() {
+    return RoutineRun::Made;
+}
+
+std::optional<f64> Routines::SoonestTimedWake(u64 startedBefore) {
+    std::optional<f64> soonest;
+    for (const auto& run : Runs())
+        if (run->Serial() >= startedBefore)
+            if (const std::optional<f64> wake = run->TimedWake(); wake && (!soonest || *wake < *soonest))
+                soonest = wake;
+    return soonest;
 }
 
 void Routines::FreeEnded() {

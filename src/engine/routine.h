@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "base/ref.h"
@@ -145,6 +146,12 @@ public:
     static void CancelTimers(Owner owner);
     // Those started and not yet freed, timers included: for tests that look for leaks.
     static std::size_t Count();
+    // How many routines and timers have been started so far.
+    static u64 Started();
+    // The frame time, in seconds, at which the soonest timed wait (Seconds, RealSeconds, a timer's delay) ends of the
+    // routines and timers started after the first `startedBefore` that still run; none while none of them waits so.
+    // For tests that wait until what an action set going has had its time.
+    static std::optional<f64> SoonestTimedWake(u64 startedBefore);
 
 private:
     friend class Engine;

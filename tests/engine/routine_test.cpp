@@ -102,3 +102,20 @@ TEST_F(RoutineTest, TimersKeepTheBeatAndAreCancelledApartFromRoutines) {
     RunFrames(50);
     EXPECT_THAT(m_Marks, ElementsAre(5, 8, 10, 13, 15, 50));
 }
+
+TEST_F(RoutineTest, TellsWhenTheSoonestTimedWaitOfThoseStartedSinceEnds) {
+    const f64 start = FrameTime::Now();
+    m_Owner.StartRoutine(MarkAfterEach({[] { return Seconds(3); }}));
+    const u64 later = Routines::Started();
+    EXPECT_FALSE(Routines::SoonestTimedWake(later));
+    RoutineHandle timer = m_Owner.After(2, [this] { Mark(); });
+    m_Owner.StartRoutine(MarkAfterEach({[] { return RealSeconds(1); }, NextFrame}));
+    m_Owner.StartRoutine(MarkForEver());
+    EXPECT_NEAR(*Routines::SoonestTimedWake(later), start + 1, 1e-9);
+    EXPECT_NEAR(*Routines::SoonestTimedWake(later - 1), start + 1, 1e-9);
+    RunFrames(51);  // The real-time wait has ended, and the next frame is no timed wait.
+    EXPECT_NEAR(*Routines::SoonestTimedWake(later), start + 2, 1e-9);
+    timer.Stop();
+    EXPECT_FALSE(Routines::SoonestTimedWake(later));
+    EXPECT_NEAR(*Routines::SoonestTimedWake(later - 1), start + 3, 1e-9);
+}

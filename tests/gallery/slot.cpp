@@ -107,10 +107,9 @@ const SweepUnreached unreached[]{
     {"slot_winning_line", "PlayerInfo/auto",
      "a spin is in play, its reels turning or its win counting, and switching auto play on only marks that the next "
      "spin starts when it ends"},
-    {"slot_resume", "UICommonHintWnd/LeftBtn",
-     "the question only opens the bonus round that the server kept, or closes; neither asks the server anything"},
     {"slot_resume", "UICommonHintWnd/RightBtn",
-     "the question only opens the bonus round that the server kept, or closes; neither asks the server anything"},
+     "it only closes the question, and leaves the bonus round that the server kept for the next visit: it asks the "
+     "server nothing, at once or later"},
 };
 
 }  // namespace

@@ -35,10 +35,15 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "core/spend_guard.h"
+#include "core/windows/click_handler.h"
 #include "core/windows/press_declaration.h"
 #include "core/windows/sent_requests.h"
 #include "core/windows/windows_manager.h"
+#include "engine/frame_time.h"
+#include "engine/routine.h"
 #include "net/protocol/net_cmd_type.h"
+#include "platform/game_appliction.h"
 #include "platform/host/desktop_host.h"
 #include "sandbox/sandbox.h"
 #include "tests/gallery/gallery.h"
@@ -46,6 +51,9 @@
 #include "ui/controls/button.h"
 #include "ui/pointer/hit_area.h"
 #include "ui/pointer/pointer.h"
+#include "ui/ui_root.h"
+#include "ui/widgets/panel.h"
+#include "ui/widgets/widget.h"
 
 namespace {
 
@@ -53,8 +61,15 @@ namespace {
 // own leaving the client: the web's request reaches the sandbox in the frame after it is made, and a press that sends
 // only after a step of its own sends later still.
 constexpr int QuietFrames = 5;
-// But no longer than this, long before any wait gives up.
-constexpr int MostFramesAfterTheSecondPress = 50;
+// A press may also send when a wait of its own ends, a routine's or a timer's: the bonus round that the slot's question
+// opens asks for its first turn when its curtain has been up for 2 s. So the count goes on while a routine or timer
+// started since the first press waits for a time that ends within this of the moment, and at most this long after the
+// second press. It is shorter than any wait that gives up (SpendGuard::ReplySeconds, a wait box's time), so no
+// time-out's tip or line is to be expected; any line in the error log is a fault of the press, and is reported.
+constexpr f64 LongestWaitBeforeASend = 4;
+static_assert(LongestWaitBeforeASend < SpendGuard::ReplySeconds);
+constexpr int MostFramesAfterTheSecondPress =
+    static_cast<int>(LongestWaitBeforeASend * 1000) / Game::FrameMs + QuietFrames;
 // Game::DoubleTapAt: the first press and its release, a frame each, then the rest of the gap.
 constexpr int FramesBeforeTheSecondPress = Game::DoubleTapGapMs / Game::FrameMs + 1;
 constexpr int FramesOfATap = 2;
@@ -199,7 +214,99 @@ int FramesSince(Game& game, i64 startMs) {
     return static_cast<int>((game.Time().TickMs() - startMs) / Game::FrameMs);
 }
 
-std::string InFork(const std::function<std::string()>& body);
+// A child process, forked as it is made, that runs the body and gives back what it wrote.
+class Child {
+public:
+    explicit Child(const std::function<std::string()>& body);
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        if (m_Pid > 0)
+            Report();
+    }
+
+    // What the body wrote, or why it wrote nothing, once the child has ended.
+    std::string Report();
+
+private:
+    pid_t m_Pid = -1;
+    int m_Read = -1;
+};
+
+Child::Child(const std::function<std::string()>& body) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        throw std::runtime_error("no pipe");
+    std::fflush(nullptr);
+    m_Pid = fork();
+    if (m_Pid < 0)
+        throw std::runtime_error("no fork");
+    if (m_Pid == 0) {
+        close(pipeEnds[0]);
+        alarm(ChildSeconds);
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int partsBefore = result.total_part_count();
+        std::string report;
+        try {
+            report = body();
+        } catch (const std::exception& error) {
+            report = std::string("it threw: ") + error.what() + "\n";
+        }
+        for (int part = partsBefore; part < result.total_part_count(); ++part)
+            report += std::string("it failed: ") + result.GetTestPartResult(part).summary() + "\n";
+        for (std::size_t done = 0; done < report.size();) {
+            const ssize_t written = write(pipeEnds[1], report.data() + done, report.size() - done);
+            if (written <= 0)
+                break;
+            done += static_cast<std::size_t>(written);
+        }
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    m_Read = pipeEnds[0];
+}
+
+std::string Child::Report() {
+    std::string report;
+    char buffer[4096];
+    for (ssize_t got; (got = read(m_Read, buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(got));
+    close(m_Read);
+    int status = 0;
+    waitpid(std::exchange(m_Pid, -1), &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        report += Format("the game was stuck for {0} s\n", ChildSeconds);
+    else if (WIFSIGNALED(status))
+        report += Format("the press ended the game (signal {0})\n", WTERMSIG(status));
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        report += Format("the press ended the game (status {0})\n", WEXITSTATUS(status));
+    return report;
+}
+
+// Runs the body in a child process and gives back what it wrote, or why it wrote nothing.
+std::string InFork(const std::function<std::string()>& body) {
+    return Child(body).Report();
+}
+
+// Runs the frames with every answer held back, and gives a line for each request that left, after the number of the
+// frame in which it left.
+std::string SentFrameByFrame(Game& game, int frames) {
+    HoldEveryAnswer(game);
+    Mark last = MarkNow(game);
+    std::string lines;
+    for (int frame = 1; frame <= frames; ++frame) {
+        game.RunFrames();
+        const Mark now = MarkNow(game);
+        for (const std::string& request : SentBetween(game, last, now))
+            lines += Format("{0} {1}\n", frame, request);
+        last = now;
+    }
+    return lines;
+}
+
+// How a report gives a line of what stands at its end.
+constexpr std::string_view OutcomeLine = "= ";
 
 // What the game sends from a moment on with no press at all, frame by frame: from the moment that every control is
 // pressed in, what it sends of its own accord (auto fire's shots, say), and from the moment before a second press,
@@ -207,21 +314,24 @@ std::string InFork(const std::function<std::string()>& body);
 // what its press sent is what left beyond this, counted by request over the same frames.
 class WithoutAPress {
 public:
-    // In a child of its own: a line for each request, with the frame in which it left.
+    // In a child of its own.
     static WithoutAPress Measure(Game& game, int frames) {
-        return WithoutAPress(InFork([&] {
-            HoldEveryAnswer(game);
-            Mark last = MarkNow(game);
-            std::string lines;
-            for (int frame = 1; frame <= frames; ++frame) {
-                game.RunFrames();
-                const Mark now = MarkNow(game);
-                for (const std::string& request : SentBetween(game, last, now))
-                    lines += Format("{0} {1}\n", frame, request);
-                last = now;
-            }
-            return lines;
-        }));
+        return WithoutAPress(InFork([&] { return SentFrameByFrame(game, frames); }));
+    }
+
+    // From a report of SentFrameByFrame's lines and OutcomeLine's; the other lines are why the measure failed.
+    explicit WithoutAPress(std::string_view measured) {
+        for (const std::string& line : Split(measured, '\n', EmptyPieces::Drop)) {
+            const std::size_t space = line.find(' ');
+            const std::optional<int> frame =
+                space == std::string::npos ? std::nullopt : Parse<int>(line.substr(0, space));
+            if (frame)
+                m_Sent.emplace_back(*frame, line.substr(space + 1));
+            else if (line.starts_with(OutcomeLine))
+                m_Outcome.push_back(line.substr(OutcomeLine.size()));
+            else
+                m_Failure += line + "\n";
+        }
     }
 
     // Over the span's first frames.
@@ -235,98 +345,64 @@ public:
         return counts;
     }
 
+    // What stood at the end, where it was asked.
+    const std::vector<std::string>& Outcome() const { return m_Outcome; }
     // Why the measure failed, if it did.
     const std::string& Failure() const { return m_Failure; }
 
 private:
-    // From what the child wrote; the lines that are not its own are why it failed.
-    explicit WithoutAPress(std::string_view measured) {
-        for (const std::string& line : Split(measured, '\n', EmptyPieces::Drop)) {
-            const std::size_t space = line.find(' ');
-            const std::optional<int> frame =
-                space == std::string::npos ? std::nullopt : Parse<int>(line.substr(0, space));
-            if (frame)
-                m_Sent.emplace_back(*frame, line.substr(space + 1));
-            else
-                m_Failure += line + "\n";
-        }
-    }
-
     std::vector<std::pair<int, std::string>> m_Sent;
+    std::vector<std::string> m_Outcome;
     std::string m_Failure;
 };
 
-// A double click's own requests: what the first press sent, before the second press or later in the twin forked just
-// before it that goes on with no second press; what the second press sent beyond what the twin sent; and all that left
-// beyond what the game sends with no press.
-struct OwnRequests {
-    Counts First;
-    Counts Second;
-    Counts All;
-    std::string TwinFailure;
+// A twin of the game, forked at a moment, that goes on from it with no further press for as many frames as it is told
+// once the double click beside it has been counted, however long that took: what the first press set going, and what
+// then stands (`outcome`'s lines, if any), without the second.
+class Twin {
+public:
+    Twin(Game& game, const std::function<std::string()>& outcome) {
+        int go[2];
+        if (pipe(go) != 0)
+            throw std::runtime_error("no pipe");
+        m_Child.emplace([&] {
+            close(go[1]);
+            int frames = 0;
+            if (read(go[0], &frames, sizeof frames) != sizeof frames)
+                frames = 0;
+            close(go[0]);
+            std::string report = SentFrameByFrame(game, frames);
+            for (const std::string& line : Split(outcome(), '\n', EmptyPieces::Drop))
+                report += std::string(OutcomeLine) + line + "\n";
+            return report;
+        });
+        close(go[0]);
+        m_Go = go[1];
+    }
+    Twin(const Twin&) = delete;
+    Twin& operator=(const Twin&) = delete;
+    ~Twin() {
+        if (m_Go >= 0)
+            close(m_Go);
+    }
+
+    WithoutAPress Finish(int frames) {
+        if (write(m_Go, &frames, sizeof frames) != sizeof frames)
+            throw std::runtime_error("the twin is gone");
+        close(std::exchange(m_Go, -1));
+        return WithoutAPress(m_Child->Report());
+    }
+
+private:
+    int m_Go = -1;
+    std::optional<Child> m_Child;
 };
-
-// `beforeTheSecond` runs just before the second press, after the twin is forked.
-OwnRequests DoubleClickCounted(Game& game, Vec2 point, const WithoutAPress& anyway,
-                               const std::function<void()>& beforeTheSecond) {
-    const i64 startMs = game.Time().TickMs();
-    const Mark start = MarkNow(game);
-    const auto ownSoFar = [&] {
-        return Beyond(Tally(SentBetween(game, start, MarkNow(game))), anyway.Until(FramesSince(game, startMs)));
-    };
-    OwnRequests own;
-    Mark second;
-    i64 secondMs = 0;
-    int secondFrame = 0;
-    std::optional<WithoutAPress> withoutTheSecond;
-    game.DoubleTapAt(point, [&] {
-        own.First = ownSoFar();
-        second = MarkNow(game);
-        secondMs = game.Time().TickMs();
-        secondFrame = FramesSince(game, startMs);
-        withoutTheSecond = WithoutAPress::Measure(game, FramesOfATap + MostFramesAfterTheSecondPress);
-        beforeTheSecond();
-    });
-    int total = Total(ownSoFar());
-    for (int frame = 0, quiet = 0; frame < MostFramesAfterTheSecondPress && quiet < QuietFrames; ++frame) {
-        game.RunFrames();
-        const int now = Total(ownSoFar());
-        quiet = now > total ? 0 : quiet + 1;
-        total = std::max(total, now);
-    }
-    own.All = ownSoFar();
-    const int since = FramesSince(game, secondMs);
-    // A request that the first press sent only after the moment of the second is still the first press's.
-    own.First = Plus(own.First, Beyond(withoutTheSecond->Until(since), anyway.Over(secondFrame, secondFrame + since)));
-    own.Second = Beyond(Tally(SentBetween(game, second, MarkNow(game))), withoutTheSecond->Until(since));
-    own.TwinFailure = withoutTheSecond->Failure();
-    return own;
-}
-
-// A line for each request that the second press sent again, or sent where the first did not: the rest of a double click
-// goes where its first press went, so what it sends is what the first sent. Only a control whose binding declares that
-// a second press may send its request again (a stepper, a query that changes nothing) may send it again, and none may
-// send another.
-std::string WhatTheSecondPressSent(const OwnRequests& own, const std::optional<PressDeclaration>& press) {
-    const bool mayRepeat = press && press->Kind == PressKind::Repeats;
-    std::string report;
-    for (const auto& [request, count] : own.Second) {
-        if (!own.First.contains(request)) {
-            report += "the second press sent " + request + ", which the first did not\n";
-        } else if (!mayRepeat) {
-            report += "a double click sent " + request + " twice\n";
-        }
-    }
-    if (!own.TwinFailure.empty())
-        report += "with no second press: " + own.TwinFailure;
-    return report;
-}
 
 // What the rest of a double click may do once its first press has closed the control's window or put another in front
 // of it, so that a finger at the point no longer reaches the control: nothing. Neither what the window uncovered nor
 // what came up under the finger may take it, so it sends nothing, opens nothing and shows no word. What the first
-// press set going goes on meanwhile, so what is open and shown is measured against a twin, forked at the moment before
-// the second press, in which none comes.
+// press set going goes on meanwhile, so what is open and shown is measured against the twin, forked at the moment
+// before the second press, in which none comes.
 class RestOfTheGesture {
 public:
     RestOfTheGesture(const Node& control, Vec2 point) : m_Control(&control), m_Point(point) {}
@@ -336,32 +412,35 @@ public:
         if (m_Control && Pointer::HitTest(m_Point).Get() == m_Control.Get())
             return;
         m_Checked = true;
-        m_SecondMs = game.Time().TickMs();
         m_Windows = OpenWindows();
         m_Texts = game.Texts();
-        // A line for each frame's difference from now, after the frame's number.
-        m_WithoutIt = InFork([&] {
-            std::string lines;
-            for (int frame = 1; frame <= FramesOfATap + MostFramesAfterTheSecondPress; ++frame) {
-                game.RunFrames();
-                for (const std::string& line : Split(Outcome(game), '\n', EmptyPieces::Drop))
-                    lines += Format("{0} {1}\n", frame, line);
-            }
-            return lines;
-        });
     }
 
-    // Once the double click has been counted: a line for what the second press did that its twin did not.
-    std::string Report(Game& game, const OwnRequests& own) const {
+    // What is open and shown now that was not just before the second press, where that is to be checked.
+    std::string Outcome(Game& game) const {
         if (!m_Checked)
             return {};
-        const std::string frame = Format("{0} ", FramesSince(game, m_SecondMs));
-        std::vector<std::string> withoutIt;
-        for (const std::string& line : Split(m_WithoutIt, '\n', EmptyPieces::Drop))
-            if (line.starts_with(frame))
-                withoutIt.push_back(line.substr(frame.size()));
+        std::string outcome;
+        for (const std::string& window : OpenWindows())
+            if (!m_Windows.contains(window))
+                outcome += "opened " + window + "\n";
+        std::vector<std::string> before = m_Texts;
+        for (const std::string& text : game.Texts()) {
+            if (const auto shown = std::ranges::find(before, text); shown != before.end())
+                before.erase(shown);
+            else
+                outcome += "showed \"" + OneLine(text) + "\"\n";
+        }
+        return outcome;
+    }
+
+    // Once the double click has been counted: a line for what the second press sent, and for what stands that does
+    // not in the twin.
+    std::string Report(Game& game, const Counts& second, std::vector<std::string> withoutIt) const {
+        if (!m_Checked)
+            return {};
         std::vector<std::string> did;
-        for (const auto& [request, count] : own.Second)
+        for (const auto& [request, count] : second)
             did.push_back("sent " + request);
         for (const std::string& line : Split(Outcome(game), '\n', EmptyPieces::Drop)) {
             if (const auto twin = std::ranges::find(withoutIt, line); twin != withoutIt.end())
@@ -392,30 +471,86 @@ private:
         return text;
     }
 
-    // What is open and shown now that was not just before the second press.
-    std::string Outcome(Game& game) const {
-        std::string outcome;
-        for (const std::string& window : OpenWindows())
-            if (!m_Windows.contains(window))
-                outcome += "opened " + window + "\n";
-        std::vector<std::string> before = m_Texts;
-        for (const std::string& text : game.Texts()) {
-            if (const auto shown = std::ranges::find(before, text); shown != before.end())
-                before.erase(shown);
-            else
-                outcome += "showed \"" + OneLine(text) + "\"\n";
-        }
-        return outcome;
-    }
-
     Ref<const Node> m_Control;
     Vec2 m_Point;
     bool m_Checked = false;
-    i64 m_SecondMs = 0;
     std::set<std::string> m_Windows;
     std::vector<std::string> m_Texts;
-    std::string m_WithoutIt;
 };
+
+// A double click's own requests: what the first press sent, before the second press or later in the twin forked just
+// before it that goes on with no second press; what the second press sent beyond what the twin sent; and all that left
+// beyond what the game sends with no press. With what the twin left standing, and why it failed if it did.
+struct OwnRequests {
+    Counts First;
+    Counts Second;
+    Counts All;
+    std::vector<std::string> TwinOutcome;
+    std::string TwinFailure;
+};
+
+OwnRequests DoubleClickCounted(Game& game, Vec2 point, const WithoutAPress& anyway, RestOfTheGesture& rest) {
+    const i64 startMs = game.Time().TickMs();
+    const Mark start = MarkNow(game);
+    const u64 routinesBefore = Routines::Started();
+    const auto ownSoFar = [&] {
+        return Beyond(Tally(SentBetween(game, start, MarkNow(game))), anyway.Until(FramesSince(game, startMs)));
+    };
+    // A routine or timer that the double click started and that waits for a time that ends soon may still send.
+    const auto ownWaitEndsSoon = [&] {
+        const std::optional<f64> wake = Routines::SoonestTimedWake(routinesBefore);
+        return wake && *wake <= FrameTime::Now() + LongestWaitBeforeASend;
+    };
+    OwnRequests own;
+    Mark second;
+    i64 secondMs = 0;
+    int secondFrame = 0;
+    std::optional<Twin> withoutTheSecond;
+    game.DoubleTapAt(point, [&] {
+        own.First = ownSoFar();
+        second = MarkNow(game);
+        secondMs = game.Time().TickMs();
+        secondFrame = FramesSince(game, startMs);
+        rest.BeforeTheSecondPress(game);
+        withoutTheSecond.emplace(game, [&] { return rest.Outcome(game); });
+    });
+    int total = Total(ownSoFar());
+    for (int frame = 0, quiet = 0; frame < MostFramesAfterTheSecondPress && (quiet < QuietFrames || ownWaitEndsSoon());
+         ++frame) {
+        game.RunFrames();
+        const int now = Total(ownSoFar());
+        quiet = now > total ? 0 : quiet + 1;
+        total = std::max(total, now);
+    }
+    own.All = ownSoFar();
+    const int since = FramesSince(game, secondMs);
+    const WithoutAPress twin = withoutTheSecond->Finish(since);
+    // A request that the first press sent only after the moment of the second is still the first press's.
+    own.First = Plus(own.First, Beyond(twin.Until(since), anyway.Over(secondFrame, secondFrame + since)));
+    own.Second = Beyond(Tally(SentBetween(game, second, MarkNow(game))), twin.Until(since));
+    own.TwinOutcome = twin.Outcome();
+    own.TwinFailure = twin.Failure();
+    return own;
+}
+
+// A line for each request that the second press sent again, or sent where the first did not: the rest of a double click
+// goes where its first press went, so what it sends is what the first sent. Only a control whose binding declares that
+// a second press may send its request again (a stepper, a query that changes nothing) may send it again, and none may
+// send another.
+std::string WhatTheSecondPressSent(const OwnRequests& own, const std::optional<PressDeclaration>& press) {
+    const bool mayRepeat = press && press->Kind == PressKind::Repeats;
+    std::string report;
+    for (const auto& [request, count] : own.Second) {
+        if (!own.First.contains(request)) {
+            report += "the second press sent " + request + ", which the first did not\n";
+        } else if (!mayRepeat) {
+            report += "a double click sent " + request + " twice\n";
+        }
+    }
+    if (!own.TwinFailure.empty())
+        report += "with no second press: " + own.TwinFailure;
+    return report;
+}
 
 // The report of one control: a line for each of its own requests, "sent NAME", then one for each fault.
 std::string DoubleClick(Game& game, const Node& control, Vec2 point, const WithoutAPress& anyway) {
@@ -425,62 +560,14 @@ std::string DoubleClick(Game& game, const Node& control, Vec2 point, const Witho
     HoldEveryAnswer(game);
     const std::optional<PressDeclaration> press = DeclaredPressOf(control);
     RestOfTheGesture rest(control, point);
-    const OwnRequests own = DoubleClickCounted(game, point, anyway, [&] { rest.BeforeTheSecondPress(game); });
+    const OwnRequests own = DoubleClickCounted(game, point, anyway, rest);
     std::string report;
     for (const auto& [request, count] : own.All)
         report += std::string(SentLine) + request + "\n";
     report += WhatTheSecondPressSent(own, press);
-    report += rest.Report(game, own);
+    report += rest.Report(game, own.Second, own.TwinOutcome);
     for (const std::string& line : errors.Lines())
         report += "it logged: " + line + "\n";
-    return report;
-}
-
-// Runs the body in a child process and gives back what it wrote, or why it wrote nothing.
-std::string InFork(const std::function<std::string()>& body) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        throw std::runtime_error("no pipe");
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0)
-        throw std::runtime_error("no fork");
-    if (child == 0) {
-        close(pipeEnds[0]);
-        alarm(ChildSeconds);
-        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-        const int partsBefore = result.total_part_count();
-        std::string report;
-        try {
-            report = body();
-        } catch (const std::exception& error) {
-            report = std::string("it threw: ") + error.what() + "\n";
-        }
-        for (int part = partsBefore; part < result.total_part_count(); ++part)
-            report += std::string("it failed: ") + result.GetTestPartResult(part).summary() + "\n";
-        for (std::size_t done = 0; done < report.size();) {
-            const ssize_t written = write(pipeEnds[1], report.data() + done, report.size() - done);
-            if (written <= 0)
-                break;
-            done += static_cast<std::size_t>(written);
-        }
-        std::fflush(nullptr);
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(got));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
-        report += Format("the game was stuck for {0} s\n", ChildSeconds);
-    else if (WIFSIGNALED(status))
-        report += Format("the press ended the game (signal {0})\n", WTERMSIG(status));
-    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        report += Format("the press ended the game (status {0})\n", WEXITSTATUS(status));
     return report;
 }
 
@@ -514,7 +601,7 @@ bool PathEndsWith(const Node& control, std::string_view path) {
 // that did not send.
 class Reasons {
 public:
-    explicit Reasons(const std::string& entry) {
+    explicit Reasons(std::string_view entry) {
         for (const SweepUnreached* reason : SweepUnreached::All())
             if (reason->Entry == entry)
                 m_Unused.push_back(reason);
@@ -551,6 +638,49 @@ private:
     std::vector<const SweepUnreached*> m_Unused;
 };
 
+// What the sweep of an entry found wrong: a paragraph for each control at fault, which names its window and its path,
+// and one for what is wrong with the entry as a whole. The entry's script has run and left the window, or none, open.
+struct SweepFindings {
+    std::vector<std::pair<std::string, std::string>> Controls;  // By the control's path.
+    std::string Entry;
+    std::vector<std::string> Pressed;  // The paths of the controls that it pressed.
+
+    std::string Text() const {
+        std::string text = Entry;
+        for (const auto& [path, faults] : Controls)
+            text += faults;
+        return text;
+    }
+};
+
+SweepFindings Sweep(Game& game, const Ref<Node>& window, std::string_view entry) {
+    SweepFindings findings;
+    std::vector<std::pair<Ref<Node>, Vec2>> controls = game.TouchPoints();
+    std::erase_if(controls, [&](const auto& control) {
+        const Ref<Button> button = control.first->template Get<Button>();
+        return (button && !button->IsAvailable()) || !IsSweptWith(*control.first, window);
+    });
+    // An entry that leaves nothing to press sweeps nothing: it must leave a control that a finger reaches, unless
+    // there is none to leave.
+    if (controls.empty() &&
+        std::ranges::any_of(Node::Roots(), [&](const Node* root) { return ShowsAControl(*root, window); }))
+        findings.Entry += Format("The entry presses nothing: {0} shows controls, and none can be pressed.\n",
+                                 window ? "its window" : "the screen");
+    const WithoutAPress anyway = WithoutAPress::Measure(game, CountedFrames);
+    if (!anyway.Failure().empty())
+        findings.Entry += "With no press:\n" + anyway.Failure();
+    Reasons reasons(entry);
+    for (const auto& [control, point] : controls) {
+        const std::string path = control->Path();
+        findings.Pressed.push_back(path);
+        const SweptControl swept(InFork([&] { return DoubleClick(game, *control, point, anyway); }));
+        if (const std::string faults = swept.Faults + reasons.Check(*control, swept); !faults.empty())
+            findings.Controls.emplace_back(path, WindowOf(*control) + ", " + path + ":\n" + faults);
+    }
+    findings.Entry += reasons.Unused();
+    return findings;
+}
+
 class SweepTest : public testing::Test {
 public:
     explicit SweepTest(const GalleryEntry& entry) : m_Entry(entry) {}
@@ -561,36 +691,88 @@ private:
         options.Shape = ScreenShape::Phone;
         Game game(std::move(options));
         const Ref<Node> window = m_Entry.Open(game);
-
-        std::vector<std::pair<Ref<Node>, Vec2>> controls = game.TouchPoints();
-        std::erase_if(controls, [&](const auto& control) {
-            const Ref<Button> button = control.first->template Get<Button>();
-            return (button && !button->IsAvailable()) || !IsSweptWith(*control.first, window);
-        });
-        // An entry that leaves nothing to press sweeps nothing: it must leave a control that a finger reaches, unless
-        // there is none to leave.
-        if (controls.empty() &&
-            std::ranges::any_of(Node::Roots(), [&](const Node* root) { return ShowsAControl(*root, window); }))
-            ADD_FAILURE() << "The entry presses nothing: " << (window ? "its window" : "the screen")
-                          << " shows controls, and none can be pressed.";
-        const WithoutAPress anyway = WithoutAPress::Measure(game, CountedFrames);
-        if (!anyway.Failure().empty())
-            ADD_FAILURE() << "With no press:\n" << anyway.Failure();
-        Reasons reasons(m_Entry.Name);
-        for (const auto& [control, point] : controls) {
-            const std::string path = control->Path();
-            const SweptControl swept(InFork([&] { return DoubleClick(game, *control, point, anyway); }));
-            if (const std::string faults = swept.Faults + reasons.Check(*control, swept); !faults.empty())
-                ADD_FAILURE() << WindowOf(*control) << ", " << path << ":\n" << faults;
-        }
-        if (const std::string unused = reasons.Unused(); !unused.empty())
-            ADD_FAILURE() << unused;
+        const SweepFindings findings = Sweep(game, window, m_Entry.Name);
+        if (!findings.Entry.empty())
+            ADD_FAILURE() << findings.Entry;
+        for (const auto& [path, faults] : findings.Controls)
+            ADD_FAILURE() << faults;
     }
 
     const GalleryEntry& m_Entry;
 };
 
+// Controls made for the sweep's own test, which the game has not: each sends a text to the clipboard (a host call) in
+// a way of its own. Those with a fault are each named for it.
+struct ScratchPress {
+    std::string Name;
+    // Given the press's number in the double click, and a way to send a while later.
+    std::function<void(int press, const std::function<void(f32 seconds)>& sendAfter)> Act;
+    std::string Fault;  // What the sweep says of it; empty for none.
+};
+
+// A sheet in front of whatever the client is showing, with a control for each press.
+Ref<Node> ScratchSheet(const std::vector<ScratchPress>& presses) {
+    const Ref<Node> sheet = Node::Create("Scratch", UiRoot::Instance->GetNode());
+    sheet->Add<Panel>().Depth = 9000;
+    f32 x = -500;
+    for (const ScratchPress& press : presses) {
+        const Ref<Node> node = Node::Create(press.Name, sheet);
+        node->SetPosition({x, 0, 0});
+        node->Add<Widget>().SetSize({200, 100});
+        x += 250;
+        const auto send = [] { GameAppliction::GetInstance().PasteText("scratch"); };
+        OnClick(sheet, node, "", HeldPress("the sweep's own test"),
+                [sheet, act = press.Act, send, count = 0]() mutable {
+                    act(++count, [&](f32 seconds) {
+                        if (seconds == 0)
+                            send();
+                        else
+                            Routines::After(sheet, seconds, send);
+                    });
+                });
+    }
+    return sheet;
+}
+
 }  // namespace
+
+// The sweep must see what a faulty press sends, however late, and let a sound one pass.
+TEST(SweepOfScratchControls, FindsEachFaultAndPassesTheSoundPresses) {
+    constexpr f32 AFewFrames = 3.0f * Game::FrameMs / 1000;
+    // Sends, so long after, on every press or only on the one of that number.
+    const auto sends = [](f32 seconds, int onlyOnPress = 0) {
+        return [=](int press, const std::function<void(f32)>& sendAfter) {
+            if (onlyOnPress == 0 || press == onlyOnPress)
+                sendAfter(seconds);
+        };
+    };
+    const std::vector<ScratchPress> presses{
+        {"SendsTwiceAFewFramesLate", sends(AFewFrames), "a double click sent host pasteText twice"},
+        {"SendsOnTheSecondPressOnly", sends(0, 2), "the second press sent host pasteText, which the first did not"},
+        {"SendsTwoSecondsAfterEachPress", sends(2), "a double click sent host pasteText twice"},
+        // Sound: the second press sends nothing, whether the first sent at once or a while later.
+        {"SendsOnceAtOnce", sends(0, 1), ""},
+        {"SendsOnceTwoSecondsLater", sends(2, 1), ""},
+    };
+    Game game;
+    const Ref<Node> sheet = ScratchSheet(presses);
+    game.RunFrames();
+    const SweepFindings findings = Sweep(game, sheet, "scratch");
+    EXPECT_EQ(findings.Entry, "");
+    EXPECT_EQ(findings.Pressed.size(), presses.size());
+    for (const ScratchPress& press : presses) {
+        const auto found = std::ranges::find_if(
+            findings.Controls, [&](const auto& control) { return control.first.ends_with("/" + press.Name); });
+        if (press.Fault.empty()) {
+            if (found != findings.Controls.end())
+                ADD_FAILURE() << found->second;
+        } else if (found == findings.Controls.end()) {
+            ADD_FAILURE() << "The sweep found nothing wrong with " << press.Name;
+        } else {
+            EXPECT_THAT(found->second, testing::HasSubstr(press.Fault));
+        }
+    }
+}
 
 TEST(SweepReasons, EachNamesAnEntry) {
     for (const SweepUnreached* reason : SweepUnreached::All())

@@ -81,8 +81,11 @@ void HallShare::OpenItemInfo(Node& icon) {
 }
 
 void HallShare::ShareLink() {
+    if (std::exchange(m_Sharing, true))
+        return;
     GameAppliction::GetInstance().Share({.shareType = ShareInfoDate::Link,
                                          .title = StringTable::GetString("share_title"),
                                          .titleurl = WebsiteAddress.Get(),
-                                         .context = StringTable::GetString("share_text")});
+                                         .context = StringTable::GetString("share_text"),
+                                         .callback = {this, [this](bool) { m_Sharing = false; }}});
 }

@@ -34,4 +34,7 @@ private:
     Ref<Node> m_RewardGrid;
     Ref<Node> m_RewardTemplate;
     Ref<Label> m_State;
+    // A share is out, and the host has not said how it went: a second press would share again, and its success would
+    // ask for the reward again.
+    bool m_Sharing = false;
 };
