@@ -41,6 +41,7 @@
 #include "core/windows/sent_requests.h"
 #include "core/windows/windows_manager.h"
 #include "engine/frame_time.h"
+#include "engine/os/display.h"
 #include "engine/routine.h"
 #include "net/protocol/net_cmd_type.h"
 #include "platform/game_appliction.h"
@@ -638,6 +639,107 @@ private:
     std::vector<const SweepUnreached*> m_Unused;
 };
 
+// Controls whose press points lie this close, in units of the UI (the screen is 720 tall), are neighbours: a finger
+// that has just tapped one may tap the other next.
+constexpr f32 NeighbourUnits = 24;
+// The second of two quick taps on neighbours comes this long after the first.
+constexpr int QuickTapGapMs = 100;
+
+f32 UnitsBetween(Vec2 one, Vec2 other) {
+    return glm::distance(one, other) * UiRoot::Height / Display::Size().y;
+}
+
+// Where the control's hit area lies on the screen, in pixels.
+Rect OnScreen(const Node& control) {
+    const Rect rect = TransformRect(control.WorldMatrix(), control.Get<HitArea>()->Area());
+    const Camera& camera = UiRoot::Instance->GetCamera();
+    const Vec2 one = camera.WorldToScreen(Vec3(rect.Min(), 0));
+    const Vec2 other = camera.WorldToScreen(Vec3(rect.Max(), 0));
+    return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+}
+
+// The points of the two controls nearest to each other at which a press reaches each, a unit inside their edges, as a
+// finger taps one and then its neighbour across the edge that they share; none where the nearest do not reach them.
+std::optional<std::pair<Vec2, Vec2>> NearestPressPoints(const Node& one, const Node& other) {
+    const f32 inside = Display::Size().y / UiRoot::Height;
+    const Rect a = OnScreen(one);
+    const Rect b = OnScreen(other);
+    Vec2 atA{0};
+    Vec2 atB{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        const f32 low = std::max(a.Min()[axis], b.Min()[axis]);
+        const f32 high = std::min(a.Max()[axis], b.Max()[axis]);
+        if (low <= high) {  // Side by side along this axis: the middle of what they share.
+            atA[axis] = atB[axis] = (low + high) / 2;
+        } else if (a.Max()[axis] < b.Min()[axis]) {
+            atA[axis] = a.Max()[axis] - inside;
+            atB[axis] = b.Min()[axis] + inside;
+        } else {
+            atA[axis] = a.Min()[axis] + inside;
+            atB[axis] = b.Max()[axis] - inside;
+        }
+    }
+    if (Pointer::HitTest(atA).Get() != &one || Pointer::HitTest(atB).Get() != &other)
+        return std::nullopt;
+    return std::pair{atA, atB};
+}
+
+// The windows open or still loading, and the layers of the UI that hold a control that is shown (a pop-up of no
+// window, an overlay): what stands on the screen, as the player sees it come and go.
+std::set<std::string> WhatStands() {
+    std::set<std::string> stands;
+    for (const std::string& path : WindowsManager::Instance().KnownWindows()) {
+        const Ref<Node> window = WindowsManager::Instance().GetWindow(path);
+        if (!window || window->IsActiveInTree())
+            stands.insert(path);
+    }
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (!node.IsActive())
+            return;
+        if (const Ref<HitArea> area = node.Get<HitArea>(); area && area->IsEnabled())
+            for (const Node* layer = &node; layer; layer = layer->Parent())
+                if (layer->Get<Panel>()) {
+                    stands.insert(layer->Path());
+                    break;
+                }
+        for (const Node* child : node.ChildSpan())
+            visit(*child);
+    };
+    for (const Node* root : Node::Roots())
+        visit(*root);
+    return stands;
+}
+
+// A tap on a control 100 ms after one on its neighbour: unless the first changed what stands at the second's point, the
+// second acts as it would alone, and clicks its control. A line for the fault, if there is one.
+std::string QuickTapOnANeighbour(Game& game, const Node& first, Vec2 firstPoint, const Node& second, Vec2 secondPoint) {
+    const ExpectedErrors errors = ExpectedErrors::Any();
+    HoldEveryAnswer(game);
+    const Ref<const Node> control = &second;
+    if (Pointer::HitTest(secondPoint).Get() != control.Get())
+        return "";
+    // The first tap as a player gives it, once the point has settled.
+    game.RunUntil([&] { return Pointer::SettledAtMs(firstPoint) <= FrameTime::RealNowMs(); });
+    const std::set<std::string> before = WhatStands();
+    game.TapAtOnce(firstPoint);
+    game.RunFrames(QuickTapGapMs / Game::FrameMs - FramesOfATap);
+    if (!control || Pointer::HitTest(secondPoint).Get() != control.Get() || WhatStands() != before)
+        return "";
+    bool clicked = false;
+    Pointer::AnyClick.Add(Forever(), [&](Node& node) { clicked = clicked || &node == control.Get(); });
+    game.TapAtOnce(secondPoint);
+    std::string report;
+    for (const std::string& line : errors.Lines())
+        report += "it logged: " + line + "\n";
+    if (clicked)
+        return report;
+    return report +
+           Format(
+               "a tap on it {0} ms after one on {1}, {2} units away, clicked nothing, though what stands there "
+               "did not change\n",
+               QuickTapGapMs, first.Path(), Truncate<int>(std::round(UnitsBetween(firstPoint, secondPoint))));
+}
+
 // What the sweep of an entry found wrong: a paragraph for each control at fault, which names its window and its path,
 // and one for what is wrong with the entry as a whole. The entry's script has run and left the window, or none, open.
 struct SweepFindings {
@@ -678,6 +780,18 @@ SweepFindings Sweep(Game& game, const Ref<Node>& window, std::string_view entry)
             findings.Controls.emplace_back(path, WindowOf(*control) + ", " + path + ":\n" + faults);
     }
     findings.Entry += reasons.Unused();
+    for (const auto& [first, firstCentre] : controls)
+        for (const auto& [second, secondCentre] : controls) {
+            const auto points = first.Get() == second.Get() ? std::nullopt : NearestPressPoints(*first, *second);
+            if (!points || UnitsBetween(points->first, points->second) > NeighbourUnits)
+                continue;
+            const std::string path = second->Path();
+            if (const std::string fault = InFork([&, &first = first, &second = second] {
+                    return QuickTapOnANeighbour(game, *first, points->first, *second, points->second);
+                });
+                !fault.empty())
+                findings.Controls.emplace_back(path, WindowOf(*second) + ", " + path + ":\n" + fault);
+        }
     return findings;
 }
 

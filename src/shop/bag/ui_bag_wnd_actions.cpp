@@ -47,9 +47,12 @@ void UIBagWnd::ParkInGrid(const Ref<Node>& button, bool inGrid) {
     button->SetParent(inGrid ? BtnGrid : TfInfo);
 }
 
+// The buttons go from where the player saw them before they are laid out for the item, and come where they are laid.
 void UIBagWnd::SetUpActions() {
-    for (const Ref<Node>& button : {SellBtn, ComposeBtn, RecoveryBtn, UseBtn})
+    for (const Ref<Node>& button : {SellBtn, ComposeBtn, RecoveryBtn, UseBtn}) {
+        button->SetActive(false);
         ParkInGrid(button, false);
+    }
     const FishConfig& config = FishConfig::Instance();
     const u32 itemId = SelectedItem->itemInfo.ItemID;
 
