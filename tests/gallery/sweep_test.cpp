@@ -740,6 +740,85 @@ std::string QuickTapOnANeighbour(Game& game, const Node& first, Vec2 firstPoint,
                QuickTapGapMs, first.Path(), Truncate<int>(std::round(UnitsBetween(firstPoint, secondPoint))));
 }
 
+// A tap that was on its way as a window or pop-up came up or went away under the finger meets it this long after.
+constexpr int LatePressMs = 150;
+// How long a press there is watched for what it does.
+constexpr int FramesAfterALatePress = QuietFrames * 4;
+// How long a control's first tap is watched for what it brings up or takes away under the finger, and an entry, with no
+// press, for a pop-up that comes or goes by itself, as a reward's closes after its last cell.
+constexpr int FramesWatchedForAChange = 500 / Game::FrameMs;
+constexpr int FramesWatchedWithNoPress = 5000 / Game::FrameMs;
+
+// A press at the point now, LatePressMs after what stood there came or went: it lands on nothing, so it sends nothing,
+// opens nothing and shows no word that a twin with no press lacks. A line for each thing that it did.
+std::string LatePress(Game& game, Vec2 point, std::string_view after) {
+    const ExpectedErrors errors = ExpectedErrors::Any();
+    HoldEveryAnswer(game);
+    RestOfTheGesture outcome(UiRoot::Instance->GetNode(), point);
+    outcome.BeforeTheSecondPress(game);
+    const Mark start = MarkNow(game);
+    Twin withoutIt(game, [&] { return outcome.Outcome(game); });
+    game.TapAtOnce(point);
+    game.RunFrames(FramesAfterALatePress - FramesOfATap);
+    const WithoutAPress twin = withoutIt.Finish(FramesAfterALatePress);
+    std::vector<std::string> did;
+    for (const auto& [request, count] :
+         Beyond(Tally(SentBetween(game, start, MarkNow(game))), twin.Until(FramesAfterALatePress)))
+        did.push_back("sent " + request);
+    std::vector<std::string> inTheTwin = twin.Outcome();
+    for (const std::string& line : Split(outcome.Outcome(game), '\n', EmptyPieces::Drop)) {
+        if (const auto same = std::ranges::find(inTheTwin, line); same != inTheTwin.end())
+            inTheTwin.erase(same);
+        else
+            did.push_back(line);
+    }
+    std::string report;
+    for (const std::string& line : did)
+        report += Format("a press {0} ms after {1} {2}\n", LatePressMs, after, line);
+    for (const std::string& line : errors.Lines())
+        report += "it logged: " + line + "\n";
+    return report + twin.Failure();
+}
+
+// What a finger at each point would reach now, and what stands on the screen.
+struct Standing {
+    std::vector<const Node*> Reached;
+    std::set<std::string> Stands;
+
+    static Standing At(const std::vector<std::pair<Ref<Node>, Vec2>>& controls) {
+        Standing now{{}, WhatStands()};
+        for (const auto& [control, point] : controls)
+            now.Reached.push_back(Pointer::HitTest(point).Get());
+        return now;
+    }
+};
+
+// Runs frames, up to `frames`, until a window or layer comes or goes and what a finger reaches at one of the points
+// changes with it; then, LatePressMs later, a press at each point that changed, each in a child of its own. A line for
+// each fault.
+std::string PressesJustAfterAChange(Game& game, const std::vector<std::pair<Ref<Node>, Vec2>>& controls, int frames,
+                                    std::string_view after) {
+    const Standing before = Standing::At(controls);
+    for (int frame = 0; frame < frames; ++frame) {
+        game.RunFrames();
+        const Standing now = Standing::At(controls);
+        if (now.Stands == before.Stands)
+            continue;
+        std::vector<Vec2> changed;
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (now.Reached[i] != before.Reached[i])
+                changed.push_back(controls[i].second);
+        if (changed.empty())
+            continue;
+        game.RunFrames(LatePressMs / Game::FrameMs - 1);
+        std::string report;
+        for (const Vec2& point : changed)
+            report += InFork([&] { return LatePress(game, point, after); });
+        return report;
+    }
+    return "";
+}
+
 // What the sweep of an entry found wrong: a paragraph for each control at fault, which names its window and its path,
 // and one for what is wrong with the entry as a whole. The entry's script has run and left the window, or none, open.
 struct SweepFindings {
@@ -780,6 +859,24 @@ SweepFindings Sweep(Game& game, const Ref<Node>& window, std::string_view entry)
             findings.Controls.emplace_back(path, WindowOf(*control) + ", " + path + ":\n" + faults);
     }
     findings.Entry += reasons.Unused();
+    // A tap on its way as a pop-up or window comes or goes: by itself, and after each control's first tap.
+    const std::vector<std::pair<Ref<Node>, Vec2>> everyControl = game.TouchPoints();
+    findings.Entry += InFork([&] {
+        HoldEveryAnswer(game);
+        return PressesJustAfterAChange(game, everyControl, FramesWatchedWithNoPress,
+                                       "what stood there came or went by itself,");
+    });
+    for (const auto& [control, point] : controls) {
+        const std::string path = control->Path();
+        if (const std::string fault = InFork([&, &point = point] {
+                HoldEveryAnswer(game);
+                game.TapAt(point);
+                return PressesJustAfterAChange(game, everyControl, FramesWatchedForAChange,
+                                               "this control's tap brought something up or took it away,");
+            });
+            !fault.empty())
+            findings.Controls.emplace_back(path, WindowOf(*control) + ", " + path + ":\n" + fault);
+    }
     for (const auto& [first, firstCentre] : controls)
         for (const auto& [second, secondCentre] : controls) {
             const auto points = first.Get() == second.Get() ? std::nullopt : NearestPressPoints(*first, *second);

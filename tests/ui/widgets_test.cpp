@@ -186,6 +186,22 @@ TEST_F(Widgets, ADragFromWhatHasJustComeStillDragsAndASwitchedButtonHasNotMoved)
     EXPECT_THAT(heard, ElementsAre("B"));
 }
 
+// A group that folds away by shrinking to nothing is hidden once it has: it went from where the player saw it.
+TEST_F(Widgets, APressWhereAFoldedGroupStoodTakesNothingAtOnce) {
+    Show(R"(<Panel name="Group" at="200 0"><Button name="B" at="100 0" size="100 60"/></Panel>)");
+    const Ref<Node> group = root->Find("Group");
+    engine.RunFrames(Pointer::SettleMs / SteppedEngine::FrameMs);
+    group->SetScale(0);
+    engine.RunFrames();
+    group->SetActive(false);
+    engine.RunFrames(150 / SteppedEngine::FrameMs);
+    TapAtOnce({300, 0});
+    EXPECT_TRUE(Pointer::PressHitUi()) << "a press where the folded button stood fired at the sea";
+    engine.RunFrames(Pointer::SettleMs / SteppedEngine::FrameMs);
+    TapAtOnce({300, 0});
+    EXPECT_FALSE(Pointer::PressHitUi());
+}
+
 // Empty space is the sea at a table, which fires for a press that is not on the UI.
 TEST_F(Widgets, APressOnEmptySpaceFiresUnlessSomethingHasJustComeOrGoneThere) {
     Show(R"(<Panel name="Over" active="false"><Button name="Ok" size="100 60"/></Panel>)");

@@ -118,8 +118,8 @@ f32 PixelsPerUnit() {
     return Display::Size().y / UiRoot::Height;
 }
 
-Rect OnScreen(const Node& node, const Rect& local) {
-    const Rect rect = TransformRect(node.WorldMatrix(), local);
+Rect OnScreen(const Mat4& world, const Rect& local) {
+    const Rect rect = TransformRect(world, local);
     if (rect.IsEmpty())
         return {};
     const Camera& camera = UiRoot::Instance->GetCamera();
@@ -128,16 +128,32 @@ Rect OnScreen(const Node& node, const Rect& local) {
     return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
 }
 
+// The node's matrix with every scale of it and of what holds it that has shrunk to nothing taken whole, as a group
+// that folds away by scaling lies before it folds.
+Mat4 UnfoldedMatrix(const Node& node) {
+    const Node& top = UiRoot::Instance->GetNode();
+    if (&node == &top || !node.Parent())
+        return node.WorldMatrix();
+    Mat4 local = glm::mat4_cast(node.Rotation());
+    for (int axis = 0; axis < 3; ++axis)
+        local[axis] *= std::abs(node.Scale()[axis]) < 1e-3f ? 1 : node.Scale()[axis];
+    local[3] = Vec4(node.Position(), 1);
+    return UnfoldedMatrix(*node.Parent()) * local;
+}
+
 // Where the area can be seen on the screen now, whatever covers it: a row of a list only inside the list's frame, so
 // that rows scrolled out of view come and go unseen. Nowhere, outside the UI; a copy made outside and then moved in is
 // there from the move on.
 Rect ScreenRectOf(const HitArea& area) {
     if (!UiRoot::Instance || !area.GetNode().IsInside(UiRoot::Instance->GetNode()))
         return {};
-    Rect rect = OnScreen(area.GetNode(), area.Area());
+    Rect rect = OnScreen(area.GetNode().WorldMatrix(), area.Area());
+    // One that has shrunk to nothing as it folded away stood where it lies unfolded.
+    if (rect.IsEmpty())
+        rect = OnScreen(UnfoldedMatrix(area.GetNode()), area.Area());
     for (const Node* up = area.GetNode().Parent(); up && !rect.IsEmpty(); up = up->Parent()) {
         if (const Ref<Panel> panel = up->Get<Panel>(); panel && panel->Clips)
-            rect = rect.Intersection(OnScreen(*up, panel->LocalRect()));
+            rect = rect.Intersection(OnScreen(up->WorldMatrix(), panel->LocalRect()));
     }
     return rect;
 }
