@@ -25,7 +25,9 @@
 // entry's sweep presses. An entry that leaves nothing to press, where there is a control to leave, fails.
 //
 // Where the first press closed the control's window or put another in front of it, the second press must do nothing
-// at all: it sends nothing, opens nothing and shows no word that a twin with no second press does not.
+// at all: it sends nothing, opens nothing and shows no word that a twin with no second press does not. So must a press
+// 150 ms after anything came or went under the finger, by itself or on a control's tap. And of two neighbouring
+// controls, a quick tap on the second after the first clicks it, unless the first changed what stands there.
 
 #include <gtest/gtest.h>
 #include <signal.h>
