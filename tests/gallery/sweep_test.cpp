@@ -439,11 +439,19 @@ public:
 
     // Once the double click has been counted: a line for what the second press sent, and for what stands that does
     // not in the twin.
-    std::string Report(Game& game, const Counts& second, std::vector<std::string> withoutIt) const {
+    std::string Report(Game& game, const Counts& second, const std::vector<std::string>& withoutIt) const {
         if (!m_Checked)
             return {};
+        std::string report;
+        for (const std::string& line : Did(game, second, withoutIt))
+            report += "the first press closed or covered it, and the second " + line + "\n";
+        return report;
+    }
+
+    // A line for each request sent, and for each thing that stands now and not in the twin (`withoutIt`).
+    std::vector<std::string> Did(Game& game, const Counts& sent, std::vector<std::string> withoutIt) const {
         std::vector<std::string> did;
-        for (const auto& [request, count] : second)
+        for (const auto& [request, count] : sent)
             did.push_back("sent " + request);
         for (const std::string& line : Split(Outcome(game), '\n', EmptyPieces::Drop)) {
             if (const auto twin = std::ranges::find(withoutIt, line); twin != withoutIt.end())
@@ -451,10 +459,7 @@ public:
             else
                 did.push_back(line);
         }
-        std::string report;
-        for (const std::string& line : did)
-            report += "the first press closed or covered it, and the second " + line + "\n";
-        return report;
+        return did;
     }
 
 private:
@@ -763,19 +768,9 @@ std::string LatePress(Game& game, Vec2 point, std::string_view after) {
     game.TapAtOnce(point);
     game.RunFrames(FramesAfterALatePress - FramesOfATap);
     const WithoutAPress twin = withoutIt.Finish(FramesAfterALatePress);
-    std::vector<std::string> did;
-    for (const auto& [request, count] :
-         Beyond(Tally(SentBetween(game, start, MarkNow(game))), twin.Until(FramesAfterALatePress)))
-        did.push_back("sent " + request);
-    std::vector<std::string> inTheTwin = twin.Outcome();
-    for (const std::string& line : Split(outcome.Outcome(game), '\n', EmptyPieces::Drop)) {
-        if (const auto same = std::ranges::find(inTheTwin, line); same != inTheTwin.end())
-            inTheTwin.erase(same);
-        else
-            did.push_back(line);
-    }
+    const Counts sent = Beyond(Tally(SentBetween(game, start, MarkNow(game))), twin.Until(FramesAfterALatePress));
     std::string report;
-    for (const std::string& line : did)
+    for (const std::string& line : outcome.Did(game, sent, twin.Outcome()))
         report += Format("a press {0} ms after {1} {2}\n", LatePressMs, after, line);
     for (const std::string& line : errors.Lines())
         report += "it logged: " + line + "\n";
