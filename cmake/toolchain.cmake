@@ -26,6 +26,12 @@ if(MORVANE_SANITIZE)
     target_compile_options(morvane_options INTERFACE
         -fsanitize=${MORVANE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(morvane_options INTERFACE -fsanitize=${MORVANE_SANITIZE})
+    if(NOT MORVANE_SANITIZE MATCHES thread)
+        # The sanitizers keep a record of every check and global, each with pointers: in a position-independent program
+        # that is a relocation apiece, a third of each test program, all applied again whenever one starts. The thread
+        # sanitizer of g++ 12 wants position-independent programs; the others do not mind.
+        target_link_options(morvane_options INTERFACE -no-pie)
+    endif()
     target_compile_definitions(morvane_options INTERFACE _GLIBCXX_ASSERTIONS)
 endif()
 
@@ -50,3 +56,9 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# A build under the sanitizers takes many gigabytes, and most of it would be there twice: every program takes the
+# libraries whole. Thin archives name their objects instead of copying them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
